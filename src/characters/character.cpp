@@ -1,0 +1,172 @@
+#include "characters/character.h"
+
+#include <cmath>
+
+#include "core/config.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "online/network.h"
+#include "view/camera.h"
+
+namespace game {
+
+// Kind defaults that differ from the parent's.
+GameObject::GameObject() = default;
+
+Character::Character() {
+    ID = "0";
+    sync = 2;
+    type = "-1";
+    ground = 0;
+    state = CharState::Decide;
+}
+
+Player::Player() {
+    sync = 1;
+    hSpeedMax = 4;
+    hp = 10;
+    god = 10;
+    state = CharState::Idle;
+    range = 156;
+    rig = true;
+    isPlayer = true;
+    outfit = Value::record();
+}
+
+PlayerFighter::PlayerFighter() {
+    ID = "PLAYER";
+    weaponDrawOnChar = true;
+    respectBounds = true;
+    fixedCombo = true;
+    accel = 1.25;
+    rollAngleSpeed = 10;
+    rollMoveSpeed = 10;
+    state = CharState::Player;
+}
+
+Enemy::Enemy() = default;
+
+void GameObject::onCreate() {
+    basex = x;
+    basey = y;
+    isOnline = IsConnected();
+    if (CameraExists()) ground = camera().ground;
+}
+
+void Character::onCreate() {
+    GameObject::onCreate();
+    ground = 0;
+    basexp = x;
+    baseyp = y;
+    top = bottom = y;
+    isGameRunning = GameState("gameRunning");
+    targetOffScreen = isOnline;
+    enemyObject = targetObject = Enemy::StaticKind();
+    if (ConfigExists()) {
+        flashColor = config().colorRed;
+        if (config().release == 10) spellControl = "holdSides";
+    }
+    earAngle = {double(eng::GlobalRng().integer(360)), double(eng::GlobalRng().integer(360))};
+    timer[0] = 1;
+}
+
+void Target::onCreate() {
+    GameObject::onCreate();
+    targetType = "targetEnemy";
+    level = 0;
+    active = true;
+    slot = 0;
+    range = 32;
+}
+
+void Character::onStep() { CharStep(*this); }
+
+void Character::onDraw() {
+    if (inView && sprite >= 0) {
+        double s = scale + scaleWiggle;
+        eng::draw::SpriteExt(sprite, imageIndex, x, y, imageXscale * s, imageYscale * s, imageAngle, imageBlend,
+                             imageAlpha);
+    }
+    if (eng::Entity* w = eng::W().find(weapon)) w->drawSelf();
+}
+
+double BdirFromDirection(double angle) { return (angle >= 90 && angle <= 270) ? -1 : 1; }
+
+double HorizontalDirFromAngle(double angle) {
+    if (angle == 90 || angle == 270) return 0;
+    return (angle > 90 && angle < 270) ? -1 : 1;
+}
+
+double VerticalDirFromAngle(double angle) {
+    if (angle == 0 || angle == 180) return 0;
+    return (angle > 0 && angle < 180) ? -1 : 1;
+}
+
+void SizeSetup(Character& c, double size, double scale, double weight) {
+    c.size = size;
+    c.scale = scale;
+    c.weight = weight;
+}
+
+void HeightSetup(Character& c, double heightFix, double feetDist) {
+    c.heightFix = heightFix;
+    c.baseFeetDist = feetDist;
+}
+
+void WeaponClear(Character& c) {
+    if (eng::W().exists(c.weapon)) eng::W().destroy(c.weapon);
+    c.weapon = {};
+    c.drawWeapon = false;
+}
+
+void BodyBoxSet(Character& c, double width, double height, double offsetX, double offsetY) {
+    c.bbWidth = width * c.size;
+    c.bbHeight = height * c.size;
+    c.bbx = offsetX * c.size;
+    c.bby = offsetY * c.size;
+    c.bbWidthHalf = c.bbWidth / 2;
+    c.bbHeightHalf = c.bbHeight / 2;
+}
+
+bool RigIsFrozen(const Character& c) { return c.freeze > 0 || c.frozen || c.ghost; }
+
+void FindNewTarget(Character& c, Handle except) {
+    c.target = {};
+    double best = 999999;
+    Target* found = nullptr;
+    eng::W().each<Target>([&](Target& t) {
+        if (!t.active || t.level != c.level || t.id() == except) return;
+        double d = std::abs(c.x - t.x);
+        if (d < best) {
+            best = d;
+            found = &t;
+        }
+    });
+    if (!found) return;
+    c.target = found->id();
+    c.distToTarget = best;
+    c.dirToTarget = c.x < found->x ? 1 : -1;
+    c.turnedAtTarget = c.dirToTarget == c.bdir;
+}
+
+void StateSwitch(Character& c, int state, int delay) {
+    c.state = state;
+    c.mDelay = delay;
+}
+
+void StateSet(Character& c, int state) {
+    int prev = c.state;
+    c.statePrev = prev;
+    c.state = state;
+    Log("STATE CHANGED: " + std::to_string(prev) + " -> " + std::to_string(state));
+}
+
+void HookTo(Character& c, Handle carrier, double angle, double length) {
+    c.hookedTo = carrier;
+    c.hookedAngle = angle;
+    c.hookedLen = length;
+}
+
+}  // namespace game

@@ -1,0 +1,490 @@
+#pragma once
+// The character family: GameObject -> Character -> Player -> PlayerFighter,
+// Character -> Enemy, and the Target kind of the side-view machine.
+//
+// A character stands on a ground plane at (basex, basey) with a separate
+// height (altitude, altSpeed). Movement writes only those; the end-of-frame
+// pass derives the drawn position x = basex, y = basey + bodyWiggle - altitude.
+//
+// Defaults that need nothing but the kind are set in the constructors
+// (character.cpp); the ones that read the world (camera ground line, game
+// state, co-op link) are set by the creation events.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/entity.h"
+#include "engine/handle.h"
+#include "engine/value.h"
+
+namespace game {
+
+using eng::Handle;
+using eng::Value;
+
+// Values of a character's `state`.
+namespace CharState {
+inline constexpr int Decide = 0, WalkToTarget = 1, Fight = 2, Approach = 3, Wait = 4, Plain = 5, Asleep = 8,
+                     BackOff = 9, Dodge = 10, Idle = 11, Player = 12, FollowerLeaving = 14, JumpBack = 17;
+}
+
+// Status effect ids.
+namespace EffectId {
+inline constexpr int Immobilise = 1, Ice = 2, DarkDamage = 3, Heal = 4, Poison = 5, SkullAura = 6;
+}
+
+// A timed status effect: acts every `freq` frames for `counter` ticks.
+struct Effect {
+    int ID = 0;
+    double counter = 1;
+    double value = 1;
+    int freq = 60;
+    int timer = 60;
+    int color = 0x0000FF;  // #FF0000 in blue-green-red
+};
+
+// A plain number summed by key (BuffValue).
+struct Buff {
+    std::string ID;
+    double value = 0;
+};
+
+// One delayed input of a remote player.
+struct NetInput {
+    int code = 0;
+    int wait = 0;
+};
+
+class Character;
+using CharCallback = std::function<void(Character&)>;
+
+// Root of every game entity (characters, drops, props, projectiles).
+class GameObject : public eng::Entity {
+    SURVIVOR_KIND(GameObject, eng::Entity)
+public:
+    GameObject();
+
+    double uuid = 0;
+    int index = 0;
+    std::string ID = "UNDEFINED";
+    bool remote = true;
+    bool isOnline = false;
+    int sync = 0;
+    std::string type = "none";
+    double ground = 0;
+    double basex = 0, basey = 0;
+    double bdir = 1;
+    double dir = 1;
+    int ignoreAll = 0;
+    bool isPlayer = false, isEnemy = false, isFollower = false, isBoss = false;
+    bool active = true;  // hides Entity::active(): use eng::Entity::active() for the world's flag
+    bool dead = false, destroyed = false;
+    bool controlled = true;
+    double dmg = 0;
+    double dmgCooldown = 0;
+    int state = 5;
+    Handle weapon{};
+    Handle hookedTo{};
+    double hookedAngle = 0, hookedLen = 0;
+
+    void onCreate() override;
+};
+
+class Character : public GameObject {
+    SURVIVOR_KIND(Character, GameObject)
+public:
+    Character();
+
+    // Motion on the ground plane
+    double hSpeed = 0, vSpeed = 0, thSpeed = 0, ySpeed = 0, tySpeed = 0;
+    double accel = 0.1;
+    double hSpeedMax = 3, hSpeedBonus = 0;
+    int speedDelay = 0;
+    double mSpeed = 0;
+    double smod = 1;
+    int movement = 0;
+    bool homing = false;
+    double turnSpeed = 5, targetDir = 0;
+    int pin = 0;
+    int hang = 0;
+    bool hanging = false;
+    bool isStatic = false, verticalLock = false, respectBounds = false, usetSpeed = true;
+    double basexp = 0, baseyp = 0;
+    double horMoveDir = 1;
+    double ldir = 1;
+    double rollMoveSpeed = 10;
+
+    // Height, landing and depth
+    double altitude = 0, altSpeed = 0;
+    bool flying = false, onGround = false, justLanded = false, justPeaked = false;
+    int jumpCount = 0;
+    double heightFix = 58, groundDistFix = 0, bodyHeight = 60, gravMod = 1;
+    bool deadBounce = false;
+    CharCallback onLandCallback;
+    double depthDead = 0, depthAdjust = 0;
+    bool dust = true, canDust = true;
+
+    // Spin, roll and flip
+    double roll = 0;
+    bool rolling = false;
+    double rollSpeed = 5, rollSpeedAbs = 5, rollAngleSpeed = 5;
+    bool rollEndJump = false;
+    double rollHeightFix = 32;
+    bool rollWobble = true;
+    double slide = 0;
+    bool flip = false;
+    bool autoAngle = true, adjustAngle = false;
+    double targetAngle = 0, bodyAngle = 0;
+    double deathAngle = 90;
+    bool deathRoll = true;
+    double tmpAngle = 0;
+
+    // Knockback
+    bool kb = false;
+    double kbDirection = 0, kbPower = 0, kbRatio = 1;
+    double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
+    double kbCooldown = 0;
+    int kbState = 0;
+    bool canGetDirectKb = true, canBeKnocked = true, kbDuringAttack = true;
+    bool getUp = false;
+
+    // Health, protection and death
+    double hp = 100;
+    double god = 0;
+    bool canGetHurt = true, hitable = true, ghost = false;
+    double freeze = 0;
+    bool frozen = false;
+    double lock = 0, lockOnHit = 20;
+    double lastHit = -1;
+    bool justHit = false;
+    int hitCounter = 0;
+    bool canBeInterrupted = true, bleeds = true, keepTheBody = false;
+    int selfDestruct = 0, deadTime = 0;
+    int timeSinceDamage = 0;
+    double pressure = 0, pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
+    double rage = 0;
+    bool isAngry = false;
+    bool damageBump = true, bumped = false;
+    double scaleBumpValue = 0;
+    bool doesBodyDamage = false, canBeJumpedOn = false, kick = false;
+
+    // Boxes and aim point
+    double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
+    double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
+    bool hbActive = true, hasHitbox = true;
+    Handle hitbox{};
+    double bbx = 0, bby = 0, bbWidth = 64, bbHeight = 64, bbWidthHalf = 64, bbHeightHalf = 64;
+    double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
+    double xAimAt = 0, yAimAt = 0;
+    double top = 0, bottom = 0;
+
+    // View and drawing
+    bool inView = false, inBounds = false;
+    double size = 2, scale = 1, weight = 1;
+    double shadowSize = 1, finalShadowSize = 1;
+    double squish = 0, squishiness = 0;
+    double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
+    bool flashing = false;
+    int flashTimes = 0;
+    int flashColor = 6250451;  // Config.colorRed
+    int flashDur = 7;
+    int blendColor = 0xFFFFFF;
+    int blendExpire = 0;
+    bool drawWeapon = true, hideWeapon = false, weaponDrawOnChar = false;
+    bool rig = false, canDrawRig = false;
+    bool hovered = false, targetted = false;
+    double yBodyPush = 0, yDrawPush = 0;
+    // `sprite` is eng::Entity::sprite (-1 by default).
+    double cameraFixX = 0, cameraFixY = 0;
+    double portrait = 0;
+    bool isGameRunning = false;
+    Handle hpBar{};
+
+    // Rig parts
+    std::string bakeryId = "-";
+    eng::SpriteId bakedSprite = -1, bodySprite = -1, hatSprite = -1, neckSprite = -1, pantsSprite = -1,
+                  glassSprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1, gorpelSprite = -1;
+    bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
+    double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
+    double neckDepth = 0, neckAnim = 0, neckFrame = 0, glassDepth = 0;
+    bool drawGorpel = false, drawEyes = false, drawEars = false;
+    double maxBodyLean = 0, bodyLean = 0;
+    double baseFeetSpread = 16, baseFeetDist = 36, legStartAngle = 265, earDistWiggle = 0;
+    std::array<double, 2> eyeAngle{-30, -30};
+    std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
+    double gorpelAngle = 0;
+    std::array<double, 2> legAngle{0, 0}, legPos{0, 0}, legDir{1, -1};
+    double legSpd = 0.1, legSpdMax = 0.2, legRangeMax = 90, legRange = 90, legMoveMod = 4.5, mSpeedMod = 1;
+    std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    double spriteImage = 0;
+    bool newSprites = false;
+
+    // Effects and buffs
+    std::vector<Effect> effects;
+    bool hasEffects = false;
+    double eSpeedMod = 1;
+    std::vector<Buff> buffs;
+    double buffLvl = 0;
+
+    // Weapon, items and skills
+    std::string nadeProjectile = "itemNone";
+    std::string nadeId = "itemNone";
+    bool hasNades = false;
+    double ammo = 999;
+    bool ranged = false;
+    double handAngle = 0, wpnOffAngle = 0, wpnOffLen = 0;
+    double speedBonusBase = 0;
+    bool fixedCombo = false;
+    int attackIndex = -1, attackType = 0, attackIntent = -1;
+    double chargeToAttack = 30;
+    bool strikeOnCharge = true;
+    bool blocking = false;
+    Value skills = Value::array();
+    double activeSkill = 0, skillStep = 0;
+    Handle throwable{};
+
+    // Targets and fighting
+    Handle target{};
+    std::string targetType = "targetEnemy";
+    double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
+    bool turnedAtTarget = false;
+    eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
+    bool targetOffScreen = false;
+    int intent = 0;
+    Handle followObject{};
+    double followDist = 128;
+    bool engaged = false;
+    double range = 224, rangeMin = 0, minRange = 512, attackDist = 400, attackRange = 512;
+    double attackDelay = 60, attackCooldown = 60, windupMoveSpd = 0.5;
+    double fightx = 0;
+    std::string fightState = "idle";
+    bool startTheFight = false, canBlock = false, canDodge = false;
+    std::string dodgeType = "none", dodgeMove = "none";
+    double dodgeMax = 10, dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
+    bool usedDodge = false;
+    int attackCounter = 0;
+    double fightRest = 0, fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
+    bool canRage = false;
+    double stamina = 100, staminaInc = 0.1;
+    double idleTime = 10;
+    int statePrev = 0, startState = 0;
+    int mDelay = 0, delayTime = 0;
+    bool isScared = false, canGetScared = true, isFriend = false;
+    std::string lastAttack = "none";
+    int blockCounter = 0;
+    double cooldown = 0;
+    Value attacks = Value::array();
+    CharCallback stepScript;
+
+    // Rewards
+    double xpValue = 0.5, xpDrops = 2, coinChance = 50;
+    Value boxDropId;  // undefined
+    double boxBonusChance = 0;
+    int kills = 0;
+    double value = 1;
+    bool explodeOnDeath = false, diesOnExplode = false;
+
+    // Carrying, vehicles, control and bookkeeping
+    bool inVehicle = false, isVehicle = false, hijacked = false, playerControlled = false;
+    Handle controller{};
+    int ignorePlayer = 0;
+    bool isThrowable = false;
+    Handle owner{};
+    Handle SID{};
+    bool setup = false, spawnParticles = true;
+    int level = 0, slot = 0;
+    std::string name;
+    int step = 0;
+    int noControl = 0, controlDelay = 30;
+    bool dummy = false;
+    int spam = 0, input = 0;
+    int track = -1;
+    Value outfit = "none";
+    bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
+    std::string move = "moveNone";
+    bool greeting = false;
+    double yOffset = 0;
+    int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
+    int sector = 0;
+    double moveToX = 0, moveToY = 0, targetAltitude = 0, ceiling = 0;
+
+    // Earlier brawler input
+    std::string spellControl = "none";
+    int spellHoldKey = -1;
+    bool spellConsumeInput = false;
+    double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
+    double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
+
+    void onCreate() override;
+    void onStep() override;  // CharStep
+    void onDraw() override;
+};
+
+// Kind whose entities the side-view machine walks to.
+class Target : public GameObject {
+    SURVIVOR_KIND(Target, GameObject)
+public:
+    std::string targetType = "targetEnemy";
+    int level = 0, slot = 0;
+    double range = 32;
+    double fightx = 0;
+    bool engaged = false;
+
+    void onCreate() override;
+};
+
+class Player : public Character {
+    SURVIVOR_KIND(Player, Character)
+public:
+    Player();
+
+    int localIndex = 0;
+    bool movementTrail = true;
+    bool rangedSlowmo = false;
+    bool useLocalAmmo = false;
+    double pickupRangeBase = 200, pickupRange = 200;
+    bool mouseTargetting = false;
+    Handle targetMaybe{};
+    std::string weaponId = "weaponPistol";
+    double xMousePrev = 0, yMousePrev = 0, xMouseTarget = 0, yMouseTarget = 0;
+    int kbClicks = 0;
+    int keepSpeed = 0;
+    int levelUp = 0, showPopup = 0;
+    bool inTheZone = false;
+    double mSpeedMaxBase = 8, mSpeedMax = 8, mSpeedTarget = 0;
+    bool clickReached = true;
+    double movementDir = 0;
+    bool upToNpc = false;
+    int controls = 0;
+    int device = 0;
+    int passiveSlots = 1;
+    int clientId = 0;
+    bool isHost = false;
+    bool fullControl = false;
+    eng::SpriteId profileIcon = -1;
+    bool profileReady = false;
+    int keysToLog = 5;
+    std::array<int, 5> keyIndex{};
+    std::array<double, 5> keyTime{};
+    double keyTimeLast = 9999;
+    bool keySame = false;
+    bool xpMaxedOut = false;
+    double xpProgress = 0, xpProgressTarget = 0, xpStarAngle = 0, xpCount = 0, xpStarBounce = 0;
+    eng::SpriteId wpnIconSprite = -1;
+    double wpnIconIndex = 47, wpnDamage = 0;
+    Value inventory = Value::record();
+    Value powers = Value::record();
+    double skillCoolDown = 0, skillDownFwd = 0;
+    double xpLevel = 0, xpNextLevel = 0;
+    double hpMax = 10;
+    Handle tracker{};
+    double pwscale = 0;
+
+    void onCreate() override;
+    void onTimer(int n) override;
+    void onBeginStep() override;
+    void onEndStep() override;
+    void onOverlap(eng::Entity& other) override;
+};
+
+class PlayerFighter : public Player {
+    SURVIVOR_KIND(PlayerFighter, Player)
+public:
+    PlayerFighter();
+
+    std::array<bool, 12> inputs{};
+    std::vector<NetInput> inputBuffer;
+    Value mpInputs = Value::array();
+    int inputDelay = 0;
+    bool rollRequest = false, joystickDown = false, isPlaying = false;
+    double mDirTarget = 0;
+    double lastStrike = -1, lastDashTime = 0;
+    double combo = 0, comboTimer = 0, comboSpan = 130;
+    std::string comboStr = "0";
+    double comboScaleBump = 0;
+    bool equipped = false;
+    int sWeaponTime = 600;
+    double wpnTimeIndCount = 0;
+    int pistolShots = 0;
+    double sAttackFreq = 60, sAttackRangeBase = 300, sAttackRange = 300;
+    bool isLocal = true;
+    double lvlUpOffset = 0;
+    bool lvlUpHide = false, lvlUpShow = false;
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onTimer(int n) override;
+    void onBeginStep() override;
+    void onStep() override;
+    void onEndStep() override;
+    void onOverlap(eng::Entity& other) override;
+    void onDraw() override;
+    void onDrawLate() override;
+};
+
+// Every enemy kind derives from this; it moves by its own frame update and
+// never runs CharStep.
+class Enemy : public Character {
+    SURVIVOR_KIND(Enemy, Character)
+public:
+    Enemy();
+
+    double strikeID = 0;
+    Handle mover{};
+    bool canBeAimedAt = true;
+    double hpMax = 100;
+
+    void onCreate() override;
+    void onTimer(int n) override;
+    void onStep() override;
+    void onEndStep() override;
+    void onDraw() override;
+};
+
+// Small character operations
+double BdirFromDirection(double angle);
+double HorizontalDirFromAngle(double angle);
+double VerticalDirFromAngle(double angle);
+void SizeSetup(Character& c, double size, double scale, double weight);
+void HeightSetup(Character& c, double heightFix, double feetDist);
+void WeaponClear(Character& c);
+void BodyBoxSet(Character& c, double width, double height, double offsetX = 0, double offsetY = 0);
+bool RigIsFrozen(const Character& c);
+inline bool RigOnGround(const Character&) { return true; }
+void FindNewTarget(Character& c, Handle except = {});
+
+// Movement primitives
+void CharStep(Character& c);
+void RigJump(Character& c, double v, double h, bool realJump = true);
+void RigRoll(Character& c, double degrees, double speed);
+bool StopMoving(Character& c);
+void StateSwitch(Character& c, int state, int delay = 0);
+void StateSet(Character& c, int state);
+void HookTo(Character& c, Handle carrier, double angle, double length);
+void GrabThrowable(Character& grabber, Character& throwable);
+
+// End-of-frame pass and view marks
+void CharsCheckBounds();
+void CharCheckBounds(Character& c);
+void CharsEndStep();
+void CharEndStep(Character& c);  // one character's share of the pass
+void CharJumpParticles(Character& c);
+void CharLandParticles(Character& c);
+
+// Status effects and buffs
+Effect EffectCreate(int id, double ticks = 1, double value = 1);
+void EffectAdd(Character& c, int id, double ticks = 1, double value = 1);
+void EffectApply(Character& c, const Effect& e);
+void EffectEnded(Character& c, const Effect& e);
+void EffectsUpdate(Character& c);
+void EffectRemoveByID(Character& c, int id);
+bool CharHasEffect(const Character& c, int id);
+void EffectsClear(Character& c);
+void EffectsRigFlash(Character& c, int color, int times, int frames);
+inline void RigFlash(Character& c, int color, int times, int frames) { EffectsRigFlash(c, color, times, frames); }
+void BuffAdd(Character& c, const std::string& key, double value);
+double BuffValue(const Character& c, std::string_view key);
+void PlayerBuffsReload(Player& p);
+
+}  // namespace game

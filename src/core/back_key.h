@@ -1,0 +1,7 @@
+#pragma once
+namespace game {
+
+// Escape and Backspace: the back-key chain (close, unpause, leave the run).
+void GameEscPressed();
+
+}  // namespace game

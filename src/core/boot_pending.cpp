@@ -1,0 +1,25 @@
+// Weak stand-ins for subsystems that are not built yet. A real definition
+// anywhere in the game replaces the one here at link time.
+#include "core/boot_hooks.h"
+
+#include "core/log.h"
+
+#include "core/standin.h"
+
+namespace game {
+
+SURVIVOR_STANDIN void CreateParticleSystem() {}
+SURVIVOR_STANDIN void DigitSpritesInit() {}
+SURVIVOR_STANDIN void ScreenCheck(bool) {}
+SURVIVOR_STANDIN void RoomTransition(const std::string&, int, bool, bool) {}
+SURVIVOR_STANDIN int GamepadCheck() { return -1; }
+SURVIVOR_STANDIN void DevControls() {}
+SURVIVOR_STANDIN void TranslateContent(bool) {}
+SURVIVOR_STANDIN void CrashReportSend() {}
+SURVIVOR_STANDIN void TranslationParse(double, const std::string&) {}
+SURVIVOR_STANDIN void TranslationParseKeyData(const std::string&) {}
+SURVIVOR_STANDIN void CameraSetCoinBackground(bool) {}
+// Speech bubbles are not drawn yet; the line goes to the log so it is not lost.
+SURVIVOR_STANDIN void SpeechBubbleSay(eng::Handle, const std::string& text) { Log("Bubble: " + text); }
+
+}  // namespace game

@@ -1,0 +1,231 @@
+#include "core/game.h"
+
+#include <cmath>
+
+#include "arena/arena_hooks.h"
+#include "arena/level_control.h"
+#include "characters/character_hooks.h"
+#include "combat/combat_hooks.h"
+#include "core/boot_hooks.h"
+#include "core/config.h"
+#include "core/log.h"
+#include "core/mods.h"
+#include "core/release.h"
+#include "economy/economy_hooks.h"
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "missions/mission_hooks.h"
+#include "online/network.h"
+#include "ui/ui_hooks.h"
+#include "view/camera.h"
+#include "view/shadows.h"
+
+namespace game {
+
+namespace {
+Game* g_game = nullptr;
+}
+
+Game& game() { return *g_game; }
+bool GameExists() { return g_game && g_game->alive(); }
+
+void Game::onCreate() {
+    g_game = this;
+    persistent = true;
+    visible = false;
+    defaultScheme.fill(0);
+    // Config settles the flavour after this creation and fixes slot 0 then.
+    defaultScheme[0] = IsMobile() ? 7 : 0;
+    defaultScheme[1] = 1;
+    defaultScheme[2] = 3;
+    eng::W().create<Shadows>(0, 0);
+}
+
+void Game::onSceneStart() {
+    if (eng::W().sceneName() != "RoomMain") return;
+    playerCount = 1;
+    GameSetState("gameWaiting");
+    mainScheme = 12;
+    StatUpdateStrings();
+    GameStart(GameModsDefault());
+}
+
+void Game::onSceneEnd() {
+    VehiclesFreeSounds();
+    PlayersSceneEnd();
+    ArenaSceneEnd();
+}
+
+// State and mode
+
+const std::string& GameState() { return game().state; }
+bool GameState(std::string_view name) { return GameExists() && game().state == name; }
+bool GamePaused() { return GameState("gamePaused"); }
+bool GameRunning() { return GameState("gameRunning"); }
+
+void GameSetState(const std::string& name, bool silent) {
+    Log("GameSetState: " + name);
+    if (name == "gamePaused") {
+        MouseCursorUpdate(true);
+        if (!silent) {
+            MenuShowPause();
+            MissionTasksShow(true);
+        }
+    } else if (name == "gameRunning") {
+        MenuHideAll();
+        MissionTasksShow(false);
+    } else {
+        MouseCursorUpdate(true);
+    }
+    game().state = name;
+    const bool running = name == "gameRunning";
+    ProjectilesSetPaused(!running);
+    SawsSetGameRunning(running);
+    CharactersSetGameRunning(running);
+}
+
+const std::string& GameMode() { return game().mode; }
+bool GameMode(std::string_view name) { return GameExists() && game().mode == name; }
+bool Sandbox() { return GameMode("modeSandbox"); }
+
+void GameSetMode(const std::string& name) {
+    game().mode = name;
+    Log("Game mode: " + name);
+}
+
+bool GameIs(int id) { return GameExists() && game().ID == id; }
+bool GameMod(std::string_view id) { return GameExists() && game().MID == id; }
+
+void GameSetContext(int context) {
+    game().context = context;
+    if (CameraExists()) CameraSetCoinBackground(context == 3);
+}
+
+// Pause family
+
+bool GamePause(const std::string& reason) {
+    Game& g = game();
+    g.pauseReason = reason;
+    if (g.state == "gameRunning") {
+        if (IsOnlineGame() && !NetGameCanBePaused()) {
+            MenuShowOnlinePause();
+            return true;
+        }
+        if (!NpcEngaged()) GameSetState("gamePaused");
+        if (IsZubrix() && reason != "ad") ZubrixCall("pause");
+        return true;
+    }
+    if (g.state == "gamePaused") {
+        GameSetState("gameRunning");
+        if (IsZubrix() && reason != "ad") ZubrixCall("resume");
+        return true;
+    }
+    return false;
+}
+
+void GameUnpause() {
+    if (!GamePaused()) return;
+    GameSetContext(2);
+    GameSetState("gameRunning");
+}
+
+void GamePauseSilent() {
+    if (!GameRunning()) return;
+    GameSetState("gamePaused", true);
+    MissionTasksShow(true);
+    PlayersStopForDialog();
+    ProjectilesDestroyAll();
+}
+
+// Run flow
+
+void GameStart(const Value& mods) {
+    eng::GlobalRng().setSeed(static_cast<uint64_t>(eng::clock::UnixNow() * 1000.0));
+    Game& g = game();
+    g.mods = mods.clone();
+    g.MID = g.mods.get("mId").strOr("default");
+    RunStatsInit();
+    Log("GameStart: " + g.MID);
+    OnlineGameSet(g.mods.get("mOnline").truthy());
+    GameSetMode(g.mods.get("mGameMode").strOr("modeGeneral"));
+    RoomTransition("RoomGame", 0, false, true);
+}
+
+std::vector<double> GameXpTable(int levels) {
+    std::vector<double> t(static_cast<size_t>(std::max(levels, 0)));
+    for (int i = 0; i < levels; ++i) t[i] = std::ceil(50.0 * std::pow(double(i), 1.6));
+    return t;
+}
+
+void GameStartRunning() {
+    Game& g = game();
+    UpgradesInit();
+    g.xpLevels = GameXpTable(g.xpLevelMax);
+    g.upgraded = Value::array();
+    GameSetState("gameRunning");
+    g.playerCount = 1;
+    g.shootingEnabled = true;
+    LevelControl* lc = eng::W().create<LevelControl>(0, 0);
+    lc->firstLevelHold = true;
+    lc->active = true;
+    lc->spawnEnemies = true;
+    if (ConfigExists()) config().timer[1] = 1;
+    if (g.isRestart) GrantUpgradePoint(1);
+}
+
+void GameRestart() {
+    game().isRestart = true;
+    GameStart(GameModsForMode(game().MID));
+}
+
+void GameStartMode(const std::string& modeId) { GameStart(GameModsForMode(modeId)); }
+
+void GameStartCustom() { GameStart(game().custom); }
+
+std::string GetStartBiome() {
+    const std::string ev = ConfigExists() ? config().event : "none";
+    if (ev == "halloween") return "dungeon";
+    if (ev == "winter") return "snow";
+    return "forest";
+}
+
+void GameStartDefault() {
+    Value m = GameModsForMode("zun_survival");
+    m.set("mBiome", GetStartBiome());
+    m.set("mStartLevel", 0);
+    GameStart(m);
+}
+
+void GameReset() {
+    // The whole process starts over from its first scene.
+    eng::W().gotoScene("RoomSplash");
+}
+
+void GameClearRunStats() { RunStatsInit(); }
+
+std::string bool_word(bool value, const std::string& yes, const std::string& no) { return value ? yes : no; }
+
+void GameSave(bool keepRun) {
+    Log(std::string("GameSave(") + bool_word(keepRun, "true", "false") + ")");
+    if (ConfigExists() && GameExists()) {
+        Config& c = config();
+        double xp = c.statsTotal.get("xp").num();
+        int level = 0;
+        const auto& t = game().xpLevels;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (xp >= t[i]) level = static_cast<int>(i);
+        c.statsTotal.set("statXpLevel", level);
+    }
+    StatsTotalSave();
+    if (!keepRun) RunStatsInit();
+}
+
+// Players
+
+eng::Handle GameGetPlayer(int index) { return PlayerFindByIndex(index, false); }
+eng::Handle GameGetLocalPlayer(int localIndex) { return PlayerFindByIndex(localIndex, true); }
+
+void Enums() {}
+
+}  // namespace game

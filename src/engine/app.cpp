@@ -1,0 +1,319 @@
+#include "engine/app.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/audio.h"
+#include "engine/backend.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/random.h"
+
+namespace eng {
+
+namespace {
+App* g_app = nullptr;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+bool ParseInt(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end) return false;
+    out = v;
+    return true;
+}
+
+bool ParseReal(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !*end && std::isfinite(out);
+}
+
+std::string DefaultDataDir() {
+    // The user's data folder, as SDL's preferred path would give it on Linux.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/survivor";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/survivor";
+    return "survivor-data";
+}
+}  // namespace
+
+App* CurrentApp() { return g_app; }
+
+std::string OptionsHelp() {
+    return "Usage: survivor [options]\n"
+           "  --headless              no window, no audio, as fast as the CPU allows\n"
+           "  --frames N              stop after N frames\n"
+           "  --seed S                seed of the random generator (and the fixed clock)\n"
+           "  --data-dir DIR          storage folder (default: the user's data folder)\n"
+           "  --input FILE            scripted input, one event a line:\n"
+           "                            FRAME key down|up NAME\n"
+           "                            FRAME mouse down|up [left|right] | FRAME mouse move X Y\n"
+           "                            FRAME mouse down|up X Y [left|right]\n"
+           "                            FRAME touch down|up|move FINGER X Y\n"
+           "                            FRAME pad down|up BUTTON | FRAME pad axis AXIS VALUE\n"
+           "  --dump-state FILE       write the game state as JSON at exit ('-' = stdout)\n"
+           "  --screenshot FRAME:PNG  render that frame to a PNG (repeatable)\n"
+           "  --help                  this text\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error, bool& help) {
+    help = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames") {
+            int64_t n;
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 0) return error = "--frames needs a whole number >= 0, got '" + v + "'", false;
+            out.frames = n;
+        } else if (a == "--seed") {
+            int64_t n;
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 0) return error = "--seed needs a whole number >= 0, got '" + v + "'", false;
+            out.seed = uint64_t(n);
+            out.seedSet = true;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--input") {
+            if (!value(out.inputFile)) return false;
+        } else if (a == "--dump-state") {
+            if (!value(out.dumpFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            auto colon = v.find(':');
+            int64_t f;
+            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) || f < 0 || colon + 1 >= v.size())
+                return error = "--screenshot needs FRAME:FILE.png, got '" + v + "'", false;
+            out.screenshots.emplace_back(f, v.substr(colon + 1));
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InputScript::Parse(const std::string& text, InputScript& out, std::string& error) {
+    out = InputScript{};
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::vector<std::string> w;
+        for (std::string t; ls >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        Event e;
+        if (!ParseInt(w[0], e.frame) || e.frame < 0) return fail("a frame number >= 0 must lead the line");
+        if (w.size() < 3) return fail("expected FRAME DEVICE ACTION ...");
+        const std::string &dev = w[1], &act = w[2];
+        if (dev == "key") {
+            if (act != "down" && act != "up") return fail("key takes down or up");
+            if (w.size() < 4) return fail("key needs a key name");
+            std::string name = w[3];
+            for (size_t k = 4; k < w.size(); ++k) name += " " + w[k];
+            e.key = KeyFromName(name);
+            if (e.key == KeyNone) return fail("unknown key '" + name + "'");
+            e.kind = act == "down" ? Event::Kind::KeyDown : Event::Kind::KeyUp;
+        } else if (dev == "mouse") {
+            if (act == "move") {
+                if (w.size() != 5 || !ParseReal(w[3], e.x) || !ParseReal(w[4], e.y)) return fail("mouse move needs X Y");
+                e.kind = Event::Kind::MouseMove;
+            } else if (act == "down" || act == "up") {
+                e.kind = act == "down" ? Event::Kind::MouseDown : Event::Kind::MouseUp;
+                size_t k = 3;
+                if (w.size() >= 5 && ParseReal(w[3], e.x) && ParseReal(w[4], e.y)) {
+                    e.value = 1;  // carries a position
+                    k = 5;
+                }
+                if (k < w.size()) {
+                    if (w[k] == "left") e.button = MouseButton::Left;
+                    else if (w[k] == "right") e.button = MouseButton::Right;
+                    else return fail("mouse button is left or right, got '" + w[k] + "'");
+                    ++k;
+                }
+                if (k != w.size()) return fail("too many words");
+            } else {
+                return fail("mouse takes down, up or move");
+            }
+        } else if (dev == "touch") {
+            int64_t f;
+            if (w.size() != 6 || !ParseInt(w[3], f) || f < 0 || f >= kMaxTouches || !ParseReal(w[4], e.x) ||
+                !ParseReal(w[5], e.y))
+                return fail("touch needs FINGER (0 or 1) X Y");
+            e.finger = int(f);
+            if (act == "down") e.kind = Event::Kind::TouchDown;
+            else if (act == "up") e.kind = Event::Kind::TouchUp;
+            else if (act == "move") e.kind = Event::Kind::TouchMove;
+            else return fail("touch takes down, up or move");
+        } else if (dev == "pad") {
+            out.usesPad = true;
+            if (act == "down" || act == "up") {
+                if (w.size() != 4 || !PadButtonFromName(w[3], e.padButton)) return fail("unknown pad button");
+                e.kind = act == "down" ? Event::Kind::PadDown : Event::Kind::PadUp;
+            } else if (act == "axis") {
+                if (w.size() != 5 || !PadAxisFromName(w[3], e.padAxis)) return fail("unknown pad axis");
+                if (!ParseReal(w[4], e.value) || e.value < -1 || e.value > 1) return fail("axis value must be -1 to 1");
+                e.kind = Event::Kind::PadAxis;
+            } else {
+                return fail("pad takes down, up or axis");
+            }
+        } else {
+            return fail("unknown device '" + dev + "' (key, mouse, touch, pad)");
+        }
+        out.events.push_back(e);
+    }
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return true;
+}
+
+void InputScript::feed(int64_t frame, size_t& cursor) const {
+    using K = Event::Kind;
+    for (; cursor < events.size() && events[cursor].frame <= frame; ++cursor) {
+        const Event& e = events[cursor];
+        switch (e.kind) {
+            case K::KeyDown: input_feed::KeyDown(e.key); break;
+            case K::KeyUp: input_feed::KeyUp(e.key); break;
+            case K::MouseMove: input_feed::MouseMove(e.x, e.y); break;
+            case K::MouseDown:
+                if (e.value) input_feed::MouseMove(e.x, e.y);
+                input_feed::MouseDown(e.button);
+                break;
+            case K::MouseUp:
+                if (e.value) input_feed::MouseMove(e.x, e.y);
+                input_feed::MouseUp(e.button);
+                break;
+            case K::TouchDown: input_feed::TouchDown(e.finger, e.x, e.y); break;
+            case K::TouchMove: input_feed::TouchMove(e.finger, e.x, e.y); break;
+            case K::TouchUp: input_feed::TouchUp(e.finger); break;
+            case K::PadDown: input_feed::PadButtonDown(0, e.padButton); break;
+            case K::PadUp: input_feed::PadButtonUp(0, e.padButton); break;
+            case K::PadAxis: input_feed::PadAxisSet(0, e.padAxis, e.value); break;
+        }
+    }
+}
+
+App::App(RunOptions opt) : opt_(std::move(opt)) {
+    g_app = this;
+    world_ = std::make_unique<World>();
+}
+
+App::~App() {
+    world_.reset();
+    if (initDone_) backend::Shutdown();
+    if (g_app == this) g_app = nullptr;
+}
+
+bool App::init(std::string& error) {
+    files::SetStorageDir(opt_.dataDir.empty() ? DefaultDataDir() : opt_.dataDir);
+    GlobalRng().setSeed(opt_.seed);
+    if (opt_.headless) {
+        // Headless runs are deterministic: the clock stands still at a date fixed by the seed.
+        clock::Fix(1767225600.0 + double(opt_.seed % 100000));
+    }
+    if (!opt_.inputFile.empty()) {
+        std::ifstream in(opt_.inputFile, std::ios::binary);
+        if (!in) return error = "cannot read input script '" + opt_.inputFile + "'", false;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string why;
+        if (!InputScript::Parse(ss.str(), script_, why)) return error = opt_.inputFile + ": " + why, false;
+    }
+    backend::Options bo;
+    bo.headless = opt_.headless;
+    bo.renderHeadless = opt_.headless && !opt_.screenshots.empty();
+    if (!backend::Init(bo)) return error = "could not start the display (try --headless)", false;
+    initDone_ = true;
+    input_feed::Reset();
+    // A script that uses a pad has one virtual pad connected from the start.
+    if (script_.usesPad) input_feed::PadConnect(0, "Scripted gamepad");
+    return true;
+}
+
+void App::boot(const std::function<void(World&)>& fn) { fn(*world_); }
+
+void App::frame() {
+    if (!backend::PumpEvents()) quit_ = true;
+    script_.feed(frames_, scriptCursor_);
+    for (auto& pe : input_feed::TakePadEvents()) {
+        AsyncEvent ev;
+        ev.type = AsyncEvent::Type::System;
+        ev.data["event_type"] = pe.discovered ? "gamepad discovered" : "gamepad lost";
+        ev.data["pad_index"] = pe.pad;
+        world_->queueAsync(std::move(ev));
+    }
+    input_feed::BeginFrame();
+    world_->step();
+    audio::Tick(1.0 / 60.0);
+    bool shoot = false;
+    for (auto& s : opt_.screenshots) shoot |= s.first == frames_;
+    bool render = !opt_.headless || shoot;
+    backend::BeginFrame(render);
+    backend::BeginWorldSpace();
+    world_->drawWorld();
+    backend::BeginOverlaySpace();
+    world_->drawOverlay();
+    backend::EndFrame();
+    for (auto& s : opt_.screenshots)
+        if (s.first == frames_ && !backend::SaveScreenshot(s.second))
+            std::fprintf(stderr, "survivor: could not write screenshot %s\n", s.second.c_str());
+    world_->endFrame();
+    clock::AdvanceFrame();
+    ++frames_;
+}
+
+int App::run() {
+    double next = backend::TicksMs();
+    while (!quit_ && (opt_.frames < 0 || frames_ < opt_.frames)) {
+        double start = backend::TicksMs();
+        frame();
+        NoteFrameTime(backend::TicksMs() - start);
+        if (!opt_.headless) {
+            next += kFrameMs;
+            double now = backend::TicksMs();
+            if (next > now) backend::SleepMs(next - now);
+            else if (now - next > 250) next = now;  // fell far behind: don't race to catch up
+        }
+    }
+    return writeDump() ? 0 : 1;
+}
+
+bool App::writeDump() {
+    if (opt_.dumpFile.empty() || !dumpState) return true;
+    std::string text = dumpState().dump(1) + "\n";
+    if (opt_.dumpFile == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(opt_.dumpFile, std::ios::binary);
+    out << text;
+    return bool(out);
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The frame loop talks to the platform only through this: a window with an
+// SDL renderer, or headless (no window, no audio). Headless frames may still
+// be rendered with SDL's software renderer to an off-screen surface, for
+// screenshots without a display.
+#include <string>
+
+namespace eng::backend {
+
+struct Options {
+    bool headless = false;
+    bool renderHeadless = false;  // headless but with a software renderer (screenshots)
+    int width = 1280, height = 720;
+    std::string title = "Survivor";
+};
+
+bool Init(const Options& opt);
+void Shutdown();
+bool IsHeadless();
+// Poll platform events into the input feed. Returns false when the user closed the window.
+bool PumpEvents();
+// `render` false turns every draw call into a no-op for this frame (headless frames
+// nobody looks at). Draw events still run.
+void BeginFrame(bool render);
+void BeginWorldSpace();    // draw calls now use the world view
+void BeginOverlaySpace();  // draw calls now use overlay coordinates
+void EndFrame();           // present (window) or keep the pixels (software)
+bool SaveScreenshot(const std::string& pngPath);  // the frame just ended
+// Milliseconds since start, for pacing the window loop only (never game logic).
+double TicksMs();
+void SleepMs(double ms);
+
+}  // namespace eng::backend

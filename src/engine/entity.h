@@ -1,0 +1,115 @@
+#pragma once
+// Entities: one C++ class per kind, single inheritance. Each kind declares
+// itself with SURVIVOR_KIND(Name, Parent); events are virtual methods and a
+// child that runs its parent's event calls the base method.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/handle.h"
+#include "engine/value.h"
+
+namespace eng {
+
+using KindId = int;
+inline constexpr KindId kNoKind = -1;
+
+// Kind registry: every kind knows its parent, so "kind K, children included"
+// is a walk up a short chain.
+KindId RegisterKind(const char* name, KindId parent);
+KindId KindParent(KindId k);
+const char* KindNameOf(KindId k);
+bool KindIsA(KindId k, KindId ancestor);
+int KindCount();
+
+class World;
+
+// Between-frame results of platform services, delivered as events.
+struct AsyncEvent {
+    enum class Type { System, Http, Social, Network, Steam, Dialog } type = Type::System;
+    Value data;  // a record; system events carry "event_type" and "pad_index"
+};
+
+inline constexpr int kTimerCount = 12;
+
+class Entity {
+public:
+    virtual ~Entity() = default;
+
+    static KindId StaticKind();
+    virtual KindId kind() const { return StaticKind(); }
+    virtual const char* kindName() const { return "Entity"; }
+    bool isA(KindId k) const { return KindIsA(kind(), k); }
+    template <class T>
+    bool is() const { return isA(T::StaticKind()); }
+
+    Handle id() const { return id_; }
+    bool alive() const { return alive_; }
+    bool active() const { return active_; }
+    uint64_t serial() const { return serial_; }  // creation order
+
+    // Built-in fields, read and written freely by the game.
+    double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+    double speed = 0, direction = 0, gravity = 0, gravityDirection = 270, friction = 0;
+    double depth = 0;
+    bool visible = true;
+    bool persistent = false;
+    SpriteId sprite = -1;
+    SpriteId mask = -1;  // collision shape; the sprite when -1
+    double imageIndex = 0, imageSpeed = 1, imageXscale = 1, imageYscale = 1, imageAngle = 0;
+    double imageAlpha = 1;
+    int imageBlend = c_white;
+    // Frame timers: -1 off; a value n > 0 fires after n timer phases.
+    std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    void setHV(double hspeed, double vspeed);  // speed and direction from components
+    double hspeed() const;
+    double vspeed() const;
+    // Collision box in world coordinates from the mask or sprite; false without one.
+    bool bbox(double& l, double& t, double& r, double& b) const;
+
+    // Events. Defaults do nothing, except the world draw, which draws the sprite.
+    virtual void onCreate() {}
+    virtual void onDestroy() {}
+    virtual void onBeginStep() {}
+    virtual void onTimer(int n) {}
+    virtual void onKeyPress(int key) {}
+    virtual void onStep() {}
+    virtual void onEndStep() {}
+    virtual void onOverlap(Entity& other) {}
+    virtual void onAnimationEnd() {}
+    virtual void onDraw();
+    virtual void onDrawLate() {}
+    virtual void onDrawOverlay() {}
+    virtual void onSceneStart() {}
+    virtual void onSceneEnd() {}
+    virtual void onUser(int n) {}
+    virtual void onAsync(const AsyncEvent& e) {}
+
+    void drawSelf();
+
+    // Kinds this entity wants overlap events with (tested after built-in motion).
+    std::vector<KindId> overlapKinds;
+
+private:
+    friend class World;
+    Handle id_{};
+    uint64_t serial_ = 0;
+    bool alive_ = true;
+    bool active_ = true;
+};
+
+}  // namespace eng
+
+#define SURVIVOR_KIND(Name, Parent)                                                   \
+public:                                                                               \
+    using Base = Parent;                                                              \
+    static ::eng::KindId StaticKind() {                                               \
+        static const ::eng::KindId k = ::eng::RegisterKind(#Name, Parent::StaticKind()); \
+        return k;                                                                     \
+    }                                                                                 \
+    ::eng::KindId kind() const override { return StaticKind(); }                      \
+    const char* kindName() const override { return #Name; }                           \
+                                                                                      \
+private:

@@ -1,0 +1,146 @@
+#pragma once
+// The world: entity storage, the scene, and the frame.
+//
+// One frame, in this order (the only place it is written down):
+//   1. async results queued since the last frame -> onAsync of every entity
+//   2. input polled into this frame's flags (by the loop, before step())
+//   3. xprevious/yprevious saved; begin-frame phase (onBeginStep)
+//   4. frame timers: each armed timer counts down; reaching 0 fires onTimer
+//      (so a timer set to 1 during the begin-frame phase fires this frame,
+//      one set to 1 anywhere later fires in the next frame)
+//   5. key presses of this frame -> onKeyPress
+//   6. frame phase (onStep)
+//   7. built-in motion: gravity, friction, then x/y by speed and direction
+//   8. overlap events for entities that listed kinds in overlapKinds
+//   9. end-frame phase (onEndStep)
+//  10. animation: imageIndex advances by imageSpeed; wrapping fires onAnimationEnd
+//  11. draws (draw()): world draw by depth, deepest first, stable for equal
+//      depths; late world draw in the same order; overlay draw; then the
+//      overlay hook (scene transition) on top
+//  12. a scene change requested during the frame happens at its end
+// Within a phase entities run in creation order. An entity created during a
+// phase runs onCreate at once and joins the next phase. Destroy runs onDestroy
+// at once; removal from the lists waits until the phase ends.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/entity.h"
+
+namespace eng {
+
+struct SceneDef {
+    std::string name;
+    int width = 1280, height = 720;
+    std::function<void(World&)> create;  // places the scene's own entities
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();  // the world being run (one per process, tests make their own)
+
+    // Entities
+    template <class T, class... Args>
+    T* create(double x, double y, Args&&... args) {
+        static_assert(std::is_base_of_v<Entity, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* e = owned.get();
+        e->x = e->xstart = e->xprevious = x;
+        e->y = e->ystart = e->yprevious = y;
+        adopt(std::move(owned));
+        e->onCreate();
+        return e;
+    }
+    void destroy(Entity* e, bool runEvent = true);
+    void destroy(Handle h, bool runEvent = true) { destroy(find(h), runEvent); }
+    // Deactivated entities run no events and read as absent, but keep their state.
+    void deactivate(Entity* e);
+    void activate(Entity* e);
+    void activate(Handle h);
+    Entity* find(Handle h) const;           // live and active, else nullptr
+    Entity* findInactive(Handle h) const;   // live, active or not
+    bool exists(Handle h) const { return find(h) != nullptr; }
+    template <class T>
+    T* get(Handle h) const {
+        Entity* e = find(h);
+        return e && e->isA(T::StaticKind()) ? static_cast<T*>(e) : nullptr;
+    }
+    // Every live, active entity of kind T or its children, in creation order.
+    // Safe while entities are created or destroyed inside `fn`.
+    template <class T, class F>
+    void each(F&& fn) {
+        auto& list = kindList(T::StaticKind());
+        for (size_t i = 0, n = list.size(); i < n; ++i) {
+            Entity* e = list[i];
+            if (e->alive_ && e->active_) fn(*static_cast<T*>(e));
+        }
+    }
+    template <class T>
+    int count() const { return countKind(T::StaticKind()); }
+    int countKind(KindId k) const;
+    template <class T>
+    T* first() const { return static_cast<T*>(firstKind(T::StaticKind())); }
+    Entity* firstKind(KindId k) const;
+    const std::vector<Entity*>& kindList(KindId k) const;
+    std::vector<Entity*>& kindList(KindId k);
+    // All live entities (active or not) in creation order.
+    const std::vector<Entity*>& all() const { return order_; }
+
+    void userEvent(Entity* e, int n) { if (e && e->alive_ && e->active_) e->onUser(n); }
+
+    // Scenes
+    void addScene(SceneDef def);
+    const SceneDef* scene(const std::string& name) const;
+    const SceneDef& currentScene() const { return scene_; }
+    const std::string& sceneName() const { return scene_.name; }
+    void gotoScene(const std::string& name);  // at the end of this frame
+    void gotoSceneNow(const std::string& name);
+    bool sceneChangePending() const { return !pendingScene_.empty(); }
+
+    // The frame (see the order above)
+    void queueAsync(AsyncEvent e) { async_.push_back(std::move(e)); }
+    void step();
+    void drawWorld();    // world draw then late world draw
+    void drawOverlay();  // overlay draw, then the overlay hook
+    void endFrame();     // performs a pending scene change
+    int64_t frame() const { return frame_; }
+
+    // Drawn over everything after the overlay draw (the scene transition).
+    std::function<void()> overlayHook;
+
+private:
+    void adopt(std::unique_ptr<Entity> e);
+    void compact();
+    template <class F>
+    void phase(F&& fn);
+
+    struct Slot {
+        std::unique_ptr<Entity> entity;
+        uint32_t gen = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Entity*> order_;
+    std::vector<std::vector<Entity*>> byKind_;
+    std::vector<std::unique_ptr<Entity>> graveyard_;
+    bool dirty_ = false;
+    uint64_t nextSerial_ = 1;
+    int64_t frame_ = 0;
+    std::vector<SceneDef> scenes_;
+    SceneDef scene_;
+    std::string pendingScene_;
+    std::vector<AsyncEvent> async_;
+    std::vector<Entity*> drawList_;
+    World* previous_ = nullptr;
+};
+
+inline World& W() { return World::current(); }
+
+}  // namespace eng
