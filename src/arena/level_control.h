@@ -34,9 +34,14 @@ public:
     int timeSinceHpDrop = 0;
     bool clothingPointCheck = true;
 
-    void onCreate() override { visible = false; }
+    void onCreate() override;
+    void onTimer(int n) override;
 };
 
 LevelControl* levelControl();  // nullptr outside a run
+
+// Creates the player of `slot` at (x, y) on the field; no entity when the
+// player kind cannot be made.
+eng::Handle SpawnPlayer(int slot, double x, double y);
 
 }  // namespace game

@@ -21,5 +21,8 @@ void TranslationParseKeyData(const std::string& result);
 // The wardrobe's coin background behind the camera view (on for context 3).
 void CameraSetCoinBackground(bool on);
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
+// Settings update: the language table, and blood drops (true) or stars for the `blood` particle type.
+bool TranslationLoad(const std::string& languageId);
+void ParticlesBloodStyle(bool drops);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "core/save.h"
 #include "core/strings.h"
 
 namespace game {
@@ -10,8 +11,50 @@ namespace game {
 using eng::Value;
 
 namespace {
-std::string ModeSaveFile(const std::string& id) { return "mods_" + id + ".ini"; }
+// The save-file name of a mode; nothing in the arena game reads it.
+std::string ModeSaveFile(const std::string& id) { return "save_" + id + ".json"; }
+
+constexpr size_t kMaxModText = 256;
+constexpr size_t kMaxModList = 256;
+
+bool ModScalar(const Value& v) {
+    return v.isBool() || v.isNumber() || (v.isString() && v.str().size() <= kMaxModText);
+}
+
+bool ModList(const Value& v) {
+    if (!v.isArray() || v.size() > kMaxModList) return false;
+    for (const auto& e : v.arr())
+        if (!ModScalar(e)) return false;
+    return true;
+}
+
+// Keys whose value is a list or -1 for none.
+bool ListKey(std::string_view key) { return key == "mEnemySet" || key == "mBiomeList" || key == "mSpawnPool"; }
+
+// Whether a value read from a mods file may replace the map's value.
+bool ModValueFits(std::string_view key, const Value& current, const Value& v) {
+    if (key == "mId") return v.isString() && ModIdValid(v.str());
+    if (ListKey(key)) return ModList(v) || v.isNumber();
+    if (!ModScalar(v)) return false;
+    if (key == "mSaveFile") return v.isString() || v.isBool();
+    if (current.isNumeric() && v.isNumeric()) return true;  // a flag may be stored as 0/1
+    return current.type() == v.type();
+}
 }  // namespace
+
+bool ModIdValid(std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (char ch : id) {
+        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string ModFileName(std::string_view id) {
+    if (!ModIdValid(id)) return "";
+    return "mods_" + std::string(id) + ".ini";
+}
 
 Value GameModsDefault() {
     Value m = Value::record();
@@ -129,10 +172,81 @@ Value GameModsForMode(const std::string& id) {
     return m;
 }
 
+void GameModsReset() {
+    if (!GameExists()) return;
+    Value& mods = game().mods;
+    if (!mods.isRecord()) {
+        mods = GameModsDefault();
+        return;
+    }
+    // Refilled in place: holders of the same map see the reset.
+    mods.rec().clear();
+    for (auto& [k, v] : GameModsDefault().rec()) mods[k] = v;
+}
+
 const Value& Mod(std::string_view key) {
     static const Value kNone;
     if (!GameExists()) return kNone;
     return game().mods.get(key);
+}
+
+const Value& Mod(const Value& map, std::string_view key) { return map.get(key); }
+
+bool ModIs(std::string_view modeId) {
+    const Value& id = Mod("mId");
+    return id.isString() && id.str() == modeId;
+}
+
+void ModSet(Value& map, std::string_view key, Value value, bool save) {
+    map[key] = std::move(value);
+    if (save) GameModSave(map);
+}
+
+Value ModStatName(const Value& stat) {
+    const Value& key = Mod("mKey");
+    if (!key.isString() || key.str() == "DEFAULT") {
+        Log("Mod key missing for stats");
+        return false;
+    }
+    return "BEST_" + key.str() + "_" + stat.get("external").str();
+}
+
+void GameModSave(const Value& map) {
+    const std::string file = ModFileName(map.get("mId").str());
+    if (file.empty()) {
+        Log("GameModSave: refused mode id " + map.get("mId").dump());
+        return;
+    }
+    JsonSave(file, map);
+}
+
+Value GameModLoad(Value map) {
+    Log("GameModLoad");
+    const std::string file = ModFileName(map.get("mId").str());
+    if (file.empty()) {
+        Log("GameModLoad: refused mode id " + map.get("mId").dump());
+        return map;
+    }
+    file_ensure(file);
+    std::string text = FileRead(file);
+    if (auto nl = text.find('\n'); nl != std::string::npos) text.resize(nl);
+    Value saved = JsonParseBounded(text);
+    if (!saved.isRecord()) {
+        if (!text.empty()) Log("GameModLoad: " + file + " does not hold a map");
+        return map;
+    }
+    for (auto& [key, v] : saved.rec()) {
+        if (!map.has(key)) continue;
+        if (ModValueFits(key, map.get(key), v)) map[key] = v;
+        else Log("GameModLoad: refused " + key + " (" + v.typeName() + ")");
+    }
+    return map;
+}
+
+Value GameModsCustom() {
+    Value map = GameModLoad(GameModsForMode("zun_custom"));
+    if (!map.get("mEnemySet").isArray()) map["mEnemySet"] = Value::array();
+    return map;
 }
 
 }  // namespace game

@@ -48,6 +48,8 @@ std::string StringFromFile(std::string_view path);
 // nested or does not parse.
 eng::Value JsonLoad(std::string_view path);
 bool JsonSave(std::string_view path, const eng::Value& value);
+// JSON text to a value; undefined when it does not parse or nests too deeply.
+eng::Value JsonParseBounded(std::string_view text);
 // Creates a missing file (with `text` when given) and gives true; an existing
 // file is left alone and gives false.
 bool file_ensure(std::string_view path, std::optional<std::string_view> text = std::nullopt);

@@ -1,5 +1,7 @@
 #pragma once
 // What the core asks of items, statistics and upgrades.
+namespace eng { class Value; }
+
 namespace game {
 
 void StatsInit();
@@ -15,5 +17,8 @@ void GrantUpgradePoint(int n);
 void UnlocksCheckAll();
 // Sets "statXpLevel" from the total experience and writes the totals.
 void StatsTotalSave();
+// Save loading: the saved `stats` object and `inventories` array (already type-checked).
+void StatsLoad(const eng::Value& stats);
+void InventoryLoad(const eng::Value& inventories);
 
 }  // namespace game

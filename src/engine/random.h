@@ -2,6 +2,7 @@
 // The engine's seedable generator: PCG32 (XSH-RR), a fixed algorithm so one
 // seed replays the same run on every platform and standard library.
 // Ranges: whole numbers inclusive at both ends, reals in [0, a).
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -1,11 +1,20 @@
 #pragma once
 // The camera: owns the world view, its zoom, the follow, the shake and the
-// world bounds; carries the HUD record.
+// world bounds; draws the background tiles and the world edges; carries the
+// HUD record.
+#include <cstdint>
+#include <vector>
+
 #include "engine/draw.h"
 #include "engine/entity.h"
 #include "engine/value.h"
 
 namespace game {
+
+// One background tile's top-left corner.
+struct Tile {
+    double x = 0, y = 0;
+};
 
 class Camera : public eng::Entity {
     SURVIVOR_KIND(Camera, eng::Entity)
@@ -21,6 +30,7 @@ public:
     double trackPaddWidth = 0, trackPaddHeight = 0;
     double trackLeft = 0, trackTop = 0, trackRight = 0, trackkBottom = 0;
     double leftBound = 0, rightBound = 0, leftStop = 0, rightStop = 0;
+    double tileLeft = 0, tileRight = 0;
     double vLeft = 0, vTop = 0, vRight = 0, vBottom = 0, vWidth = 1280, vHeight = 720, vCenter = 640, vMiddle = 360;
     double pWidth = 1280, pHeight = 720;
     double width = 1280, height = 720;
@@ -35,15 +45,69 @@ public:
     int step = 0;
     double sideSpace = 190, sideCount = 0;
     bool tiled = false;
+
+    // Background tiles
+    double tileSize = 1024;
+    std::vector<std::vector<Tile>> tiles;
+    int xTileCount = 0, yTileCount = 0;
+    bool tilesReady = false;
+    int xTileFrom = 0, xTileTo = 0, yTileFrom = 0, yTileTo = 0;
+    bool checkSides = false;
+    // The scene's "Ground" layer: 160 px cells holding tile numbers 1..18 (0 empty).
+    int groundCellsW = 0, groundCellsH = 0;
+    std::vector<uint8_t> groundCells;
+
+    // Coin backdrop (drawn by the HUD)
+    bool drawCoinBg = false, coinBgAnim = false;
+    int coinBgColor = 0, coinBgFlash = 0, coinBgDef = 0;
+    int flashStep = 0, flashTimes = 0, flashDur = 0;
+
     eng::Value gui = eng::Value::record();
 
     void onCreate() override;
     void onBeginStep() override;
+    void onEndStep() override;
+    void onSceneStart() override;
+    void onDraw() override;
+    void onDrawLate() override;
+    void onDrawOverlay() override;
+};
+
+// Follow types of a TrackBall.
+namespace TrackMode {
+inline constexpr int Fighter = 0, Multi = 1, Shop = 3, Dialog = 5, Snap = 6, Eased = 7;
+}
+
+// A player's camera follow point; its own position is the point.
+class TrackBall : public eng::Entity {
+    SURVIVOR_KIND(TrackBall, eng::Entity)
+public:
+    eng::Handle track{};
+    int type = TrackMode::Snap;
+    int wait = 0;
+    double px = -1, py = -1;
+    bool isPortrait = false;
+    bool useLerp = true;
+
+    void onCreate() override;
+    void onEndStep() override;
+    void onDraw() override {}
 };
 
 Camera& camera();
 bool CameraExists();
 // Copies the view into the v* fields and the port size into pWidth/pHeight.
 void CameraUpdate();
+// The only way to shake the view; false (and nothing) while the setting is off.
+bool CameraShake(double amount, double horizontal = 1, double vertical = 1);
+// Every follow point takes the type.
+void TrackBallsSetType(int type);
+
+// Background tiles and world edges
+void TilesRetile();
+void TilesUpdate();
+void DrawTiles();
+void GroundLayerFill();
+void DrawWorldEdges();
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 namespace eng::gfx {
 
+// Same layout as SDL_Vertex, so the renderer can pass batches straight through.
 struct RVert {
     float x, y;
     uint8_t r, g, b, a;
@@ -32,6 +33,7 @@ public:
     virtual ~Renderer() = default;
     virtual bool real() const = 0;
     // Render-target texture, cleared transparent; -1 on failure.
+    // Target contents are kept premultiplied; the renderer blends them accordingly.
     virtual int CreateTarget(int w, int h) = 0;
     virtual void DestroyTexture(int tex) = 0;
     virtual int MaxTextureSize() const = 0;
@@ -42,6 +44,7 @@ public:
     virtual void SetAdditive(bool on) = 0;
     // Drawing limited to a rectangle of the target (painting one sprite frame).
     virtual void SetClip(bool on, int x, int y, int w, int h) = 0;
+    // Triangles; `tex` -1 for plain colour. Vertex colours are straight (not premultiplied).
     virtual void Geometry(const RVert* v, int n, const int* idx, int ni, int tex) = 0;
     virtual void Copy(const CopyArgs& c) = 0;
     // A texture of `line` in white (cached); false when text can't be rendered.
@@ -57,6 +60,8 @@ bool Rendering();
 void DropTextures();
 // Called at frame start by the backend: state reset, target = frame, world space.
 void FrameStart();
+// Hands batched geometry to the renderer (before present, readback or target changes).
+void Flush();
 enum class Space { World, Overlay };
 void UseSpace(Space s);
 

@@ -1,0 +1,39 @@
+#pragma once
+// The SDL side of the backend, seen from SDL-free engine code. Everything here
+// is implemented under src/engine/sdl/ (the only place that includes SDL).
+#include <string>
+
+#include "engine/backend.h"
+
+namespace eng::platform {
+
+// Windowed: window, renderer, controllers, audio device when there is one.
+// Headless with rendering: a software renderer on an off-screen surface.
+bool Init(const backend::Options& opt);
+void Shutdown();
+bool Active();  // Init succeeded and Shutdown not called since
+bool Windowed();
+// Window events, keys, mouse, touch and pads into the input feed; false on quit.
+bool PumpEvents();
+void BeginFrame();  // frame target bound and cleared
+void EndFrame();    // present (window)
+bool SavePng(const std::string& path);
+
+// Size of the frame in pixels (the headless size when there is no window).
+void SetHeadlessSize(int w, int h);
+void FrameSize(int& w, int& h);
+void SetWindowSize(int w, int h);
+void SetFullscreen(bool on);
+bool Fullscreen();
+void CenterWindow();
+void DisplaySize(int& w, int& h);
+double DisplayDpi();
+
+}  // namespace eng::platform
+
+namespace eng::audio::detail {
+// Set while an audio device pulls samples (voices then advance in the callback).
+void SetDeviceDriven(bool on);
+// Mixes every voice into interleaved stereo floats; called from the audio thread.
+void MixStereo(float* out, int frames);
+}  // namespace eng::audio::detail

@@ -1,0 +1,46 @@
+#pragma once
+// The languages of the string tables and the loading of one of them into the
+// live table (Config.strings), with English standing in for every missing text.
+#include <string>
+#include <string_view>
+
+#include "core/boot_hooks.h"  // TranslationLoad, TranslateContent
+#include "core/config.h"
+#include "engine/value.h"
+
+namespace game {
+
+// A table builder: a new map of one language's rows on every call.
+using StringTableBuilder = StringTable (*)();
+
+// The record of one language: ID, name, doc, request (-1), font, code, full.
+eng::Value Language(const std::string& ID, const std::string& name, const std::string& doc, int font,
+                    const std::string& code, bool full = false);
+void LanguageAdd(const eng::Value& language);
+// The first registered record whose ID equals `id` exactly; undefined when none.
+eng::Value LanguageById(std::string_view id);
+// The ID of the first record whose code equals the OS language code (lower-cased); "en" when none.
+std::string LanguageGetDefault();
+std::string LanguageGetDefault(std::string_view osCode);
+
+// Creates the empty live table and registers the seven languages. Once, while Config is created.
+void TranslationSetup();
+
+// One language's table from its builder ("Strings" + upper-case id) or from its
+// fallback file "strings/" + upper-case id + ".txt"; empty when neither exists.
+StringTable TranslationReadStrings(const std::string& id);
+// The builder registered under `name`, or null.
+StringTableBuilder TranslationFindBuilder(std::string_view name);
+// Parses the text of a table file: one "key|text|" entry a line.
+StringTable TranslationParseTable(std::string_view fileText);
+
+// The builders, found by name by the loader.
+StringTable StringsEN();
+StringTable StringsPTBR();
+StringTable StringsESES();
+StringTable StringsDE();
+StringTable StringsFR();
+StringTable StringsIT();
+StringTable StringsLT();
+
+}  // namespace game

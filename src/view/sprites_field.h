@@ -1,0 +1,16 @@
+#pragma once
+// Procedural sprites of the field: ground, edges, shadows, blood, particles,
+// digits. Registered once (the camera's creation asks for them).
+#include "engine/draw.h"
+
+namespace game {
+
+struct FieldSprites {
+    eng::SpriteId tile1024 = -1, tile160 = -1, tile512 = -1, fgTest = -1, fgBubbles = -1;
+    eng::SpriteId shadow = -1, blood = -1, dustPuff = -1;
+};
+
+void FieldSpritesInit();
+const FieldSprites& Fs();
+
+}  // namespace game

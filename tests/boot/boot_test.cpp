@@ -1,0 +1,114 @@
+// From the splash scene into a running arena, and the run-state machine.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "arena/level_control.h"
+#include "core/config.h"
+#include "core/game.h"
+#include "support/harness.h"
+
+namespace {
+
+using test::Harness;
+
+int IndexOfLog(const std::string& text) {
+    const auto& lines = game::LogLines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return int(i);
+    return -1;
+}
+
+TEST(Boot, SplashLeadsIntoARunningHeldArena) {
+    Harness h;
+    h.step(200);
+    auto d = h.dump();
+    EXPECT_EQ(d.get("room").str(), "RoomGame");
+    EXPECT_EQ(d.get("game").get("state").str(), "gameRunning");
+    EXPECT_EQ(d.get("game").get("mode").str(), "modeDemo");
+    EXPECT_EQ(d.get("entities").get("LevelControl").num(), 1);
+    EXPECT_TRUE(d.get("levelControl").get("firstLevelHold").truthy());
+    int splash = IndexOfLog("ROOM START: RoomSplash");
+    int arena = IndexOfLog("ROOM START: RoomGame");
+    ASSERT_GE(splash, 0);
+    ASSERT_GE(arena, 0);
+    EXPECT_LT(splash, arena);
+    EXPECT_TRUE(game::config().initialized);
+}
+
+TEST(Boot, SameSeedGivesTheSameDump) {
+    auto run = [] {
+        Harness h;
+        h.step(150);
+        auto d = h.dump();
+        d.erase("log");  // log lines carry no randomness but may carry timings
+        return d.dump();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(Boot, PersistentPartsSurviveTheSceneChange) {
+    Harness h;
+    h.step(200);
+    for (const char* k : {"Config", "Camera", "Misc", "Game", "Shadows", "Network"})
+        EXPECT_EQ(h.dump().get("entities").get(k).num(), 1) << k;
+}
+
+TEST(RunState, ExperienceTable) {
+    auto t = game::GameXpTable(30);
+    ASSERT_EQ(t.size(), 30u);
+    EXPECT_EQ(t[0], 0);
+    EXPECT_EQ(t[1], 50);
+    EXPECT_EQ(t[2], 152);
+    EXPECT_EQ(t[3], 290);
+    EXPECT_EQ(t[6], 880);
+    EXPECT_EQ(t[29], 10935);
+}
+
+TEST(RunState, PauseToggleAndItsFailures) {
+    Harness h;
+    h.step(200);
+    ASSERT_TRUE(game::GameRunning());
+    EXPECT_TRUE(game::GamePause());
+    EXPECT_TRUE(game::GamePaused());
+    EXPECT_TRUE(game::GamePause());
+    EXPECT_TRUE(game::GameRunning());
+    game::GamePauseSilent();
+    EXPECT_TRUE(game::GamePaused());
+    game::GameUnpause();
+    EXPECT_TRUE(game::GameRunning());
+    EXPECT_EQ(game::game().context, 2);
+    game::GameSetState("gameOver");
+    EXPECT_FALSE(game::GamePause());
+    EXPECT_TRUE(game::GameState("gameOver"));
+    game::GameUnpause();  // nothing outside a pause
+    EXPECT_TRUE(game::GameState("gameOver"));
+}
+
+TEST(RunState, RestartStartsAFreshRunInTheGeneralMode) {
+    Harness h;
+    h.step(200);
+    eng::Handle firstLc = game::levelControl()->id();
+    game::GameRestart();
+    h.step(5);
+    ASSERT_TRUE(game::levelControl());
+    EXPECT_NE(game::levelControl()->id().number(), firstLc.number());
+    EXPECT_EQ(game::game().mode, "modeGeneral");
+    EXPECT_EQ(game::game().MID, "default");
+    EXPECT_TRUE(h.logHas("Unable to find a mode: default"));
+    EXPECT_EQ(h.world().count<game::LevelControl>(), 1);
+}
+
+TEST(Config, InputDelayRunsOutAfterTenFrames) {
+    Harness h;
+    // The splash scene starts inside the boot; ten begin-frames count it down.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(game::config().inputDelay, 10 - i);
+        h.step();
+    }
+    EXPECT_EQ(game::config().inputDelay, 0);
+}
+
+}  // namespace

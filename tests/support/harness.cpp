@@ -1,0 +1,57 @@
+#include "support/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "core/log.h"
+#include "core/scenes.h"
+#include "engine/input.h"
+
+namespace test {
+
+std::string TempDir(const std::string& tag) {
+    static std::mt19937_64 salt{std::random_device{}()};
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto p = base / (tag + "-" + std::to_string(salt() % 100000000));
+        if (std::filesystem::create_directories(p)) return p.string();
+    }
+}
+
+Harness::Harness(HarnessOptions opt) {
+    dataDir_ = opt.dataDir.empty() ? TempDir() : opt.dataDir;
+    eng::RunOptions ro;
+    ro.headless = true;
+    ro.seed = opt.seed;
+    ro.seedSet = true;
+    ro.dataDir = dataDir_;
+    if (!opt.script.empty()) {
+        scriptPath_ = dataDir_ + "/.input-script";
+        std::ofstream(scriptPath_) << opt.script;
+        ro.inputFile = scriptPath_;
+    }
+    game::LogClear();
+    game::LogSetEcho(false);
+    app_ = std::make_unique<eng::App>(ro);
+    std::string error;
+    if (!app_->init(error)) throw std::runtime_error("harness: " + error);
+    if (opt.boot) app_->boot(game::BootGame);
+}
+
+Harness::~Harness() { app_.reset(); }
+
+void Harness::step(int n) {
+    for (int i = 0; i < n; ++i) app_->frame();
+}
+
+eng::Value Harness::dump() { return game::DumpState(world()); }
+
+bool Harness::logHas(const std::string& text) const {
+    for (const auto& l : game::LogLines())
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace test

@@ -1,0 +1,53 @@
+#pragma once
+// Boots the whole game headless for behaviour tests: a seed, a fresh data
+// folder, an optional input script, then frame-exact stepping.
+#include <memory>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/value.h"
+#include "engine/world.h"
+
+namespace test {
+
+struct HarnessOptions {
+    uint64_t seed = 1;
+    std::string script;   // input script text (see eng::InputScript)
+    std::string dataDir;  // empty: a new temporary folder
+    bool boot = true;     // enter RoomSplash at construction
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions opt = {});
+    ~Harness();
+
+    // Runs n whole frames.
+    void step(int n = 1);
+    // Steps until `pred` holds or `limit` frames pass; returns the frames run, -1 on timeout.
+    template <class P>
+    int stepUntil(P pred, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return i;
+            step();
+        }
+        return pred() ? limit : -1;
+    }
+    eng::World& world() { return app_->world(); }
+    eng::App& app() { return *app_; }
+    int64_t frames() const { return app_->frameCount(); }
+    const std::string& dataDir() const { return dataDir_; }
+    eng::Value dump();
+    // Whether the log holds a line containing `text`.
+    bool logHas(const std::string& text) const;
+
+private:
+    std::unique_ptr<eng::App> app_;
+    std::string dataDir_;
+    std::string scriptPath_;
+};
+
+// A new empty folder under the system's temporary directory.
+std::string TempDir(const std::string& tag = "survivor");
+
+}  // namespace test
