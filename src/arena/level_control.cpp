@@ -10,9 +10,6 @@ namespace game {
 
 LevelControl* levelControl() { return eng::W().first<LevelControl>(); }
 
-// Until the hero lands there is nobody to spawn.
-SURVIVOR_STANDIN eng::Handle SpawnPlayer(int, double, double) { return {}; }
-
 void LevelControl::onCreate() {
     visible = false;
     timer[0] = 1;  // the arena is set up in the next frame

@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "characters/character_hooks.h"
 
 #include <cmath>
 
@@ -167,6 +168,17 @@ void HookTo(Character& c, Handle carrier, double angle, double length) {
     c.hookedTo = carrier;
     c.hookedAngle = angle;
     c.hookedLen = length;
+}
+
+void CharactersSetGameRunning(bool running) {
+    eng::W().each<Character>([running](Character& c) { c.isGameRunning = running; });
+}
+
+void PlayersSceneEnd() {
+    eng::W().each<Player>([](Player& p) {
+        p.inventory = Value();
+        p.powers = Value();
+    });
 }
 
 }  // namespace game

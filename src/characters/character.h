@@ -114,6 +114,7 @@ public:
     double horMoveDir = 1;
     double ldir = 1;
     double rollMoveSpeed = 10;
+    double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
 
     // Height, landing and depth
     double altitude = 0, altSpeed = 0;
@@ -219,6 +220,13 @@ public:
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     double spriteImage = 0;
     bool newSprites = false;
+    // Rig pose outputs: absolute part angles and the anchor points of feet, ears, eyes, hat and gorpel
+    double eyeAngleFixed0 = 0, eyeAngleFixed1 = 0, legAngleFixed0 = 0, legAngleFixed1 = 0, earAngleFixed0 = 0,
+           earAngleFixed1 = 0, gorpelAngleFixed = 0;
+    double fx = 0, fy = 0, feetRad = 0, f1x = 0, f1y = 0, f2x = 0, f2y = 0;
+    double rx = 0, ry = 0, earRad = 0, r1x = 0, r1y = 0, r2x = 0, r2y = 0;
+    double ex = 0, ey = 0, eyeRad = 0, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
+    double hx = 0, hy = 0, sx = 0, sy = 0;
 
     // Effects and buffs
     std::vector<Effect> effects;
@@ -316,6 +324,16 @@ public:
     double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
     double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
 
+    // Hits and weapons (combat)
+    double hitStarTime = 0, xHit = 0, yHit = 0;
+    int lastDamageType = 0;
+    std::string wpnPrimary = "itemNone", wpnAlt = "itemNone";
+    int wpnCount = 0;
+    double shake = 0;
+    bool canBeDodged = false;
+    // Bumped when a hit takes this character's shots in flight from it.
+    int shotsDisowned = 0;
+
     void onCreate() override;
     void onStep() override;  // CharStep
     void onDraw() override;
@@ -381,6 +399,23 @@ public:
     Handle tracker{};
     double pwscale = 0;
 
+    // Per-frame input flags and hold counters (input_schemes.h)
+    bool upPress = false, downPress = false, leftPress = false, rightPress = false;
+    bool upRelease = false, downRelease = false, leftRelease = false, rightRelease = false;
+    bool upCheck = false, downCheck = false, leftCheck = false, rightCheck = false;
+    std::array<int, 6> hold{-1, -1, -1, -1, -1, -1};  // 1 left, 2 right, 3 up, 4 down, 5 shoot
+    bool jumpPress = false, rollPress = false, strikePress = false, shootPress = false;
+    bool jumpRelease = false, rollRelease = false, strikeRelease = false, shootRelease = false;
+    bool mPress = false, mCheck = false, longTouchUsed = false;
+    std::array<bool, 5> stickHeld{};  // directions pressed by the pad stick, indices as in `hold`
+    int strikeCounter = 0;
+    // Touch state of the swipe readers
+    int activeTouch = 0;
+    double touch_x = 0, touch_y = 0, prevmx = 0, prevmy = 0;
+    int swipeSense = 0;
+    bool leftSwipe = false, rightSwipe = false, swipeFired = false;
+    int touchTime = 0, lastTouchTime = 0, keyToCheck = -1;
+
     void onCreate() override;
     void onTimer(int n) override;
     void onBeginStep() override;
@@ -402,6 +437,7 @@ public:
     double lastStrike = -1, lastDashTime = 0;
     double combo = 0, comboTimer = 0, comboSpan = 130;
     std::string comboStr = "0";
+    double comboStrWidth = 0;
     double comboScaleBump = 0;
     bool equipped = false;
     int sWeaponTime = 600;

@@ -1,7 +1,10 @@
 #pragma once
 namespace game {
 
-// Escape and Backspace: the back-key chain (close, unpause, leave the run).
+// Escape, Backspace and "btnBack": closes what is on top, one layer a press;
+// with nothing left to close pauses, resumes or leaves the run.
 void GameEscPressed();
+// "btnExit": leaves a run at once (only in RoomGame).
+void GameExitPressed();
 
 }  // namespace game

@@ -12,8 +12,6 @@ SURVIVOR_STANDIN void CreateParticleSystem() {}
 SURVIVOR_STANDIN void DigitSpritesInit() {}
 SURVIVOR_STANDIN void ScreenCheck(bool) {}
 SURVIVOR_STANDIN void RoomTransition(const std::string&, int, bool, bool) {}
-SURVIVOR_STANDIN int GamepadCheck() { return -1; }
-SURVIVOR_STANDIN void DevControls() {}
 SURVIVOR_STANDIN void TranslateContent(bool) {}
 SURVIVOR_STANDIN void CrashReportSend() {}
 SURVIVOR_STANDIN void TranslationParse(double, const std::string&) {}

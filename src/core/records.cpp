@@ -33,16 +33,18 @@ double DateTimeNow() {
     return kDateUnixEpoch + (now + LocalUtcOffset(now)) / 86400.0;
 }
 
-int64_t unix_timestamp(const Value& date) {
-    if (!date.isNumber()) {
-        // Straight from the clock: a round trip through days would lose the last second.
-        double now = eng::clock::UnixNow();
-        return int64_t(std::floor(now + LocalUtcOffset(now)));
-    }
-    double d = date.num();
-    if (!std::isfinite(d)) return 0;
-    return int64_t(std::floor((d - kDateUnixEpoch) * 86400.0));
+double unix_timestamp() {
+    // Straight from the clock: a round trip through days would lose the last second.
+    double now = eng::clock::UnixNow();
+    return std::floor(now + LocalUtcOffset(now));
 }
+
+double unix_timestamp(double date) {
+    if (!std::isfinite(date)) return 0;
+    return std::floor((date - kDateUnixEpoch) * 86400.0);
+}
+
+double unix_timestamp(const Value& date) { return date.isNumber() ? unix_timestamp(date.num()) : unix_timestamp(); }
 
 bool dumb_compare(const Value& a, const Value& b) {
     // Integers and reals share the one number kind, so "both numbers" is the same-kind case.

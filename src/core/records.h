@@ -2,8 +2,6 @@
 // Record and array routines for data of open shape: a bounded array read, a
 // random pick, the local clock in seconds, and the repair of a record read
 // from JSON against a freshly built one.
-#include <cstdint>
-
 #include "engine/value.h"
 
 namespace game {
@@ -21,9 +19,11 @@ inline constexpr double kDateUnixEpoch = 25569;
 double DateTimeNow();
 // Seconds the local clock is ahead of UTC at a Unix time.
 double LocalUtcOffset(double unixSeconds);
-// Whole seconds from day 25569 to `date` (now when undefined): Unix time
-// shifted by the local offset; no time-zone conversion.
-int64_t unix_timestamp(const Value& date = Value());
+// Whole seconds from day 25569 to a date-time value (now when omitted or
+// undefined): Unix time shifted by the local offset; no time-zone conversion.
+double unix_timestamp();
+double unix_timestamp(double date);
+double unix_timestamp(const Value& date);
 
 // True when the two values agree in kind (any two numbers agree; a boolean
 // and a number do not).

@@ -51,10 +51,19 @@ constexpr uintmax_t kCrashReadMax = 1024 * 1024;
 std::atomic<bool> g_crashing{false};
 std::function<void(const std::string&, const std::string&)> g_messageBox;
 
+// Every non-overlapping occurrence, left to right, in one pass.
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
+    if (from.empty() || s.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    size_t start = 0;
+    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, start)) {
+        out.append(s, start, pos - start);
+        out.append(to);
+        start = pos + from.size();
+    }
+    out.append(s, start, std::string::npos);
+    s = std::move(out);
 }
 
 std::string Demangle(const char* name) {
@@ -112,6 +121,7 @@ const char* SignalName(int sig) {
         case SIGSEGV: return "SIGSEGV (invalid memory access)";
         case SIGFPE: return "SIGFPE (arithmetic fault)";
         case SIGILL: return "SIGILL (illegal instruction)";
+        case SIGABRT: return "SIGABRT (aborted)";
 #ifdef SIGBUS
         case SIGBUS: return "SIGBUS (bus error)";
 #endif
@@ -352,9 +362,9 @@ void CrashHandlerInstall() {
     sa.sa_handler = OnSignal;
     sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) sigaction(sig, &sa, nullptr);
+    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGBUS, SIGABRT}) sigaction(sig, &sa, nullptr);
 #else
-    for (int sig : {SIGSEGV, SIGFPE, SIGILL}) std::signal(sig, OnSignal);
+    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, OnSignal);
 #endif
 }
 

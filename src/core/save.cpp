@@ -368,14 +368,6 @@ bool file_ensure(std::string_view path, std::optional<std::string_view> text) {
 
 // --- Stand-ins for the neighbours' routines, until theirs land ---
 
-SURVIVOR_STANDIN double unix_timestamp() {
-    // Local wall time read as if it were UTC: no time-zone correction.
-    std::time_t now = static_cast<std::time_t>(eng::clock::UnixNow());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<double>(timegm(&local));
-}
-
 SURVIVOR_STANDIN void StatsLoad(const Value& stats) {
     if (!stats.isRecord()) return;
     auto take = [](Value& store, const Value& saved) {

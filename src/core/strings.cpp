@@ -24,7 +24,7 @@ std::string StrArg::NumberText(double n) {
 
 StrArg::StrArg(const eng::Value& v) {
     if (v.isString()) text_ = v.str();
-    else if (v.isBool()) text_ = v.truthy() ? "1" : "0";
+    else if (v.isBool()) text_.assign(1, v.truthy() ? '1' : '0');
     else if (v.isNumber()) text_ = NumberText(v.num());
     else if (v.isUndefined()) text_ = "undefined";
     else text_ = v.dump();

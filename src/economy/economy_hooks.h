@@ -1,8 +1,13 @@
 #pragma once
 // What the core asks of items, statistics and upgrades.
+#include <string>
+
 namespace eng { class Value; }
 
 namespace game {
+
+class Character;
+class Player;
 
 void StatsInit();
 void ItemsInit();
@@ -20,5 +25,112 @@ void StatsTotalSave();
 // Save loading: the saved `stats` object and `inventories` array (already type-checked).
 void StatsLoad(const eng::Value& stats);
 void InventoryLoad(const eng::Value& inventories);
+
+}  // namespace game
+
+// What the ground layer and the characters ask of drops, pay zones and skills.
+#include <string>
+
+#include "engine/value.h"
+
+namespace game {
+
+class Character;
+class Player;
+
+// Player hearts: adds d to the run statistic "hp" and mirrors it in the player.
+void StatHpChange(Player& p, double d);
+// The item or skill id in a character's live slot; "itemNone" when empty.
+std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot);
+// The skill record of the id, or undefined.
+eng::Value SkillById(const std::string& id);
+
+// The ground layer's share of drops, crates, pay zones and shop stands.
+void DropsUpdate(bool flip);
+void DrawDrops();
+// Pays coins into the pay zones the player stands in; triggers bought ones.
+void PayZonesUpdate();
+void DrawPayZones();
+// Opens the wardrobe when the player reaches an active shop stand.
+void ShopStandsUpdate();
+void DrawShopStands();
+// Ground marks and shadows of landed crates.
+void DrawCratesGround(bool shadows);
+
+}  // namespace game
+
+// What the weapons, projectiles and hits ask of items, statistics and upgrades.
+#include <string>
+#include <string_view>
+
+#include "engine/handle.h"
+#include "engine/value.h"
+
+namespace game {
+
+class Character;
+class Player;
+
+// Item catalogue: records are keyed maps registered by id.
+eng::Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
+                      const std::string& biome, double price, double depth);
+// The catalogue's own record (not a copy), or undefined.
+eng::Value ItemGetById(const std::string& id);
+// A numbered property; 0 with a log line when the record or the property is missing.
+double ItemProp(const eng::Value& item, int property);
+void ItemAddProperty(eng::Value& item, int property, eng::Value value);
+void ItemAddBuff(eng::Value& item, const std::string& buffKey, double value);
+void ItemSetLevels(eng::Value& item, double minLevel, double maxLevel = 999999, double boost = 0);
+eng::Value ItemSetIcon(eng::Value& item, const std::string& sprite, int frame = 0, double scale = 1);
+eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int source = 0);
+eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats = 0);
+// Puts the record into its slot on the character (weapon slots set up the weapon).
+bool ItemEquip(Character& c, const eng::Value& item, bool preview = false, bool save = true);
+
+// In-run upgrades: the value (a percent for the chance upgrades), and v scaled by an upgrade.
+double UpgradeGetValue(std::string_view id, bool noDemo = false);
+double UpgradeApply(double v, std::string_view id, double sign = 1, bool ceil = false);
+
+// Statistics (total and run stores).
+void StatChange(std::string_view key, double d);
+void StatInc(std::string_view key);
+double StatRun(std::string_view key);
+double StatRunSet(std::string_view key, double value);
+double StatTotal(std::string_view key);
+double StatTotalSet(std::string_view key, double value, bool save = false);
+std::string StatEnemyDeathKey(const std::string& enemyId);
+void Achieve(const std::string& achievementId);
+// Experience for a kill, and the drops a dying enemy leaves.
+void StatXpAdd(Player& p, double amount);
+void DropOnDeath(Character& enemy);
+
+}  // namespace game
+
+// What the player entity asks of items, crates, drops and upgrades.
+namespace game {
+
+class Character;
+class Player;
+
+// Equips every slot from the player's saved inventory, then marks it equipped.
+void ItemsUpdate(Player& p);
+// Re-applies the upgrades to the player: top speed, gun time (times `factor`),
+// fire interval, attack range and pick-up range.
+void UpgradesUpdate(Player& p, bool resetDemo = false, double factor = 1);
+// Counts the taken triggered upgrades down and fires them.
+void UpgradeTriggersUpdate(Player& p);
+// Experience needed for a level, from the run's table.
+double XpForLevel(int level);
+// Opens every ready crate within 0.75 of the player's pick-up range of its
+// ground position and picks every ready drop within the range.
+void PlayerPickUps(Player& p);
+// Places a crate of the kind (undefined: any) near the player.
+void DropBox(const eng::Value& kind);
+// More than 10 pistol shots and fewer than 50 kills this run.
+bool PlayerNeedsHelp();
+// The hint hand of every crate (only crates of `crateId` when given).
+void CratesSetPoint(bool on, std::string_view crateId = {});
+// Outfit flags from the rig's sprites and depths.
+void RigUpdateOutfit(Character& c);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,7 +66,7 @@ struct Voice {
 
 struct Mixer {
     std::mutex mu;
-    std::vector<Sound> sounds;
+    std::deque<Sound> sounds;  // stable: SoundName hands out views
     std::unordered_map<std::string, SoundId> byName;
     std::vector<Voice> voices;  // oldest first
     VoiceId nextVoice = 1;

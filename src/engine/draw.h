@@ -93,6 +93,8 @@ void Polygon(const std::vector<double>& xy, bool outline = false);  // convex or
 void TriangleStrip(const std::vector<Vertex>& verts, SpriteId sprite = -1, int frame = 0);
 void TriangleList(const std::vector<Vertex>& verts, SpriteId sprite = -1, int frame = 0);
 
+// Sprite draws the frame in white with the draw alpha. Angles are degrees
+// counter-clockwise on screen, like directions; the frame turns about its origin.
 void Sprite(SpriteId id, double frame, double x, double y);
 void SpriteExt(SpriteId id, double frame, double x, double y, double xscale, double yscale,
                double angle, int color, double alpha);

@@ -99,7 +99,7 @@ struct State {
     Button mouseTouch;  // left button standing in for touch 0
     bool mouseIsTouch = false;
     std::array<Pad, kMaxPads> pads{};
-    std::vector<PadEvent> padEvents;
+    std::vector<input_feed::PadEvent> padEvents;
 };
 
 State& S() {

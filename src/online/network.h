@@ -22,6 +22,8 @@ bool IsConnected();
 bool NetGameCanBePaused();
 void OnlineGameSet(bool online);
 void AdsInit();
+// Clears Config.bannerVisible; true when the banner was showing.
+bool AdsHideBanner();
 void AdsReload();
 // Consent flow of the ad network.
 void AdsConsentRequestUpdate(int mode);
@@ -33,5 +35,10 @@ void AdsIntentProcess();
 void AdsRewardFinished(const std::string& intent, double value);
 void ZubrixInitCallbacks();
 void ZubrixCall(const std::string& what);
+
+class Player;
+// Queues a NetInputCode on the player's co-op input buffer (after the
+// session's step delay) and sends it to the peers.
+void BufferInput(Player& p, int clientId, int code);
 
 }  // namespace game

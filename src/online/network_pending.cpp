@@ -47,5 +47,6 @@ SURVIVOR_STANDIN void AdsConsentShowForm() {}
 SURVIVOR_STANDIN void AdsSetNonPersonalised() {}
 SURVIVOR_STANDIN void ZubrixInitCallbacks() {}
 SURVIVOR_STANDIN void ZubrixCall(const std::string&) {}
+SURVIVOR_STANDIN void BufferInput(Player&, int, int) {}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // What the core asks of the menus.
+#include "engine/handle.h"
+
 namespace game {
 
 void InterfaceControls();
@@ -9,5 +11,35 @@ void MenuHideAll();
 void UiInputDelay(int frames);
 // "btnSound" buttons show their on or off face.
 void SoundButtonsRefresh(bool on);
+
+// The back-key chain: each step that can take the key says whether it did.
+// The wardrobe item panel is open.
+bool ItemPanelOpen();
+// Closes the wardrobe item panel, focusing `focus` when given; restores the
+// context and state it found (and the game-over screen for "gameOver").
+void WidgetHideItems(eng::Handle focus = {});
+// A selected widget with escUnselect is unselected; true when there was one.
+bool WidgetUnselectOnBack();
+// Every UpgradeBtn and UpgradeWidget starts to hide.
+void UpgradeButtonsHide();
+// The first MenuPopup not hiding takes the key: "popupUpgrades" activates a
+// random card (UpgradeChooseRandom), another hides when canBeSkipped.
+// True when a popup was open, skippable or not.
+bool PopupTakeBack();
+// The first shown Menu with hideWithBack is hidden (MenuHide); true when one was.
+bool MenuHideWithBack();
+// A MenuOutfit exists.
+bool MenuOutfitOpen();
+void MenuShowMainMenu();
+
+}  // namespace game
+
+// What the player's controls ask of the menus.
+namespace game {
+
+// Opens the level-up upgrade offer (nothing when none can be offered).
+void DialogShowUpgrades();
+// Some UiElement is under the pointer: a press there is not a move.
+bool UiElementHovered();
 
 }  // namespace game

@@ -13,5 +13,22 @@ SURVIVOR_STANDIN void UiInputDelay(int frames) {
     if (ConfigExists()) config().inputDelay = frames;
 }
 SURVIVOR_STANDIN void SoundButtonsRefresh(bool) {}
+// No panels, widgets, popups or menus yet: none takes the back key.
+SURVIVOR_STANDIN bool ItemPanelOpen() { return false; }
+SURVIVOR_STANDIN void WidgetHideItems(eng::Handle) {}
+SURVIVOR_STANDIN bool WidgetUnselectOnBack() { return false; }
+SURVIVOR_STANDIN void UpgradeButtonsHide() {}
+SURVIVOR_STANDIN bool PopupTakeBack() { return false; }
+SURVIVOR_STANDIN bool MenuHideWithBack() { return false; }
+SURVIVOR_STANDIN bool MenuOutfitOpen() { return false; }
+SURVIVOR_STANDIN void MenuShowMainMenu() {}
+
+}  // namespace game
+
+namespace game {
+
+// No upgrade offer and no UI elements yet.
+SURVIVOR_STANDIN void DialogShowUpgrades() {}
+SURVIVOR_STANDIN bool UiElementHovered() { return false; }
 
 }  // namespace game

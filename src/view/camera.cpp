@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/game.h"
 #include "core/save.h"
+#include "core/screen.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "view/sprites_field.h"

@@ -1,25 +1,22 @@
-// Stand-ins until the HUD and the screen scaling land. ScaleUpdate keeps the
-// view sized to the default landscape view times the zoom.
+// Stand-ins until the HUD and the floating texts land.
 #include "core/standin.h"
 #include "view/camera.h"
 #include "view/view_hooks.h"
 
 namespace game {
 
-SURVIVOR_STANDIN void ScaleUpdate() {
-    if (!CameraExists()) return;
-    Camera& c = camera();
-    double cx = c.camera.x + c.camera.w / 2, cy = c.camera.y + c.camera.h / 2;
-    c.camera.w = 1280 * c.zoom;
-    c.camera.h = 720 * c.zoom;
-    c.camera.x = cx - c.camera.w / 2;
-    c.camera.y = cy - c.camera.h / 2;
-}
 SURVIVOR_STANDIN void GuiSetup(eng::Value&) {}
 SURVIVOR_STANDIN void GuiUpdate() {}
 SURVIVOR_STANDIN void GuiUpdateClickables() {}
 SURVIVOR_STANDIN void GuiAnimate() {}
 SURVIVOR_STANDIN void CoinFlashing() {}
 SURVIVOR_STANDIN void DrawGuiNew(eng::Value&) {}
+SURVIVOR_STANDIN void PopHeal(Character&, double, bool) {}
+SURVIVOR_STANDIN void PopUnlock(const std::string&) {}
+SURVIVOR_STANDIN void PopDamage(Character&, double, bool) {}
+SURVIVOR_STANDIN void PopText(double, double, const std::string&, int) {}
+SURVIVOR_STANDIN void HidePopups() {}
+SURVIVOR_STANDIN void ChatSilent(eng::Handle, const std::string&) {}
+SURVIVOR_STANDIN void HpBarSetTarget(eng::Handle, double) {}
 
 }  // namespace game

@@ -47,6 +47,8 @@ public:
     // Triangles; `tex` -1 for plain colour. Vertex colours are straight (not premultiplied).
     virtual void Geometry(const RVert* v, int n, const int* idx, int ni, int tex) = 0;
     virtual void Copy(const CopyArgs& c) = 0;
+    // A sprite frame was just painted into this rectangle of the bound target.
+    virtual void FinishPaint(int x, int y, int w, int h) {}
     // A texture of `line` in white (cached); false when text can't be rendered.
     virtual bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) = 0;
 };

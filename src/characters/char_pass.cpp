@@ -1,0 +1,209 @@
+// The two passes over all characters: the in-view marks at the begin-frame
+// phase and the end-of-frame pass (height, drawn position, boxes, timers,
+// effects, pose, depth, corpse removal). They run over thousands of
+// characters, so they touch only fields and allocate nothing.
+#include <algorithm>
+#include <cmath>
+
+#include "arena/arena_hooks.h"
+#include "characters/char_pass.h"
+#include "characters/character.h"
+#include "characters/rig_hooks.h"
+#include "combat/combat_hooks.h"
+#include "core/config.h"
+#include "core/misc.h"
+#include "core/sound.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "view/camera.h"
+#include "view/particles.h"
+
+namespace game {
+
+void CharsCheckBounds() {
+    if (!CameraExists()) return;
+    Camera& cam = camera();
+    const eng::ViewSpace& v = cam.camera;
+    double left = v.x - 128, right = v.x + v.w + 128, top = v.y - 128, bottom = v.y + v.h + 128;
+    int n = 0;
+    eng::W().each<Character>([&](Character& c) {
+        c.inView = c.x > left && c.x < right && c.y < bottom && c.y > top;
+        n += c.inView;
+    });
+    cam.enemiesInView = n;
+}
+
+void CharCheckBounds(Character& c) {
+    if (!CameraExists()) return;
+    const eng::ViewSpace& v = camera().camera;
+    double pad = 156 * c.size;
+    c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
+    c.inBounds = true;
+}
+
+namespace {
+// Per-pass values read once instead of once per character.
+struct PassContext {
+    double sin01 = 0;
+};
+
+void RemoveBody(Character& c) {
+    auto& T = Parts();
+    PartCircle(T.psBack, c.x, c.y, T.cloudParticle, 7);
+    bool cactus = c.ID == "enemyCactus";
+    double x = c.x, basey = c.basey;
+    eng::W().destroy(&c);
+    if (!cactus) return;
+    eng::Rng& r = eng::GlobalRng();
+    if (auto* s = eng::W().get<Character>(SpawnEnemyAtPos(x + 50, basey + 5, "enemySprout"))) {
+        s->bdir = -1;
+        EnemyMoverWait(s->id(), 10);
+        KnockbackChar(*s, 45, 4 + double(r.integer(2)), 6 + double(r.integer(2)), 1);
+    }
+    if (auto* s = eng::W().get<Character>(SpawnEnemyAtPos(x - 50, basey + 5, "enemySprout"))) {
+        EnemyMoverWait(s->id(), 10);
+        KnockbackChar(*s, 135, 4 + double(r.integer(2)), 7 + double(r.integer(2)), 1);
+    }
+}
+
+void EndStep(Character& c, const PassContext& ctx) {
+    if (!c.flying) {
+        if (c.altitude > 0 || c.altSpeed > 0) {
+            c.altitude += c.altSpeed;
+            c.altSpeed -= 0.4;
+            if (c.altitude <= 0) {
+                c.justLanded = true;
+                if (c.dead) {
+                    CameraShake(25);
+                    PlaySoundAtGain("snd_thud", 0.6);
+                    if (c.deadBounce) {
+                        c.deadBounce = false;
+                        c.altSpeed = -c.altSpeed * 0.6;
+                    }
+                }
+            }
+        } else {
+            c.altSpeed = 0;
+            c.altitude = 0;
+        }
+    }
+    c.bodyAngle = c.imageAngle;
+    c.y = c.basey + c.bodyWiggle - c.altitude;
+    c.x = c.basex;
+
+    double cx = c.x + c.hbx * c.bdir, cy = c.y + c.hby;
+    c.hbLeft = cx - c.hbWidth / 2;
+    c.hbRight = cx + c.hbWidth / 2;
+    c.hbTop = cy - c.hbHeight / 2;
+    c.hbBottom = cy + c.hbHeight / 2;
+    c.xAimAt = cx;
+    c.yAimAt = cy;
+
+    if (c.inView) {
+        c.squish = c.squishiness * ctx.sin01;
+        if (c.kbCooldown > 0) --c.kbCooldown;
+        if (c.god > 0) --c.god;
+        if (c.dmgCooldown > 0) --c.dmgCooldown;
+        double bx = c.x + c.bbx * c.bdir, by = c.y + c.bby;
+        c.bbLeft = bx - c.bbWidthHalf;
+        c.bbRight = bx + c.bbWidthHalf;
+        c.bbTop = by - c.bbHeightHalf;
+        c.bbBottom = by + c.bbHeightHalf;
+        c.finalShadowSize = 0.9 * c.size * c.shadowSize;
+        if (c.hasEffects) EffectsUpdate(c);
+        if (c.flashing) RigFlashing(c);
+        if (c.rig) RigAlignBodyParts(c);
+        else RigUpdateImageAngle(c);
+        if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.depthAdjust;
+    } else if (c.flashing) {
+        c.imageBlend = c.blendColor;
+        if (c.flashColor == -1) c.visible = true;  // an invisible blink must not leave it hidden
+        c.flashing = false;
+    }
+    c.basexp = c.basex;
+    c.baseyp = c.basey;
+
+    if (c.dead) {
+        ++c.deadTime;
+        if (c.selfDestruct > 0) {
+            if (--c.selfDestruct == 0) RemoveBody(c);
+        } else if (c.deadTime > 60 && !c.isPlayer && !c.keepTheBody) {
+            c.selfDestruct = 30;
+            EffectsRigFlash(c, -1, 5, 5);
+        }
+    }
+}
+}  // namespace
+
+void CharEndStep(Character& c) {
+    PassContext ctx;
+    if (MiscExists()) ctx.sin01 = misc().sin01;
+    EndStep(c, ctx);
+}
+
+void CharsEndStep() {
+    PassContext ctx;
+    if (MiscExists()) ctx.sin01 = misc().sin01;
+    eng::W().each<Character>([&](Character& c) { EndStep(c, ctx); });
+}
+
+void CharJumpParticles(Character& c) {
+    if (ConfigExists() && config().performance) return;
+    auto& T = Parts();
+    PartCircleTop(T.psMid, c.x + 24, c.ground + 8, T.dustParticle2, 4);
+    PartCircleTop(T.psMid, c.x + 32, c.ground - 16, T.dustParticle2, 3);
+}
+
+void CharLandParticles(Character& c) {
+    if (ConfigExists() && config().performance) return;
+    auto& T = Parts();
+    PartCircleTop(T.psMid, c.x + 24, c.ground + 8, T.dustParticle2, 6);
+}
+
+// Contact boxes
+
+void HitboxSetup(Character& c, eng::KindId target, eng::SpriteId sprite, double scaleFactor) {
+    auto* h = eng::W().create<Hitbox>(c.x, c.y);
+    h->sprite = h->mask = sprite >= 0 ? sprite : c.sprite;
+    h->target = target;
+    h->owner = c.id();
+    h->scaleMod = scaleFactor;
+    c.hitbox = h->id();
+}
+
+void HitboxUpdate(Character& c, eng::Handle box) {
+    auto* h = eng::W().get<Hitbox>(box);
+    if (!h) return;
+    h->x = c.x;
+    h->y = c.y;
+    h->imageAngle = c.imageAngle;
+    h->bdir = c.bdir;
+    h->scale = c.scale * h->scaleMod;
+}
+
+void Hitbox::onCreate() { depth = -999; }
+
+void Hitbox::onEndStep() {
+    eng::World& w = eng::W();
+    auto* owner = w.get<Character>(this->owner);
+    if (!owner) {
+        w.destroy(this);
+        return;
+    }
+    imageXscale = scale * bdir;
+    imageYscale = scale;
+    double l, t, r, b;
+    if (target != eng::kNoKind && bbox(l, t, r, b)) {
+        for (eng::Entity* e : w.kindList(target)) {
+            if (!e->alive() || !e->eng::Entity::active()) continue;
+            double el, et, er, eb;
+            if (!e->bbox(el, et, er, eb) || er < l || el > r || eb < t || et > b) continue;
+            if (auto* p = dynamic_cast<Player*>(e)) PlayerEnemyCollision(*p, *owner);
+            break;
+        }
+    }
+    imageBlend = 0x00FF00;
+    depth = owner->depth - 1;
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+// The shared movement step of characters without a frame update of their own,
+// and the small movement primitives.
+#include <algorithm>
+#include <cmath>
+
+#include "arena/level_control.h"
+#include "characters/character.h"
+#include "combat/combat_hooks.h"
+#include "core/config.h"
+#include "core/misc.h"
+#include "core/sound.h"
+#include "engine/world.h"
+#include "view/camera.h"
+#include "view/shadows.h"
+
+namespace game {
+
+namespace {
+constexpr double kDeg = M_PI / 180.0;
+
+double Reach(double v, double target, double step) {
+    if (v < target) return std::min(v + step, target);
+    if (v > target) return std::max(v - step, target);
+    return v;
+}
+
+double NormAngle(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+
+// Brake toward 0 by accel; a speed at most accel (negative included) stops at once.
+void Brake(Character& c) { c.hSpeed = c.hSpeed > c.accel ? c.hSpeed - c.accel : 0; }
+}  // namespace
+
+void CharStep(Character& c) {
+    if (RigIsFrozen(c)) {
+        c.justLanded = c.justPeaked = false;
+        return;
+    }
+    double spd = 1, sin01 = 0;
+    if (MiscExists()) {
+        const Misc& m = misc();
+        spd = m.spd;
+        sin01 = m.sin01;
+    }
+
+    ++c.step;
+    c.justLanded = c.justPeaked = false;
+    c.smod = c.scale * c.size;
+    if (c.stamina <= 100 - c.staminaInc) c.stamina += c.staminaInc;
+
+    if (c.isStatic && c.onGround) {
+        c.hSpeed = c.vSpeed = 0;
+        c.imageAngle = 0;
+    }
+    if (!c.isStatic) {
+        if ((c.dead && !c.kb) || c.hanging || c.hang > 0) {
+            c.thSpeed = 0;
+            Brake(c);
+        }
+        if (c.speedDelay > 0) {
+            --c.speedDelay;
+        } else {
+            double t = c.thSpeed * c.eSpeedMod;
+            if (c.hSpeed <= t - c.accel) c.hSpeed += c.accel;
+            else if (c.hSpeed >= t + c.accel) c.hSpeed -= c.accel;
+            else c.hSpeed = t;
+            c.ySpeed = Reach(c.ySpeed, c.tySpeed, c.accel);
+            if (c.ySpeed != 0) {
+                c.ground += c.ySpeed;
+                c.basey += c.ySpeed;
+            }
+        }
+    }
+    if (c.verticalLock) c.vSpeed = 0;
+    c.bodyWiggle = c.bodyWiggleMax * sin01;
+    c.scaleWiggle = c.scaleWiggleMax * sin01;
+
+    if (c.pin == 0 && c.movement != 1) {
+        c.basex += c.hSpeed * spd;
+        c.basey += c.vSpeed * spd;
+    }
+
+    // Knocked-back characters bounce off the field's sides.
+    if (!c.isPlayer && c.kb && ConfigExists() && config().bounceOffWalls) {
+        if (LevelControl* lc = levelControl()) {
+            double viewLeft = CameraExists() ? camera().vLeft : lc->leftBound;
+            if (c.basex < std::min(lc->leftBound, viewLeft) + 32 && c.hSpeed < 0) {
+                c.kbCooldown = 30;
+                KnockBackHard(c, 1, -8, std::min(std::abs(c.hSpeed) * 1.2, 5.0));
+            } else if (c.basex > lc->rightBound - 32 && c.hSpeed > 0) {
+                c.kbCooldown = 30;
+                KnockBackHard(c, -1, -8, std::min(std::abs(c.hSpeed) * 1.2, 5.0));
+            }
+        }
+    }
+
+    if (c.isPlayer && c.respectBounds && !c.dummy && CameraExists()) {
+        const Camera& cam = camera();
+        if (cam.leftStop != cam.rightStop) {
+            if (c.basex < cam.leftStop) {
+                c.basex = cam.leftStop;
+                c.hSpeed = 0;
+            } else if (c.basex > cam.rightStop) {
+                c.basex = cam.rightStop;
+                c.hSpeed = 0;
+            }
+        }
+    }
+
+    eng::World& w = eng::W();
+    if (c.movement == 1) {
+        if (c.kb) {
+            c.kb = false;
+            if (c.dead) c.imageSpeed = 0;
+        } else if (c.pin > 0) {
+            --c.pin;
+        } else {
+            if (c.homing) {
+                double diff = NormAngle(c.targetDir - c.direction + 180) - 180;
+                diff = std::clamp(diff, -c.turnSpeed, c.turnSpeed);
+                c.direction = NormAngle(c.direction + diff);
+            } else {
+                c.direction = c.targetDir;
+            }
+            c.basex += c.hSpeed * spd * std::cos(c.direction * kDeg);
+            c.basey -= c.hSpeed * spd * std::sin(c.direction * kDeg);
+        }
+    } else if (c.hookedTo) {
+        eng::Entity* carrier = w.find(c.hookedTo);
+        if (!carrier) {
+            c.hookedTo = {};
+        } else {
+            auto* go = w.get<GameObject>(c.hookedTo);
+            auto* ch = w.get<Character>(c.hookedTo);
+            double cbdir = go ? go->bdir : 1;
+            double a = carrier->imageAngle + (cbdir < 0 ? 180 - c.hookedAngle : c.hookedAngle);
+            c.basex = carrier->x + c.hookedLen * std::cos(a * kDeg);
+            c.basey = carrier->y - c.hookedLen * std::sin(a * kDeg);
+            c.thSpeed = ch ? ch->hSpeed : 0;
+            c.bdir = cbdir;
+            c.imageAngle = carrier->imageAngle + (ch ? ch->vHookBodyAngle : 0) * c.bdir;
+        }
+    } else {
+        if (c.kb) {
+            if (c.roll > 0 && c.rollSpeed == 0) c.roll = 0;
+            if (c.roll > 0 && !c.autoAngle) {
+                c.thSpeed = -c.rollSpeed * 0.5;
+                c.hSpeed = c.thSpeed;
+            } else if (std::abs(c.thSpeed) >= 0.25) {
+                c.thSpeed = Reach(c.thSpeed, 0, 0.25);
+            } else {
+                c.thSpeed = 0;
+                c.kb = false;
+                c.roll = std::fmod(c.roll, 360.0);
+            }
+        } else if (c.rollEndJump && (c.roll > 0 || c.slide > 0)) {
+            c.thSpeed = c.rollMoveSpeed * c.bdir;
+        }
+        c.jumpCount = 0;
+        if (!c.onGround) {
+            if (c.canDust && c.dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
+            if (c.dead) {
+                c.depth = c.depthDead;
+                if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.depthDead - 1;
+            }
+            if (c.vSpeed > 8 || c.dead) {
+                PlaySoundAtGain("snd_thud", 0.7);
+                CameraShake(15, 1, 2);
+            }
+            if (c.dead) BloodSplat(c.x, c.ground);
+            c.flip = false;
+            c.onGround = true;
+            c.justLanded = true;
+            if (c.onLandCallback) c.onLandCallback(c);
+            if (c.dead && !c.isPlayer) c.frozen = true;
+        }
+        c.vSpeed = 0;
+        if (c.hang > 0) {
+            --c.hang;
+            c.hSpeed = 0;
+            c.bodyWiggle = 0;
+        }
+        c.legAngle = {0, 0};
+    }
+    if (c.vSpeed != 0) c.bodyWiggle = 0;
+    c.altitude = c.ground - c.heightFix + c.groundDistFix - c.basey;
+}
+
+void RigJump(Character& c, double v, double h, bool realJump) {
+    if (realJump) ++c.jumpCount;
+    c.onGround = false;
+    c.vSpeed = v;
+    c.hSpeed = h;
+    c.basey -= std::abs(v);
+    c.kb = false;
+    c.thSpeed = c.hSpeed;
+}
+
+void RigRoll(Character& c, double degrees, double speed) {
+    c.roll = degrees;
+    c.rollSpeed = speed;
+    c.rollSpeedAbs = std::abs(speed);
+    c.rollEndJump = true;
+    c.rolling = true;
+}
+
+bool StopMoving(Character& c) {
+    if (c.usetSpeed) {
+        c.thSpeed = 0;
+        return c.hSpeed == 0;
+    }
+    if (c.hSpeed >= c.accel) {
+        c.hSpeed -= c.accel;
+        return false;
+    }
+    if (c.hSpeed <= c.accel) {
+        c.hSpeed = 0;
+        return true;
+    }
+    return false;
+}
+
+void GrabThrowable(Character& grabber, Character& throwable) {
+    PlaySoundAtGain("snd_bite", 1);
+    PlaySoundAtGain("snd_dry_fire", 1);
+    HookTo(throwable, grabber.id(), 30, 40);
+    throwable.state = 3;
+    grabber.hideWeapon = true;
+    grabber.throwable = throwable.id();
+}
+
+}  // namespace game

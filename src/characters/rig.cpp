@@ -1,0 +1,281 @@
+// Posing the body-part rig from the character's motion.
+#include "characters/rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/character.h"
+#include "core/misc.h"
+#include "economy/economy_hooks.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+// Walk-cycle phases step by tenths; a little slack keeps float drift from
+// delaying a turn at the ends by a frame.
+constexpr double kPhaseSlack = 1e-9;
+
+double LenX(double d, double a) { return d * std::cos(a * kDegToRad); }
+double LenY(double d, double a) { return -d * std::sin(a * kDegToRad); }
+
+struct Clock {
+    double s1 = 0, s3 = 0, spd = 1;
+};
+Clock ClockNow() {
+    if (!MiscExists()) return {};
+    Misc& m = misc();
+    return {m.sin01, m.sin03, m.spd};
+}
+
+int LevelUpOf(const Character& c) {
+    return c.is<Player>() ? static_cast<const Player&>(c).levelUp : 0;
+}
+
+void SetEars(Character& c, double a0, double a1) { c.earAngle = {a0, a1}; }
+void SetEyes(Character& c, double a) { c.eyeAngle = {a, a}; }
+void SetLegs(Character& c, double a) { c.legAngle = {a, a}; }
+
+}  // namespace
+
+void RigSpritesReset(Character& c) {
+    const RigSpriteIds& s = RigSprites();
+    c.sprite = s.body;
+    c.bodySprite = s.body;
+    c.eyeSprite = s.eye;
+    c.legSprite = s.leg;
+    c.earSprite = s.ear;
+    c.gorpelSprite = s.gorpel;
+}
+
+void RigInit(Character& c) {
+    c.size = 1;
+    c.hatSprite = -1;
+    c.hatDepth = -1;
+    c.hatAnim = 0;
+    c.hatFrame = 0;
+    c.neckSprite = -1;
+    c.neckDepth = 0;
+    c.neckAnim = 0;
+    c.neckFrame = 0;
+    c.pantsSprite = -1;
+    c.glassSprite = -1;
+    c.glassDepth = 0;
+    c.tmpAngle = 0;
+    c.earDistWiggle = 0;
+    c.bodyWiggle = 0;
+    RigSpritesReset(c);
+}
+
+void RigSpriteReplace(Character& c, eng::SpriteId sprite) {
+    c.sprite = sprite;
+    c.bodySprite = sprite;
+    c.gorpelSprite = -1;
+    c.legSprite = -1;
+    c.eyeSprite = -1;
+    c.earSprite = -1;
+    RigUpdateOutfit(c);
+}
+
+void RigSetTargetAngle(Character& c, double angle, bool now) {
+    c.targetAngle = angle;
+    if (now) c.imageAngle = angle;
+    c.adjustAngle = c.imageAngle != c.targetAngle;
+}
+
+void RigMoveLeg(Character& c, int leg) {
+    double& pos = c.legPos[leg];
+    double& dir = c.legDir[leg];
+    if (pos <= 1 - c.legSpd + kPhaseSlack && dir == 1) {
+        pos += c.legSpd;
+    } else {
+        dir = -1;
+    }
+    if (pos >= -1 + c.legSpd - kPhaseSlack && dir == -1) {
+        pos -= c.legSpd;
+    } else {
+        dir = 1;
+    }
+    c.legAngle[leg] = pos * c.legRange;
+}
+
+void RigUpdateImageAngle(Character& c) {
+    if (!c.autoAngle) return;
+    const Clock k = ClockNow();
+    c.imageXscale = c.scale * c.bdir - c.squish + c.scaleBumpValue;
+    c.imageYscale = c.scale + c.squish + c.scaleBumpValue;
+    if (c.bumped) {
+        if (c.scaleBumpValue > 0) c.scaleBumpValue = std::max(0.0, c.scaleBumpValue - 0.025);
+        else c.scaleBumpValue = std::min(0.0, c.scaleBumpValue + 0.025);
+        if (c.scaleBumpValue == 0) c.bumped = false;
+    }
+
+    if (c.hanging) RigSetTargetAngle(c, 15 * c.bdir);
+    if (c.dead) {
+        c.bodyWiggleMax = 0;
+        if (c.roll == 0) RigSetTargetAngle(c, c.deathAngle * c.bdir);
+    }
+
+    if (c.kb && c.kbRoll > 0) {
+        c.imageAngle += c.kbRollSpd;
+        c.kbRoll -= c.kbRollSpdAbs;
+        if (c.kbRoll <= 0) RigSetTargetAngle(c, 0, true);
+    } else if (c.rolling && c.roll > 0) {
+        c.imageAngle += c.rollSpeed * k.spd;
+        c.roll -= c.rollSpeedAbs * k.spd;
+        // The body dips while it is upside down.
+        if (c.rollWobble) c.y += c.rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDegToRad));
+        if (c.roll <= 0) {
+            c.roll = 0;
+            c.rolling = false;
+            RigSetTargetAngle(c, 0, true);
+            if (RigOnGround(c) && !c.dead && c.rollEndJump) RigJump(c, -4, c.hSpeed, false);
+        }
+    } else if (c.adjustAngle) {
+        double diff = c.targetAngle - c.imageAngle;
+        if (std::abs(diff) < 4) {
+            c.imageAngle = c.targetAngle;
+        } else {
+            c.imageAngle += diff > 0 ? 4 : -4;
+        }
+        if (c.imageAngle == c.targetAngle) c.adjustAngle = false;
+    }
+}
+
+void RigCalcSpritetPositions(Character& c) {
+    const double b = c.bdir == 1 ? c.bodyAngle : c.imageAngle + 180;
+    c.eyeAngleFixed0 = c.bodyAngle + c.eyeAngle[0] * c.bdir;
+    c.eyeAngleFixed1 = c.bodyAngle + c.eyeAngle[1] * c.bdir;
+    c.legAngleFixed0 = c.bodyAngle + c.legAngle[0] * c.bdir;
+    c.legAngleFixed1 = c.bodyAngle + c.legAngle[1] * c.bdir;
+    c.earAngleFixed0 = c.bodyAngle + c.earAngle[0] * c.bdir;
+    c.earAngleFixed1 = c.bodyAngle + c.earAngle[1] * c.bdir;
+    c.gorpelAngleFixed = c.bodyAngle + c.gorpelAngle * c.bdir;
+
+    // Feet
+    c.feetRad = c.baseFeetSpread * c.smod;
+    const double fd = c.baseFeetDist * c.smod - c.bodyWiggle;
+    const double fa = b + (c.legStartAngle - c.bodyLean) * c.bdir;
+    c.fx = c.x + LenX(fd, fa);
+    c.fy = c.y + LenY(fd, fa);
+    c.f1x = c.fx - LenX(c.feetRad, b);
+    c.f1y = c.fy - LenY(c.feetRad, b);
+    c.f2x = c.fx + LenX(c.feetRad, b);
+    c.f2y = c.fy + LenY(c.feetRad, b);
+
+    // Ears
+    c.earRad = 24 * c.smod;
+    const double ra = b + 95 * c.bdir;
+    c.rx = c.x + LenX(36 + c.earDistWiggle, ra);
+    c.ry = c.y + LenY(36 + c.earDistWiggle, ra);
+    c.r1x = c.rx - LenX(c.earRad, b);
+    c.r1y = c.ry - LenY(c.earRad, b);
+    c.r2x = c.rx + LenX(c.earRad, b);
+    c.r2y = c.ry + LenY(c.earRad, b);
+
+    // Eyes
+    const double ea = b + 55 * c.bdir;
+    c.ex = c.x + LenX(38, ea);
+    c.ey = c.y + LenY(38, ea);
+    c.eyeRad = 12.5;
+    c.e1x = c.ex + LenX(c.eyeRad, b);
+    c.e1y = c.ey + LenY(c.eyeRad, b);
+    c.e2x = c.ex - LenX(c.eyeRad, b);
+    c.e2y = c.ey - LenY(c.eyeRad, b);
+
+    // Hat point: follows half the bob
+    const double hd = c.bodyWiggle * 0.5 * c.hatWiggle;
+    c.hx = c.x + LenX(hd, b - 90 * c.bdir);
+    c.hy = c.y + LenY(hd, b - 90 * c.bdir);
+
+    // Gorpel
+    const double sa = b + 20 * c.bdir;
+    c.sx = c.x + LenX(28, sa);
+    c.sy = c.y + LenY(28, sa);
+
+    c.canDrawRig = true;
+}
+
+void RigAlignBodyParts(Character& c) {
+    const Clock k = ClockNow();
+    const double s1 = k.s1, s3 = k.s3;
+    c.gorpelAngle = 0;
+    c.bodyLean = c.maxBodyLean;
+    c.mSpeedMod = std::min(1.2, std::abs(c.mSpeed / c.legMoveMod));
+    const bool forward = c.dir == c.bdir;
+    const int levelUp = LevelUpOf(c);
+
+    if (c.altSpeed > 0 || levelUp > 0) {
+        // Rising
+        c.earDistWiggle = -3;
+        SetEyes(c, levelUp > 0 ? 70 : 10);
+        if (forward) {
+            SetLegs(c, -30 + 5 * s3);
+            SetEars(c, 45 + 10 * s3, -45 + 10 * s3);
+            RigSetTargetAngle(c, 10 * c.dir);
+        } else {
+            SetLegs(c, 30 + 5 * s3);
+            SetEars(c, 60 + 10 * s3, 10 * s3);
+            RigSetTargetAngle(c, -10 * c.dir);
+        }
+    } else if ((c.altSpeed < 0 && c.altitude > 0) || (c.dead && c.altitude == 0)) {
+        // Falling, or lying dead
+        c.earDistWiggle = 3;
+        if (forward) {
+            SetEyes(c, -30);
+            SetEars(c, -45 + 10 * s3, 45 + 10 * s3);
+            SetLegs(c, 30 + 5 * s3);
+            RigSetTargetAngle(c, -10 * c.dir);
+        } else {
+            SetEyes(c, 0);
+            SetLegs(c, 30 + 5 * s3);
+            SetEars(c, 60 + 10 * s3, 10 * s3);
+            RigSetTargetAngle(c, -5 * c.dir);
+        }
+    } else {
+        c.earDistWiggle = 0;
+        SetEyes(c, -10);
+        if (c.mSpeedMod == 0) {
+            SetEars(c, 10 * s1, -10 * s1);
+            SetLegs(c, 0);
+            c.legPos = {0, 0};
+            c.legDir = {1, -1};
+            c.targetAngle = 0;
+        } else {
+            c.legRange = c.legRangeMax * c.mSpeedMod;
+            c.legSpd = std::max(0.1, c.legSpdMax * c.mSpeedMod);
+            RigMoveLeg(c, 0);
+            c.legAngle[1] = -c.legPos[0] * c.legRange;  // the legs swing in opposition
+            c.bodyWiggle = -std::abs(5 * c.mSpeedMod * c.legPos[0]);
+            if (forward) {
+                SetEars(c, 10 * s3, -10 * s3);
+                c.targetAngle = 20 * c.dir;
+            } else {
+                c.targetAngle = -5 * c.dir;
+            }
+        }
+        c.adjustAngle = true;
+    }
+
+    RigUpdateImageAngle(c);
+    RigCalcSpritetPositions(c);
+}
+
+void RigAlignBodyPartsForBake(Character& c) {
+    c.bodyLean = 0;
+    c.bodyAngle = 0;
+    c.mSpeedMod = 0;
+    c.earDistWiggle = 0;
+    SetEyes(c, -10);
+    SetEars(c, 10, -10);
+    SetLegs(c, 0);
+    c.legPos = {0, 0};
+    c.legDir = {1, -1};
+    c.targetAngle = 0;
+    c.imageAngle = 0;
+    c.bodyWiggle = 0;
+    RigCalcSpritetPositions(c);
+}
+
+}  // namespace game

@@ -1,0 +1,271 @@
+// Drawing and dressing the body-part rig: the layer stack, outfit sprites,
+// the colour blink, portraits and baked sprites.
+#include <cmath>
+#include <stdexcept>
+
+#include "characters/character.h"
+#include "characters/rig.h"
+#include "combat/combat_hooks.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/misc.h"
+#include "economy/economy_hooks.h"
+#include "engine/random.h"
+#include "engine/world.h"
+
+namespace game {
+
+namespace {
+
+double WrapFrame(eng::SpriteId s, double frame) {
+    int n = eng::SpriteFrames(s);
+    if (n <= 1) return 0;
+    double f = std::fmod(frame, double(n));
+    return f < 0 ? f + n : f;
+}
+
+void DrawHat(Character& c) {
+    if (!c.hasHat || c.hatSprite < 0) return;
+    draw_rig_sprite(c, c.hatSprite, WrapFrame(c.hatSprite, c.hatFrame), c.hx, c.hy, c.imageAngle);
+}
+
+// Pants and neck pieces: the body's frame, bare image angle, full opacity.
+void DrawLayer(const Character& c, eng::SpriteId s, double frame) {
+    eng::draw::SpriteExt(s, WrapFrame(s, frame), c.x, c.y, c.imageXscale, c.imageYscale, c.imageAngle,
+                         c.imageBlend, 1);
+}
+
+void DrawNeck(Character& c) {
+    if (!c.hasNeck || c.neckSprite < 0) return;
+    c.neckFrame += c.neckAnim;
+    DrawLayer(c, c.neckSprite, c.neckFrame);
+}
+
+}  // namespace
+
+void draw_rig_sprite(const Character& c, eng::SpriteId sprite, double frame, double x, double y, double angle) {
+    if (sprite < 0) return;
+    eng::draw::SpriteExt(sprite, frame, x, y, c.imageXscale, c.imageYscale, angle, c.imageBlend, c.imageAlpha);
+}
+
+bool RigDraw(Character& c) {
+    if (!c.canDrawRig) return false;
+    if (c.hasHat && c.hatHasAnim) c.hatFrame += c.hatAnim;
+    const double hd = c.hatDepth;
+
+    draw_rig_sprite(c, c.legSprite, 0, c.f2x, c.f2y, c.legAngleFixed1);
+    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.r2x, c.r2y, c.earAngleFixed1);
+    draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.bodyLean * c.bdir);
+    if (hd == 2) DrawHat(c);
+    if (c.hasPants && c.pantsSprite >= 0) DrawLayer(c, c.pantsSprite, 0);
+    if (hd == 1) DrawHat(c);
+    if (c.neckDepth == 0) DrawNeck(c);
+    if (hd == 0 || hd == -4) DrawHat(c);
+    if (c.drawEyes) {
+        draw_rig_sprite(c, c.eyeSprite, 0, c.e1x, c.e1y, c.eyeAngleFixed0);
+        draw_rig_sprite(c, c.eyeSprite, 0, c.e2x, c.e2y, c.eyeAngleFixed1);
+    }
+    if (c.hasGlasses) draw_rig_sprite(c, c.glassSprite, 0, c.ex, c.ey, c.imageAngle);
+    if (hd == -1) DrawHat(c);
+    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.r1x, c.r1y, c.earAngleFixed0);
+    if (hd == -2 || hd == -5) DrawHat(c);
+    draw_rig_sprite(c, c.legSprite, 0, c.f1x, c.f1y, c.legAngleFixed0);
+    if (c.drawGorpel) draw_rig_sprite(c, c.gorpelSprite, 0, c.sx, c.sy, c.gorpelAngleFixed);
+    if (c.neckDepth == -1) DrawNeck(c);
+    if (c.weaponDrawOnChar) {
+        if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
+    }
+    return true;
+}
+
+bool RigDrawBaked(Character& c) {
+    if (c.bakedSprite < 0) return false;
+    eng::draw::SpriteExt(c.bakedSprite, 0, c.x, c.y + c.yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+    return true;
+}
+
+void RigDrawOutfit(double x, double y, eng::SpriteId hat, eng::SpriteId extra, eng::SpriteId neck,
+                   eng::SpriteId body, double scale) {
+    for (eng::SpriteId s : {body, extra, hat, neck})
+        if (s != -1) eng::draw::SpriteExt(s, 0, x, y, scale, scale, 0, eng::c_white, 1);
+}
+
+void RigDressUp(Character& c, eng::SpriteId hat, eng::SpriteId pants, eng::SpriteId neck, eng::SpriteId glasses) {
+    c.hatSprite = hat;
+    c.pantsSprite = pants;
+    c.neckSprite = neck;
+    c.glassSprite = glasses;
+    if (hat != -1 && hat == eng::SpriteFind("sprite_wig")) c.hatDepth = 0;
+}
+
+void RigDressUpForHalloween(Character& c) {
+    struct Costume {
+        const char *hat, *pants, *neck;
+    };
+    static const Costume kCostumes[10] = {
+        {"sprite_vampire_hair", "sprite_vampire_dress", "sprite_teeth_vampire"},
+        {"sprite_squid_guard_helmet", "sprite_squid_outfit", nullptr},
+        {nullptr, "sprite_pants_ghost", nullptr},
+        {nullptr, "sprite_shark_costume", nullptr},
+        {nullptr, "sprite_hotdog_suit", nullptr},
+        {"sprite_space_helmet", "sprite_space_suit", nullptr},
+        {"sprite_pumpkin_hat", "sprite_pumpkin_suit", nullptr},
+        {"sprite_slick_wig", "sprite_joker_jacket", nullptr},
+        {nullptr, "sprite_mummy_wrap", nullptr},
+        {"sprite_vossel_hair", "sprite_vossel_outfit", nullptr},
+    };
+    int n = int(eng::GlobalRng().integer(10));
+    if (n < 0 || n >= 10) return;  // 10: no costume
+    auto find = [](const char* name) { return name ? eng::SpriteFind(name) : eng::SpriteId(-1); };
+    const Costume& k = kCostumes[n];
+    RigDressUp(c, find(k.hat), find(k.pants), find(k.neck), -1);
+}
+
+void RigDressUpOutfit(Character& c, const std::string& name) {
+    if (name != "hobo") return;
+    eng::Value hat = ItemGetById("itemHoboHat");
+    if (!hat.isUndefined()) ItemEquip(c, hat, true, false);
+}
+
+void RigDressPlaceholderOutfit(Character& c) {
+    const RigSpriteIds& s = RigSprites();
+    c.earSprite = s.ear;
+    c.hatSprite = s.hatCap;
+    c.hatDepth = 0;
+    c.hatWiggle = 1;
+    c.hatAnim = 0;
+    c.hatHasAnim = false;
+    c.hasHat = true;
+    c.pantsSprite = s.pantsShorts;
+    c.hasPants = true;
+    c.neckSprite = s.neckScarf;
+    c.neckDepth = 0;
+    c.neckAnim = 0;
+    c.hasNeck = true;
+    c.glassSprite = s.glassesShades;
+    c.glassDepth = 0;
+    c.hasGlasses = true;
+    RigUpdateOutfit(c);
+}
+
+std::string RigSpriteName(eng::SpriteId sprite) {
+    if (sprite == -1) return "-none";
+    return "-" + std::string(eng::SpriteName(sprite));
+}
+
+void RigUpdateBakeryId(Character& c) {
+    c.bakeryId = c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.hatSprite) + RigSpriteName(c.pantsSprite) +
+                 RigSpriteName(c.neckSprite) + RigSpriteName(c.glassSprite);
+}
+
+// The blink: on every multiple of the period the character swaps between its
+// resting look and the flash colour (-1: invisible), counting each flash.
+void RigFlashing(Character& c) {
+    if (!c.flashing) return;
+    const int period = c.flashDur > 0 ? c.flashDur : 1;
+    const int step = MiscExists() ? misc().step : 0;
+    if (step % period == 0) {
+        const bool plain = c.flashColor == -1 ? c.visible : c.imageBlend == c.blendColor;
+        if (plain) {
+            if (c.flashColor == -1) c.visible = false;
+            else c.imageBlend = c.flashColor;
+            c.flashTimes -= 1;
+            if (c.flashTimes <= 0) {
+                c.imageBlend = c.blendColor;
+                c.flashing = false;
+            }
+        } else {
+            c.imageBlend = c.blendColor;
+            if (c.flashColor == -1) c.visible = true;
+        }
+    }
+    if (eng::Entity* w = eng::W().find(c.weapon)) w->imageBlend = c.imageBlend;
+}
+
+// The portrait is drawn from a bare rig dressed like the player, so it has
+// none of a live player's side effects (hearts, weapon, follow point).
+eng::SpriteId ProfileSprite(Player& p) {
+    eng::SurfaceId surf = -1;
+    try {
+        Character model;
+        RigInit(model);
+        model.ID = p.ID;
+        model.hatSprite = p.hatSprite;
+        model.hatDepth = p.hatDepth;
+        model.hatWiggle = p.hatWiggle;
+        model.hasHat = p.hasHat;
+        model.earSprite = p.earSprite;
+        model.neckSprite = p.neckSprite;
+        model.neckDepth = p.neckDepth;
+        model.hasNeck = p.hasNeck;
+        model.pantsSprite = p.pantsSprite;
+        model.hasPants = p.hasPants;
+        model.glassSprite = p.glassSprite;
+        model.glassDepth = p.glassDepth;
+        model.hasGlasses = p.hasGlasses;
+        RigUpdateOutfit(model);
+
+        surf = eng::draw::SurfaceCreate(256, 128);
+        if (surf < 0) throw std::runtime_error("no surface");
+        eng::draw::SurfaceSetTarget(surf);  // a new surface starts transparent
+        model.x = 64;
+        model.y = 104;
+        model.bodyAngle = 0;
+        model.inView = true;
+        model.rig = true;
+        model.canDrawRig = true;
+        model.smod = model.scale * model.size;
+        RigAlignBodyParts(model);
+        RigDraw(model);
+        eng::SpriteId s = eng::draw::SpriteFromSurface(surf, 0, 0, 128, 128, 64, 64, "sprite_profile_icon");
+        eng::draw::SurfaceResetTarget();
+        eng::draw::SurfaceFree(surf);
+        return s;
+    } catch (const std::exception& e) {
+        if (surf >= 0) {
+            eng::draw::SurfaceResetTarget();
+            eng::draw::SurfaceFree(surf);
+        }
+        Log(std::string("Failed to create profile sprite... ") + e.what());
+        return -1;
+    }
+}
+
+void BakeRig(Character& c) {
+    eng::SurfaceId surf = eng::draw::SurfaceCreate(256, 256);
+    if (surf < 0) return;
+    eng::draw::SurfaceSetTarget(surf);  // a new surface starts transparent
+    const double keepX = c.x, keepY = c.y;
+    c.x = 128;
+    c.y = 128 + c.yBodyPush;
+    RigAlignBodyPartsForBake(c);
+    c.weaponDrawOnChar = false;
+    c.imageBlend = eng::c_white;
+    RigDraw(c);
+    if (eng::Entity* w = eng::W().find(c.weapon)) {
+        w->visible = true;
+        WeaponAlign(c, false);
+        w->drawSelf();
+        w->visible = false;
+    }
+    c.bakedSprite = eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
+    eng::draw::SurfaceResetTarget();
+    eng::draw::SurfaceFree(surf);
+    c.x = keepX;
+    c.y = keepY;
+    if (GameExists() && c.bakedSprite >= 0) game().bakedSprites[c.bakeryId] = double(c.bakedSprite);
+}
+
+eng::SpriteId BakeryGet(const std::string& key) {
+    if (!GameExists()) return -1;
+    const eng::Value& v = game().bakedSprites.get(key);
+    return v.isNumber() ? eng::SpriteId(v.num()) : -1;
+}
+
+void BakeInvalidate(Character& c) {
+    c.bakedSprite = -1;
+    RigUpdateBakeryId(c);
+}
+
+}  // namespace game

@@ -1,0 +1,342 @@
+// The pig drawn procedurally: body, legs, ears, eyes and snout as separate
+// part sprites, the outfit placeholders, the level-up and death backdrops, the
+// touch stick and the pointers.
+//
+// Part anchors come from the posing: with the body's centre at (0, 0) and the
+// pig facing right, the feet sit 36 px below, the ears 36 px up, the eyes at
+// (9, -31) and (34, -31), the snout at (26, -10). The body art is drawn around
+// those points.
+#include <cmath>
+#include <vector>
+
+#include "characters/rig.h"
+#include "engine/draw.h"
+
+namespace game {
+
+namespace {
+
+using eng::MakeColor;
+namespace draw = eng::draw;
+
+constexpr double kPi = 3.14159265358979323846;
+
+const int kOutline = MakeColor(92, 38, 58);
+const int kPink = MakeColor(255, 163, 184);
+const int kPinkLight = MakeColor(255, 204, 214);
+const int kPinkDark = MakeColor(234, 112, 144);
+const int kHoof = MakeColor(112, 62, 72);
+const int kEye = MakeColor(40, 24, 36);
+
+void Fill(int color, double alpha = 1) {
+    draw::SetColor(color);
+    draw::SetAlpha(alpha);
+}
+
+void EllipseAt(double cx, double cy, double rx, double ry) { draw::Ellipse(cx - rx, cy - ry, cx + rx, cy + ry); }
+
+// The part of an ellipse below the line y = cut, as a convex polygon.
+std::vector<double> EllipseBelow(double cx, double cy, double rx, double ry, double cut) {
+    std::vector<double> xy;
+    for (int i = 0; i <= 32; ++i) {
+        double a = kPi * i / 32.0;  // 0..pi: right, bottom, left
+        double px = cx + rx * std::cos(a), py = cy + ry * std::sin(a);
+        if (py < cut) continue;
+        xy.push_back(px);
+        xy.push_back(py);
+    }
+    // Close along the cut line.
+    double dy = (cut - cy) / ry;
+    if (std::abs(dy) < 1) {
+        double dx = rx * std::sqrt(1 - dy * dy);
+        xy.push_back(cx - dx);
+        xy.push_back(cut);
+        xy.insert(xy.begin(), {cx + dx, cut});
+    }
+    return xy;
+}
+
+// The body: a round belly with the head bulging up and forward.
+constexpr int kBodyW = 132, kBodyH = 116;
+constexpr double kBodyOx = 66, kBodyOy = 60;
+struct BodyShape {
+    double bx = -6, by = 6, brx = 44, bry = 38;  // belly
+    double hx = 16, hy = -12, hr = 32;           // head
+};
+
+void PaintBody(int) {
+    const double ox = kBodyOx, oy = kBodyOy;
+    BodyShape s;
+    // Curly tail behind, in the outline colour.
+    Fill(kOutline);
+    draw::Line(ox - 46, oy + 2, ox - 56, oy - 2, 4);
+    draw::Circle(ox - 58, oy - 8, 7);
+    Fill(kPink);
+    draw::Circle(ox - 58, oy - 8, 3.5);
+    // Outline, then the fill.
+    Fill(kOutline);
+    EllipseAt(ox + s.bx, oy + s.by, s.brx + 3, s.bry + 3);
+    draw::Circle(ox + s.hx, oy + s.hy, s.hr + 3);
+    Fill(kPink);
+    EllipseAt(ox + s.bx, oy + s.by, s.brx, s.bry);
+    draw::Circle(ox + s.hx, oy + s.hy, s.hr);
+    // Belly and a soft top light.
+    Fill(kPinkLight);
+    EllipseAt(ox - 2, oy + 20, 27, 15);
+    Fill(MakeColor(255, 255, 255), 0.35);
+    EllipseAt(ox + 8, oy - 30, 14, 7);
+    // Cheek blush under the eyes.
+    Fill(MakeColor(255, 108, 140), 0.5);
+    EllipseAt(ox + 6, oy - 12, 8, 5);
+    draw::SetAlpha(1);
+}
+
+void PaintLeg(int) {
+    // Origin at the hip (3 px from the top); the hoof at the bottom.
+    Fill(kOutline);
+    draw::RoundRect(1, 0, 19, 29, 7);
+    Fill(kPink);
+    draw::RoundRect(4, 0, 16, 26, 5);
+    Fill(kHoof);
+    draw::RoundRect(4, 19, 16, 26, 3);
+    Fill(kOutline);
+    draw::Line(10, 20, 10, 26, 2);
+}
+
+void PaintEar(int) {
+    // Origin near the base, so the ear swings about where it meets the head.
+    Fill(kOutline);
+    draw::Polygon({1, 32, 14, 0, 27, 32});
+    Fill(kPink);
+    draw::Polygon({5, 30, 14, 6, 23, 30});
+    Fill(kPinkDark);
+    draw::Polygon({9, 28, 14, 13, 19, 28});
+}
+
+void PaintEye(int) {
+    Fill(kEye);
+    draw::Ellipse(1, 1, 13, 17);
+    Fill(MakeColor(255, 255, 255));
+    draw::Circle(9, 5.5, 2.6);
+    draw::SetAlpha(0.6);
+    draw::Circle(5, 12.5, 1.2);
+    draw::SetAlpha(1);
+}
+
+void PaintGorpel(int) {
+    Fill(kOutline);
+    draw::Ellipse(0, 0, 30, 24);
+    Fill(kPinkDark);
+    draw::Ellipse(3, 3, 27, 21);
+    Fill(MakeColor(255, 178, 196));
+    draw::Ellipse(5, 4, 25, 17);
+    Fill(kOutline);
+    draw::Ellipse(8, 8, 13, 16);
+    draw::Ellipse(17, 8, 22, 16);
+}
+
+// Outfit placeholders share the body's frame and origin (hat, pants, neck)
+// or sit on the eye line (glasses).
+constexpr int kOutfitW = 140, kOutfitH = 140;
+constexpr double kOutfitOx = 70, kOutfitOy = 84;
+
+void PaintCap(int) {
+    const double ox = kOutfitOx, oy = kOutfitOy;
+    const int red = MakeColor(226, 56, 62), redDark = MakeColor(168, 32, 44);
+    // Visor, forward.
+    Fill(kOutline);
+    EllipseAt(ox + 40, oy - 37, 19, 7);
+    Fill(redDark);
+    EllipseAt(ox + 40, oy - 37, 16, 4.5);
+    // Dome: the upper half of an ellipse.
+    Fill(kOutline);
+    {
+        std::vector<double> xy;
+        for (int i = 0; i <= 24; ++i) {
+            double a = kPi * i / 24.0;
+            xy.push_back(ox + 14 + 29 * std::cos(a));
+            xy.push_back(oy - 36 - 22 * std::sin(a));
+        }
+        draw::Polygon(xy);
+    }
+    Fill(red);
+    {
+        std::vector<double> xy;
+        for (int i = 0; i <= 24; ++i) {
+            double a = kPi * i / 24.0;
+            xy.push_back(ox + 14 + 26 * std::cos(a));
+            xy.push_back(oy - 38 - 19 * std::sin(a));
+        }
+        draw::Polygon(xy);
+    }
+    Fill(MakeColor(255, 255, 255), 0.3);
+    EllipseAt(ox + 6, oy - 48, 9, 4);
+    draw::SetAlpha(1);
+    // Band and button.
+    Fill(redDark);
+    draw::Rect(ox - 12, oy - 41, ox + 40, oy - 36);
+    Fill(kOutline);
+    draw::Circle(ox + 14, oy - 59, 4);
+    Fill(MakeColor(255, 236, 120));
+    draw::Circle(ox + 14, oy - 59, 2.5);
+}
+
+void PaintShorts(int) {
+    const double ox = kOutfitOx, oy = kOutfitOy;
+    BodyShape s;
+    const int denim = MakeColor(66, 112, 206), denimDark = MakeColor(44, 76, 150);
+    Fill(kOutline);
+    draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx + 3, s.bry + 3, oy + 9));
+    Fill(denim);
+    draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx, s.bry, oy + 12));
+    // Straps up over the belly, a seam and two buttons.
+    Fill(denimDark);
+    draw::Line(ox - 26, oy + 14, ox - 22, oy - 8, 6);
+    draw::Line(ox + 16, oy + 14, ox + 12, oy - 6, 6);
+    draw::Line(ox - 6, oy + 22, ox - 6, oy + 42, 2);
+    Fill(MakeColor(255, 214, 90));
+    draw::Circle(ox - 22, oy - 6, 3);
+    draw::Circle(ox + 12, oy - 4, 3);
+}
+
+void PaintScarf(int) {
+    const double ox = kOutfitOx, oy = kOutfitOy;
+    const int red = MakeColor(232, 74, 60), dots = MakeColor(255, 240, 200);
+    Fill(kOutline);
+    draw::Line(ox - 20, oy - 2, ox + 8, oy + 8, 14);
+    draw::Line(ox + 8, oy + 8, ox + 36, oy + 2, 14);
+    draw::Triangle(ox - 22, oy - 4, ox - 2, oy + 4, ox - 18, oy + 30);
+    Fill(red);
+    draw::Line(ox - 18, oy - 2, ox + 8, oy + 7, 9);
+    draw::Line(ox + 8, oy + 7, ox + 33, oy + 2, 9);
+    draw::Triangle(ox - 19, oy - 1, ox - 5, oy + 5, ox - 16, oy + 25);
+    Fill(dots);
+    for (double t : {-12.0, 2.0, 16.0, 28.0}) draw::Circle(ox + t, oy + 4 + (t < 8 ? (t + 18) * 0.12 : (36 - t) * 0.12), 1.6);
+    draw::Circle(ox - 14, oy + 12, 1.6);
+}
+
+constexpr int kShadesW = 56, kShadesH = 24;
+void PaintShades(int) {
+    const int lens = MakeColor(30, 28, 40);
+    Fill(kOutline);
+    draw::RoundRect(1, 2, 25, 22, 7);
+    draw::RoundRect(31, 2, 55, 22, 7);
+    draw::Line(22, 7, 34, 7, 3);
+    Fill(lens);
+    draw::RoundRect(3, 4, 23, 20, 6);
+    draw::RoundRect(33, 4, 53, 20, 6);
+    Fill(MakeColor(255, 255, 255), 0.55);
+    draw::Line(7, 14, 13, 7, 2.5);
+    draw::Line(37, 14, 43, 7, 2.5);
+    draw::SetAlpha(1);
+}
+
+// Backdrops: rays turning behind the hero.
+void PaintRays(int inner, int rayA, int rayB, double alpha) {
+    const double c = 128;
+    for (int i = 0; i < 16; ++i) {
+        double a0 = (i * 22.5 - 6) * kPi / 180, a1 = (i * 22.5 + 6) * kPi / 180;
+        Fill(i % 2 ? rayA : rayB, alpha);
+        draw::Triangle(c, c, c + 126 * std::cos(a0), c - 126 * std::sin(a0), c + 126 * std::cos(a1),
+                       c - 126 * std::sin(a1));
+    }
+    draw::CircleColor(c, c, 70, inner, inner, 0.8, 0);
+    draw::SetAlpha(1);
+}
+void PaintLevelUpBg(int) { PaintRays(MakeColor(255, 250, 190), MakeColor(255, 214, 60), MakeColor(255, 170, 40), 0.55); }
+void PaintDeadBg(int) { PaintRays(MakeColor(120, 40, 50), MakeColor(60, 40, 56), MakeColor(110, 46, 60), 0.5); }
+
+// The touch stick: frame 0 the base, frame 1 the knob.
+void PaintJoystick(int frame) {
+    const double c = 110;
+    if (frame == 0) {
+        draw::CircleColor(c, c, 100, MakeColor(30, 20, 40), MakeColor(30, 20, 40), 0.15, 0.35);
+        Fill(MakeColor(255, 255, 255), 0.75);
+        draw::Circle(c, c, 100, true);
+        draw::Circle(c, c, 99, true);
+        draw::SetAlpha(0.3);
+        draw::Circle(c, c, 50, true);
+    } else {
+        Fill(kOutline, 0.5);
+        draw::Circle(c, c + 3, 44);
+        Fill(MakeColor(255, 255, 255), 0.95);
+        draw::Circle(c, c, 42);
+        Fill(MakeColor(255, 180, 198), 0.9);
+        draw::Circle(c, c, 30);
+    }
+    draw::SetAlpha(1);
+}
+
+void PaintHandPoint(int) {
+    Fill(kOutline);
+    draw::RoundRect(14, 0, 30, 40, 8);
+    draw::RoundRect(6, 24, 44, 58, 12);
+    Fill(MakeColor(255, 255, 255));
+    draw::RoundRect(17, 3, 27, 40, 5);
+    draw::RoundRect(9, 27, 41, 55, 10);
+}
+
+void PaintCursor(int) {
+    Fill(MakeColor(0, 0, 0));
+    draw::Polygon({1, 1, 1, 27, 8, 21, 13, 31, 18, 29, 13, 19, 22, 19});
+    Fill(MakeColor(255, 255, 255));
+    draw::Polygon({4, 7, 4, 21, 8, 17, 13, 26, 14, 25, 10, 16, 16, 16});
+}
+
+eng::SpriteId Add(const char* name, int w, int h, double ox, double oy, void (*paint)(int), int frames = 1) {
+    eng::SpriteDef d;
+    d.name = name;
+    d.width = w;
+    d.height = h;
+    d.xorigin = ox;
+    d.yorigin = oy;
+    d.frames = frames;
+    d.paint = paint;
+    return eng::SpriteAdd(std::move(d));
+}
+
+RigSpriteIds g_ids;
+bool g_made = false;
+
+}  // namespace
+
+void RigSpritesInit() {
+    if (g_made) return;
+    g_made = true;
+    RigSpriteIds& s = g_ids;
+    {
+        // The hero's mask is its body: a box around the belly and head.
+        eng::SpriteDef d;
+        d.name = "sprite_char_1";
+        d.width = kBodyW;
+        d.height = kBodyH;
+        d.xorigin = kBodyOx;
+        d.yorigin = kBodyOy;
+        d.paint = PaintBody;
+        d.bboxLeft = 16;
+        d.bboxTop = 14;
+        d.bboxRight = 114;
+        d.bboxBottom = 110;
+        s.body = eng::SpriteAdd(std::move(d));
+    }
+    s.leg = Add("sprite_char_leg_1", 20, 30, 10, 3, PaintLeg);
+    s.ear = Add("sprite_char_ear_1", 28, 34, 14, 27, PaintEar);
+    s.eye = Add("sprite_char_eye_1", 14, 18, 7, 9, PaintEye);
+    s.gorpel = Add("sprite_char_gorpel_1", 30, 24, 13, 12, PaintGorpel);
+    s.hatCap = Add("sprite_outfit_cap", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintCap);
+    s.pantsShorts = Add("sprite_outfit_overalls", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintShorts);
+    s.neckScarf = Add("sprite_outfit_bandana", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintScarf);
+    s.glassesShades = Add("sprite_outfit_shades", kShadesW, kShadesH, 28, 12, PaintShades);
+    s.lvlUpBg = Add("sprite_lvl_up_bg", 256, 256, 128, 128, PaintLevelUpBg);
+    s.deadBg = Add("sprite_dead_bg", 256, 256, 128, 128, PaintDeadBg);
+    s.joystick = Add("sprite_joystick", 220, 220, 110, 110, PaintJoystick, 2);
+    s.handPoint = Add("sprite_cursor_hand_point_1", 50, 60, 22, 2, PaintHandPoint);
+    s.cursor = Add("cursor_none", 24, 32, 1, 1, PaintCursor);
+}
+
+const RigSpriteIds& RigSprites() {
+    if (!g_made) RigSpritesInit();
+    return g_ids;
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "combat/combat_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/character.h"
+
+namespace game {
+
+int CellGrid::cellOf(double v) {
+    double c = std::floor(v / kCell);
+    return int(std::clamp(c, -1.0e6, 1.0e6));
+}
+
+void CellGrid::clear() { entries_.clear(); }
+
+void CellGrid::add(Character* c, double l, double t, double r, double b) {
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return;
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    entries_.push_back({c, c->id(), c->serial(), l, t, r, b});
+}
+
+namespace {
+// A box spans at most this many cells a side in the index (a larger one is
+// clipped around its centre; no character comes near it).
+constexpr int kMaxSpan = 32;
+
+template <class F>
+void ForEachBucketOf(const CellGrid::Entry& e, F&& fn, uint32_t (*bucketOf)(int, int)) {
+    int x0 = CellGrid::cellOf(e.l), x1 = CellGrid::cellOf(e.r);
+    int y0 = CellGrid::cellOf(e.t), y1 = CellGrid::cellOf(e.b);
+    if (x1 - x0 >= kMaxSpan) x1 = x0 + kMaxSpan - 1;
+    if (y1 - y0 >= kMaxSpan) y1 = y0 + kMaxSpan - 1;
+    // A box covers few cells; skip buckets it already reached through another cell.
+    uint32_t used[kMaxSpan * kMaxSpan];
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            uint32_t b = bucketOf(x, y);
+            bool dup = false;
+            for (int i = 0; i < n && !dup; ++i) dup = used[i] == b;
+            if (dup) continue;
+            used[n++] = b;
+            fn(b);
+        }
+}
+}  // namespace
+
+void CellGrid::build() {
+    std::fill(start_.begin(), start_.end(), 0);
+    minCx = minCy = 0;
+    maxCx = maxCy = -1;
+    auto bucketOf = [](int x, int y) { return bucket(x, y); };
+    size_t total = 0;
+    for (const Entry& e : entries_) {
+        ForEachBucketOf(e, [&](uint32_t b) { ++start_[b + 1]; ++total; }, +bucketOf);
+        int cx = cellOf((e.l + e.r) * 0.5), cy = cellOf((e.t + e.b) * 0.5);
+        int x0 = std::min(cellOf(e.l), cx), x1 = std::max(cellOf(e.r), cx);
+        int y0 = std::min(cellOf(e.t), cy), y1 = std::max(cellOf(e.b), cy);
+        if (maxCx < minCx) {
+            minCx = x0, maxCx = x1, minCy = y0, maxCy = y1;
+        } else {
+            minCx = std::min(minCx, x0), maxCx = std::max(maxCx, x1);
+            minCy = std::min(minCy, y0), maxCy = std::max(maxCy, y1);
+        }
+    }
+    for (uint32_t b = 0; b < kBuckets; ++b) start_[b + 1] += start_[b];
+    index_.resize(total);
+    std::fill(fill_.begin(), fill_.end(), 0);
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        ForEachBucketOf(entries_[i], [&](uint32_t b) { index_[start_[b] + fill_[b]++] = i; }, +bucketOf);
+}
+
+void CellGrid::queryRect(double l, double t, double r, double b, std::vector<const Entry*>& out) const {
+    out.clear();
+    if (entries_.empty()) return;
+    if (seen_.size() < entries_.size()) seen_.resize(entries_.size(), 0);
+    ++stamp_;
+    int x0 = std::max(cellOf(l), minCx), x1 = std::min(cellOf(r), maxCx);
+    int y0 = std::max(cellOf(t), minCy), y1 = std::min(cellOf(b), maxCy);
+    if (x1 < x0 || y1 < y0) return;
+    if (size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1) > entries_.size()) {
+        // A rectangle wider than the crowd: test every entry once.
+        for (const Entry& e : entries_)
+            if (e.r >= l && e.l <= r && e.b >= t && e.t <= b) out.push_back(&e);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            uint32_t bk = bucket(x, y);
+            for (uint32_t i = start_[bk]; i < start_[bk + 1]; ++i) {
+                uint32_t idx = index_[i];
+                if (seen_[idx] == stamp_) continue;
+                const Entry& e = entries_[idx];
+                if (e.r < l || e.l > r || e.b < t || e.t > b) continue;
+                seen_[idx] = stamp_;
+                out.push_back(&e);
+            }
+        }
+    std::sort(out.begin(), out.end());  // entries are contiguous: address order is add order
+}
+
+namespace {
+struct GridSlot {
+    CellGrid grid;
+    const eng::World* world = nullptr;
+    int64_t frame = -1;
+};
+GridSlot gHit, gAim, gGround;
+
+bool Fresh(GridSlot& s) {
+    eng::World& w = eng::W();
+    if (s.world == &w && s.frame == w.frame()) return true;
+    s.world = &w;
+    s.frame = w.frame();
+    s.grid.clear();
+    return false;
+}
+}  // namespace
+
+const CellGrid& HitGrid() {
+    if (!Fresh(gHit)) {
+        eng::W().each<Character>([](Character& c) { gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom); });
+        gHit.grid.build();
+    }
+    return gHit.grid;
+}
+
+const CellGrid& AimGrid() {
+    if (!Fresh(gAim)) {
+        eng::W().each<Enemy>([](Enemy& e) {
+            if (e.canBeAimedAt && !e.dead && e.hp > 0) gAim.grid.add(&e, e.x, e.y, e.x, e.y);
+        });
+        gAim.grid.build();
+    }
+    return gAim.grid;
+}
+
+const CellGrid& GroundGrid() {
+    if (!Fresh(gGround)) {
+        eng::W().each<Character>([](Character& c) { gGround.grid.add(&c, c.x, c.ground, c.x, c.ground); });
+        gGround.grid.build();
+    }
+    return gGround.grid;
+}
+
+void CombatGridsInvalidate() {
+    gHit.frame = gAim.frame = gGround.frame = -1;
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#pragma once
+// One shot in flight. It moves on the ground plane (basex, basey) with a
+// separate height (altitude); the drawn position is y = basey - altitude.
+// Its kind (`ID`) picks its set-up in the factory and its end effect.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/character.h"
+#include "engine/handle.h"
+
+namespace game {
+
+class Projectile : public GameObject {
+    SURVIVOR_KIND(Projectile, GameObject)
+public:
+    Projectile();
+
+    double strikeID = 0;
+    bool isPaused = false;
+    bool dangerInd = false;
+    double dangerIndScale = 1;
+    int ignoreWeapons = 0;
+    int effect = 0;
+    std::string sndOnCreate = "snd_shot_2";  // empty: silent
+    int prtOnCreate = -1;                    // particle type, -1 none
+    bool resetHorKb = false;
+    eng::Handle target{}, owner{};
+    int bounces = 0, bouncesOffWpn = 0;
+    bool blastOnBounce = false, shakeOnBounce = false;
+    int splitsOnDestroy = 0;
+    double rotationMod = 1;
+    bool isBig = false, isPoisonous = false, isNade = false, isSkill = false;
+    double spd = 0, accel = 0;
+    bool beam = false;
+    double beamStep = 0;
+    bool transferOwner = true;
+    bool hitCharacter = false;
+    bool scaling = true;
+    double scale = 1, scaleInc = 0.1, scaleTarget = 1;
+    double fixedDamage = 0;
+    bool explosive = false;
+    double altitude = 0, altSpeed = 0;
+    bool visibility = true;
+    bool stray = false;
+    int step = 0;
+    bool destroyOnCollide = true;
+    int homingIn = 0;
+    eng::KindId homingTargets = eng::kNoKind;
+    int maxHits = 1, hits = 0;
+    // Characters hit; split copies share the list.
+    std::shared_ptr<std::vector<eng::Handle>> hitList;
+    double targetDirDefault = 270;
+    bool hitsEnemies = true, hitsPlayers = true;
+    bool directKb = false;
+    bool canBounceOffWpn = true;
+    bool destroyOnBlock = false, destroyOnHit = false;
+    bool homing = false;
+    int homeFor = 0;
+    double turnSpeed = 2;
+    double range = 1024;
+    bool rotate = true, fixedAngle = false;
+    int wait = 0;
+    bool delayed = false;
+    bool grounddestroy = false;
+    double targetDir = 0, homeToX = 0, homeToY = 0;
+    bool trail = true;
+    int trailIndex = -1;  // pTrail once the particle table exists
+    int trailSteps = 1;
+    double trailAngle = 0, trailOffset = 0;
+    bool simpleTrail = false, sipleScaling = true;
+    double simpleScale = 0.5, simpleScaleMax = 1.5;
+    double life = 0;
+    int kbType = 1;
+    bool setup = false;
+    bool isPiercing = false;
+    bool isThrown = false;
+    int ownerEpoch = 0;  // the owner's shotsDisowned when it became the owner
+
+    void onCreate() override;
+    void onTimer(int n) override;
+    void onStep() override;
+    void onDraw() override;
+    void onDestroy() override;
+
+    // Ends the projectile once (its destroy event makes the kind's effect).
+    void end();
+};
+
+// Factory
+Projectile* SpawnProjectile(const std::string& kind, eng::Handle owner, double x, double y, double range,
+                            std::optional<double> dir = std::nullopt, const eng::Entity* caller = nullptr);
+void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle owner, double dir);
+Projectile* ProjectileCopy(Projectile& p);
+Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle owner, double x, double y, double dir,
+                                   double speed);
+
+// Flight and hits
+bool ProjectileHitsCharacter(Projectile& p, Character& c);
+void ProjectileWithNoOwnerHitsChar(Projectile& p, Character& c);
+double ProjectileBounceAngle(const Projectile& p, const class Weapon& w);
+bool ProjectileHitsBossPart(Projectile& p, eng::Handle part);
+
+// Owners: set through here so that a hit on a non-player owner can take its
+// shots in flight from it (they turn stray, with no owner).
+void ProjectileSetOwner(Projectile& p, eng::Handle owner);
+void ProjectileCheckOwner(Projectile& p);
+void ProjectilesSetPaused(bool paused);
+void ProjectilesDestroyAll();
+
+// The heading's facing: -1 strictly between 90 and 270, else 1.
+int FacingOfHeading(double heading);
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// Shared between the SDL implementation files only.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sdl/render_api.h"
+
+namespace eng::sdlx {
+
+// Opened once per file and size; nullptr when the font can't be loaded.
+TTF_Font* OpenFont(const std::string& file, int size);
+
+class SdlRenderer final : public gfx::Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* r);
+    ~SdlRenderer() override;
+
+    bool real() const override { return true; }
+    int CreateTarget(int w, int h) override;
+    void DestroyTexture(int tex) override;
+    int MaxTextureSize() const override { return maxTex_; }
+    void SetTarget(int tex) override;
+    int Target() const override { return cur_; }
+    void TargetSize(int& w, int& h) const override;
+    void Clear(int color, double alpha) override;
+    void SetAdditive(bool on) override { additive_ = on; }
+    void SetClip(bool on, int x, int y, int w, int h) override;
+    void Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) override;
+    void Copy(const gfx::CopyArgs& c) override;
+    bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) override;
+    void FinishPaint(int x, int y, int w, int h) override;
+
+    // The frame target: a texture the size of the window, or nullptr for the
+    // renderer's own output (the software surface).
+    void SetFrame(SDL_Texture* frame, int w, int h);
+    SDL_Renderer* sdl() const { return r_; }
+    void DropTextCache();
+
+private:
+    struct Tex {
+        SDL_Texture* t = nullptr;
+        int w = 0, h = 0;
+        bool premul = false;
+        int mode = -1;  // blend mode last set
+    };
+    int Store(SDL_Texture* t, int w, int h, bool premul);
+    void Bind(SDL_Texture* t);
+    SDL_BlendMode ModeFor(bool premul) const;
+
+    SDL_Renderer* r_;
+    std::vector<Tex> tex_;
+    std::vector<int> free_;
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+    int cur_ = -1;
+    bool additive_ = false;
+    bool custom_ = false;  // premultiplied blending available
+    int maxTex_ = 4096;
+    SDL_BlendMode straight_, straightAdd_, premul_, premulAdd_;
+    std::vector<SDL_Vertex> tmp_;
+    std::vector<Uint32> pixels_;
+    bool clipOn_ = false;
+    SDL_Rect clip_{};
+
+    struct TextEntry {
+        std::string key;
+        int tex;
+        size_t bytes;
+    };
+    std::list<TextEntry> lru_;  // most recent first
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> text_;
+    size_t textBytes_ = 0;
+};
+
+}  // namespace eng::sdlx

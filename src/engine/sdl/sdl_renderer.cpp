@@ -1,0 +1,318 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/sdl/sdl_internal.h"
+
+static_assert(sizeof(eng::gfx::RVert) == sizeof(SDL_Vertex), "RVert must match SDL_Vertex");
+
+namespace eng::sdlx {
+
+constexpr size_t kMaxLineBytes = 4096;
+
+namespace {
+
+constexpr size_t kTextMaxEntries = 768;
+constexpr size_t kTextMaxBytes = 48u << 20;
+
+bool g_ttfInitByUs = false;
+
+struct FontKey {
+    std::string file;
+    int size;
+    bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : file < o.file; }
+};
+
+std::map<FontKey, TTF_Font*>& FontCache() {
+    static std::map<FontKey, TTF_Font*> m;
+    return m;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) return false;
+    g_ttfInitByUs = true;
+    return true;
+}
+
+}  // namespace
+
+TTF_Font* OpenFont(const std::string& file, int size) {
+    auto& cache = FontCache();
+    FontKey key{file, size};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (EnsureTtf()) {
+        f = TTF_OpenFont(file.c_str(), size);
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    cache.emplace(std::move(key), f);  // failures are remembered too
+    return f;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r_, &info) == 0) {
+        int m = std::min(info.max_texture_width, info.max_texture_height);
+        maxTex_ = m > 0 ? std::min(m, 8192) : 4096;
+    }
+    straight_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    straightAdd_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    premul_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    premulAdd_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    // Probe: the software renderer only knows the fixed modes.
+    SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    custom_ = probe && SDL_SetTextureBlendMode(probe, premul_) == 0 &&
+              SDL_SetTextureBlendMode(probe, premulAdd_) == 0 && SDL_SetTextureBlendMode(probe, straight_) == 0 &&
+              SDL_SetRenderDrawBlendMode(r_, straight_) == 0 && SDL_SetRenderDrawBlendMode(r_, straightAdd_) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    if (!custom_) {
+        straight_ = premul_ = SDL_BLENDMODE_BLEND;
+        straightAdd_ = premulAdd_ = SDL_BLENDMODE_ADD;
+    }
+    SDL_SetRenderDrawBlendMode(r_, straight_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& t : tex_)
+        if (t.t) SDL_DestroyTexture(t.t);
+}
+
+void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
+    frame_ = frame;
+    frameW_ = w;
+    frameH_ = h;
+    if (cur_ < 0) Bind(frame_);
+}
+
+int SdlRenderer::Store(SDL_Texture* t, int w, int h, bool premul) {
+    Tex rec{t, w, h, premul, -1};
+    if (!free_.empty()) {
+        int id = free_.back();
+        free_.pop_back();
+        tex_[size_t(id)] = rec;
+        return id;
+    }
+    tex_.push_back(rec);
+    return int(tex_.size() - 1);
+}
+
+void SdlRenderer::Bind(SDL_Texture* t) { SDL_SetRenderTarget(r_, t); }
+
+int SdlRenderer::CreateTarget(int w, int h) {
+    if (w <= 0 || h <= 0 || w > maxTex_ || h > maxTex_) return -1;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return -1;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(r_, t);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    int id = Store(t, w, h, true);
+    // Back to whatever was bound.
+    SetTarget(cur_);
+    return id;
+}
+
+void SdlRenderer::DestroyTexture(int tex) {
+    if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) return;
+    if (cur_ == tex) SetTarget(-1);
+    SDL_DestroyTexture(tex_[size_t(tex)].t);
+    tex_[size_t(tex)] = Tex{};
+    free_.push_back(tex);
+}
+
+void SdlRenderer::SetTarget(int tex) {
+    if (tex >= 0 && (size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t)) tex = -1;
+    cur_ = tex;
+    Bind(tex < 0 ? frame_ : tex_[size_t(tex)].t);
+    if (clipOn_) SDL_RenderSetClipRect(r_, &clip_);
+    else SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void SdlRenderer::TargetSize(int& w, int& h) const {
+    if (cur_ >= 0) {
+        w = tex_[size_t(cur_)].w;
+        h = tex_[size_t(cur_)].h;
+    } else {
+        w = frameW_;
+        h = frameH_;
+    }
+}
+
+void SdlRenderer::Clear(int color, double alpha) {
+    double a = std::clamp(alpha, 0.0, 1.0);
+    bool pm = cur_ >= 0 && custom_;
+    auto ch = [&](int v) { return Uint8(std::lround((pm ? v * a : v))); };
+    SDL_SetRenderDrawColor(r_, ch(color & 255), ch((color >> 8) & 255), ch((color >> 16) & 255),
+                           Uint8(std::lround(a * 255)));
+    if (clipOn_) {
+        // RenderClear ignores the clip; painting a sprite frame must stay inside it.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, &clip_);
+    } else {
+        SDL_RenderClear(r_);
+    }
+}
+
+void SdlRenderer::SetClip(bool on, int x, int y, int w, int h) {
+    clipOn_ = on;
+    clip_ = SDL_Rect{x, y, w, h};
+    SDL_RenderSetClipRect(r_, on ? &clip_ : nullptr);
+}
+
+SDL_BlendMode SdlRenderer::ModeFor(bool premul) const {
+    if (premul) return additive_ ? premulAdd_ : premul_;
+    return additive_ ? straightAdd_ : straight_;
+}
+
+void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
+    if (n <= 0 || ni <= 0) return;
+    const SDL_Vertex* sv = reinterpret_cast<const SDL_Vertex*>(v);
+    if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) {
+        if (tex >= 0) return;  // stale handle
+        SDL_SetRenderDrawBlendMode(r_, ModeFor(false));
+        SDL_RenderGeometry(r_, nullptr, sv, n, idx, ni);
+        return;
+    }
+    Tex& t = tex_[size_t(tex)];
+    SDL_BlendMode mode = ModeFor(t.premul);
+    if (t.mode != int(mode)) {
+        SDL_SetTextureBlendMode(t.t, mode);
+        t.mode = int(mode);
+    }
+    if (t.premul && custom_) {
+        // Premultiplied texture: the vertex colour must carry its alpha too.
+        tmp_.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            SDL_Vertex q = sv[i];
+            unsigned a = q.color.a;
+            q.color.r = Uint8((q.color.r * a + 127) / 255);
+            q.color.g = Uint8((q.color.g * a + 127) / 255);
+            q.color.b = Uint8((q.color.b * a + 127) / 255);
+            tmp_[size_t(i)] = q;
+        }
+        sv = tmp_.data();
+    }
+    SDL_RenderGeometry(r_, t.t, sv, n, idx, ni);
+}
+
+void SdlRenderer::Copy(const gfx::CopyArgs& c) {
+    if (c.tex < 0 || size_t(c.tex) >= tex_.size() || !tex_[size_t(c.tex)].t) return;
+    Tex& t = tex_[size_t(c.tex)];
+    SDL_BlendMode mode = c.replace ? SDL_BLENDMODE_NONE : ModeFor(t.premul);
+    SDL_SetTextureBlendMode(t.t, mode);
+    t.mode = int(mode);
+    double a = std::clamp(c.alpha, 0.0, 1.0);
+    double m = t.premul && custom_ && !c.replace ? a : 1.0;
+    SDL_SetTextureColorMod(t.t, Uint8(std::lround((c.color & 255) * m)), Uint8(std::lround(((c.color >> 8) & 255) * m)),
+                           Uint8(std::lround(((c.color >> 16) & 255) * m)));
+    SDL_SetTextureAlphaMod(t.t, Uint8(std::lround(a * 255)));
+    SDL_Rect src{int(c.sx), int(c.sy), int(c.sw), int(c.sh)};
+    SDL_FRect dst{c.dx, c.dy, c.dw, c.dh};
+    SDL_FPoint centre{c.cx, c.cy};
+    int flip = (c.flipH ? SDL_FLIP_HORIZONTAL : 0) | (c.flipV ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r_, t.t, &src, &dst, c.angle, &centre, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(t.t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.t, 255);
+}
+
+bool SdlRenderer::TextTexture(int font, std::string_view line, int& tex, int& w, int& h) {
+    std::string file;
+    int size;
+    gfx::FontFileSize(font, file, size);
+    if (line.size() > kMaxLineBytes) line = line.substr(0, kMaxLineBytes);
+    std::string key = file + '\x1f' + std::to_string(size) + '\x1f' + std::string(line);
+    if (auto it = text_.find(key); it != text_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        const Tex& t = tex_[size_t(it->second->tex)];
+        tex = it->second->tex;
+        w = t.w;
+        h = t.h;
+        return true;
+    }
+    TTF_Font* f = OpenFont(file, size);
+    if (!f) return false;
+    std::string text(line);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return false;
+    SDL_Texture* t = nullptr;
+    if (s->w <= maxTex_ && s->h <= maxTex_) t = SDL_CreateTextureFromSurface(r_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return false;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    tex = Store(t, w, h, false);
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    lru_.push_front({key, tex, bytes});
+    text_.emplace(std::move(key), lru_.begin());
+    textBytes_ += bytes;
+    // Evict the least recently used lines, never the one just made.
+    while ((lru_.size() > kTextMaxEntries || textBytes_ > kTextMaxBytes) && lru_.size() > 1) {
+        TextEntry& e = lru_.back();
+        textBytes_ -= e.bytes;
+        DestroyTexture(e.tex);
+        text_.erase(e.key);
+        lru_.pop_back();
+    }
+    return true;
+}
+
+void SdlRenderer::FinishPaint(int x, int y, int w, int h) {
+    // Without custom blending the frame holds colour already multiplied by its
+    // alpha, and is drawn with plain blending later: undo the multiply once here.
+    if (custom_ || cur_ < 0 || w <= 0 || h <= 0) return;
+    pixels_.resize(size_t(w) * size_t(h));
+    SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(r_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4) != 0) return;
+    bool any = false;
+    for (Uint32& p : pixels_) {
+        Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+        any = true;
+    }
+    if (any) SDL_UpdateTexture(tex_[size_t(cur_)].t, &r, pixels_.data(), w * 4);
+}
+
+void SdlRenderer::DropTextCache() {
+    for (auto& e : lru_) DestroyTexture(e.tex);
+    lru_.clear();
+    text_.clear();
+    textBytes_ = 0;
+}
+
+}  // namespace eng::sdlx
+
+namespace eng::gfx {
+
+bool MeasureLine(const std::string& file, int size, std::string_view line, int& w, int& h) {
+    TTF_Font* f = sdlx::OpenFont(file, size);
+    if (!f) return false;
+    if (line.empty()) {
+        w = 0;
+        h = TTF_FontHeight(f);
+        return true;
+    }
+    std::string text(line.substr(0, sdlx::kMaxLineBytes));
+    return TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0;
+}
+
+void ShutdownFonts() {
+    auto& cache = sdlx::FontCache();
+    for (auto& [k, f] : cache)
+        if (f) TTF_CloseFont(f);
+    cache.clear();
+    if (sdlx::g_ttfInitByUs && TTF_WasInit()) TTF_Quit();
+    sdlx::g_ttfInitByUs = false;
+}
+
+}  // namespace eng::gfx

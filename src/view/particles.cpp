@@ -1,0 +1,503 @@
+#include "view/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/character.h"
+#include "core/boot_hooks.h"
+#include "core/config.h"
+#include "core/game.h"
+#include "core/sound.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "view/camera.h"
+#include "view/sprites_field.h"
+
+namespace game {
+
+namespace {
+constexpr double kDeg = M_PI / 180.0;
+// A burst beyond this many live particles in one system is dropped: the
+// picture is full long before and the arrays never grow past it.
+constexpr size_t kMaxParticles = 6000;
+
+ParticleTable g_table;
+std::vector<ParticleType> g_types;
+std::vector<ParticleSystem> g_systems;
+bool g_made = false;
+
+eng::Rng& R() { return eng::GlobalRng(); }
+double Between(double lo, double hi) { return hi > lo ? lo + R().real(hi - lo) : lo; }
+
+int AddSystem(double depth) {
+    g_systems.push_back({});
+    g_systems.back().depth = depth;
+    g_systems.back().parts.reserve(1024);
+    return int(g_systems.size()) - 1;
+}
+
+int AddType(ParticleType t) {
+    g_types.push_back(t);
+    return int(g_types.size()) - 1;
+}
+
+eng::SpriteId S(const char* name) { return eng::SpriteFind(name); }
+
+void MakeTypes() {
+    auto& T = g_table;
+    ParticleType p;
+
+    p = {}; p.setSprite(S("sprite_projectile_skarnel"), true); p.setSize(1, 1); p.setLife(4, 4);
+    T.pSkarnelBeam = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_spell")); p.setSize(1, 1, -0.01); p.setSpeed(8, 8, -0.3);
+    p.setDirection(90, 90); p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 30);
+    T.pSpellSpike = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_heal")); p.setSize(1, 1.1, -0.02); p.setSpeed(2, 2, -0.1);
+    p.setDirection(80, 100, 0, 10); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 90); p.setLife(15, 20);
+    T.pAura = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_trail_white")); p.setSize(0.9, 0.9, -0.08); p.setOrientation(0, 0, 0, 0, true);
+    p.setLife(20, 20); p.setAlpha(0.7, 0.1);
+    T.pTrail = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_marker")); p.setSize(2, 2, -0.015); p.setOrientation(0, 0, 0, 0, true);
+    p.setLife(60, 60); p.setAlpha(1, 0);
+    T.arrows = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_leaf"), false, false, true); p.setSize(0.8, 1.2); p.setSpeed(5, 7, -0.2);
+    p.setDirection(0, 360, 0, 30); p.setOrientation(0, 360, 0, 45); p.setGravity(0.3, 270); p.setLife(30, 60);
+    T.pLeaves = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_trail")); p.setSize(1.2, 1.2, -0.06); p.setOrientation(0, 0, 0, 0, true);
+    p.setLife(30, 30);
+    T.wpnTrail = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_white_rect")); p.setSize(0.1, 0.1, 0.01); p.setSpeed(4, 4, -0.2);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(15, 15);
+    T.pWhiteRectTiny = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_shield")); p.setSize(0.4, 0.4, 0.01); p.setSpeed(7, 7, -0.2);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 25);
+    T.pShield = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_heart")); p.setSize(0.5, 0.5, 0.01); p.setSpeed(6, 6, -0.2);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(40, 40);
+    T.pHearts = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_trail")); p.setSize(0.3, 0.3, 0.01); p.setSpeed(4, 4, -0.3);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 25);
+    T.pWhiteRectTiny2 = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_dust")); p.setSize(0.5, 0.5, 0.02, 0.05); p.setSpeed(5, 6, -2);
+    p.setDirection(130, 160, 0, 15); p.setOrientation(0, 360, 1); p.setGravity(0.02, 90); p.setLife(40, 46);
+    p.setAlpha(1, 1, 0.5);
+    T.dustParticle = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_dust")); p.setSize(0.4, 0.45, 0.01, 0.05); p.setSpeed(6, 8, -0.9);
+    p.setDirection(130, 160, 0, 15); p.setOrientation(0, 360, 1); p.setGravity(0.02, 90); p.setLife(40, 50);
+    p.setAlpha(1, 1, 0.5);
+    T.dustParticle2 = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_blood_drop")); p.setSize(0.5, 0.8); p.setSpeed(6, 9, -0.2);
+    p.setDirection(0, 360); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 270); p.setLife(25, 30);
+    p.setAlpha(1, 1, 0.5);
+    T.blood = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.5, 0.8); p.setSpeed(7, 11, -0.2);
+    p.setDirection(0, 360); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 270); p.setLife(25, 30);
+    p.setAlpha(1, 1, 0.5);
+    T.starBlood = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_blood_splatter"), false, false, true); p.setSize(0.2, 0.5, 0.03);
+    p.setLife(40, 50); p.setAlpha(1, 1, 0);
+    T.splatter = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_cloudlet_green")); p.setSize(0.4, 0.4, 0.01); p.setSpeed(3, 4, -0.5);
+    p.setDirection(0, 360); p.setOrientation(0, 360); p.setLife(30, 30);
+    T.cloudPoison = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_cloudlet_green")); p.setSize(0.8, 0.9, -0.009); p.setSpeed(4, 5, -0.25);
+    p.setDirection(0, 360); p.setOrientation(0, 360); p.setGravity(0.2, 90); p.setLife(40, 40);
+    T.pFadeUp = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(0.2, 0.5, 0.01); p.setSpeed(3, 5, -0.4);
+    p.setDirection(0, 360); p.setOrientation(0, 360); p.setLife(30, 40);
+    T.cloudTrail = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(1, 1, -0.02); p.setSpeed(6, 7, -0.5);
+    p.setOrientation(0, 360); p.setGravity(0.3, 90); p.setLife(30, 45);
+    T.cloudParticle = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_dust_new")); p.setSize(0.4, 0.6, 0.01); p.setSpeed(1, 2, -0.3);
+    p.setDirection(0, 360, 0, 1); p.setOrientation(0, 360, 0, 1); p.setGravity(0.2, 90); p.setLife(30, 30);
+    T.moveTrail = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(0.7, 0.7, -0.02); p.setSpeed(9, 10, -0.45);
+    p.setOrientation(0, 360); p.setLife(25, 35);
+    T.shotgunShot = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_red_spike")); p.setSize(1, 1); p.setSpeed(7, 7, -0.4);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(16, 16); p.setAlpha(1, 0.5);
+    T.pRedSpikes = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(1, 1); p.setSpeed(6, 6, -0.3);
+    p.setOrientation(0, 360); p.setLife(13, 17);
+    T.starParticle = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.6, 0.8); p.setSpeed(5, 6, -0.3);
+    p.setOrientation(0, 360); p.setLife(13, 17);
+    T.starParticleSmall = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.7, 1.2, 0.01, 0.1); p.setSpeed(1, 2);
+    p.setDirection(0, 360, 0, 30); p.setLife(25, 30);
+    T.starTrail = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_projectile_snowball")); p.setSize(0.5, 0.5); p.setSpeed(6, 6, -0.3);
+    p.setOrientation(0, 360); p.setLife(13, 17);
+    T.snowParticle = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_coin")); p.setSize(0.9, 1); p.setSpeed(7, 11, -0.2); p.setOrientation(0, 360);
+    p.setGravity(0.5, 270); p.setLife(40, 60);
+    T.coinParticle = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(1, 1); p.setSpeed(6, 6, -0.3);
+    p.setOrientation(0, 360); p.setLife(13, 17);
+    T.stunStar = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_white_rect")); p.setSize(0.06, 0.06, 0.006); p.setSpeed(3, 3, -0.3);
+    p.setOrientation(0, 0, 0, 0, true); p.setLife(15, 15);
+    T.pWhiteRectTinier = AddType(p);
+
+    p = {}; p.setSprite(S("sprite_part_sparks"), false, false, true); p.setSize(0.2, 0.3, 0.008);
+    p.setSpeed(6, 8, -0.2); p.setDirection(0, 360); p.setOrientation(0, 360, 0, 5, true); p.setGravity(0.25, 270);
+    p.setLife(15, 20); p.additive = true;
+    T.sparks = AddType(p);
+}
+
+void EnsureDrawers() {
+    eng::World& w = eng::W();
+    bool have[8] = {};
+    w.each<ParticleDrawer>([&](ParticleDrawer& d) {
+        if (d.system >= 0 && d.system < 8) have[d.system] = true;
+    });
+    for (int s = 0; s < int(g_systems.size()) && s < 8; ++s) {
+        if (have[s]) continue;
+        auto* d = w.create<ParticleDrawer>(0, 0);
+        d->system = s;
+        d->depth = g_systems[s].depth;
+    }
+}
+}  // namespace
+
+// Type setters
+
+void ParticleType::setSprite(eng::SpriteId s, bool anim, bool stretchAnim, bool random) {
+    sprite = s;
+    animate = anim;
+    stretch = stretchAnim;
+    randomImage = random;
+}
+void ParticleType::setSize(double lo, double hi, double incr, double wiggle) {
+    sizeMin = lo, sizeMax = hi, sizeIncr = incr, sizeWiggle = wiggle;
+}
+void ParticleType::setSpeed(double lo, double hi, double incr, double wiggle) {
+    speedMin = lo, speedMax = hi, speedIncr = incr, speedWiggle = wiggle;
+}
+void ParticleType::setDirection(double lo, double hi, double incr, double wiggle) {
+    dirMin = lo, dirMax = hi, dirIncr = incr, dirWiggle = wiggle;
+}
+void ParticleType::setOrientation(double lo, double hi, double incr, double wiggle, bool relative) {
+    angMin = lo, angMax = hi, angIncr = incr, angWiggle = wiggle, angRelative = relative;
+}
+void ParticleType::setGravity(double amount, double dir) { gravAmount = amount, gravDir = dir; }
+void ParticleType::setLife(double lo, double hi) { lifeMin = lo, lifeMax = hi; }
+void ParticleType::setAlpha(double a1) { alphaPoints = 1, alpha1 = alpha2 = alpha3 = a1; }
+void ParticleType::setAlpha(double a1, double a2) { alphaPoints = 2, alpha1 = a1, alpha2 = a2, alpha3 = a2; }
+void ParticleType::setAlpha(double a1, double a2, double a3) { alphaPoints = 3, alpha1 = a1, alpha2 = a2, alpha3 = a3; }
+
+ParticleTable& Parts() { return g_table; }
+ParticleType& PartType(int type) { return g_types.at(size_t(type)); }
+ParticleSystem& PartSystem(int system) { return g_systems.at(size_t(system)); }
+int PartTypeCount() { return int(g_types.size()); }
+int PartCount(int system) {
+    return system >= 0 && system < int(g_systems.size()) ? int(g_systems[system].parts.size()) : 0;
+}
+
+void CreateParticleSystem() {
+    if (!g_made) {
+        g_made = true;
+        FieldSpritesInit();
+        g_table.ps = AddSystem(-999);
+        g_table.psFront = AddSystem(-999999);
+        g_table.psPlayerFront = g_table.psMid = AddSystem(-11);
+        g_table.psBack = AddSystem(100);
+        MakeTypes();
+    }
+    EnsureDrawers();
+}
+
+void PartEmit(int system, double x, double y, int type, int n) {
+    if (system < 0 || system >= int(g_systems.size()) || type < 0 || type >= int(g_types.size())) return;
+    auto& parts = g_systems[system].parts;
+    const ParticleType& t = g_types[type];
+    int frames = std::max(1, eng::SpriteFrames(t.sprite));
+    for (int i = 0; i < n && parts.size() < kMaxParticles; ++i) {
+        Particle p{};
+        p.x = float(x);
+        p.y = float(y);
+        p.size = float(Between(t.sizeMin, t.sizeMax));
+        p.speed = float(Between(t.speedMin, t.speedMax));
+        p.dir = float(Between(t.dirMin, t.dirMax));
+        p.ang = float(Between(t.angMin, t.angMax));
+        p.life = std::max(1, int(std::lround(Between(t.lifeMin, t.lifeMax))));
+        p.image = t.randomImage ? float(R().integer(frames - 1)) : 0.f;
+        p.wigglePhase = float(R().real(6.283));
+        p.type = short(type);
+        parts.push_back(p);
+    }
+}
+
+void PartSystemStep(int system) {
+    if (system < 0 || system >= int(g_systems.size())) return;
+    auto& parts = g_systems[system].parts;
+    for (size_t i = 0; i < parts.size();) {
+        Particle& p = parts[i];
+        if (++p.age >= p.life) {
+            p = parts.back();
+            parts.pop_back();
+            continue;
+        }
+        const ParticleType& t = g_types[size_t(p.type)];
+        p.size = std::max(0.f, p.size + float(t.sizeIncr));
+        p.speed = std::max(0.f, p.speed + float(t.speedIncr));
+        p.dir += float(t.dirIncr);
+        p.ang += float(t.angIncr);
+        if (t.gravAmount != 0) {
+            p.vx += float(t.gravAmount * std::cos(t.gravDir * kDeg));
+            p.vy -= float(t.gravAmount * std::sin(t.gravDir * kDeg));
+        }
+        double w = std::sin(p.wigglePhase + p.age * 0.6);
+        double sp = p.speed + t.speedWiggle * w;
+        double d = (p.dir + t.dirWiggle * w) * kDeg;
+        p.x += float(sp * std::cos(d)) + p.vx;
+        p.y += float(-sp * std::sin(d)) + p.vy;
+        if (t.animate) p.image = t.stretch ? float(p.age) / float(p.life) * float(eng::SpriteFrames(t.sprite)) : p.image + 1;
+        ++i;
+    }
+}
+
+void PartSystemDraw(int system) {
+    if (system < 0 || system >= int(g_systems.size())) return;
+    const auto& parts = g_systems[system].parts;
+    if (parts.empty()) return;
+    double l = -1e18, tp = -1e18, r = 1e18, b = 1e18;
+    if (CameraExists()) {
+        const auto& v = camera().camera;
+        l = v.x - 160, tp = v.y - 160, r = v.x + v.w + 160, b = v.y + v.h + 160;
+    }
+    bool additive = false;
+    for (const Particle& p : parts) {
+        if (p.x < l || p.x > r || p.y < tp || p.y > b) continue;
+        const ParticleType& t = g_types[size_t(p.type)];
+        if (t.sprite < 0) continue;
+        double f = double(p.age) / double(p.life), a;
+        if (t.alphaPoints <= 1) a = t.alpha1;
+        else if (t.alphaPoints == 2) a = t.alpha1 + (t.alpha2 - t.alpha1) * f;
+        else a = f < 0.5 ? t.alpha1 + (t.alpha2 - t.alpha1) * f * 2 : t.alpha2 + (t.alpha3 - t.alpha2) * (f - 0.5) * 2;
+        double w = std::sin(p.wigglePhase + p.age * 0.6);
+        double s = p.size + t.sizeWiggle * w;
+        double ang = p.ang + t.angWiggle * w + (t.angRelative ? p.dir : 0);
+        if (t.additive != additive) eng::draw::SetAdditive(additive = t.additive);
+        eng::draw::SpriteExt(t.sprite, p.image, p.x, p.y, s, s, ang, t.color, a);
+    }
+    if (additive) eng::draw::SetAdditive(false);
+}
+
+// The blood setting: real drops, or stars for those who'd rather not.
+void ParticlesBloodStyle(bool drops) {
+    if (!g_made || g_table.blood < 0) return;
+    ParticleType& t = g_types[size_t(g_table.blood)];
+    if (drops) {
+        t.sprite = eng::SpriteFind("sprite_part_blood_drop");
+        t.setSize(0.5, 0.8);
+    } else {
+        t.sprite = eng::SpriteFind("sprite_particle_star");
+        t.setSize(0.8, 1);
+    }
+}
+
+void PartSystemClear(int system) {
+    if (system >= 0 && system < int(g_systems.size())) g_systems[system].parts.clear();
+}
+
+// Bursts
+
+void PartCircle(int system, double x, double y, int type, int n) {
+    if (n <= 0 || type < 0 || type >= int(g_types.size())) return;
+    double a = double(R().integer(360)), step = 360.0 / n;
+    for (int i = 0; i < n; ++i, a += step) {
+        PartType(type).setDirection(a, a, 0, 0);
+        PartEmit(system, x, y, type, 1);
+    }
+}
+
+void PartCircleTop(int system, double x, double y, int type, int n) {
+    if (n <= 0 || type < 0 || type >= int(g_types.size())) return;
+    double step = 180.0 / n, a = step / 2;
+    for (int i = 0; i < n; ++i, a += step) {
+        PartType(type).setDirection(a, a, 0, 0);
+        PartEmit(system, x, y, type, 1);
+    }
+}
+
+void PartCircleBottom(int system, double x, double y, int type, int n) {
+    if (n <= 0 || type < 0 || type >= int(g_types.size())) return;
+    double step = 180.0 / n, a = 180 + step / 2;
+    for (int i = 0; i < n; ++i, a += step) {
+        PartType(type).setDirection(a, a, 0, 0);
+        PartEmit(system, x, y, type, 1);
+    }
+}
+
+void PartCircleInRange(int system, double x, double y, int type, int n, double from, double to) {
+    if (n <= 0 || type < 0 || type >= int(g_types.size())) return;
+    double diff = std::fmod(std::fabs(to - from), 360.0);
+    if (diff > 180) diff = 360 - diff;
+    double step = diff / n, a = from + step / 2;
+    for (int i = 0; i < n; ++i, a += step) {
+        PartType(type).setDirection(a, a, 0, 0);
+        PartEmit(system, x, y, type, 1);
+    }
+}
+
+void DustSplosion(Character& c, double yOffset) {
+    auto& T = Parts();
+    PartCircle(T.psMid, c.x, c.ground - 16 + yOffset, T.dustParticle, 6);
+    PartCircleTop(T.psMid, c.x + c.bdir * 32, c.ground + 8 + yOffset, T.dustParticle2, 6);
+    PartCircleTop(T.psMid, c.x - c.bdir * 32, c.ground + 8 + yOffset, T.dustParticle2, 6);
+    PartCircleTop(T.psPlayerFront, c.x, c.ground + yOffset, T.dustParticle2, 6);
+}
+
+// Drawer
+
+void ParticleDrawer::onCreate() { persistent = true; }
+void ParticleDrawer::onEndStep() { PartSystemStep(system); }
+void ParticleDrawer::onDraw() { PartSystemDraw(system); }
+
+// Explosions
+
+void Boom::onCreate() {
+    sprite = Fs().boom;
+    depth = -999999;
+    visible = false;
+    imgSpeed = 0.09 + R().real(0.03);
+    imageSpeed = 0;
+    smokeIn = 5 + int(R().integer(5));
+    minRadius = eng::SpriteWidth(sprite) / 2.0;
+    timer[1] = 1;
+}
+
+void Boom::onTimer(int n) {
+    if (n == 0) {
+        smokeIt = true;
+        return;
+    }
+    if (n != 1 || maxChildren < 1) return;
+    double a = R().real(360);
+    if (child >= maxGens) return;
+    for (int i = 0; i < maxChildren; ++i) {
+        double r = minRadius + R().real(minRadius);
+        a += 360.0 / maxChildren + R().real(45);
+        Boom* b = eng::W().create<Boom>(x + r * std::cos(a * kDeg), y - r * std::sin(a * kDeg));
+        b->child = child + 1;
+        b->mDelay = 1 + R().real(10);
+        b->maxScale = 0.7 / (child + 1) + R().real(1);
+        b->startScale = 0.2;
+        b->maxGens = maxGens;
+        b->maxChildren = 2;
+    }
+}
+
+void Boom::onStep() {
+    if (GameState("gamePaused")) {
+        imageSpeed = 0;
+        return;
+    }
+    imageSpeed = imgSpeed;
+    if (visible || mDelay == 0) {
+        if (imageXscale < maxScale) {
+            imageXscale += scaleInc;
+            imageYscale += scaleInc;
+        } else if (!remove) {
+            remove = true;
+            timer[0] = lifeSpan;
+        }
+    } else {
+        t += 1;
+        if (t >= mDelay) {
+            visible = true;
+            imageXscale = imageYscale = startScale;
+            imageIndex += 0.2;
+        }
+    }
+    if (--smokeIn == 0) {
+        auto& T = Parts();
+        PartCircle(R().integer(1) ? T.psBack : T.psMid, x, y, T.cloudParticle, int(R().integer(5)));
+    }
+    if (!remove && imageIndex > 2.6) imageIndex = 0;
+    if (smokeIt) {
+        if (imageIndex < 2) {
+            imageIndex = 2.2;
+        } else {
+            y -= 1;
+            imageAlpha -= alphaStep;
+            if (imageAlpha < 0.1) eng::W().destroy(this);
+        }
+    }
+}
+
+void Boom::onAnimationEnd() { eng::W().destroy(this); }
+
+void MakeBoom(double x, double y, int generations, int children, double volume) {
+    if (ConfigExists() && config().performance) children = 0;
+    Boom* b = eng::W().create<Boom>(x, y);
+    b->maxGens = generations;
+    b->maxChildren = children;
+    CameraShake(30, 1, 1);
+    PlaySoundAtGain("snd_boom", volume);
+}
+
+// Sparkle ring
+
+void ParticleCircle::onCreate() {
+    sprite = Fs().particleCircle;
+    rad = radStart;
+    timer[0] = 1;
+}
+
+void ParticleCircle::onTimer(int n) {
+    if (n == 0 && count > 0) angleStep = 360.0 / count;
+}
+
+void ParticleCircle::onStep() {
+    rad += (radEnd - rad) * radLerp;
+    if (hide) {
+        if (hideDelay > 0) --hideDelay;
+        else if (alpha > 0.1) alpha -= 0.1;
+        else alpha = 0;
+    } else if (std::round(rad) == radEnd) {
+        hide = true;
+    }
+}
+
+void ParticleCircle::onDrawLate() {
+    for (int i = 0; i < count; ++i) {
+        double a = angleStart + i * angleStep;
+        eng::draw::SpriteExt(sprite, imageIndex, x + rad * std::cos(a * kDeg), y - rad * std::sin(a * kDeg), scale,
+                             scale, a, eng::c_white, alpha);
+    }
+}
+
+}  // namespace game

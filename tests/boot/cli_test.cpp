@@ -1,0 +1,65 @@
+// The executable itself: options, the state dump and a headless screenshot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/harness.h"
+
+namespace {
+
+std::string Bin() {
+    const char* b = std::getenv("SURVIVOR_BIN");
+    return b ? b : "";
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int Run(const std::string& args) { return std::system((Bin() + " " + args + " > /dev/null 2>&1").c_str()); }
+
+TEST(Cli, DumpStateOfAHeadlessRunIsDeterministic) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    std::string dir = test::TempDir();
+    ASSERT_EQ(Run("--headless --frames 200 --seed 7 --data-dir " + dir + "/a --dump-state " + dir + "/a.json"), 0);
+    ASSERT_EQ(Run("--headless --frames 200 --seed 7 --data-dir " + dir + "/b --dump-state " + dir + "/b.json"), 0);
+    auto a = nlohmann::json::parse(Slurp(dir + "/a.json"));
+    auto b = nlohmann::json::parse(Slurp(dir + "/b.json"));
+    EXPECT_EQ(a["room"], "RoomGame");
+    EXPECT_EQ(a["game"]["state"], "gameRunning");
+    EXPECT_EQ(a["levelControl"]["firstLevelHold"], true);
+    a.erase("log");
+    b.erase("log");
+    EXPECT_EQ(a, b);
+}
+
+TEST(Cli, BadOptionsAndScriptsAreRefused) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    std::string dir = test::TempDir();
+    EXPECT_NE(Run("--headless --no-such-flag"), 0);
+    std::ofstream(dir + "/bad.txt") << "10 key down NoSuchKey\n";
+    EXPECT_NE(Run("--headless --frames 5 --input " + dir + "/bad.txt --data-dir " + dir), 0);
+}
+
+// A screenshot of the arena is a real picture: many distinct colours, not black.
+TEST(Cli, HeadlessScreenshotShowsTheArena) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    std::string dir = test::TempDir();
+    std::string png = dir + "/shot.png";
+    ASSERT_EQ(Run("--headless --frames 240 --data-dir " + dir + " --screenshot 230:" + png), 0);
+    std::string data = Slurp(png);
+    ASSERT_GT(data.size(), 8u);
+    EXPECT_EQ(data.substr(1, 3), "PNG");
+    // A flat black or single-colour frame compresses to almost nothing.
+    EXPECT_GT(data.size(), 20000u);
+}
+
+}  // namespace

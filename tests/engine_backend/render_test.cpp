@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend.h"
+#include "engine/draw.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Headless frames on SDL's software renderer: no display needed.
+class SoftwareRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend::Options o;
+        o.headless = true;
+        o.renderHeadless = true;
+        o.width = 160;
+        o.height = 120;
+        ASSERT_TRUE(backend::Init(o));
+        SetWorldView({0, 0, 160, 120, 0});
+        SetOverlaySize(160, 120);
+    }
+    void TearDown() override { backend::Shutdown(); }
+
+    int Pixel(int x, int y) {
+        int c = -1;
+        EXPECT_TRUE(backend::ReadPixel(x, y, c));
+        return c;
+    }
+    static bool Near(int a, int b, int tol = 3) {
+        return std::abs(ColorR(a) - ColorR(b)) <= tol && std::abs(ColorG(a) - ColorG(b)) <= tol &&
+               std::abs(ColorB(a) - ColorB(b)) <= tol;
+    }
+};
+
+TEST_F(SoftwareRenderTest, FilledRectangleInWorldAndOverlaySpace) {
+    backend::BeginFrame(true);
+    backend::BeginWorldSpace();
+    draw::SetColor(MakeColor(255, 0, 0));
+    draw::Rect(10, 10, 30, 30);
+    backend::BeginOverlaySpace();
+    draw::SetColor(MakeColor(0, 0, 255));
+    draw::Rect(100, 50, 120, 70);
+    backend::EndFrame();
+    EXPECT_EQ(Pixel(20, 20), MakeColor(255, 0, 0));
+    EXPECT_EQ(Pixel(110, 60), MakeColor(0, 0, 255));
+    EXPECT_EQ(Pixel(5, 5), c_black);
+    EXPECT_EQ(Pixel(40, 20), c_black);
+}
+
+TEST_F(SoftwareRenderTest, WorldViewScalesAndOffsets) {
+    // A 80x60 view at (100, 100) doubles everything onto the 160x120 frame.
+    SetWorldView({100, 100, 80, 60, 0});
+    backend::BeginFrame(true);
+    backend::BeginWorldSpace();
+    draw::SetColor(c_white);
+    draw::Rect(110, 110, 120, 120);
+    backend::EndFrame();
+    EXPECT_EQ(Pixel(21, 21), c_white);
+    EXPECT_EQ(Pixel(38, 38), c_white);
+    EXPECT_EQ(Pixel(42, 42), c_black);
+    EXPECT_EQ(Pixel(18, 30), c_black);
+    double wx, wy;
+    WorldFromWindow(40, 40, wx, wy);
+    EXPECT_DOUBLE_EQ(wx, 120);
+    EXPECT_DOUBLE_EQ(wy, 120);
+    double x1, y1, x2, y2;
+    WorldVisibleRect(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 100);
+    EXPECT_DOUBLE_EQ(y2, 160);
+}
+
+TEST_F(SoftwareRenderTest, ProceduralSpritePaintedLazilyWithOriginScaleAndAngle) {
+    int paints = 0;
+    SpriteDef d;
+    d.name = "test_two_frames";
+    d.width = 10;
+    d.height = 10;
+    d.xorigin = 5;
+    d.yorigin = 5;
+    d.frames = 2;
+    d.paint = [&](int frame) {
+        ++paints;
+        draw::SetColor(frame == 0 ? MakeColor(0, 255, 0) : MakeColor(255, 255, 0));
+        draw::Rect(0, 0, 10, 10);
+        draw::SetColor(MakeColor(255, 0, 0));
+        draw::Rect(0, 0, 5, 10);  // left half red
+    };
+    SpriteId s = SpriteAdd(d);
+    EXPECT_EQ(paints, 0);
+    backend::BeginFrame(true);
+    backend::BeginWorldSpace();
+    draw::Sprite(s, 0, 40, 40);                               // covers 35..45
+    draw::SpriteExt(s, 1, 100, 60, 2, 2, 0, c_white, 1);      // covers 90..110
+    draw::SpriteExt(s, 0, 40, 90, 1, 1, 180, c_white, 1);     // red half on the right
+    draw::SpriteExt(s, 3, 130, 20, 1, 1, 0, c_white, 1);      // frame 3 wraps to 1
+    backend::EndFrame();
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(Near(Pixel(37, 40), MakeColor(255, 0, 0)));
+    EXPECT_TRUE(Near(Pixel(43, 40), MakeColor(0, 255, 0)));
+    EXPECT_EQ(Pixel(33, 40), c_black);
+    EXPECT_TRUE(Near(Pixel(92, 60), MakeColor(255, 0, 0)));
+    EXPECT_TRUE(Near(Pixel(107, 60), MakeColor(255, 255, 0)));
+    EXPECT_TRUE(Near(Pixel(43, 90), MakeColor(255, 0, 0)));
+    EXPECT_TRUE(Near(Pixel(37, 90), MakeColor(0, 255, 0)));
+    EXPECT_TRUE(Near(Pixel(132, 20), MakeColor(255, 255, 0)));
+    // Painted frames are kept.
+    backend::BeginFrame(true);
+    draw::Sprite(s, 0, 40, 40);
+    backend::EndFrame();
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(SoftwareRenderTest, SpritePaintingKeepsAlphaNestsAndClearsOnlyItsFrame) {
+    SpriteDef inner;
+    inner.name = "test_inner";
+    inner.width = 4;
+    inner.height = 4;
+    inner.paint = [](int) {
+        draw::SetColor(MakeColor(0, 0, 255));
+        draw::Rect(0, 0, 4, 4);
+    };
+    SpriteId in = SpriteAdd(inner);
+    SpriteDef outer;
+    outer.name = "test_outer";
+    outer.width = 20;
+    outer.height = 20;
+    outer.frames = 2;
+    outer.paint = [in](int frame) {
+        draw::Clear(MakeColor(255, 0, 0));  // this frame only, not its neighbour
+        draw::SetColor(c_white);
+        draw::SetAlpha(0.5);
+        draw::Rect(0, 0, 10, 20);  // half-transparent white over opaque red
+        draw::SetAlpha(1);
+        draw::Sprite(in, 0, 12, 12);  // painted on first use, inside this paint
+    };
+    SpriteId out = SpriteAdd(outer);
+    SpriteDef ghost;
+    ghost.name = "test_ghost";
+    ghost.width = 10;
+    ghost.height = 10;
+    ghost.paint = [](int) {
+        draw::SetColor(c_white);
+        draw::SetAlpha(0.5);
+        draw::Rect(0, 0, 10, 10);  // over nothing: stays half transparent
+    };
+    SpriteId gh = SpriteAdd(ghost);
+    backend::BeginFrame(true);
+    draw::SetColor(MakeColor(0, 255, 0));  // the painter starts from a clean state
+    draw::Sprite(out, 1, 0, 0);
+    draw::Sprite(out, 0, 30, 0);
+    draw::Sprite(gh, 0, 60, 0);
+    EXPECT_EQ(draw::GetColor(), MakeColor(0, 255, 0));
+    backend::EndFrame();
+    EXPECT_TRUE(Near(Pixel(15, 5), MakeColor(255, 0, 0)));
+    EXPECT_TRUE(Near(Pixel(5, 5), MakeColor(255, 128, 128), 4));
+    EXPECT_TRUE(Near(Pixel(14, 14), MakeColor(0, 0, 255)));
+    EXPECT_TRUE(Near(Pixel(45, 5), MakeColor(255, 0, 0)));
+    EXPECT_TRUE(Near(Pixel(65, 5), MakeColor(128, 128, 128), 4));
+    EXPECT_EQ(Pixel(85, 5), c_black);
+}
+
+TEST_F(SoftwareRenderTest, SpriteFromSurfaceCopiesPixels) {
+    SurfaceId surf = draw::SurfaceCreate(32, 32);
+    backend::BeginFrame(true);
+    draw::SurfaceSetTarget(surf);
+    draw::SetColor(MakeColor(255, 255, 0));
+    draw::Rect(8, 8, 16, 16);
+    draw::SurfaceResetTarget();
+    SpriteId s = draw::SpriteFromSurface(surf, 8, 8, 8, 8, 4, 4, "test_from_surface");
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(SpriteWidth(s), 8);
+    draw::SurfaceFree(surf);
+    backend::BeginOverlaySpace();
+    draw::Sprite(s, 0, 50, 50);
+    backend::EndFrame();
+    EXPECT_TRUE(Near(Pixel(50, 50), MakeColor(255, 255, 0)));
+    EXPECT_TRUE(Near(Pixel(47, 47), MakeColor(255, 255, 0)));
+    EXPECT_EQ(Pixel(55, 50), c_black);
+}
+
+TEST_F(SoftwareRenderTest, WrappedTextBreaksAtSpaces) {
+    FontId f = FontAdd("test_wrap_font", 16);
+    draw::SetFont(f);
+    double lh = draw::TextHeight("A");
+    double wordW = draw::TextWidth("word word");
+    auto litRows = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 160; ++x) n += Pixel(x, y) != c_black;
+        return n;
+    };
+    backend::BeginFrame(true);
+    backend::BeginOverlaySpace();
+    draw::SetColor(c_white);
+    draw::TextWrapped(0, 0, "word word word word", -1, wordW + 1);
+    backend::EndFrame();
+    if (!fs::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) GTEST_SKIP() << "no font";
+    EXPECT_GT(litRows(0, int(lh)), 0);
+    EXPECT_GT(litRows(int(lh), int(2 * lh)), 0);
+    EXPECT_EQ(litRows(int(2 * lh) + 1, 120), 0);
+}
+
+TEST_F(SoftwareRenderTest, SurfaceDrawAndAlpha) {
+    SurfaceId surf = draw::SurfaceCreate(20, 20);
+    ASSERT_TRUE(draw::SurfaceExists(surf));
+    backend::BeginFrame(true);
+    draw::SurfaceSetTarget(surf);
+    draw::SetColor(MakeColor(0, 0, 255));
+    draw::Rect(0, 0, 10, 20);
+    draw::SurfaceResetTarget();
+    backend::BeginOverlaySpace();
+    draw::SurfaceDraw(surf, 50, 50);
+    draw::SetColor(c_white);
+    draw::SetAlpha(0.5);
+    draw::Rect(0, 100, 20, 120);
+    backend::EndFrame();
+    EXPECT_TRUE(Near(Pixel(55, 60), MakeColor(0, 0, 255)));
+    EXPECT_EQ(Pixel(65, 60), c_black);  // transparent half of the surface
+    EXPECT_TRUE(Near(Pixel(10, 110), MakeColor(128, 128, 128), 3));
+    draw::SurfaceFree(surf);
+    EXPECT_FALSE(draw::SurfaceExists(surf));
+}
+
+TEST_F(SoftwareRenderTest, ShapesAndTextPutPixelsAndScreenshotIsAPng) {
+    FontId f = FontAdd("test_font", 24, true);
+    backend::BeginFrame(true);
+    backend::BeginOverlaySpace();
+    draw::SetColor(MakeColor(0, 255, 0));
+    draw::Circle(30, 30, 10);
+    draw::Triangle(60, 10, 80, 10, 70, 30);
+    draw::Polygon({100, 10, 120, 10, 120, 30, 100, 30});
+    draw::Line(0, 50, 160, 50, 3);
+    draw::SetColor(c_white);
+    draw::SetFont(f);
+    draw::Text(10, 70, "Hello");
+    backend::EndFrame();
+    EXPECT_EQ(Pixel(30, 30), MakeColor(0, 255, 0));
+    EXPECT_EQ(Pixel(70, 15), MakeColor(0, 255, 0));
+    EXPECT_EQ(Pixel(110, 20), MakeColor(0, 255, 0));
+    EXPECT_EQ(Pixel(80, 50), MakeColor(0, 255, 0));
+    EXPECT_EQ(Pixel(30, 44), c_black);
+    if (fs::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")) {
+        int lit = 0;
+        for (int y = 70; y < 100; ++y)
+            for (int x = 10; x < 10 + int(draw::TextWidth("Hello")); ++x) lit += Pixel(x, y) != c_black;
+        EXPECT_GT(lit, 30);
+    }
+    fs::path png = fs::temp_directory_path() / "survivor_backend_shot.png";
+    fs::remove(png);
+    ASSERT_TRUE(backend::SaveScreenshot(png.string()));
+    std::ifstream in(png, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_GT(fs::file_size(png), 100u);
+    fs::remove(png);
+}
+
+TEST_F(SoftwareRenderTest, FramesNotRenderedDrawNothing) {
+    backend::BeginFrame(false);
+    draw::SetColor(c_white);
+    draw::Rect(0, 0, 160, 120);
+    backend::EndFrame();
+    int c;
+    EXPECT_FALSE(backend::ReadPixel(0, 0, c));
+    EXPECT_FALSE(backend::SaveScreenshot((fs::temp_directory_path() / "survivor_none.png").string()));
+}
+
+TEST(HeadlessDraw, NoRendererYetSpritesStateAndTextMetricsWork) {
+    backend::Options o;
+    o.headless = true;
+    ASSERT_TRUE(backend::Init(o));
+    int paints = 0;
+    SpriteDef d;
+    d.name = "headless_sprite";
+    d.width = 16;
+    d.height = 8;
+    d.xorigin = 8;
+    d.paint = [&](int) { ++paints; };
+    SpriteId s = SpriteAdd(d);
+    EXPECT_EQ(SpriteFind("headless_sprite"), s);
+    EXPECT_EQ(SpriteWidth(s), 16);
+    EXPECT_EQ(SpriteXOrigin(s), 8);
+    backend::BeginFrame(true);
+    draw::Sprite(s, 0, 10, 10);
+    draw::SetColor(MakeColor(1, 2, 3));
+    EXPECT_EQ(draw::GetColor(), MakeColor(1, 2, 3));
+    backend::EndFrame();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(draw::SurfaceCreate(4, 4) >= 0, true);
+    EXPECT_EQ(draw::SpriteFromSurface(0, 0, 0, 4, 4, 0, 0, "x"), -1);
+    EXPECT_FALSE(backend::SaveScreenshot("/tmp/never.png"));
+    // Layout needs metrics even with no display.
+    FontId f = FontAdd("headless_font", 20);
+    draw::SetFont(f);
+    double w1 = draw::TextWidth("Hi"), w2 = draw::TextWidth("Hi there, longer");
+    EXPECT_GT(w1, 0);
+    EXPECT_GT(w2, w1);
+    EXPECT_EQ(draw::TextWidth("Hi there, longer\nHi"), w2);
+    double h1 = draw::TextHeight("A");
+    EXPECT_GE(h1, 20);
+    EXPECT_LE(h1, 30);
+    EXPECT_DOUBLE_EQ(draw::TextHeight("A\nB"), 2 * h1);
+    EXPECT_GT(draw::TextWidth("Ünïcödé"), 0);
+    backend::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// The real window path (accelerated renderer when there is one); needs a display, e.g. Xvfb.
+TEST(WindowRender, DrawsSpritesWithAlphaAndReadsBack) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wl || !*wl)) GTEST_SKIP() << "no display";
+    backend::Options o;
+    o.width = 320;
+    o.height = 240;
+    if (!backend::Init(o)) GTEST_SKIP() << "no window could be opened";
+    EXPECT_FALSE(backend::IsHeadless());
+    SpriteDef d;
+    d.name = "window_ghost";
+    d.width = 10;
+    d.height = 10;
+    d.paint = [](int) {
+        draw::SetColor(c_white);
+        draw::SetAlpha(0.5);
+        draw::Rect(0, 0, 10, 10);
+    };
+    SpriteId gh = SpriteAdd(d);
+    for (int frame = 0; frame < 2; ++frame) {
+        backend::PumpEvents();
+        SetWorldView({0, 0, double(WindowWidth()), double(WindowHeight()), 0});
+        backend::BeginFrame(true);
+        backend::BeginWorldSpace();
+        draw::SetColor(MakeColor(255, 0, 0));
+        draw::Rect(10, 10, 30, 30);
+        draw::Sprite(gh, 0, 50, 10);
+        backend::EndFrame();
+    }
+    auto near = [](int a, int b) {
+        return std::abs(ColorR(a) - ColorR(b)) <= 4 && std::abs(ColorG(a) - ColorG(b)) <= 4 &&
+               std::abs(ColorB(a) - ColorB(b)) <= 4;
+    };
+    int c = -1;
+    ASSERT_TRUE(backend::ReadPixel(20, 20, c));
+    EXPECT_EQ(c, MakeColor(255, 0, 0));
+    ASSERT_TRUE(backend::ReadPixel(55, 15, c));
+    EXPECT_TRUE(near(c, MakeColor(128, 128, 128))) << std::hex << c;
+    ASSERT_TRUE(backend::ReadPixel(100, 100, c));
+    EXPECT_EQ(c, c_black);
+    backend::Shutdown();
+}
+
+}  // namespace
