@@ -471,11 +471,31 @@ public:
     bool canBeAimedAt = true;
     double hpMax = 100;
 
+    // The path-finding proxy and the unsticking drift (arena/mover.h)
+    bool moverIsActive = false, moverIsDelayed = false;
+    int moverDelay = 0;
+    double fixDirection = 0;
+    // Hit star, drawn late while hitStarTime lasts
+    double hitStarScale = 0.1, hitStarScaleMax = 1, hitStarAngle = 0;
+    // Catalogue values copied at spawn
+    double hpBase = 0, dmgBase = 0, xpBase = 0;
+    // Kind extras (arena/enemy_setup.cpp)
+    bool drawSelf = false, vSpeedControl = false, ignoreStep = false, canBeFlipped = true, earLock = false;
+    double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
+    double shadowOffY = 0, depthOnPeek = 0;
+    int delayEnd = 0;
+    bool showHpBar = true, baked = true, debug = true;
+    bool scaleDmg = true, scaleHp = true, scaleCoins = true;
+    double hpPerLevel = 12, lvl = 0, xp = 1, coinDrop = 1;
+    std::string biome = "forest";
+
     void onCreate() override;
+    void onDestroy() override;
     void onTimer(int n) override;
     void onStep() override;
     void onEndStep() override;
     void onDraw() override;
+    void onDrawLate() override;
 };
 
 // Small character operations

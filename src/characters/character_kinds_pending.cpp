@@ -11,5 +11,7 @@ SURVIVOR_STANDIN void Enemy::onTimer(int) {}
 SURVIVOR_STANDIN void Enemy::onStep() {}
 SURVIVOR_STANDIN void Enemy::onEndStep() {}
 SURVIVOR_STANDIN void Enemy::onDraw() { Character::onDraw(); }
+SURVIVOR_STANDIN void Enemy::onDestroy() {}
+SURVIVOR_STANDIN void Enemy::onDrawLate() {}
 
 }  // namespace game

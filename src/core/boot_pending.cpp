@@ -8,11 +8,8 @@
 
 namespace game {
 
-SURVIVOR_STANDIN void CreateParticleSystem() {}
-SURVIVOR_STANDIN void DigitSpritesInit() {}
 SURVIVOR_STANDIN void ScreenCheck(bool) {}
 SURVIVOR_STANDIN void RoomTransition(const std::string&, int, bool, bool) {}
-SURVIVOR_STANDIN void TranslateContent(bool) {}
 SURVIVOR_STANDIN void CrashReportSend() {}
 SURVIVOR_STANDIN void TranslationParse(double, const std::string&) {}
 SURVIVOR_STANDIN void TranslationParseKeyData(const std::string&) {}

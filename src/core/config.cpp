@@ -35,6 +35,10 @@ const char* const kDigitSprites[14] = {"d_0", "d_1", "d_2", "d_3", "d_4", "d_5",
 Config& config() { return *g_config; }
 bool ConfigExists() { return g_config && g_config->alive(); }
 
+Config::~Config() {
+    if (g_config == this) g_config = nullptr;
+}
+
 void Config::onCreate() {
     g_config = this;
     persistent = true;

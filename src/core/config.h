@@ -108,6 +108,7 @@ public:
 
     bool initialized = false;
 
+    ~Config() override;
     void onCreate() override;
     void onSceneStart() override;
     void onBeginStep() override;

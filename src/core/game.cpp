@@ -30,6 +30,10 @@ Game* g_game = nullptr;
 Game& game() { return *g_game; }
 bool GameExists() { return g_game && g_game->alive(); }
 
+Game::~Game() {
+    if (g_game == this) g_game = nullptr;
+}
+
 void Game::onCreate() {
     g_game = this;
     persistent = true;

@@ -42,6 +42,7 @@ public:
     Value lastShopItems;
     Value custom;
 
+    ~Game() override;
     void onCreate() override;
     void onSceneStart() override;
     void onSceneEnd() override;

@@ -181,7 +181,8 @@ void GameModsReset() {
     }
     // Refilled in place: holders of the same map see the reset.
     mods.rec().clear();
-    for (auto& [k, v] : GameModsDefault().rec()) mods[k] = v;
+    const Value defaults = GameModsDefault();
+    for (const auto& [k, v] : defaults.rec()) mods[k] = v;
 }
 
 const Value& Mod(std::string_view key) {

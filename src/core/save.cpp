@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,9 +13,9 @@
 #include "core/boot_hooks.h"
 #include "core/config.h"
 #include "core/log.h"
+#include "core/records.h"
 #include "core/standin.h"
 #include "economy/economy_hooks.h"
-#include "engine/clock.h"
 #include "engine/files.h"
 
 namespace game {

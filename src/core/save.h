@@ -54,9 +54,6 @@ eng::Value JsonParseBounded(std::string_view text);
 // file is left alone and gives false.
 bool file_ensure(std::string_view path, std::optional<std::string_view> text = std::nullopt);
 
-// Whole seconds since 1970-01-01 00:00 by the local clock.
-double unix_timestamp();
-
 // Bounds on what the game reads back.
 inline constexpr size_t kMaxFileBytes = 8u << 20;
 inline constexpr int kMaxJsonDepth = 64;

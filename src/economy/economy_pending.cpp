@@ -1,7 +1,7 @@
-// Stand-ins until statistics, items and upgrades land. RunStatsInit keeps the
-// run store's promise (every key of the total store at 0) with what exists.
+// Stand-ins until items and upgrades land (the statistics live in stats.cpp).
 #include <algorithm>
 
+#include "combat/combat_hooks.h"
 #include "core/config.h"
 #include "core/standin.h"
 #include "economy/economy_hooks.h"
@@ -9,30 +9,14 @@
 
 namespace game {
 
-SURVIVOR_STANDIN void StatsInit() {}
-SURVIVOR_STANDIN void ItemsInit() {}
+// The catalogue so far: the weapon rows lead it (the cosmetics come with the items).
+SURVIVOR_STANDIN void ItemsInit() { WeaponsCreate(); }
 SURVIVOR_STANDIN void FeaturesInit() {}
 SURVIVOR_STANDIN void SkillsInit() {}
-SURVIVOR_STANDIN void RunStatsInit() {
-    if (!ConfigExists()) return;
-    auto& c = config();
-    c.statsRun = eng::Value::record();
-    for (auto& [k, v] : c.statsTotal.rec()) c.statsRun[k] = 0;
-}
-SURVIVOR_STANDIN void StatUpdateStrings() {}
 SURVIVOR_STANDIN void UpgradesInit() {}
 SURVIVOR_STANDIN void GrantUpgradePoint(int) {}
 SURVIVOR_STANDIN void UnlocksCheckAll() {}
-SURVIVOR_STANDIN void StatsTotalSave() {}
 
-SURVIVOR_STANDIN void StatHpChange(Player& p, double d) {
-    // Run "hp" leads and the player follows, both capped at hpMax.
-    bool known = ConfigExists() && config().statsRun.get("hp").isNumber();
-    double hp = (known ? StatRun("hp") : p.hp) + d;
-    if (hp > p.hpMax) hp = p.hpMax;
-    StatRunSet("hp", hp);
-    p.hp = hp;
-}
 SURVIVOR_STANDIN std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
 SURVIVOR_STANDIN eng::Value SkillById(const std::string&) { return {}; }
 SURVIVOR_STANDIN void DropsUpdate(bool) {}
@@ -203,25 +187,6 @@ SURVIVOR_STANDIN double UpgradeGetValue(std::string_view id, bool) {
 }
 SURVIVOR_STANDIN double UpgradeApply(double v, std::string_view, double, bool) { return v; }
 
-SURVIVOR_STANDIN void StatChange(std::string_view key, double d) {
-    for (const char* store : {"run", "total"}) {
-        eng::Value& s = PendingStore(store)[key];
-        s = s.num() + d;
-    }
-}
-SURVIVOR_STANDIN void StatInc(std::string_view key) { StatChange(key, 1); }
-SURVIVOR_STANDIN double StatRun(std::string_view key) { return PendingStore("run").get(key).num(); }
-SURVIVOR_STANDIN double StatRunSet(std::string_view key, double value) {
-    PendingStore("run")[key] = value;
-    return value;
-}
-SURVIVOR_STANDIN double StatTotal(std::string_view key) { return PendingStore("total").get(key).num(); }
-SURVIVOR_STANDIN double StatTotalSet(std::string_view key, double value, bool save) {
-    PendingStore("total")[key] = value;
-    if (save && ConfigExists()) config().saveNeeded = true;
-    return value;
-}
-SURVIVOR_STANDIN std::string StatEnemyDeathKey(const std::string& enemyId) { return enemyId + "Deaths"; }
 SURVIVOR_STANDIN void Achieve(const std::string&) {}
 SURVIVOR_STANDIN void StatXpAdd(Player&, double) {}
 SURVIVOR_STANDIN void DropOnDeath(Character&) {}

@@ -217,28 +217,42 @@ void ParticleType::setAlpha(double a1) { alphaPoints = 1, alpha1 = alpha2 = alph
 void ParticleType::setAlpha(double a1, double a2) { alphaPoints = 2, alpha1 = a1, alpha2 = a2, alpha3 = a2; }
 void ParticleType::setAlpha(double a1, double a2, double a3) { alphaPoints = 3, alpha1 = a1, alpha2 = a2, alpha3 = a3; }
 
-ParticleTable& Parts() { return g_table; }
-ParticleType& PartType(int type) { return g_types.at(size_t(type)); }
-ParticleSystem& PartSystem(int system) { return g_systems.at(size_t(system)); }
+static void EnsureMade() {
+    if (g_made) return;
+    g_made = true;
+    FieldSpritesInit();
+    g_table.ps = AddSystem(-999);
+    g_table.psFront = AddSystem(-999999);
+    g_table.psPlayerFront = g_table.psMid = AddSystem(-11);
+    g_table.psBack = AddSystem(100);
+    MakeTypes();
+}
+
+ParticleTable& Parts() {
+    EnsureMade();
+    return g_table;
+}
+ParticleType& PartType(int type) {
+    EnsureMade();
+    static ParticleType spare;  // retuning an unknown type changes nothing that is drawn
+    return type >= 0 && type < int(g_types.size()) ? g_types[size_t(type)] : spare;
+}
+ParticleSystem& PartSystem(int system) {
+    EnsureMade();
+    return g_systems.at(size_t(system));
+}
 int PartTypeCount() { return int(g_types.size()); }
 int PartCount(int system) {
     return system >= 0 && system < int(g_systems.size()) ? int(g_systems[system].parts.size()) : 0;
 }
 
 void CreateParticleSystem() {
-    if (!g_made) {
-        g_made = true;
-        FieldSpritesInit();
-        g_table.ps = AddSystem(-999);
-        g_table.psFront = AddSystem(-999999);
-        g_table.psPlayerFront = g_table.psMid = AddSystem(-11);
-        g_table.psBack = AddSystem(100);
-        MakeTypes();
-    }
+    EnsureMade();
     EnsureDrawers();
 }
 
 void PartEmit(int system, double x, double y, int type, int n) {
+    EnsureMade();
     if (system < 0 || system >= int(g_systems.size()) || type < 0 || type >= int(g_types.size())) return;
     auto& parts = g_systems[system].parts;
     const ParticleType& t = g_types[type];
@@ -317,7 +331,7 @@ void PartSystemDraw(int system) {
 
 // The blood setting: real drops, or stars for those who'd rather not.
 void ParticlesBloodStyle(bool drops) {
-    if (!g_made || g_table.blood < 0) return;
+    EnsureMade();
     ParticleType& t = g_types[size_t(g_table.blood)];
     if (drops) {
         t.sprite = eng::SpriteFind("sprite_part_blood_drop");

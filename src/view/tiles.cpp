@@ -54,9 +54,12 @@ void DrawTiles() {
     Camera& c = camera();
     if (!c.tilesReady) return;
     const FieldSprites& s = Fs();
+    // Each tile reaches a pixel past its neighbours: a scaled view filters the
+    // outermost pixels toward nothing and would show the seams.
+    double k = (c.tileSize + 2) / c.tileSize;
     for (int i = c.xTileFrom; i < c.xTileTo; ++i)
         for (int j = c.yTileFrom; j < c.yTileTo; ++j)
-            eng::draw::Sprite(s.tile1024, 0, c.tiles[i][j].x, c.tiles[i][j].y);
+            eng::draw::SpriteExt(s.tile1024, 0, c.tiles[i][j].x - 1, c.tiles[i][j].y - 1, k, k, 0, eng::c_white, 1);
 
     // Ground layer cells under the view (tile n is frame n - 1).
     if (c.groundCells.empty()) return;
@@ -79,10 +82,12 @@ void DrawWorldEdges() {
     bool nearTop = c.vTop < c.gameTop + 80, nearBottom = c.vBottom > c.gameBottom - 80;
     bool nearRight = c.vRight > c.gameRight - 80, nearLeft = c.vLeft < c.gameLeft + 80;
     double l = c.camera.x, t = c.camera.y, r = l + c.camera.w, b = t + c.camera.h;
-    double fw = std::max(1, eng::SpriteWidth(s.fgTest)), fh = std::max(1, eng::SpriteHeight(s.fgTest));
+    // The fill stretches the middle of its sprite only, so the stretched
+    // sprite's filtered rim never shows as a dark fringe.
+    int fw = std::max(1, eng::SpriteWidth(s.fgTest) / 2), fh = std::max(1, eng::SpriteHeight(s.fgTest) / 2);
     auto fill = [&](double x1, double y1, double x2, double y2) {
         if (x2 <= x1 || y2 <= y1) return;
-        eng::draw::SpriteExt(s.fgTest, 0, x1, y1, (x2 - x1) / fw, (y2 - y1) / fh, 0, eng::c_white, 1);
+        eng::draw::SpritePart(s.fgTest, 0, fw / 2, fh / 2, fw, fh, x1, y1, (x2 - x1) / fw, (y2 - y1) / fh);
     };
     int n = int(c.sideCount);
     if (nearTop) {

@@ -8,6 +8,7 @@
 #include "arena/level_control.h"
 #include "core/config.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "support/harness.h"
 
 namespace {

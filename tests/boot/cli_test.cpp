@@ -24,13 +24,13 @@ std::string Slurp(const std::string& path) {
     return ss.str();
 }
 
-int Run(const std::string& args) { return std::system((Bin() + " " + args + " > /dev/null 2>&1").c_str()); }
+int RunBin(const std::string& args) { return std::system((Bin() + " " + args + " > /dev/null 2>&1").c_str()); }
 
 TEST(Cli, DumpStateOfAHeadlessRunIsDeterministic) {
     if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
-    ASSERT_EQ(Run("--headless --frames 200 --seed 7 --data-dir " + dir + "/a --dump-state " + dir + "/a.json"), 0);
-    ASSERT_EQ(Run("--headless --frames 200 --seed 7 --data-dir " + dir + "/b --dump-state " + dir + "/b.json"), 0);
+    ASSERT_EQ(RunBin("--headless --frames 200 --seed 7 --data-dir " + dir + "/a --dump-state " + dir + "/a.json"), 0);
+    ASSERT_EQ(RunBin("--headless --frames 200 --seed 7 --data-dir " + dir + "/b --dump-state " + dir + "/b.json"), 0);
     auto a = nlohmann::json::parse(Slurp(dir + "/a.json"));
     auto b = nlohmann::json::parse(Slurp(dir + "/b.json"));
     EXPECT_EQ(a["room"], "RoomGame");
@@ -44,9 +44,9 @@ TEST(Cli, DumpStateOfAHeadlessRunIsDeterministic) {
 TEST(Cli, BadOptionsAndScriptsAreRefused) {
     if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
-    EXPECT_NE(Run("--headless --no-such-flag"), 0);
+    EXPECT_NE(RunBin("--headless --no-such-flag"), 0);
     std::ofstream(dir + "/bad.txt") << "10 key down NoSuchKey\n";
-    EXPECT_NE(Run("--headless --frames 5 --input " + dir + "/bad.txt --data-dir " + dir), 0);
+    EXPECT_NE(RunBin("--headless --frames 5 --input " + dir + "/bad.txt --data-dir " + dir), 0);
 }
 
 // A screenshot of the arena is a real picture: many distinct colours, not black.
@@ -54,7 +54,7 @@ TEST(Cli, HeadlessScreenshotShowsTheArena) {
     if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     std::string png = dir + "/shot.png";
-    ASSERT_EQ(Run("--headless --frames 240 --data-dir " + dir + " --screenshot 230:" + png), 0);
+    ASSERT_EQ(RunBin("--headless --frames 240 --data-dir " + dir + " --screenshot 230:" + png), 0);
     std::string data = Slurp(png);
     ASSERT_GT(data.size(), 8u);
     EXPECT_EQ(data.substr(1, 3), "PNG");

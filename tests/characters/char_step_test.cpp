@@ -44,9 +44,9 @@ TEST_F(StepWorld, SpeedEasesByAccelAndSettlesExactlyOnTheTarget) {
         EXPECT_NEAR(k.hSpeed, 0.1 * i, 1e-9) << i;
     }
     CharStep(k);
-    EXPECT_EQ(k.hSpeed, 0.9);
+    EXPECT_EQ(k.hSpeed, 3 * 0.3);  // exactly the target, no drift past it
     CharStep(k);
-    EXPECT_EQ(k.hSpeed, 0.9);
+    EXPECT_EQ(k.hSpeed, 3 * 0.3);
 }
 
 TEST_F(StepWorld, SpeedDelayHoldsTheEasingButNotTheMove) {

@@ -18,15 +18,15 @@ using hero_test::RunDistance;
 
 std::string Line(int64_t frame, const std::string& rest) { return std::to_string(frame) + " " + rest + "\n"; }
 
-struct Run {
+struct HeroRun {
     std::unique_ptr<test::Harness> h;
     game::PlayerFighter* hero = nullptr;
     double x0 = 0;
 };
 
 // Boots with the script and stops just before frame `start`.
-Run StartRun(const std::string& script, int64_t start) {
-    Run r;
+HeroRun StartRun(const std::string& script, int64_t start) {
+    HeroRun r;
     test::HarnessOptions o;
     o.script = script;
     r.h = std::make_unique<test::Harness>(o);
@@ -39,7 +39,7 @@ Run StartRun(const std::string& script, int64_t start) {
 
 TEST(HeroMove, HoldingRightSixtyFramesRunsTheSpeedProfileAndEndsTheHold) {
     const int64_t f = HeroReadyFrame() + 5;
-    Run r = StartRun(Line(f, "key down Right") + Line(f + 60, "key up Right"), f);
+    HeroRun r = StartRun(Line(f, "key down Right") + Line(f + 60, "key up Right"), f);
     auto* lc = game::levelControl();
     ASSERT_NE(lc, nullptr);
     EXPECT_TRUE(lc->firstLevelHold);
@@ -72,7 +72,7 @@ TEST(HeroMove, HoldingRightSixtyFramesRunsTheSpeedProfileAndEndsTheHold) {
 
 TEST(HeroMove, PadStickPushedRightRunsLikeTheKeys) {
     const int64_t f = HeroReadyFrame() + 5;
-    Run r = StartRun(Line(f, "pad axis leftx 1") + Line(f + 60, "pad axis leftx 0"), f);
+    HeroRun r = StartRun(Line(f, "pad axis leftx 1") + Line(f + 60, "pad axis leftx 0"), f);
     // The pad was plugged in before the run: the lone hero starts on it.
     EXPECT_EQ(r.hero->controls, game::ControlScheme::Gamepad);
     EXPECT_TRUE(game::levelControl()->firstLevelHold);
@@ -95,7 +95,7 @@ TEST(HeroMove, TouchDragToTheRightRunsLikeTheKeys) {
     const int64_t f = HeroReadyFrame() + 5;
     // The stick's centre lands where the thumb comes down; the drag is far
     // past the stick's reach, so it is fully deflected.
-    Run r = StartRun(Line(f, "touch down 0 640 500") + Line(f + 1, "touch move 0 940 500") +
+    HeroRun r = StartRun(Line(f, "touch down 0 640 500") + Line(f + 1, "touch move 0 940 500") +
                          Line(f + 62, "touch up 0 940 500"),
                      f);
     ASSERT_NE(game::JoystickFind(), nullptr);

@@ -1,0 +1,56 @@
+#pragma once
+// The path-finding proxy every enemy owns: an invisible point on the ground
+// line that walks toward the hero (or roams while its enemy sleeps) and steps
+// around Collider obstacles. The enemy copies it in its frame update; the
+// proxy steps in the end-frame phase.
+#include "characters/character.h"
+#include "engine/entity.h"
+
+namespace game {
+
+// An obstacle of the field: the proxies walk around its box.
+class Collider : public eng::Entity {
+    SURVIVOR_KIND(Collider, eng::Entity)
+public:
+    // Box relative to the position; used when the entity has no mask or sprite.
+    double left = -32, top = -32, right = 32, bottom = 32;
+    void onDraw() override {}
+    bool box(double& l, double& t, double& r, double& b) const;
+};
+
+class Mover : public eng::Entity {
+    SURVIVOR_KIND(Mover, eng::Entity)
+public:
+    eng::Handle owner{};
+    bool active = false;
+    bool isGameRunning = false;
+    bool waiting = true;
+    double wait = 60;
+    double mSpeed = 0, tSpeed = 1, accel = 0.1;
+    int state = 5;
+    double roamDir = 0;
+    int roamWait = 0;
+    double rx = 0, ry = 0;
+    int stuckTime = 0, actTime = 0;
+    double xPrev = 0, yPrev = 0;
+    double heading = 0;  // current heading of the avoidance step
+
+    // The proxy is blocked where a box of this half-size around it meets a Collider.
+    static constexpr double kHalfSize = 16;
+
+    void onCreate() override;
+    void onEndStep() override;
+    void onDraw() override {}
+};
+
+// The proxy's operations, run for the enemy.
+void MoverConnect(Enemy& e, eng::Handle mover);
+void MoverStart(Enemy& e, eng::Handle mover);
+void MoverStop(Character& e, eng::Handle mover);
+void MoverFixAttempt(Enemy& e, eng::Handle mover);
+// False when the enemy is dead.
+bool MoverSynchronize(Enemy& e, eng::Handle mover);
+// One avoidance step of length `len` toward (gx, gy); true when the goal was reached.
+bool MoverStepToward(Mover& m, double gx, double gy, double len);
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+// Shared pieces of the combat tests: a run booted to a standing hero, a
+// still test enemy, and a probe that runs code inside a frame phase.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/character.h"
+#include "combat/projectile.h"
+#include "combat/weapon.h"
+#include "core/config.h"
+#include "economy/economy_hooks.h"
+#include "engine/world.h"
+#include "support/harness.h"
+
+namespace combat_test {
+
+// An enemy that stands where it is put: no set-up by id, no walking.
+class Dummy : public game::Enemy {
+    SURVIVOR_KIND(Dummy, game::Enemy)
+public:
+    bool alignWeapon = false;
+    void onCreate() override {
+        game::Character::onCreate();
+        isEnemy = true;
+        ID = "enemyDummy";
+        hp = 1000;
+    }
+    void onTimer(int) override {}
+    void onStep() override { ground = basey; }
+    void onEndStep() override {
+        if (alignWeapon) game::WeaponAlign(*this, true);
+    }
+    void onDraw() override {}
+};
+
+// Runs `begin` in the begin-frame phase and `end` in the end-frame phase of
+// every frame (after every entity made before it).
+class Probe : public eng::Entity {
+    SURVIVOR_KIND(Probe, eng::Entity)
+public:
+    std::function<void()> begin, end;
+    void onBeginStep() override {
+        if (begin) begin();
+    }
+    void onEndStep() override {
+        if (end) end();
+    }
+    void onDraw() override {}
+};
+
+inline game::PlayerFighter* Hero(test::Harness& h) { return h.world().first<game::PlayerFighter>(); }
+
+// Boots a run and steps until the hero stands set up with its pistol.
+inline game::PlayerFighter* BootToHero(test::Harness& h) {
+    int n = h.stepUntil(
+        [&] {
+            auto* p = Hero(h);
+            auto* w = p ? h.world().get<game::Weapon>(p->weapon) : nullptr;
+            return w && w->setup;
+        },
+        600);
+    EXPECT_GE(n, 0) << "the hero never stood armed";
+    h.step(2);
+    return Hero(h);
+}
+
+inline Dummy* MakeDummy(eng::World& w, double x, double y) {
+    Dummy* d = w.create<Dummy>(x, y);
+    d->basex = x;
+    d->basey = d->ground = y;
+    return d;
+}
+
+inline game::Weapon& WeaponOf(eng::World& w, const game::Character& c) {
+    game::Weapon* wp = w.get<game::Weapon>(c.weapon);
+    if (!wp) throw std::runtime_error("no weapon");
+    return *wp;
+}
+
+// Hearts as the run keeps them.
+inline void SetHearts(game::Player& p, double n) {
+    game::StatRunSet("hp", n);
+    p.hp = n;
+}
+inline double Hearts() { return game::StatRun("hp"); }
+
+}  // namespace combat_test
