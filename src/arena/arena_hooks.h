@@ -43,3 +43,15 @@ void VehicleEject(Character& vehicle);
 void TurretsSetActive(bool active);
 
 }  // namespace game
+
+// What the run controller's arena set-up asks of the arena objects still to
+// come (the plane-crash opening, pay zones, mines) and of the HUD hint.
+namespace game {
+
+void PlaneCrashCreate(double x, double y);
+void PayZoneCreate(double x, double y);
+void MineCreate(double x, double y);
+// The HUD points at the outfit button.
+void PointToClothes();
+
+}  // namespace game

@@ -1,8 +1,13 @@
 #include "arena/level_control.h"
 
+#include "arena/arena_hooks.h"
+#include "arena/enemy.h"
 #include "characters/character.h"
+#include "core/config.h"
 #include "core/game.h"
-#include "core/standin.h"
+#include "core/mods.h"
+#include "economy/stats.h"
+#include "engine/random.h"
 #include "engine/world.h"
 #include "view/camera.h"
 
@@ -10,25 +15,105 @@ namespace game {
 
 LevelControl* levelControl() { return eng::W().first<LevelControl>(); }
 
+LevelControl::LevelControl() = default;
+
 void LevelControl::onCreate() {
     visible = false;
-    timer[0] = 1;  // the arena is set up in the next frame
+    wave = 0;
+    waveInfo = WaveInfo(0);
+    nextWaveSpawns = 5;
+    spawnBreak = 3;
+    maxEnemiesInArena = 12;
+    enemySectors = 8;
+    sectorAngle = 360.0 / enemySectors;
+    enemyCounts.assign(size_t(enemySectors), 0);
+    emptySectors.clear();
+    enemyCount = 0;
+    spawnEnemies = true;
+    const eng::Value& freq = Mod("mSpawnCheckFreq");
+    spawnCheckSteps = freq.isNumeric() && freq.num() >= 1 ? int(freq.num()) : 60;
+
+    enemies = eng::Value::array();
+    if (ConfigExists())
+        for (const eng::Value& r : config().enemies.arr()) enemies.push(r);
+
+    levelLen = levelHeight * 40;
+    nextDist = levelLen;
+    level = startLevel;
+    const eng::Value& b = Mod("mBiome");
+    if (b.isString()) biome = b.str();
+    const eng::Value& list = Mod("mBiomeList");
+    if (Mod("mBiomeSelect").isNumeric() && Mod("mBiomeSelect").num() == 0 && list.isArray() && list.size() > 0)
+        biome = list.at(0).strOr(biome);
+    if (!Mod("mEnemySet").isUndefined()) enemySet = Mod("mEnemySet").clone();
+    auto modNum = [](std::string_view key, double fallback) {
+        const eng::Value& v = Mod(key);
+        return v.isNumeric() ? v.num() : fallback;
+    };
+    maxSpawnedBase = modNum("mSpawnValueBase", 3);
+    maxSpawnedPerStage = modNum("mSpawnValuePerStage", 0.4);
+    enemyCountBase = modNum("mSpawnCountBase", 2);
+    enemyCountPerStage = modNum("mSpawnCountPerStage", 1.5);
+    unlimitedWaveSpawns = Mod("mSpawnCountUnlimited").truthy();
+    maxSpawned = maxSpawnedBase;
+    stageEnemyCount = enemyCountBase;
+    if (CameraExists()) {
+        Camera& cam = camera();
+        cam.tileLeft = cam.tileRight = cam.leftStop = cam.rightStop = cam.leftBound = cam.rightBound = 0;
+    }
+
+    timer[0] = 1;   // the arena, next frame
+    timer[1] = 60;  // the play clock
+    const eng::Value& spawnStart = Mod("mSpawnStart");
+    const bool spawnOn = spawnStart.isUndefined() || spawnStart.truthy();
+    if (GameMode("modeZombieArena") || GameMode("modeZombieSurvival") || spawnOn) {
+        timer[2] = 90;
+        waves = 1;
+    }
+    active = false;
 }
 
 void LevelControl::onTimer(int n) {
-    if (n != 0) return;
-    // Arena set-up: the hero at the centre, the camera on it, zoomed in.
-    // Pay zones, mines, the plane crash and the opening enemies arrive with the wave arena.
+    switch (n) {
+        case 0:
+            LevelControlArenaSetup(*this);
+            timer[0] = -1;
+            break;
+        case 1:
+            LevelControlClock(*this);
+            timer[1] = 60;
+            break;
+        case 2:
+            if (active) SurvivorSpawn(*this);
+            timer[2] = spawnCheckSteps;
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelControl::onBeginStep() {
+    if (endGameIn > 0 && --endGameIn == 0) GameEnd("gameOver");
+}
+
+void LevelControlArenaSetup(LevelControl& lc) {
     double cx = 2560, cy = 2048;
+    bool portrait = false;
     if (CameraExists()) {
         cx = camera().gameRight / 2;
         cy = camera().gameBottom / 2;
+        portrait = camera().isPortrait;
     }
+    // 1. The hero, at the centre until the opening flight places it.
     eng::Handle hero = SpawnPlayer(0, cx, cy);
-    Game& g = game();
-    g.player.assign(1, hero);
-    g.x = cx;
-    g.y = cy;
+    if (GameExists()) {
+        Game& g = game();
+        g.player.assign(1, hero);
+        // 2. The Game entity marks the centre.
+        g.x = cx;
+        g.y = cy;
+    }
+    // 3. The camera on the hero's follow point, zoomed in to ease out.
     if (CameraExists()) {
         Camera& cam = camera();
         if (auto* p = eng::W().get<Player>(hero)) {
@@ -40,6 +125,39 @@ void LevelControl::onTimer(int n) {
         }
         cam.zoom = 0.5;
     }
+    // 4-6. The plane crash, the pay zones and the mines.
+    PlaneCrashCreate(cx, cy - 300);
+    static constexpr double kZones[4][2] = {{-1500, -1500}, {1500, 1500}, {1500, -1500}, {-1500, 1500}};
+    for (const auto& z : kZones) PayZoneCreate(cx + z[0], cy + z[1]);
+    static constexpr double kMines[4][2] = {{128, 600}, {-256, -1024}, {-1024, -512}, {1200, -700}};
+    for (const auto& m : kMines) MineCreate(cx + m[0], cy + m[1]);
+    // 7. Five sleepers roam near the centre.
+    eng::Rng& r = eng::GlobalRng();
+    const double X = portrait ? 0 : 300;
+    auto sleeper = [&](double dx, double dy, const char* id, bool standUp) {
+        Character* e = eng::W().get<Character>(SpawnEnemyAtPos(cx + dx, cy + dy, id));
+        if (!e) return;
+        if (standUp) ZombieGetUp(*e);
+        e->state = CharState::Asleep;
+    };
+    sleeper(350 + X, 300, "enemyShark", false);
+    sleeper(-256 - X, 500, "enemyBunnySword", true);
+    sleeper(256 + X, -450, r.integer(1) == 0 ? "enemyBunnySword" : "enemyWoodie", true);
+    sleeper(-256, -550, r.integer(1) == 0 ? "enemyBat" : "enemySlime", false);
+    sleeper(-350, -650, r.integer(1) == 0 ? "enemyBat" : "enemySlime", false);
+}
+
+void LevelControlClock(LevelControl& lc) {
+    if (GameRunning()) {
+        StatInc("timePlayed");
+        lc.timeSinceHpDrop += 1;
+        const bool pointing = CameraExists() && camera().gui.get("pointToClothes").truthy();
+        if (lc.clothingPointCheck && !pointing && StatTotal("coins") > 30 && StatTotal("shopOpens") < 2) {
+            PointToClothes();
+            lc.clothingPointCheck = false;
+        }
+    }
+    // Records are freed by their owners: no reclamation pass is needed here.
 }
 
 }  // namespace game

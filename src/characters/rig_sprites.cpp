@@ -106,11 +106,11 @@ void PaintLeg(int) {
 void PaintEar(int) {
     // Origin near the base, so the ear swings about where it meets the head.
     Fill(kOutline);
-    draw::Polygon({1, 32, 14, 0, 27, 32});
+    draw::Polygon({1, 38, 15, 0, 29, 38});
     Fill(kPink);
-    draw::Polygon({5, 30, 14, 6, 23, 30});
+    draw::Polygon({5, 36, 15, 7, 25, 36});
     Fill(kPinkDark);
-    draw::Polygon({9, 28, 14, 13, 19, 28});
+    draw::Polygon({10, 34, 15, 15, 20, 34});
 }
 
 void PaintEye(int) {
@@ -143,42 +143,34 @@ constexpr double kOutfitOx = 70, kOutfitOy = 84;
 void PaintCap(int) {
     const double ox = kOutfitOx, oy = kOutfitOy;
     const int red = MakeColor(226, 56, 62), redDark = MakeColor(168, 32, 44);
+    // A low dome over the crown, so both ears still stand up past it.
+    auto dome = [&](double rx, double ry, double cy) {
+        std::vector<double> xy;
+        for (int i = 0; i <= 24; ++i) {
+            double a = kPi * i / 24.0;
+            xy.push_back(ox + 14 + rx * std::cos(a));
+            xy.push_back(oy + cy - ry * std::sin(a));
+        }
+        draw::Polygon(xy);
+    };
     // Visor, forward.
     Fill(kOutline);
-    EllipseAt(ox + 40, oy - 37, 19, 7);
+    EllipseAt(ox + 40, oy - 39, 18, 6.5);
     Fill(redDark);
-    EllipseAt(ox + 40, oy - 37, 16, 4.5);
-    // Dome: the upper half of an ellipse.
+    EllipseAt(ox + 40, oy - 39, 15, 4);
     Fill(kOutline);
-    {
-        std::vector<double> xy;
-        for (int i = 0; i <= 24; ++i) {
-            double a = kPi * i / 24.0;
-            xy.push_back(ox + 14 + 29 * std::cos(a));
-            xy.push_back(oy - 36 - 22 * std::sin(a));
-        }
-        draw::Polygon(xy);
-    }
+    dome(28, 17, -38);
     Fill(red);
-    {
-        std::vector<double> xy;
-        for (int i = 0; i <= 24; ++i) {
-            double a = kPi * i / 24.0;
-            xy.push_back(ox + 14 + 26 * std::cos(a));
-            xy.push_back(oy - 38 - 19 * std::sin(a));
-        }
-        draw::Polygon(xy);
-    }
+    dome(25, 14, -40);
     Fill(MakeColor(255, 255, 255), 0.3);
-    EllipseAt(ox + 6, oy - 48, 9, 4);
+    EllipseAt(ox + 6, oy - 48, 8, 3.5);
     draw::SetAlpha(1);
-    // Band and button.
     Fill(redDark);
-    draw::Rect(ox - 12, oy - 41, ox + 40, oy - 36);
+    draw::Rect(ox - 11, oy - 43, ox + 39, oy - 38);
     Fill(kOutline);
-    draw::Circle(ox + 14, oy - 59, 4);
+    draw::Circle(ox + 14, oy - 55, 3.5);
     Fill(MakeColor(255, 236, 120));
-    draw::Circle(ox + 14, oy - 59, 2.5);
+    draw::Circle(ox + 14, oy - 55, 2);
 }
 
 void PaintShorts(int) {
@@ -189,14 +181,12 @@ void PaintShorts(int) {
     draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx + 3, s.bry + 3, oy + 9));
     Fill(denim);
     draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx, s.bry, oy + 12));
-    // Straps up over the belly, a seam and two buttons.
+    // Waistband, a seam and a button.
     Fill(denimDark);
-    draw::Line(ox - 26, oy + 14, ox - 22, oy - 8, 6);
-    draw::Line(ox + 16, oy + 14, ox + 12, oy - 6, 6);
-    draw::Line(ox - 6, oy + 22, ox - 6, oy + 42, 2);
+    draw::Line(ox - 44, oy + 13, ox + 32, oy + 13, 3);
+    draw::Line(ox - 6, oy + 16, ox - 6, oy + 42, 2);
     Fill(MakeColor(255, 214, 90));
-    draw::Circle(ox - 22, oy - 6, 3);
-    draw::Circle(ox + 12, oy - 4, 3);
+    draw::Circle(ox - 6, oy + 17, 2.5);
 }
 
 void PaintScarf(int) {
@@ -217,17 +207,17 @@ void PaintScarf(int) {
 
 constexpr int kShadesW = 56, kShadesH = 24;
 void PaintShades(int) {
-    const int lens = MakeColor(30, 28, 40);
+    // Round specs with clear lenses: the eyes still show through.
+    for (double cx : {15.5, 40.5}) {
+        Fill(MakeColor(150, 210, 255), 0.3);
+        draw::Circle(cx, 12, 9);
+        Fill(kOutline);
+        for (double r = 9; r <= 11.5; r += 0.5) draw::Circle(cx, 12, r, true);
+        Fill(MakeColor(255, 255, 255), 0.7);
+        draw::Line(cx - 5, 10, cx - 2, 6, 2);
+    }
     Fill(kOutline);
-    draw::RoundRect(1, 2, 25, 22, 7);
-    draw::RoundRect(31, 2, 55, 22, 7);
-    draw::Line(22, 7, 34, 7, 3);
-    Fill(lens);
-    draw::RoundRect(3, 4, 23, 20, 6);
-    draw::RoundRect(33, 4, 53, 20, 6);
-    Fill(MakeColor(255, 255, 255), 0.55);
-    draw::Line(7, 14, 13, 7, 2.5);
-    draw::Line(37, 14, 43, 7, 2.5);
+    draw::Line(26, 10, 30, 10, 3);
     draw::SetAlpha(1);
 }
 
@@ -320,7 +310,7 @@ void RigSpritesInit() {
         s.body = eng::SpriteAdd(std::move(d));
     }
     s.leg = Add("sprite_char_leg_1", 20, 30, 10, 3, PaintLeg);
-    s.ear = Add("sprite_char_ear_1", 28, 34, 14, 27, PaintEar);
+    s.ear = Add("sprite_char_ear_1", 30, 40, 15, 32, PaintEar);
     s.eye = Add("sprite_char_eye_1", 14, 18, 7, 9, PaintEye);
     s.gorpel = Add("sprite_char_gorpel_1", 30, 24, 13, 12, PaintGorpel);
     s.hatCap = Add("sprite_outfit_cap", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintCap);

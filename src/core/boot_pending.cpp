@@ -13,7 +13,6 @@ SURVIVOR_STANDIN void RoomTransition(const std::string&, int, bool, bool) {}
 SURVIVOR_STANDIN void CrashReportSend() {}
 SURVIVOR_STANDIN void TranslationParse(double, const std::string&) {}
 SURVIVOR_STANDIN void TranslationParseKeyData(const std::string&) {}
-SURVIVOR_STANDIN void CameraSetCoinBackground(bool) {}
 // Speech bubbles are not drawn yet; the line goes to the log so it is not lost.
 SURVIVOR_STANDIN void SpeechBubbleSay(eng::Handle, const std::string& text) { Log("Bubble: " + text); }
 

@@ -80,6 +80,8 @@ void GameStartDefault();
 std::string GetStartBiome();
 void GameReset();
 void GameClearRunStats();
+// Ends the run in the state (the weapon offer first unless forced).
+void GameEnd(const std::string& state, bool force = false);
 void GameSave(bool keepRun);
 std::string bool_word(bool value, const std::string& yes = "yes", const std::string& no = "no");
 // The experience table of a run: ceil(50 * i^1.6) for each level i.

@@ -7,6 +7,7 @@
 #include "characters/character.h"
 #include "core/config.h"
 #include "core/game.h"
+#include "core/boot_hooks.h"
 #include "core/save.h"
 #include "core/screen.h"
 #include "engine/random.h"
@@ -230,6 +231,21 @@ void TrackBall::onEndStep() {
     } else {
         x = Ease(x, px, ease);
         y = Ease(y, py, ease);
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+// The wardrobe's coin backdrop: on for context 3 (with its animation and every
+// follow point on type 3), off otherwise.
+void CameraSetCoinBackground(bool on) {
+    if (!CameraExists()) return;
+    camera().drawCoinBg = on;
+    if (on) {
+        camera().coinBgAnim = true;
+        TrackBallsSetType(3);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "arena/level_control.h"
+#include "arena/mover.h"
 #include "characters/character.h"
 #include "combat/projectile.h"
 #include "combat/weapon.h"
@@ -62,6 +64,13 @@ inline game::PlayerFighter* BootToHero(test::Harness& h) {
         600);
     EXPECT_GE(n, 0) << "the hero never stood armed";
     h.step(2);
+    // A clean field: no spawning, and none of the run's own enemies or proxies.
+    if (auto* lc = game::levelControl()) lc->spawnEnemies = false;
+    h.world().each<game::Enemy>([&](game::Enemy& e) { h.world().destroy(&e, false); });
+    h.world().each<game::Mover>([&](game::Mover& m) { h.world().destroy(&m, false); });
+    h.step();
+    // The gun arrives with a full turn in the hand; wait until it has stopped.
+    h.stepUntil([&] { return h.world().get<game::Weapon>(Hero(h)->weapon)->spin <= 0; }, 100);
     return Hero(h);
 }
 

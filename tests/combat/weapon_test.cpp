@@ -6,6 +6,7 @@
 #include "combat/combat_grid.h"
 #include "combat/combat_support.h"
 #include "core/misc.h"
+#include "engine/random.h"
 
 using namespace combat_test;
 using game::Projectile;

@@ -1,0 +1,391 @@
+// The Enemy entity, its three catalogue kinds, the kind scripts and the rise
+// of buried enemies.
+#include "arena/enemy.h"
+
+#include <cmath>
+
+#include "arena/arena_hooks.h"
+#include "arena/mover.h"
+#include "characters/rig.h"
+#include "combat/projectile.h"
+#include "core/misc.h"
+#include "core/utils.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "view/camera.h"
+#include "view/particles.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+double Sin01() { return MiscExists() ? misc().sin01 : 0; }
+
+// A state change with its delay: the fight state goes idle and the previous
+// state is kept; facing the target on entering the approach.
+void ChangeState(Enemy& e, int state, int delay) {
+    e.fightState = "idle";
+    DelayThis(e, delay);
+    e.statePrev = e.state;
+    e.state = state;
+    if (state == CharState::Approach) e.bdir = e.dirToTarget;
+}
+
+// Shows a slot unless it is already shown (so its animation runs on).
+void ShowSlot(Enemy& e, int slot) {
+    if (e.sprites[size_t(slot)] != -1 && e.sprite != e.sprites[size_t(slot)]) EnemySpriteSet(e, slot);
+}
+
+void DrawWholeBody(Character& c, eng::SpriteId s, double frame) {
+    if (!c.inView || s < 0) return;
+    eng::draw::SpriteExt(s, frame, c.x, c.y + c.yBodyPush + c.yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+}
+
+}  // namespace
+
+// ---- Enemy ----
+
+void Enemy::onCreate() {
+    Character::onCreate();
+    Mover* m = eng::W().create<Mover>(x, y);
+    mover = m->id();
+    moverIsActive = false;
+    moverDelay = 0;
+    moverIsDelayed = false;
+    fixDirection = 0;
+    hitStarTime = 0;
+    hitStarScale = 0.1;
+    hitStarScaleMax = 1;
+    hitStarAngle = double(eng::GlobalRng().integer(360));
+    xHit = x;
+    yHit = y;
+    canBeAimedAt = true;
+    isEnemy = true;
+    dmg = 1;
+    hp = 1;
+    hpBase = dmgBase = xpBase = 0;
+    strikeID = (MiscExists() ? misc().step : 0) * 10.0;
+    state = CharState::Wait;
+    range = 192;
+    windupDist = 128;
+    attackDist = 384;
+    windupSpd = 8;
+    attackSpd = 10;
+    distCheck = 0;
+    target = {};
+    enemyObject = targetObject = Player::StaticKind();
+    fightx = x;
+    weaponDrawOnChar = false;
+    ignoreStep = false;
+    showHpBar = baked = debug = true;
+    scaleDmg = scaleHp = scaleCoins = true;
+    hpPerLevel = 12;
+    lvl = 0;
+    xp = 1;
+    coinDrop = 1;
+    timer[0] = 1;
+}
+
+void Enemy::onDestroy() {
+    // The proxy goes with its enemy, started or not.
+    eng::World& w = eng::W();
+    if (eng::Entity* m = w.findInactive(mover)) w.destroy(m);
+    mover = {};
+    moverIsActive = false;
+}
+
+void Enemy::onTimer(int n) {
+    if (n == 0) EnemySetup(*this, ID);
+}
+
+void Enemy::onStep() {
+    MoverSynchronize(*this, mover);
+    ++step;
+    const double s = Sin01();
+    bodyWiggle = bodyWiggleMax * s;
+    scaleWiggle = scaleWiggleMax * s;
+    if (kb) {
+        // On the ground the push dies away; in the air it keeps drifting.
+        kbPower = (altitude <= 0 || flying) ? reach(kbPower, 0, 0.25) : reach(kbPower, 0.1, 0.1);
+        if (kbPower == 0) {
+            kb = false;
+            if (kbRoll > 0) {
+                RigSetTargetAngle(*this, 0, true);
+                kbRoll = 0;
+            }
+        } else {
+            basex += kbPower * std::cos(kbDirection * kDeg);
+            basey -= kbPower * std::sin(kbDirection * kDeg);
+        }
+    }
+    ground = basey + bodyHeight;
+}
+
+void Enemy::onEndStep() {}
+
+void Enemy::onDraw() {}
+
+void Enemy::onDrawLate() {
+    if (hitStarTime <= 0) return;
+    hitStarTime -= 1;
+    static const eng::SpriteId star = EnemySprite("sprite_hit_star");
+    eng::draw::SpriteExt(star, 0, xHit, yHit, hitStarScale, hitStarScale, hitStarAngle, eng::c_white, 1);
+    hitStarScale = reach(hitStarScale, hitStarScaleMax, 0.12);
+    if (hitStarTime <= 0) hitStarScale = 0.1;
+}
+
+// ---- EnemyRig ----
+
+EnemyRig::EnemyRig() = default;
+
+void EnemyRig::onCreate() {
+    Enemy::onCreate();
+    ID = "enemyRig";
+    type = "enemyFighter";
+    value = 5;
+    size = 1;
+    scale = 1;
+    heightFix = 58;
+    rig = false;
+    kick = false;
+    canBeInterrupted = false;
+    canBlock = false;
+    kbDuringAttack = false;
+    startTheFight = true;
+    range = 640;
+    hpBase = 60;
+    lockOnHit = 15;
+    sprite = EnemySprite("sprite_skeleton_body");
+    legSprite = EnemySprite("sprite_skeleton_leg");
+}
+
+void EnemyRig::onDraw() {
+    if (newSprites) {
+        EnemyDraw(*this);
+        return;
+    }
+    // Kinds of the side-view game: the body sprite stands for the baked rig.
+    DrawWholeBody(*this, bodySprite >= 0 ? bodySprite : sprite, 0);
+}
+
+// ---- EnemyZombie ----
+
+EnemyZombie::EnemyZombie() = default;
+
+void EnemyZombie::onCreate() {
+    Enemy::onCreate();
+    ID = "enemyRig";
+    type = "enemyTypeBumper";
+    size = 2;
+    scale = 1;
+    heightFix = 10;
+    isStatic = true;
+    visible = false;
+    state = CharState::Idle;
+    getUp = true;
+    hasHead = true;
+    weapon = {};
+    rig = false;
+    kick = false;
+    respectBounds = false;
+    usetSpeed = true;
+    canBlock = false;
+    kbDuringAttack = false;
+    startTheFight = true;
+    range = 640;
+    hpBase = 60;
+    lockOnHit = 15;
+    sprite = EnemySprite("sprite_skeleton_body");
+    legSprite = EnemySprite("sprite_skeleton_leg");
+}
+
+void EnemyZombie::onTimer(int n) {
+    Enemy::onTimer(n);
+    if (n == 1) ZombieGetUp(*this);
+}
+
+void EnemyZombie::onDraw() { EnemyDraw(*this); }
+
+// ---- EnemyCustom ----
+
+EnemyCustom::EnemyCustom() = default;
+
+void EnemyCustom::onCreate() {
+    Enemy::onCreate();
+    drawSelf = false;
+}
+
+void EnemyCustom::onStep() {
+    Enemy::onStep();
+    if (stepScript) stepScript(*this);
+}
+
+void EnemyCustom::onDraw() {
+    if (!drawSelf) {
+        EnemyDraw(*this);
+        return;
+    }
+    if (inView && sprite >= 0)
+        eng::draw::SpriteExt(sprite, imageIndex, x, y + yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
+                             imageAlpha);
+}
+
+// ---- Rising from the ground ----
+
+void ZombieGetUp(Character& c) {
+    static const eng::SpriteId body = EnemySprite("sprite_zombie_body");
+    static const eng::SpriteId leg = EnemySprite("sprite_bunny_leg");
+    c.yBodyPush = 0;
+    c.bodySprite = body;
+    c.legSprite = leg;
+    c.state = 0;
+    c.isStatic = false;
+    if (c.is<Enemy>()) {
+        Enemy& e = static_cast<Enemy&>(c);
+        EnemySpriteSet(e, EnemySpriteSlot::Walk);
+        DelayThis(e, 30);
+    }
+    c.mask = c.bodySprite;
+    RigJump(c, -2, 0);
+    c.altSpeed = 2;  // the hop, on the ground plane
+    c.timer[1] = -1;
+}
+
+void ZombiePopOut(Character& c) {
+    if (!c.isStatic) return;
+    c.state = 0;
+    c.isStatic = false;
+    c.yBodyPush = 0;
+    c.timer[1] = -1;
+    if (c.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(c), EnemySpriteSlot::Walk);
+}
+
+// ---- Kind scripts ----
+
+void BatStep(Character& c) {
+    if (!c.is<Enemy>()) return;
+    Enemy& e = static_cast<Enemy&>(c);
+    e.ignoreStep = e.autoAngle = e.doesBodyDamage = true;
+    if (e.dead) e.state = 13;
+    else if (e.kb) e.state = 0;
+    if (e.step == 1) {
+        auto& T = Parts();
+        PartCircle(T.psFront, e.x, e.y, T.cloudParticle, 3);
+    }
+    switch (e.state) {
+        case 15:
+            e.altitude = 50;
+            if (DelayThis(e)) ChangeState(e, CharState::Approach, 10);
+            break;
+        case CharState::Approach:
+            e.altitude = 50;
+            if (!e.kb) e.altSpeed = 0;
+            break;
+        case 13:
+            e.flying = false;
+            e.imageSpeed = 0;
+            break;
+        default:
+            break;
+    }
+    e.imageXscale = e.bdir;
+}
+
+void SnowmanStep(Character& c) {
+    if (!c.is<Enemy>()) return;
+    Enemy& e = static_cast<Enemy&>(c);
+    e.ignoreStep = e.autoAngle = e.doesBodyDamage = true;
+    eng::World& w = eng::W();
+    Mover* m = w.get<Mover>(e.mover);
+    if (!m) return;
+    switch (e.state) {
+        case 0:
+            m->active = false;
+            if (DelayThis(e)) ChangeState(e, CharState::Approach, 0);
+            break;
+        case CharState::Approach:
+            if (!e.kb) {
+                if (Player* p = w.first<Player>(); p && std::hypot(p->x - e.x, p->y - e.y) < 600)
+                    ChangeState(e, 16, 30);
+            }
+            break;
+        case 16:
+            m->active = false;
+            e.thSpeed = 0;
+            ShowSlot(e, EnemySpriteSlot::Windup);
+            if (DelayThis(e)) {
+                e.hSpeed = 5 * e.bdir;
+                ChangeState(e, CharState::Fight, 60);
+            }
+            break;
+        case CharState::Fight: {
+            m->active = false;
+            ShowSlot(e, EnemySpriteSlot::Strike);
+            const bool done = DelayThis(e);
+            if (e.delayTime == 5) {
+                const double sx = e.x + e.bdir * 50 * e.scale, sy = e.y + 60 * e.scale;
+                double dir = 0;
+                if (Player* p = w.first<Player>())
+                    dir = NormalizedAngle(std::atan2(-(p->y - sy), p->x - sx) / kDeg);
+                SpawnProjectile("projectileSnowmanAttack", e.id(), sx, sy, 700, dir);
+            }
+            if (done) {
+                EnemySpriteSet(e, EnemySpriteSlot::Walk);
+                ChangeState(e, 0, 120);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SnowballStep(Character& c) {
+    const bool frozen = RigIsFrozen(c);
+    if (!frozen && !c.kb) {
+        double left = c.x, right = c.x;
+        if (CameraExists()) {
+            left = camera().vLeft;
+            right = camera().vRight;
+        }
+        if (c.bdir > 0 && c.x > right) {
+            c.bdir = -1;
+            c.hSpeed = -c.hSpeed;
+        } else if (c.bdir < 0 && c.x < left) {
+            c.bdir = 1;
+            c.hSpeed = -c.hSpeed;
+        } else {
+            c.thSpeed = c.bdir * c.hSpeedMax;
+            if (c.onGround) RigJump(c, -12, c.hSpeed);
+        }
+    }
+    if (!frozen) c.imageAngle -= c.hSpeed * (MiscExists() ? misc().spd : 1) * 0.8;
+}
+
+// ---- The popped head ----
+
+void EnemyHead::onCreate() {
+    Character::onCreate();
+    dead = true;
+    bodyPart = true;
+    hasHitbox = false;
+    hbActive = false;
+}
+
+void EnemyHead::onStep() {
+    // Flies while in the air, slides to a stop once it lies.
+    if (altitude > 0) {
+        basex += hSpeed;
+    } else {
+        hSpeed = reach(hSpeed, 0, 0.5);
+        basex += hSpeed;
+    }
+    ground = basey + bodyHeight;
+}
+
+void EnemyHead::onDraw() { DrawWholeBody(*this, sprite, 0); }
+
+}  // namespace game

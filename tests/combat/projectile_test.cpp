@@ -1,0 +1,212 @@
+// Shots in flight: the hit test against hit boxes, the strike-id filter,
+// piercing, fans, and the flight of thrown and homing kinds, frame by frame.
+#include <cmath>
+#include <vector>
+
+#include "combat/combat_support.h"
+#include "core/misc.h"
+
+using namespace combat_test;
+using game::Projectile;
+
+namespace {
+
+struct Shots : ::testing::Test {
+    test::Harness h;
+    game::PlayerFighter* hero = nullptr;
+    double X = 0, Y = 0;  // where the targets stand, clear of the hero
+    void SetUp() override {
+        hero = BootToHero(h);
+        ASSERT_NE(hero, nullptr);
+        X = hero->x + 400;
+        Y = hero->basey;
+    }
+    eng::World& w() { return h.world(); }
+    Projectile* Bullet(double x, double y, double heading = 0) {
+        return game::SpawnProjectile("projectileBullet", hero->id(), x, y, 4000, heading);
+    }
+};
+
+TEST_F(Shots, ABulletHitsTheFirstCharacterWhoseHitBoxHoldsIt) {
+    Dummy* first = MakeDummy(w(), X, Y);
+    Dummy* second = MakeDummy(w(), X, Y);
+    h.step();  // boxes from the end-of-frame pass
+    // 2 protected frames, then 16 px a frame: the tip of the box (x - 35) is reached on frame 5.
+    eng::Handle b = Bullet(X - 99, Y)->id();
+    h.step(4);
+    EXPECT_TRUE(w().exists(b));
+    EXPECT_EQ(first->hitCounter, 0);
+    h.step();
+    EXPECT_FALSE(w().exists(b));
+    EXPECT_EQ(first->hitCounter, 1);
+    EXPECT_EQ(second->hitCounter, 0);
+    EXPECT_LT(first->hp, 1000);
+    EXPECT_EQ(second->hp, 1000);
+}
+
+TEST_F(Shots, ProtectedFramesHitNothing) {
+    Dummy* d = MakeDummy(w(), X, Y);
+    h.step();
+    Projectile* p = Bullet(X, Y);  // born inside the box
+    eng::Handle b = p->id();
+    p->spd = 0.001;                // barely moving: it stays in the box
+    h.step(2);
+    EXPECT_EQ(d->hitCounter, 0);  // ignoreAll 2 for a bullet
+    h.step();
+    EXPECT_EQ(d->hitCounter, 1);
+    EXPECT_FALSE(w().exists(b));
+}
+
+TEST_F(Shots, ARepeatedStrikeIdIsRefusedAndTheShotFliesOn) {
+    Dummy* d = MakeDummy(w(), X, Y);
+    h.step();
+    // Two bullets made in one frame share the frame counter as strike id; the
+    // second runs 16 px behind the first, so it meets the box a frame later.
+    Projectile* a = Bullet(X - 99, Y);
+    Projectile* b = Bullet(X - 99 - 16, Y);
+    const double first = a->strikeID;
+    ASSERT_EQ(first, b->strikeID);
+    eng::Handle bh = b->id();
+    h.step(5);  // a hits on frame 5 of its flight
+    EXPECT_EQ(d->hitCounter, 1);
+    EXPECT_EQ(d->lastHit, first);
+    h.step(10);  // b crosses the whole box: refused every frame
+    EXPECT_EQ(d->hitCounter, 1);
+    ASSERT_TRUE(w().exists(bh));
+    EXPECT_GT(w().get<Projectile>(bh)->x, d->hbRight);
+    // A shot of a later frame has a new strike id and hits.
+    Projectile* c = Bullet(X - 99, Y);
+    ASSERT_NE(c->strikeID, first);
+    eng::Handle ch = c->id();
+    h.step(5);
+    EXPECT_EQ(d->hitCounter, 2);
+    EXPECT_FALSE(w().exists(ch));
+}
+
+TEST_F(Shots, APiercingShotHitsThreeDifferentCharactersOnce) {
+    std::vector<Dummy*> row;
+    for (int i = 0; i < 4; ++i) row.push_back(MakeDummy(w(), X + 120 * i, Y));
+    h.step();
+    Projectile* p = Bullet(X - 99, Y);
+    p->isPiercing = true;
+    p->maxHits = 3;
+    p->range = 100;  // each hit leaves at least 256 px to fly
+    eng::Handle ph = p->id();
+    for (int i = 0; i < 60 && w().exists(ph); ++i) h.step();
+    EXPECT_FALSE(w().exists(ph));
+    EXPECT_EQ(row[0]->hitCounter, 1);
+    EXPECT_EQ(row[1]->hitCounter, 1);
+    EXPECT_EQ(row[2]->hitCounter, 1);
+    EXPECT_EQ(row[3]->hitCounter, 0);
+}
+
+TEST_F(Shots, TheShotgunAliasMakesAFanWithOffsetStrikeIds) {
+    Dummy* owner = MakeDummy(w(), X, Y + 600);
+    int before = w().count<Projectile>();
+    Projectile* p = game::SpawnProjectile("projectileBulletShotgun", owner->id(), X, Y, 500, 30.0);
+    ASSERT_EQ(w().count<Projectile>(), before + 3);
+    EXPECT_EQ(p->ID, "projectileBullet");
+    std::vector<std::pair<double, double>> fan;  // heading, strike id
+    w().each<Projectile>([&](Projectile& q) { fan.push_back({q.direction, q.strikeID - p->strikeID}); });
+    ASSERT_EQ(fan.size(), size_t(before + 3));
+    fan.erase(fan.begin(), fan.begin() + before);
+    EXPECT_EQ(fan[0], std::make_pair(30.0, 0.0));
+    EXPECT_EQ(fan[1], std::make_pair(45.0, 1.0));
+    EXPECT_EQ(fan[2], std::make_pair(15.0, 2.0));
+}
+
+// Frames of flight at which something happens to a projectile.
+struct Flight {
+    std::vector<int> bounces;
+    int ended = -1;
+    double lastAltitude = 0;
+};
+Flight Follow(test::Harness& h, eng::Handle ph, int limit) {
+    Flight f;
+    auto* p = h.world().get<Projectile>(ph);
+    int left = p->bounces;
+    for (int frame = 1; frame <= limit; ++frame) {
+        h.step();
+        p = h.world().get<Projectile>(ph);
+        if (!p) {
+            f.ended = frame;
+            break;
+        }
+        if (p->bounces < left) f.bounces.push_back(frame), left = p->bounces;
+        f.lastAltitude = p->altitude;
+    }
+    return f;
+}
+
+TEST_F(Shots, AThrownGrenadeBouncesTwiceAndEndsByItsRangeInTheAir) {
+    eng::Handle g = game::ThrowNade(*hero, 0);
+    Flight f = Follow(h, g, 200);
+    EXPECT_EQ(f.bounces, (std::vector<int>{49, 92}));
+    EXPECT_EQ(f.ended, 100);
+    EXPECT_GT(f.lastAltitude, 0);
+}
+
+TEST_F(Shots, AThrownBananaBouncesOnceAndItsChildrenLandOnFrame59) {
+    eng::Handle b = game::ThrowNade(*hero, 0, "banana");
+    int before = w().count<Projectile>();
+    Flight f = Follow(h, b, 200);
+    EXPECT_EQ(f.bounces, (std::vector<int>{59}));
+    EXPECT_EQ(f.ended, 111);
+    std::vector<eng::Handle> kids;
+    w().each<Projectile>([&](Projectile& q) {
+        if (q.ID == "banana") kids.push_back(q.id());
+    });
+    ASSERT_EQ(kids.size(), 3u);
+    EXPECT_EQ(w().count<Projectile>(), before - 1 + 3);
+    Flight c = Follow(h, kids[0], 200);
+    EXPECT_EQ(c.ended, 59);
+    EXPECT_TRUE(c.bounces.empty());
+}
+
+TEST_F(Shots, ABazookaRocketWithoutTargetTurnsDownForFortyFiveFrames) {
+    Projectile* r = game::SpawnProjectile("projectileRocket", hero->id(), X, Y - 2000, 5000, 0.0);
+    eng::Handle rh = r->id();
+    h.step(29);
+    EXPECT_DOUBLE_EQ(r->spd, 10);
+    h.step();  // frame 30: homing starts, one pixel a frame faster
+    EXPECT_DOUBLE_EQ(r->spd, 11);
+    EXPECT_DOUBLE_EQ(r->direction, 0);
+    h.step();  // frame 31: the first turn
+    EXPECT_DOUBLE_EQ(r->direction, -2);
+    h.step(44);  // frame 75: the 45th turn, and homing ends
+    EXPECT_DOUBLE_EQ(r->direction, -90);
+    EXPECT_DOUBLE_EQ(r->spd, 12);
+    EXPECT_FALSE(r->homing);
+    h.step(5);
+    EXPECT_DOUBLE_EQ(r->direction, -90);
+    EXPECT_TRUE(w().exists(rh));
+}
+
+// A thousand shots through a thousand enemies: each bullet ends on an enemy
+// whose box it enters; a row's shots share a strike id, so no enemy of the
+// row takes two of them.
+TEST_F(Shots, ACrowdOfShotsAndEnemies) {
+    std::vector<Dummy*> crowd;
+    const double top = hero->basey - 1375;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 25; ++j) crowd.push_back(MakeDummy(w(), X + i * 20, top + j * 110));
+    // The crowd is taller than the view: mark it in view after the camera does.
+    Probe* p = w().create<Probe>(0, 0);
+    p->begin = [&] {
+        for (Dummy* d : crowd) d->inView = true;
+    };
+    h.step();
+    std::vector<eng::Handle> shots;
+    for (int j = 0; j < 25; ++j)
+        for (int k = 0; k < 40; ++k) shots.push_back(Bullet(X - 420 - k * 40, top + j * 110)->id());
+    h.step(200);
+    int alive = 0, hits = 0, twice = 0;
+    for (eng::Handle s : shots) alive += w().exists(s);
+    for (Dummy* d : crowd) hits += d->hitCounter, twice += d->hitCounter > 1;
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(hits, int(shots.size()));
+    EXPECT_EQ(twice, 0);
+    for (int j = 0; j < 25; ++j) EXPECT_EQ(crowd[size_t(j)]->hitCounter, 1) << j;  // the first column
+}
+
+}  // namespace
