@@ -62,7 +62,7 @@ void Mover::onCreate() {
 
 bool MoverStepToward(Mover& m, double gx, double gy, double len) {
     const double dx = gx - m.x, dy = gy - m.y;
-    const double dist = std::hypot(dx, dy);
+    const double dist = std::sqrt(dx * dx + dy * dy);
     const bool obstacles = eng::W().count<Collider>() > 0;
     if (dist <= len) {
         if (!obstacles || !Blocked(gx, gy)) {
@@ -71,14 +71,22 @@ bool MoverStepToward(Mover& m, double gx, double gy, double len) {
             return true;
         }
     }
-    const double preferred = dist > 0 ? NormalizedAngle(std::atan2(-dy, dx) / kDeg) : m.heading;
     if (!obstacles) {
         // Nothing to walk around: a straight step at the goal.
-        m.heading = preferred;
-        m.x += len * std::cos(preferred * kDeg);
-        m.y -= len * std::sin(preferred * kDeg);
+        if (dist > 0) {
+            m.headX = dx / dist;
+            m.headY = dy / dist;
+            m.headingFromVector = true;
+        }
+        m.x += len * m.headX;
+        m.y += len * m.headY;
         return false;
     }
+    if (m.headingFromVector) {
+        m.heading = NormalizedAngle(std::atan2(-m.headY, m.headX) / kDeg);
+        m.headingFromVector = false;
+    }
+    const double preferred = dist > 0 ? NormalizedAngle(std::atan2(-dy, dx) / kDeg) : m.heading;
     // Turn toward the goal by at most 90 degrees, then probe 45 degrees to
     // either side (within the same limit) for a heading whose next two steps are free.
     double turn = AngleDiffWrapped(preferred, m.heading);
@@ -93,11 +101,15 @@ bool MoverStepToward(Mover& m, double gx, double gy, double len) {
         const double nx = m.x + len * c, ny = m.y - len * s;
         if (Blocked(nx, ny) || Blocked(nx + len * c, ny - len * s)) continue;
         m.heading = NormalizedAngle(cand);
+        m.headX = c;
+        m.headY = -s;
         m.x = nx;
         m.y = ny;
         return false;
     }
     m.heading = NormalizedAngle(m.heading + 90);  // boxed in: turn on the spot
+    m.headX = std::cos(m.heading * kDeg);
+    m.headY = -std::sin(m.heading * kDeg);
     return false;
 }
 

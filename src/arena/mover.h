@@ -33,7 +33,10 @@ public:
     double rx = 0, ry = 0;
     int stuckTime = 0, actTime = 0;
     double xPrev = 0, yPrev = 0;
-    double heading = 0;  // current heading of the avoidance step
+    double heading = 0;  // current heading of the avoidance step, degrees
+    // While no obstacle exists the heading is kept as a unit vector (no trigonometry per step).
+    double headX = 1, headY = 0;
+    bool headingFromVector = false;
 
     // The proxy is blocked where a box of this half-size around it meets a Collider.
     static constexpr double kHalfSize = 16;

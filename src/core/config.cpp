@@ -93,6 +93,8 @@ void Config::onCreate() {
 
     // 8. Flavour, translation set-up, analytics and crash handler.
     ReleaseSetup();
+    // Browser storage starts with an empty save so the first read finds a file.
+    if (browser) file_ensure(dataFile, "{}");
 
     // 9. The rest.
     performance = false;
@@ -190,8 +192,8 @@ void Config::onTimer(int n) {
             }
             break;
         case 1:
-            ChangeMusicLevel(Cfg("cfgMusicLevel").num());
-            ChangeSoundLevel(Cfg("cfgSoundLevel").num());
+            SoundChangeMusicLevel(Cfg("cfgMusicLevel").num());
+            SoundChangeLevel(Cfg("cfgSoundLevel").num());
             break;
         case 11:
             if (eng::App* app = eng::CurrentApp()) app->requestQuit();

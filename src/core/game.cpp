@@ -179,8 +179,10 @@ void GameStartRunning() {
 }
 
 void GameRestart() {
+    // The current run's map id: "default" for the arena's first run, whose
+    // map came from the defaults without a GameStart.
     game().isRestart = true;
-    GameStart(GameModsForMode(game().MID));
+    GameStart(GameModsForMode(game().mods.get("mId").strOr(game().MID)));
 }
 
 void GameStartMode(const std::string& modeId) { GameStart(GameModsForMode(modeId)); }

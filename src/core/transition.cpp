@@ -144,9 +144,12 @@ void Transition::onEndStep() {
             if (d.value > kSpent) {
                 d.value -= 0.3;
                 canDestroy = canTransition = false;
-            } else if (enter && d.scale < kDotFull) {
-                d.scale += 0.1;
-                canDestroy = canTransition = false;
+            } else if (enter) {
+                // Entering: grow in and stay; shrinking starts once the cover is complete.
+                if (d.scale < kDotFull) {
+                    d.scale += 0.1;
+                    canDestroy = canTransition = false;
+                }
             } else if (d.scale > 0) {
                 d.scale = std::max(0.0, d.scale - 0.05);
             }

@@ -93,7 +93,7 @@ TEST(RunState, RestartStartsAFreshRunInTheGeneralMode) {
     h.step(200);
     eng::Handle firstLc = game::levelControl()->id();
     game::GameRestart();
-    h.step(5);
+    ASSERT_GE(h.stepUntil([&] { return game::levelControl() && game::levelControl()->id().number() != firstLc.number(); }, 600), 0);
     ASSERT_TRUE(game::levelControl());
     EXPECT_NE(game::levelControl()->id().number(), firstLc.number());
     EXPECT_EQ(game::game().mode, "modeGeneral");

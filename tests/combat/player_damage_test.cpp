@@ -87,6 +87,16 @@ TEST_F(HeroHarm, TheLastHeartEndsTheRunAndCreditsTheEnemy) {
     EXPECT_DOUBLE_EQ(Hearts(), 0);
 }
 
+TEST_F(HeroHarm, TheRunEndsOnTheHundredFiftiethFrameAfterTheDeath) {
+    SetHearts(*hero, 1);
+    game::PlayerDamage(*hero, 1, enemy->id());
+    ASSERT_TRUE(hero->dead);
+    h.step(149);
+    EXPECT_TRUE(game::GameState("gameRunning"));
+    h.step();
+    EXPECT_TRUE(game::GameState("gameOver"));
+}
+
 TEST_F(HeroHarm, AnOwnerlessKillCreditsNoEnemy) {
     SetHearts(*hero, 0.5);
     game::PlayerDamage(*hero, 1);

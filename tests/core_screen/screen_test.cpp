@@ -87,6 +87,7 @@ TEST(ScreenScale, ZeroSizeChangesNothing) {
 
 TEST(ScreenScale, CheckRescalesOnlyOnChangeOrWhenForced) {
     Booted b("check");
+    ASSERT_EQ(b.until("RoomGame"), 2);  // every scene start forces one
     Config& c = config();
     LogClear();
     ScreenCheck(false);

@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "arena/arena_hooks.h"
 #include "arena/level_control.h"
+#include "arena/mover.h"
 #include "characters/controls.h"
 #include "hero/hero_support.h"
 
@@ -131,8 +133,35 @@ TEST_F(ControlsFixture, TheGunHoldsFireWithNoEnemyOnTheField) {
     EXPECT_EQ(p->sWeaponTime, 0);
     game::levelControl()->firstLevelHold = false;
     game::levelControl()->spawnEnemies = false;
+    h.world().each<game::Mover>([&](game::Mover& m) { h.world().destroy(&m); });
+    h.world().each<game::Enemy>([&](game::Enemy& e) { h.world().destroy(&e); });
     h.step(200);
+    EXPECT_EQ(game::MoverCount(), 0);
     EXPECT_EQ(p->pistolShots, 0);
+}
+
+TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
+    ASSERT_GT(game::MoverCount(), 0) << "the opening places enemies with movers";
+    h.world().each<game::Enemy>([](game::Enemy& e) { e.canGetHurt = false; });
+    game::levelControl()->firstLevelHold = false;
+    game::levelControl()->spawnEnemies = false;
+    ASSERT_EQ(p->sAttackFreq, 60);
+    auto shotSteps = [&](int frames) {
+        std::vector<int> at;
+        for (int i = 0; i < frames; ++i) {
+            const int before = p->pistolShots, step = p->step;
+            h.step();
+            if (p->pistolShots > before) at.push_back(step);
+        }
+        return at;
+    };
+    std::vector<int> calm = shotSteps(181);
+    ASSERT_EQ(calm.size(), 3u);
+    for (int s : calm) EXPECT_EQ(s % 60, 0) << s;
+    p->levelUp = 120;
+    std::vector<int> floating = shotSteps(91);
+    ASSERT_EQ(floating.size(), 3u);
+    for (int s : floating) EXPECT_EQ(s % 30, 0) << s;
 }
 
 TEST(AngleDiff, WrapsIntoAHalfOpenTurn) {
