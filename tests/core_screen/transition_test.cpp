@@ -44,7 +44,7 @@ Timeline RunTransition(const std::string& to, int delay, bool logo, bool enter) 
     if (!t) return {};
     eng::Handle h = t->id();
     Timeline out;
-    bool wasEnter = enter, wasHide = false;
+    bool wasEnter = enter;
     for (int f = 1; f <= 400 && out.destroyed < 0; ++f) {
         int starts = probe->starts;
         screen_test::Frame(w);
@@ -54,9 +54,8 @@ Timeline RunTransition(const std::string& to, int delay, bool logo, bool enter) 
             out.destroyed = f;
             break;
         }
-        if (tt->hide && !wasHide) out.pops.push_back(f);
+        if (tt->freezeFor == 5) out.pops.push_back(f);  // the pop sets a 5-frame freeze
         if (wasEnter && !tt->enter) out.backToNormal = f;
-        wasHide = tt->hide;
         wasEnter = tt->enter;
     }
     return out;
