@@ -8,9 +8,6 @@
 
 namespace game {
 
-SURVIVOR_STANDIN void ScreenCheck(bool) {}
-SURVIVOR_STANDIN void RoomTransition(const std::string&, int, bool, bool) {}
-SURVIVOR_STANDIN void CrashReportSend() {}
 SURVIVOR_STANDIN void TranslationParse(double, const std::string&) {}
 SURVIVOR_STANDIN void TranslationParseKeyData(const std::string&) {}
 // Speech bubbles are not drawn yet; the line goes to the log so it is not lost.

@@ -102,13 +102,16 @@ TEST(RunState, RestartStartsAFreshRunInTheGeneralMode) {
     EXPECT_EQ(h.world().count<game::LevelControl>(), 1);
 }
 
-TEST(Config, InputDelayRunsOutAfterTenFrames) {
+TEST(Config, InputDelayRunsOutAfterTenFramesOfEachScene) {
     Harness h;
-    // The splash scene starts inside the boot; ten begin-frames count it down.
+    ASSERT_GE(h.stepUntil([&] { return h.world().sceneName() == "RoomGame"; }), 0);
+    // Reset at the scene start; ten begin-frames count it down.
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(game::config().inputDelay, 10 - i);
         h.step();
     }
+    EXPECT_EQ(game::config().inputDelay, 0);
+    h.step(5);
     EXPECT_EQ(game::config().inputDelay, 0);
 }
 
