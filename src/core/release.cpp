@@ -20,7 +20,6 @@
 
 #include "core/config.h"
 #include "core/log.h"
-#include "core/standin.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/world.h"
@@ -384,10 +383,5 @@ void CrashReportSend() {
     if (!text.empty()) platform::AnalyticsAddErrorEvent(5, text);
     eng::files::Remove(kCrashFile);
 }
-
-// ---------------------------------------------------------------- stand-ins
-
-// Until the localisation tables land (the real definition replaces this one).
-SURVIVOR_STANDIN void TranslationSetup() {}
 
 }  // namespace game

@@ -365,20 +365,7 @@ bool file_ensure(std::string_view path, std::optional<std::string_view> text) {
     return eng::files::WriteText(path, text ? *text : std::string_view());
 }
 
-// --- Stand-ins for the neighbours' routines, until theirs land ---
-
-SURVIVOR_STANDIN void StatsLoad(const Value& stats) {
-    if (!stats.isRecord()) return;
-    auto take = [](Value& store, const Value& saved) {
-        if (!saved.isRecord()) return;
-        for (auto& [k, v] : store.rec()) {
-            const Value& s = saved.get(k);
-            if (!s.isUndefined()) v = s.isNumber() ? s.num() : 0.0;
-        }
-    };
-    take(config().statsTotal, stats.get("total"));
-    take(config().statsBest, stats.get("best"));
-}
+// Stand-in until the inventories land with the item catalogue.
 
 SURVIVOR_STANDIN void InventoryLoad(const Value& inventories) {
     for (size_t i = 0; i < 2; ++i) {
@@ -392,7 +379,5 @@ SURVIVOR_STANDIN void InventoryLoad(const Value& inventories) {
     }
 }
 
-SURVIVOR_STANDIN bool TranslationLoad(const std::string&) { return false; }
-SURVIVOR_STANDIN void ParticlesBloodStyle(bool) {}
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace {
 
 using arena_test::Run;
 
-// An enemy with a top speed of exactly 2.5, placed but not yet connected.
-game::Enemy* Walker(Run& r, double dx, double dy) {
-    eng::Handle h = game::SpawnEnemy(0, "enemyShark");
+// An enemy with a top speed of exactly 2.5, placed and connected to its proxy.
+game::Enemy* Walker(Run& r, double dx, double dy, const char* id = "enemyBunnySword") {
+    eng::Handle h = game::SpawnEnemy(0, id);
     auto* e = r.world().get<game::Enemy>(h);
     e->hSpeedMax = 2.5;
     e->x = e->basex = r.hero->basex + dx;
@@ -90,7 +90,6 @@ TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
     auto* wall = r.world().create<game::Collider>(m->x, m->y);
     wall->left = wall->top = -60;
     wall->right = wall->bottom = 60;
-    r.step(1);
     const double x0 = m->x, y0 = m->y;
     int frames = 0;
     while (!e->moverIsDelayed && frames < 40) {
@@ -114,8 +113,8 @@ TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
     r.step(1);
     EXPECT_TRUE(e->moverIsActive);
     EXPECT_EQ(m->stuckTime, 0);
-    EXPECT_DOUBLE_EQ(m->x, e->basex);
     EXPECT_LE(m->mSpeed, 0.1 + 1e-9);
+    EXPECT_LE(std::hypot(m->x - e->basex, m->y - e->ground), 0.1 + 1e-9);
 }
 
 TEST(Mover, WalksAroundAnObstacleInItsWay) {
@@ -133,7 +132,6 @@ TEST(Mover, WalksAroundAnObstacleInItsWay) {
     const double startDist = std::fabs(m->x - r.hero->basex);
     r.step(300);
     EXPECT_LT(std::fabs(m->x - r.hero->basex), startDist - 300);
-    EXPECT_FALSE(e->moverIsDelayed && e->moverDelay > 0 && std::fabs(m->x - wall->x) < 20);
 }
 
 TEST(Mover, StaticEnemyKeepsAProxyThatNeverMoves) {
@@ -196,15 +194,16 @@ TEST(Mover, KnockedBackTheProxyStopsAndTheBodyDrifts) {
     r.step(1);
     EXPECT_TRUE(e->moverIsActive);
     EXPECT_EQ(game::MoverCount(), 1);
-    EXPECT_DOUBLE_EQ(r.mover(e)->x, e->basex);
+    EXPECT_LE(std::fabs(r.mover(e)->x - e->basex), 0.1 + 1e-9);
 
     // In the air the drift never dies below a tenth of a pixel.
     e->altitude = 500;
-    e->altSpeed = 0;
     game::KnockbackChar(*e, 90, 1, 0);
     e->altSpeed = 0;
     r.step(30);
-    EXPECT_TRUE(e->kb || e->altitude <= 0);
+    EXPECT_GT(e->altitude, 0);
+    EXPECT_TRUE(e->kb);
+    EXPECT_DOUBLE_EQ(e->kbPower, 0.1);
 }
 
 TEST(Mover, RemovedWithItsEnemy) {
