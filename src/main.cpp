@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/release.h"
 #include "core/scenes.h"
+#include "engine/backend.h"
 #include "engine/app.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "survivor: %s\n", error.c_str());
         return 1;
     }
+    game::CrashSetMessageBox([](const std::string& title, const std::string& text) {
+        eng::backend::ShowMessage(title, text);
+    });
     app.dumpState = [&app] { return game::DumpState(app.world()); };
     app.boot(game::BootGame);
     return app.run();

@@ -274,15 +274,7 @@ void PaintCursor(int) {
 }
 
 eng::SpriteId Add(const char* name, int w, int h, double ox, double oy, void (*paint)(int), int frames = 1) {
-    eng::SpriteDef d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.xorigin = ox;
-    d.yorigin = oy;
-    d.frames = frames;
-    d.paint = paint;
-    return eng::SpriteAdd(std::move(d));
+    return eng::SpriteAddPainted(name, w, h, ox, oy, frames, paint);
 }
 
 RigSpriteIds g_ids;

@@ -30,15 +30,7 @@ bool g_ready = false;
 
 void Add(const std::string& name, int w, int h, double ox, double oy, int frames, std::function<void(int)> paint) {
     if (SpriteFind(name) >= 0) return;  // someone else's art wins
-    SpriteDef def;
-    def.name = name;
-    def.width = w;
-    def.height = h;
-    def.xorigin = ox;
-    def.yorigin = oy;
-    def.frames = frames;
-    def.paint = std::move(paint);
-    SpriteAdd(std::move(def));
+    SpriteAddPainted(name, w, h, ox, oy, frames, std::move(paint));
 }
 
 void Col(int c, double a = 1) {

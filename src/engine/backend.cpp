@@ -41,6 +41,10 @@ void Shutdown() {
 
 bool IsHeadless() { return g_headless; }
 
+bool ShowMessage(const std::string& title, const std::string& text) {
+    return !g_headless && platform::ShowMessage(title, text);
+}
+
 bool PumpEvents() { return platform::PumpEvents(); }
 
 void BeginFrame(bool render) {

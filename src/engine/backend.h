@@ -30,6 +30,8 @@ bool SaveScreenshot(const std::string& pngPath);  // the frame just ended
 bool ReadPixel(int x, int y, int& color);
 // Milliseconds since start, for pacing the window loop only (never game logic).
 double TicksMs();
+// A modal error box on the window; false headless or without a window.
+bool ShowMessage(const std::string& title, const std::string& text);
 void SleepMs(double ms);
 
 }  // namespace eng::backend

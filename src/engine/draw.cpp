@@ -517,6 +517,19 @@ int MergeColor(int a, int b, double t) {
 
 // ---------------------------------------------------------------- sprites
 
+SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigin, double yorigin, int frames,
+                          std::function<void(int frame)> paint) {
+    SpriteDef def;
+    def.name = std::move(name);
+    def.width = width;
+    def.height = height;
+    def.xorigin = xorigin;
+    def.yorigin = yorigin;
+    def.frames = frames;
+    def.paint = std::move(paint);
+    return SpriteAdd(std::move(def));
+}
+
 SpriteId SpriteAdd(SpriteDef def) {
     def.width = std::clamp(def.width, 1, 8192);
     def.height = std::clamp(def.height, 1, 8192);

@@ -48,6 +48,9 @@ struct SpriteDef {
 };
 
 SpriteId SpriteAdd(SpriteDef def);           // replaces one of the same name
+// The common case: a named painted sprite with its size, origin and frames.
+SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigin, double yorigin, int frames,
+                          std::function<void(int frame)> paint);
 SpriteId SpriteFind(std::string_view name);  // -1 when unknown
 bool SpriteExists(SpriteId id);
 const SpriteDef* SpriteGet(SpriteId id);

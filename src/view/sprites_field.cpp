@@ -43,15 +43,7 @@ constexpr int kShade = C(20, 40, 30);
 
 SpriteId Add(const std::string& name, int w, int h, double ox, double oy, int frames,
              std::function<void(int)> paint) {
-    SpriteDef def;
-    def.name = name;
-    def.width = w;
-    def.height = h;
-    def.xorigin = ox;
-    def.yorigin = oy;
-    def.frames = frames;
-    def.paint = std::move(paint);
-    return SpriteAdd(std::move(def));
+    return SpriteAddPainted(name, w, h, ox, oy, frames, std::move(paint));
 }
 
 // Registers only when nobody else has (sprites other subsystems own).

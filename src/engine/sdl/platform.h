@@ -29,6 +29,8 @@ bool Fullscreen();
 void CenterWindow();
 void DisplaySize(int& w, int& h);
 double DisplayDpi();
+// A modal message box on the window (false when there is no window).
+bool ShowMessage(const std::string& title, const std::string& text);
 
 }  // namespace eng::platform
 

@@ -482,4 +482,9 @@ double DisplayDpi() {
     return 96;
 }
 
+bool ShowMessage(const std::string& title, const std::string& text) {
+    if (!S().windowed) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace eng::platform
