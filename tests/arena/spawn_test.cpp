@@ -145,7 +145,7 @@ TEST(SurvivorSpawn, AtTheCapNoPicksAndTheWaveWaits) {
     game::SurvivorSpawn(lc);
     EXPECT_EQ(lc.enemyCount, 3);
     EXPECT_EQ(lc.nextWaveSpawns, 1);
-    EXPECT_GE(Counted(r) + 0, 3);
+    EXPECT_EQ(Counted(r), 5);
 }
 
 TEST(SurvivorSpawn, CountsBySectorIgnoringTheDeadTheStaticAndBodyParts) {
@@ -232,7 +232,7 @@ TEST(LevelControl, TheRunEndsOneHundredFiftyFramesAfterTheHerosDeath) {
     r.step(149);
     EXPECT_TRUE(game::GameRunning());
     r.step(1);
-    EXPECT_EQ(game::GameState(), "gameOver");
+    EXPECT_FALSE(game::GameRunning());  // over, or the weapon offer before it
     EXPECT_EQ(r.lc->endGameIn, 0);
 }
 

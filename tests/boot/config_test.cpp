@@ -1,0 +1,102 @@
+// Config's routing: the sound queue, asynchronous events and the global keys.
+#include <gtest/gtest.h>
+
+#include "characters/character.h"
+#include "core/config.h"
+#include "core/game.h"
+#include "core/sound.h"
+#include "engine/audio.h"
+#include "support/harness.h"
+
+namespace {
+
+using eng::Value;
+using test::Harness;
+
+void ToArena(Harness& h) {
+    ASSERT_GE(h.stepUntil([&] { return h.world().sceneName() == "RoomGame" && h.world().count<game::PlayerFighter>() > 0; }), 0);
+}
+
+void QueueSocial(Harness& h, const std::string& type) {
+    eng::AsyncEvent e;
+    e.type = eng::AsyncEvent::Type::Social;
+    e.data["type"] = type;
+    h.world().queueAsync(e);
+}
+
+TEST(ConfigRouting, QueuedSoundsPlayLastFirstAndTheQueueEmpties) {
+    Harness h;
+    ToArena(h);
+    h.step();
+    eng::audio::TakePlayLog();
+    game::PlaySound("snd_coin");
+    game::PlaySound("snd_hit");
+    game::PlaySound("snd_shot");
+    // A fourth request for a queued sound merges into its entry.
+    game::PlaySound("snd_coin", 0.5);
+    h.step();
+    std::vector<std::string> played;
+    for (auto& r : eng::audio::TakePlayLog()) {
+        std::string name(eng::audio::SoundName(r.sound));
+        if (name == "snd_coin" || name == "snd_hit" || name == "snd_shot") played.push_back(name);
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"snd_shot", "snd_hit", "snd_coin"}));
+    EXPECT_EQ(game::config().sounds.size(), 0u);
+}
+
+TEST(ConfigRouting, UnknownAdEventsAreLoggedAndKnownOnesAreNot) {
+    Harness h;
+    h.step();
+    QueueSocial(h, "AdMob_Something_New");
+    QueueSocial(h, "AdMob_Interstitial_OnLoaded");
+    h.step();
+    EXPECT_TRUE(h.logHas("Unknown social event: AdMob_Something_New"));
+    EXPECT_FALSE(h.logHas("Unknown social event: AdMob_Interstitial_OnLoaded"));
+}
+
+TEST(ConfigRouting, GamepadDiscoveryMovesALonePlayerOnlyToThePad) {
+    for (int players : {1, 2}) {
+        Harness h;
+        ToArena(h);
+        auto* p = h.world().first<game::PlayerFighter>();
+        p->controls = 0;
+        game::game().playerCount = players;
+        eng::input_feed::PadConnect(0, "Test pad");
+        h.step(2);
+        EXPECT_EQ(p->controls, players == 1 ? 4 : 0) << players << " players";
+        if (players == 1) {
+            eng::input_feed::PadDisconnect(0);
+            h.step(2);
+            EXPECT_EQ(p->controls, 0);
+        }
+    }
+}
+
+TEST(ConfigRouting, PKeyPausesAndResumesARun) {
+    Harness h;
+    ToArena(h);
+    eng::input_feed::KeyDown('P');
+    h.step();
+    eng::input_feed::KeyUp('P');
+    h.step();
+    EXPECT_TRUE(game::GamePaused());
+    eng::input_feed::KeyDown('P');
+    h.step();
+    EXPECT_TRUE(game::GameRunning());
+}
+
+TEST(ConfigRouting, TimerOneReArmedBeforeItFiresAppliesTheLevelsOnce) {
+    Harness h;
+    ToArena(h);
+    h.step(5);
+    auto& c = game::config();
+    c.timer[1] = 3;
+    h.step();
+    c.timer[1] = 3;  // re-armed: starts over
+    h.step(2);
+    EXPECT_EQ(c.timer[1], 1);
+    h.step();
+    EXPECT_EQ(c.timer[1], -1);
+}
+
+}  // namespace
