@@ -74,6 +74,7 @@ void SetupCase(Enemy& e, const std::string& id, double w) {
         e.ranged = true;
     } else if (id == "enemyZombieBomber") {
         e.hSpeedMax = 3.2 + 0.1 * w;
+        e.scale = e.size = 1;
         HitBox(e, 70, 110);
         BodyBoxSet(e, 60, 60, 0, 30);
         e.bodyHeight = 60;
@@ -534,7 +535,8 @@ bool EnemySetup(Enemy& e, const std::string& enemyId) {
 void EnemySetupProperties(Enemy& e) {
     LevelControl* lc = levelControl();
     const double bonus = lc ? lc->waveInfo.hpBonus : 1;
-    e.hp = std::ceil(e.hpBase * bonus);
+    // Rounded up, without the float dust of the bonus (50 x 1.1 is 55, not 56).
+    e.hp = std::ceil(e.hpBase * bonus - 1e-9);
     e.hpMax = e.hp;
 }
 

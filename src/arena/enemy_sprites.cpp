@@ -297,34 +297,37 @@ void Bunny(int f, bool dead) {
 // ---- Hog ----
 
 void Hog(int f, bool dead) {
-    const double bob = dead ? 0 : Bob(f), sw = dead ? 0 : Swing(f);
-    const int hide = C(150, 96, 64), hideDark = C(110, 68, 46), bristle = C(80, 50, 36);
-    const double cx = 66, cy = 80 + bob;
-    // Legs behind
-    RRect(cx - 34 - sw, cy + 16, cx - 22 - sw, 132, 4, hideDark);
-    RRect(cx + 18 - sw, cy + 16, cx + 30 - sw, 132, 4, hideDark);
+    const double bob = dead ? 0 : Bob(f), sw = dead ? 0 : Swing(f) * 0.7;
+    const int hide = C(150, 96, 64), hideDark = C(110, 68, 46), bristle = C(80, 50, 36), hoof = C(60, 40, 34);
+    const double cx = 66, cy = 92 + bob;
+    // Stubby legs behind
+    RRect(cx - 34 - sw, cy + 10, cx - 18 - sw, 130, 6, hideDark);
+    RRect(cx + 16 - sw, cy + 10, cx + 32 - sw, 130, 6, hideDark);
     // Bristly back
     for (int i = 0; i < 7; ++i) Tri(cx - 36 + i * 10, cy - 26, cx - 28 + i * 10, cy - 26, cx - 34 + i * 10, cy - 40, bristle);
-    Ell(cx - 4, cy, 44, 30, hide);
+    Ell(cx - 4, cy, 46, 32, hide);
     Shine(cx - 16, cy - 12, 16, 8, 0.25);
+    Col(hideDark);
+    d::Ellipse(cx - 36, cy + 8, cx + 24, cy + 28);
     // Head with tusks
-    Circ(cx + 34, cy - 4, 22, hide);
-    Tri(cx + 22, cy - 22, cx + 34, cy - 24, cx + 24, cy - 40, hideDark);
-    Ell(cx + 54, cy + 2, 9, 8, C(210, 140, 120));
+    Circ(cx + 36, cy - 4, 23, hide);
+    Tri(cx + 22, cy - 22, cx + 34, cy - 24, cx + 24, cy - 42, hideDark);
+    Ell(cx + 57, cy + 2, 10, 9, C(210, 140, 120));
     Col(C(120, 60, 50));
-    d::Circle(cx + 52, cy + 1, 2);
-    d::Circle(cx + 57, cy + 1, 2);
-    Poly({cx + 44, cy + 10, cx + 56, cy + 4, cx + 50, cy + 14}, C(250, 246, 230), 1.5);
-    Eye(cx + 38, cy - 10, 5, 1.5, dead);
+    d::Circle(cx + 54, cy + 1, 2);
+    d::Circle(cx + 60, cy + 1, 2);
+    Poly({cx + 46, cy + 10, cx + 58, cy + 2, cx + 52, cy + 14}, C(250, 246, 230), 1.5);
+    Eye(cx + 40, cy - 10, 5, 1.5, dead);
     if (!dead) {
         Col(kRim);
-        d::Line(cx + 32, cy - 18, cx + 44, cy - 14, 3);  // angry brow
+        d::Line(cx + 33, cy - 18, cx + 46, cy - 14, 3);  // angry brow
     }
-    // Legs in front
-    RRect(cx - 24 + sw, cy + 18, cx - 12 + sw, 134, 4, hide);
-    RRect(cx + 26 + sw, cy + 18, cx + 38 + sw, 134, 4, hide);
+    // Stubby legs in front, dark hooves
+    RRect(cx - 24 + sw, cy + 12, cx - 8 + sw, 128, 6, hide);
+    RRect(cx + 26 + sw, cy + 12, cx + 42 + sw, 128, 6, hide);
+    for (double lx : {cx - 24 + sw, cx + 26 + sw}) RRect(lx, 126, lx + 16, 134, 3, hoof, 1.5);
     Col(kRim);
-    d::Line(cx - 48, cy - 6, cx - 56, cy - 14 + (f % 2) * 4, 2.5);  // tail
+    d::Line(cx - 50, cy - 6, cx - 58, cy - 14 + (f % 2) * 4, 2.5);  // tail
 }
 
 // ---- Bat ----

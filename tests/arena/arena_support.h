@@ -7,23 +7,25 @@
 #include <memory>
 #include <string>
 
+#include "arena/arena_hooks.h"
 #include "arena/enemy.h"
 #include "arena/level_control.h"
 #include "arena/mover.h"
 #include "characters/character.h"
 #include "core/config.h"
+#include "core/game.h"
 #include "economy/stats.h"
 #include "engine/world.h"
 #include "support/harness.h"
 
 namespace arena_test {
 
-struct Run {
+struct Field {
     std::unique_ptr<test::Harness> h;
     game::PlayerFighter* hero = nullptr;
     game::LevelControl* lc = nullptr;
 
-    explicit Run(uint64_t seed = 1, const std::string& script = {}) {
+    explicit Field(uint64_t seed = 1, const std::string& script = {}) {
         test::HarnessOptions o;
         o.seed = seed;
         o.script = script;
@@ -37,8 +39,10 @@ struct Run {
     eng::World& world() { return h->world(); }
     void step(int n = 1) { h->step(n); }
 
-    // No spawn checks, no opening enemies, and the hold ended without waking anyone.
+    // No spawn checks, no opening enemies, the hold ended without waking
+    // anyone, and the hero's gun quiet (tests shoot by hand).
     void quiet() {
+        game::game().shootingEnabled = false;
         lc->active = false;
         lc->firstLevelHold = false;
         world().each<game::Enemy>([&](game::Enemy& e) { world().destroy(&e); });

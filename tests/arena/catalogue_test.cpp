@@ -9,7 +9,7 @@
 
 namespace {
 
-using arena_test::Run;
+using arena_test::Field;
 
 struct Row {
     const char* id;
@@ -50,7 +50,7 @@ const Row kRows[] = {
 };
 
 TEST(EnemyCatalogue, EveryRowInOrderWithItsValuesAndTheStatisticKeys) {
-    Run r;
+    Field r;
     const eng::Value& list = game::config().enemies;
     ASSERT_EQ(list.size(), std::size(kRows));
     for (size_t i = 0; i < std::size(kRows); ++i) {
@@ -76,7 +76,7 @@ TEST(EnemyCatalogue, EveryRowInOrderWithItsValuesAndTheStatisticKeys) {
 }
 
 TEST(EnemyCatalogue, AnIdWithoutARecordSpawnsNothing) {
-    Run r;
+    Field r;
     r.quiet();
     for (const char* id : {"enemySpider", "enemyBee", "enemyBear", "nothing"}) {
         EXPECT_TRUE(game::SpawnEnemyAtPos(100, 100, id, true).none()) << id;
@@ -112,7 +112,7 @@ const SetupRow kSetup[] = {
 };
 
 TEST(EnemySetup, EachArenaKindByTheTable) {
-    Run r;
+    Field r;
     r.quiet();
     r.veteran();
     for (const SetupRow& w : kSetup) {
@@ -155,7 +155,7 @@ TEST(EnemySetup, EachArenaKindByTheTable) {
 }
 
 TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
-    Run r;
+    Field r;
     r.quiet();
     for (int wave : {0, 5}) {
         r.lc->wave = wave;
@@ -184,7 +184,7 @@ TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
 }
 
 TEST(EnemySetup, WaveHealthNewPlayerDiscountDeveloperStopAndOnce) {
-    Run r;
+    Field r;
     r.quiet();
     // A new player's moving enemies at seven tenths; buried and rooted ones whole.
     game::Enemy* slime = r.spawn("enemySlime", 300, 0);
@@ -197,6 +197,7 @@ TEST(EnemySetup, WaveHealthNewPlayerDiscountDeveloperStopAndOnce) {
     r.lc->wave = 4;
     r.lc->waveInfo = game::WaveInfo(4);
     EXPECT_EQ(r.spawn("enemyShark", 300, 300)->hp, 44);
+    EXPECT_EQ(r.spawn("enemyHog", 300, -300)->hp, 55);  // 50 x 1.1, exactly
     r.lc->wave = 7;
     r.lc->waveInfo = game::WaveInfo(7);
     EXPECT_EQ(r.spawn("enemyShroomie", 300, 300)->hp, 4);
@@ -214,7 +215,7 @@ TEST(EnemySetup, WaveHealthNewPlayerDiscountDeveloperStopAndOnce) {
 }
 
 TEST(EnemySetup, FrameSpriteSlots) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* slime = r.spawn("enemySlime", 300, 0);
     const eng::SpriteId walk = slime->sprite;

@@ -11,10 +11,10 @@
 
 namespace {
 
-using arena_test::Run;
+using arena_test::Field;
 
 // A pistol shot of the hero that hits the enemy for `damage`.
-bool Shoot(Run& r, game::Enemy& e, double damage) {
+bool Shoot(Field& r, game::Enemy& e, double damage) {
     game::Projectile* p = game::SpawnProjectile("projectileBullet", r.hero->id(), e.x - 40, e.y, 300, 0.0);
     return game::CharGetsHitByWeapon(r.hero->id(), e.id(), p->id(), damage);
 }
@@ -33,7 +33,7 @@ struct Counts {
 };
 
 TEST(EnemyDeath, AGunKillCreditsTheHeroAndCountsTheKind) {
-    Run r;
+    Field r;
     r.quiet();
     r.step(1);
     game::Enemy* shark = r.spawn("enemyShark", 200, 0);
@@ -66,7 +66,7 @@ TEST(EnemyDeath, AGunKillCreditsTheHeroAndCountsTheKind) {
 TEST(EnemyDeath, KindsThatBurstLeaveNoBodyButCount) {
     for (const char* id : {"enemySlime", "enemySprout", "enemyShroomie"}) {
         SCOPED_TRACE(id);
-        Run r;
+        Field r;
         r.quiet();
         game::Enemy* e = r.spawn(id, 200, 0);
         r.step(1);
@@ -83,7 +83,7 @@ TEST(EnemyDeath, KindsThatBurstLeaveNoBodyButCount) {
 }
 
 TEST(EnemyDeath, AShotBomberBlowsUpAsAZombieWithoutCreditOrRangedKill) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* b = r.spawn("enemyZombieBomber", 300, 0);
     r.step(1);
@@ -111,7 +111,7 @@ TEST(EnemyDeath, AShotBomberBlowsUpAsAZombieWithoutCreditOrRangedKill) {
 }
 
 TEST(EnemyDeath, BodyContactOfABomberAndOfAShroomieCostsAHeart) {
-    Run r;
+    Field r;
     r.quiet();
     r.hero->god = 0;
     game::Enemy* b = r.spawn("enemyZombieBomber", 40, 0);
@@ -135,7 +135,7 @@ TEST(EnemyDeath, BodyContactOfABomberAndOfAShroomieCostsAHeart) {
 }
 
 TEST(EnemyDeath, AZombieLosesItsHeadOnce) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* z = r.spawn("enemyZombie", 300, 0);
     const double popped = game::StatRun("headsPopped");
@@ -158,7 +158,7 @@ TEST(EnemyDeath, AZombieLosesItsHeadOnce) {
 }
 
 TEST(EnemyDeath, ABatFallsAndLiesUpsideDown) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* bat = r.spawn("enemyBat", 250, 0);
     r.step(2);
@@ -173,7 +173,7 @@ TEST(EnemyDeath, ABatFallsAndLiesUpsideDown) {
 }
 
 TEST(EnemyDeath, ARemovedCactusBodyReleasesTwoSprouts) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* c = r.spawn("enemyCactus", 400, 0);
     game::EnemyDestroy(*c, r.hero->id(), true, 2);
@@ -188,7 +188,7 @@ TEST(EnemyDeath, ARemovedCactusBodyReleasesTwoSprouts) {
 }
 
 TEST(EnemyDeath, ABlastRingKillCountsNoKind) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* s = r.spawn("enemyShark", 600, 0);
     r.step(2);

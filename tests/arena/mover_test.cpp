@@ -9,10 +9,10 @@
 
 namespace {
 
-using arena_test::Run;
+using arena_test::Field;
 
 // An enemy with a top speed of exactly 2.5, placed and connected to its proxy.
-game::Enemy* Walker(Run& r, double dx, double dy, const char* id = "enemyBunnySword") {
+game::Enemy* Walker(Field& r, double dx, double dy, const char* id = "enemyBunnySword") {
     eng::Handle h = game::SpawnEnemy(0, id);
     auto* e = r.world().get<game::Enemy>(h);
     e->hSpeedMax = 2.5;
@@ -23,7 +23,7 @@ game::Enemy* Walker(Run& r, double dx, double dy, const char* id = "enemyBunnySw
 }
 
 TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 800, 0);
     game::Mover* m = r.mover(e);
@@ -48,7 +48,7 @@ TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
 }
 
 TEST(Mover, FacingChangesOnlyFromTheFourthFrameOfFollowing) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, -800, 0);
     game::Mover* m = r.mover(e);
@@ -64,7 +64,7 @@ TEST(Mover, FacingChangesOnlyFromTheFourthFrameOfFollowing) {
 }
 
 TEST(Mover, TheHerosFirstInputHoldsEveryProxyAgain) {
-    Run r;
+    Field r;
     game::Enemy* e = nullptr;
     r.world().each<game::Enemy>([&](game::Enemy& en) { e = e ? e : &en; });
     ASSERT_NE(e, nullptr);
@@ -81,7 +81,7 @@ TEST(Mover, TheHerosFirstInputHoldsEveryProxyAgain) {
 }
 
 TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 600, 0);
     game::Mover* m = r.mover(e);
@@ -118,7 +118,7 @@ TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
 }
 
 TEST(Mover, WalksAroundAnObstacleInItsWay) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 600, 0);
     game::Mover* m = r.mover(e);
@@ -135,7 +135,7 @@ TEST(Mover, WalksAroundAnObstacleInItsWay) {
 }
 
 TEST(Mover, StaticEnemyKeepsAProxyThatNeverMoves) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* cactus = r.spawn("enemyCactus", 500, 0);
     game::Mover* m = r.mover(cactus);
@@ -149,7 +149,7 @@ TEST(Mover, StaticEnemyKeepsAProxyThatNeverMoves) {
 }
 
 TEST(Mover, AsleepItRoamsHundredPixelLegsMostlySideways) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 900, 0);
     e->state = game::CharState::Asleep;
@@ -178,7 +178,7 @@ TEST(Mover, AsleepItRoamsHundredPixelLegsMostlySideways) {
 }
 
 TEST(Mover, KnockedBackTheProxyStopsAndTheBodyDrifts) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 700, 0);
     r.step(70);
@@ -189,9 +189,14 @@ TEST(Mover, KnockedBackTheProxyStopsAndTheBodyDrifts) {
     EXPECT_FALSE(e->moverIsActive);
     EXPECT_EQ(game::MoverCount(), 0);
     EXPECT_NEAR(e->basex - x0, 2.75, 1e-9);  // eased by a quarter first
-    r.step(20);
-    EXPECT_FALSE(e->kb);
-    r.step(1);
+    int frames = 1;
+    while (e->kb && frames < 40) {
+        r.step(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 12);  // 3 down to 0 by a quarter a frame
+    EXPECT_FALSE(e->moverIsActive);
+    r.step(1);  // restarted at the new foot point, from standstill
     EXPECT_TRUE(e->moverIsActive);
     EXPECT_EQ(game::MoverCount(), 1);
     EXPECT_LE(std::fabs(r.mover(e)->x - e->basex), 0.1 + 1e-9);
@@ -207,7 +212,7 @@ TEST(Mover, KnockedBackTheProxyStopsAndTheBodyDrifts) {
 }
 
 TEST(Mover, RemovedWithItsEnemy) {
-    Run r;
+    Field r;
     r.quiet();
     game::Enemy* e = Walker(r, 700, 0);
     game::KnockbackChar(*e, 0, 3, 0);

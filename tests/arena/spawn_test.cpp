@@ -12,7 +12,7 @@
 
 namespace {
 
-using arena_test::Run;
+using arena_test::Field;
 
 bool In(const std::string& id, std::initializer_list<const char*> ids) {
     return std::any_of(ids.begin(), ids.end(), [&](const char* s) { return id == s; });
@@ -63,14 +63,14 @@ TEST(WaveInfo, TablesByIndex) {
 }
 
 // The live, moving enemies the spawn check would count.
-int Counted(Run& r) {
+int Counted(Field& r) {
     int n = 0;
     r.world().each<game::Enemy>([&](game::Enemy& e) { n += !e.dead && !e.bodyPart && !e.isStatic; });
     return n;
 }
 
 TEST(SurvivorSpawn, OpeningBreakThenWaveZeroThenItsBreak) {
-    Run r;
+    Field r;
     r.quiet();
     game::LevelControl& lc = *r.lc;
     lc.waveInfo = game::WaveInfo(0);
@@ -107,7 +107,7 @@ TEST(SurvivorSpawn, OpeningBreakThenWaveZeroThenItsBreak) {
 }
 
 TEST(SurvivorSpawn, EmptyFieldCutsTheBreakToSixThenTheWaveAdvances) {
-    Run r;
+    Field r;
     r.quiet();
     game::LevelControl& lc = *r.lc;
     lc.spawnBreak = 8;
@@ -129,7 +129,7 @@ TEST(SurvivorSpawn, EmptyFieldCutsTheBreakToSixThenTheWaveAdvances) {
 }
 
 TEST(SurvivorSpawn, AtTheCapNoPicksAndTheWaveWaits) {
-    Run r;
+    Field r;
     r.quiet();
     game::LevelControl& lc = *r.lc;
     lc.spawnBreak = 0;
@@ -149,7 +149,7 @@ TEST(SurvivorSpawn, AtTheCapNoPicksAndTheWaveWaits) {
 }
 
 TEST(SurvivorSpawn, CountsBySectorIgnoringTheDeadTheStaticAndBodyParts) {
-    Run r;
+    Field r;
     r.quiet();
     game::LevelControl& lc = *r.lc;
     lc.spawnBreak = 5;  // the check counts, then stops in the break
@@ -175,7 +175,7 @@ TEST(SurvivorSpawn, CountsBySectorIgnoringTheDeadTheStaticAndBodyParts) {
 }
 
 TEST(SurvivorSpawn, WaveTenTimeIsSetOnce) {
-    Run r;
+    Field r;
     r.quiet();
     game::LevelControl& lc = *r.lc;
     lc.maxEnemiesInArena = 0;  // no picks: only the advance is looked at
@@ -195,7 +195,7 @@ TEST(SurvivorSpawn, WaveTenTimeIsSetOnce) {
 }
 
 TEST(SurvivorSpawn, NothingDuringTheHoldOrWithSpawningOff) {
-    Run r;
+    Field r;
     game::LevelControl& lc = *r.lc;
     ASSERT_TRUE(lc.firstLevelHold);
     const int enemies = r.world().count<game::Enemy>();
@@ -214,7 +214,7 @@ TEST(SurvivorSpawn, NothingDuringTheHoldOrWithSpawningOff) {
 }
 
 TEST(LevelControl, ClockCountsPlayTimeOnlyWhileRunning) {
-    Run r;
+    Field r;
     const double t0 = game::StatRun("timePlayed");
     r.step(600);
     EXPECT_EQ(game::StatRun("timePlayed"), t0 + 10);
@@ -227,7 +227,7 @@ TEST(LevelControl, ClockCountsPlayTimeOnlyWhileRunning) {
 }
 
 TEST(LevelControl, TheRunEndsOneHundredFiftyFramesAfterTheHerosDeath) {
-    Run r;
+    Field r;
     r.lc->endGameIn = 150;
     r.step(149);
     EXPECT_TRUE(game::GameRunning());

@@ -7,10 +7,10 @@
 
 namespace {
 
-using arena_test::Run;
+using arena_test::Field;
 
 TEST(Stats, TheHubChangesTotalAndRunTogether) {
-    Run r;
+    Field r;
     const double total = game::StatTotal("strikes"), run = game::StatRun("strikes");
     game::StatChange("strikes", 3);
     game::StatInc("strikes");
@@ -26,7 +26,7 @@ TEST(Stats, TheHubChangesTotalAndRunTogether) {
 }
 
 TEST(Stats, BestCheckKeepsTheBetterRun) {
-    Run r;
+    Field r;
     game::BestStatSet("enemiesKilled", 5);
     game::StatRunSet("enemiesKilled", 5);
     game::BestStatSet("wave10time", 0);
@@ -48,7 +48,7 @@ TEST(Stats, BestCheckKeepsTheBetterRun) {
 }
 
 TEST(Stats, RunResetZeroesCreatedKeysAndLeavesRunOnlyKeys) {
-    Run r;
+    Field r;
     game::StatRunSet("hp", 7);
     game::StatRunSet("slotHead", 0);
     game::config().statsRun["slotWeapon"] = "weaponPistol";
@@ -61,7 +61,7 @@ TEST(Stats, RunResetZeroesCreatedKeysAndLeavesRunOnlyKeys) {
 }
 
 TEST(Stats, HeartsAreCappedAtTheMaximum) {
-    Run r;
+    Field r;
     game::StatRunSet("hp", 9);
     r.hero->hp = 9;
     game::StatHpChange(*r.hero, 3);
@@ -73,7 +73,7 @@ TEST(Stats, HeartsAreCappedAtTheMaximum) {
 }
 
 TEST(Stats, WalletsRoundDownAndAskForASaveByDefault) {
-    Run r;
+    Field r;
     game::config().saveNeeded = false;
     const double coins = game::StatTotal("coins");
     game::CoinsChange(2.7);
@@ -92,7 +92,7 @@ TEST(Stats, WalletsRoundDownAndAskForASaveByDefault) {
 }
 
 TEST(Stats, LoadingTakesOnlyCreatedKeys) {
-    Run r;
+    Field r;
     eng::Value saved = eng::Value::parse(
         R"({"total": {"coins": 42, "notAKey": 7, "enemyBat": "many"}, "best": {"enemiesKilled": 12}})");
     game::StatsLoad(saved);
