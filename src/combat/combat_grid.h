@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "engine/handle.h"
@@ -38,6 +39,8 @@ public:
 
     // Entries whose box holds the point, in the order they were added; `fn`
     // gets the live character (entries whose character is gone are skipped).
+    // A `fn` that returns bool stops the walk by returning false (a spent shot
+    // in a crowd need not look at the rest).
     template <class F>
     void queryPoint(double x, double y, F&& fn) const {
         if (entries_.empty()) return;
@@ -46,7 +49,11 @@ public:
             const Entry& e = entries_[index_[i]];
             if (x < e.l || x > e.r || y < e.t || y > e.b) continue;
             if (!eng::W().find(e.h)) continue;
-            fn(*e.c);
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, Character&>, bool>) {
+                if (!fn(*e.c)) return;
+            } else {
+                fn(*e.c);
+            }
         }
     }
     // Entries whose box meets the rectangle; each once, in the order they were added.

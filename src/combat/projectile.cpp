@@ -116,10 +116,11 @@ void Projectile::onStep() {
     } else {
         // Only the characters whose hit box cell holds the shot: no pass over everyone.
         HitGrid().queryPoint(x, y, [&](Character& c) {
-            if (!alive() || destroyed) return;
-            if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return;
-            if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return;
+            if (!alive() || destroyed) return false;
+            if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return true;
+            if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return true;
             ProjectileHitsCharacter(*this, c);
+            return alive() && !destroyed;
         });
         if (!alive()) return;
     }
@@ -128,8 +129,10 @@ void Projectile::onStep() {
         for (double dist = 0; dist < range && alive(); dist += std::max(1.0, beamStep)) {
             bool hit = false;
             HitGrid().queryPoint(x, y, [&](Character& c) {
-                if (hit || !alive() || CharIsDead(&c) || !c.hbActive) return;
+                if (!alive()) return false;
+                if (CharIsDead(&c) || !c.hbActive) return true;
                 if (ProjectileHitsCharacter(*this, c)) hit = true;
+                return !hit;
             });
             if (hit || !alive()) {
                 end();
