@@ -29,16 +29,7 @@ constexpr int kDirtDark = C(92, 62, 42);
 bool g_ready = false;
 
 void Add(const std::string& name, int w, int h, double ox, double oy, int frames, std::function<void(int)> paint) {
-    if (eng::SpriteFind(name) >= 0) return;
-    eng::SpriteDef def;
-    def.name = name;
-    def.width = w;
-    def.height = h;
-    def.xorigin = ox;
-    def.yorigin = oy;
-    def.frames = frames;
-    def.paint = std::move(paint);
-    eng::SpriteAdd(std::move(def));
+    eng::SpriteProvide(name, w, h, ox, oy, frames, std::move(paint));  // someone else's art wins
 }
 
 void Col(int c, double a = 1) {

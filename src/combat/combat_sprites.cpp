@@ -29,8 +29,7 @@ constexpr int kWhite = C(255, 255, 255);
 bool g_ready = false;
 
 void Add(const std::string& name, int w, int h, double ox, double oy, int frames, std::function<void(int)> paint) {
-    if (SpriteFind(name) >= 0) return;  // someone else's art wins
-    SpriteAddPainted(name, w, h, ox, oy, frames, std::move(paint));
+    eng::SpriteProvide(name, w, h, ox, oy, frames, std::move(paint));  // someone else's art wins
 }
 
 void Col(int c, double a = 1) {

@@ -530,6 +530,13 @@ SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigi
     return SpriteAdd(std::move(def));
 }
 
+SpriteId SpriteProvide(std::string name, int width, int height, double xorigin, double yorigin, int frames,
+                       std::function<void(int frame)> paint) {
+    SpriteId have = SpriteFind(name);
+    if (have >= 0) return have;
+    return SpriteAddPainted(std::move(name), width, height, xorigin, yorigin, frames, std::move(paint));
+}
+
 SpriteId SpriteAdd(SpriteDef def) {
     def.width = std::clamp(def.width, 1, 8192);
     def.height = std::clamp(def.height, 1, 8192);

@@ -51,6 +51,9 @@ SpriteId SpriteAdd(SpriteDef def);           // replaces one of the same name
 // The common case: a named painted sprite with its size, origin and frames.
 SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigin, double yorigin, int frames,
                           std::function<void(int frame)> paint);
+// The same, unless a sprite of that name exists already (then that one is kept).
+SpriteId SpriteProvide(std::string name, int width, int height, double xorigin, double yorigin, int frames,
+                       std::function<void(int frame)> paint);
 SpriteId SpriteFind(std::string_view name);  // -1 when unknown
 bool SpriteExists(SpriteId id);
 const SpriteDef* SpriteGet(SpriteId id);
