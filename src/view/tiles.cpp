@@ -1,6 +1,7 @@
 // Background tiles, the scene's ground layer and the world-edge decoration.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/log.h"
@@ -70,7 +71,19 @@ void DrawTiles() {
     for (int j = j0; j < j1; ++j)
         for (int i = i0; i < i1; ++i) {
             int n = c.groundCells[size_t(j) * size_t(c.groundCellsW) + size_t(i)];
-            if (n > 0) eng::draw::Sprite(s.tile160, n - 1, i * kCell, j * kCell);
+            if (n <= 0) continue;
+            // A per-cell hash leaves cells bare and shifts and mirrors the rest,
+            // so the decorations never line up in rows.
+            uint32_t hsh = uint32_t(i) * 73856093u ^ uint32_t(j) * 19349663u;
+            hsh ^= hsh >> 13;
+            hsh *= 0x5bd1e995u;
+            hsh ^= hsh >> 15;
+            if (hsh % 100 < 40) continue;
+            if (n == 12 && (hsh >> 4) % 4 != 0) continue;  // mushrooms catch the eye: keep them rare
+            double dx = double(int(hsh >> 8 & 63) - 32), dy = double(int(hsh >> 16 & 63) - 32);
+            bool flip = (hsh >> 24) & 1;
+            double x = i * kCell + dx + (flip ? kCell : 0);
+            eng::draw::SpriteExt(s.tile160, n - 1, x, j * kCell + dy, flip ? -1 : 1, 1, 0, eng::c_white, 1);
         }
 }
 
