@@ -40,6 +40,7 @@ Value DumpState(eng::World& world) {
         cfg["language"] = c.language;
         cfg["saveNeeded"] = c.saveNeeded;
         cfg["initialized"] = c.initialized;
+        cfg["settings"] = c.cfg.clone();
         out["config"] = cfg;
         Value stats = Value::record();
         stats["run"] = c.statsRun.clone();

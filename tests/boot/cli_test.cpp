@@ -63,3 +63,37 @@ TEST(Cli, HeadlessScreenshotShowsTheArena) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::json DumpOf(const std::string& path) { return nlohmann::json::parse(Slurp(path)); }
+
+// Settings changed in one run are there in the next; a broken save starts on
+// defaults, is kept aside and never crashes the game.
+TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    std::string dir = test::TempDir();
+    std::ofstream(dir + "/keys.txt") << "100 key down M\n101 key up M\n";
+    ASSERT_EQ(RunBin("--headless --frames 200 --data-dir " + dir + "/d --input " + dir + "/keys.txt --dump-state " +
+                     dir + "/one.json"),
+              0);
+    auto one = DumpOf(dir + "/one.json")["config"]["settings"];
+    ASSERT_EQ(one["cfgMusicLevel"], 0);
+    ASSERT_EQ(RunBin("--headless --frames 50 --data-dir " + dir + "/d --dump-state " + dir + "/two.json"), 0);
+    auto two = DumpOf(dir + "/two.json")["config"]["settings"];
+    EXPECT_EQ(two["cfgMusicLevel"], 0);
+    EXPECT_EQ(two["cfgMusicPrevious"], one["cfgMusicPrevious"]);
+
+    for (const char* junk : {"", "\x01\x02 not json at all", "{\"cfg\": {\"cfgMusicLevel\": \"loud\""}) {
+        std::ofstream(dir + "/d/survivor.json", std::ios::binary | std::ios::trunc) << junk;
+        ASSERT_EQ(RunBin("--headless --frames 50 --data-dir " + dir + "/d --dump-state " + dir + "/three.json"), 0)
+            << junk;
+        auto three = DumpOf(dir + "/three.json");
+        EXPECT_EQ(three["room"], "RoomGame") << junk;
+        EXPECT_TRUE(three["config"]["settings"]["cfgMusicLevel"].is_number()) << junk;
+    }
+    // The last broken file is kept as it was.
+    EXPECT_EQ(Slurp(dir + "/d/survivor.json.bad"), "{\"cfg\": {\"cfgMusicLevel\": \"loud\"");
+}
+
+}  // namespace
