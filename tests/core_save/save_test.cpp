@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSave,
     ::testing::Values(
         BadCase{"truncated", R"({"cfg":{"cfgMusicLevel":0.1,"cfgLanguage":"de"},"stats":{"total":{"coi)"},
-        BadCase{"garbage", std::string("\x01\x02\xff not json at all", 21)},
+        BadCase{"garbage", std::string("\x01\x02\xff not json at all")},
         BadCase{"empty", ""},
         BadCase{"top_is_array", "[1,2,3]"},
         BadCase{"top_is_number", "-1"},
