@@ -13,6 +13,7 @@
 #include "core/save.h"
 #include "core/sound.h"
 #include "core/strings.h"
+#include "core/utils.h"
 #include "economy/economy_hooks.h"
 #include "engine/app.h"
 #include "engine/world.h"
@@ -167,6 +168,7 @@ void Config::onBeginStep() {
     } else {
         --inputDelay;
     }
+    // Cheat keys stay out of release builds.
     if (DeveloperBuild()) DevControls();
     if (saveNeeded) {
         DataSave();
@@ -175,7 +177,7 @@ void Config::onBeginStep() {
 }
 
 void Config::onEndStep() {
-    // Last queued first; an entry queued while playing waits for the next frame.
+    // Last queued first.
     while (sounds.size() > 0) {
         Value sfx = sounds.arr().back();
         sounds.arr().pop_back();
@@ -207,7 +209,7 @@ namespace {
 
 void RouteSocial(const Value& data) {
     const std::string type = data.get("type").strOr("");
-    DebugLog("SOCIAL: " + type);
+    Log("SOCIAL: " + type);
     if (type == "AdMob_OnInitialized") {
         AdsConsentRequestUpdate(3);
     } else if (type == "AdMob_Consent_OnRequestInfoUpdated") {
@@ -222,8 +224,9 @@ void RouteSocial(const Value& data) {
         AdsSetNonPersonalised();
     } else if (type == "AdMob_RewardedVideo_OnLoadFailed" || type == "AdMob_Interstitial_OnLoadFailed" ||
                type == "AdMob_RewardedInterstitial_OnLoadFailed") {
-        Log(data.get("error").str());
-        Log(data.get("errorMessage").str());
+        // The error code is usually a number.
+        Log(ValueText(data.get("error")));
+        Log(ValueText(data.get("errorMessage")));
     } else if (type == "GooglePlayServices_SignIn" || type == "GooglePlayServices_IsAuthenticated") {
     } else if (type == "AdMob_Interstitial_OnDismissed" || type == "AdMob_Interstitial_OnShowFailed") {
         AdsIntentProcess();

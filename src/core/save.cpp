@@ -17,6 +17,7 @@
 #include "core/standin.h"
 #include "economy/economy_hooks.h"
 #include "engine/files.h"
+#include "platform/analytics.h"
 
 namespace game {
 
@@ -324,7 +325,16 @@ std::string FileRead(std::string_view path) {
 }
 
 std::string FileReadBuffer(std::string_view path) {
-    std::string text = FileRead(path);
+    if (path.empty() || FileTooLarge(path)) return "";
+    std::optional<std::string> bytes = eng::files::ReadText(path);
+    if (!bytes) {
+        // A file that is there but cannot be loaded is worth hearing about; a
+        // missing one is not an error.
+        if (eng::files::Exists(path))
+            platform::AnalyticsAddErrorEvent(5, "unable to load the file\n" + std::string(path));
+        return FileRead(path);
+    }
+    std::string text = std::move(*bytes);
     auto zero = text.find('\0');
     if (zero != std::string::npos) text.resize(zero);
     return text;

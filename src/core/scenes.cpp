@@ -15,7 +15,11 @@ namespace game {
 using eng::Value;
 
 void BootGame(eng::World& world) {
-    world.addScene({"RoomSplash", 1280, 720, [](eng::World& w) { w.create<Config>(0, 0); }});
+    // Config lives for the whole process; a return to the splash (GameReset)
+    // finds it already there and must not make a second one.
+    world.addScene({"RoomSplash", 1280, 720, [](eng::World& w) {
+                        if (!ConfigExists()) w.create<Config>(0, 0);
+                    }});
     world.addScene({"RoomMain", 1280, 720, nullptr});
     world.addScene({"RoomGame", 5120, 4096, nullptr});
     world.gotoSceneNow("RoomSplash");

@@ -116,3 +116,20 @@ TEST(Config, InputDelayRunsOutAfterTenFramesOfEachScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunState, ResetGoesBackThroughTheSplashWithoutDoublingThePersistentParts) {
+    test::Harness h;
+    h.step(200);
+    game::GameReset();
+    h.step(2);
+    int splashes = 0;
+    for (const auto& l : game::LogLines()) splashes += l.find("ROOM START: RoomSplash") != std::string::npos;
+    EXPECT_EQ(splashes, 2);
+    ASSERT_GE(h.stepUntil([&] { return h.world().sceneName() == "RoomGame" && game::levelControl(); }, 600), 0);
+    for (const char* k : {"Config", "Camera", "Misc", "Game", "Shadows", "Network"})
+        EXPECT_EQ(h.dump().get("entities").get(k).num(), 1) << k;
+}
+
+}  // namespace

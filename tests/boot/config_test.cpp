@@ -4,6 +4,7 @@
 #include "characters/character.h"
 #include "core/config.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "core/sound.h"
 #include "engine/audio.h"
 #include "support/harness.h"
@@ -52,6 +53,28 @@ TEST(ConfigRouting, UnknownAdEventsAreLoggedAndKnownOnesAreNot) {
     h.step();
     EXPECT_TRUE(h.logHas("Unknown social event: AdMob_Something_New"));
     EXPECT_FALSE(h.logHas("Unknown social event: AdMob_Interstitial_OnLoaded"));
+}
+
+TEST(ConfigRouting, AdEventTypeAndFailedLoadCodeGoToTheLog) {
+    Harness h;
+    h.step();
+    eng::AsyncEvent e;
+    e.type = eng::AsyncEvent::Type::Social;
+    e.data["type"] = "AdMob_Interstitial_OnLoadFailed";
+    e.data["error"] = 3;
+    e.data["errorMessage"] = "No fill";
+    h.world().queueAsync(e);
+    h.step();
+    EXPECT_TRUE(h.logHas("SOCIAL: AdMob_Interstitial_OnLoadFailed"));
+    // The crash-report notes are not the debug output.
+    for (const auto& note : game::config().debugs) EXPECT_EQ(note.find("SOCIAL"), std::string::npos);
+    // The network's error code, then its message, right after the event line.
+    const auto& lines = game::LogLines();
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != "SOCIAL: AdMob_Interstitial_OnLoadFailed") ++i;
+    ASSERT_LT(i + 2, lines.size());
+    EXPECT_EQ(lines[i + 1], "3");
+    EXPECT_EQ(lines[i + 2], "No fill");
 }
 
 TEST(ConfigRouting, GamepadDiscoveryMovesALonePlayerOnlyToThePad) {

@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/save.h"
 #include "engine/files.h"
+#include "platform/analytics.h"
 #include "support/harness.h"
 
 namespace {
@@ -260,6 +261,26 @@ TEST(Files, RoutinesOnTheStorageFolder) {
     // Text with invalid UTF-8 still saves.
     EXPECT_TRUE(game::JsonSave("utf.json", Value::record({{"name", std::string("a\xff" "b")}})));
     EXPECT_TRUE(game::JsonLoad("utf.json").isRecord());
+}
+
+TEST(Files, ReadBufferStopsAtZeroAndReportsALoadFailure) {
+    test::Harness h;
+    EXPECT_TRUE(game::FileWrite("z.bin", std::string("ab\0cd", 5)));
+    EXPECT_EQ(game::FileReadBuffer("z.bin"), "ab");
+    EXPECT_EQ(game::FileRead("z.bin"), std::string("ab\0cd", 5));
+
+    // A missing file is no load failure.
+    platform::AnalyticsReset();
+    EXPECT_EQ(game::FileReadBuffer("missing.bin"), "");
+    EXPECT_TRUE(platform::AnalyticsEvents().empty());
+
+    // A path that is there but cannot be loaded: one severity-5 error naming the path.
+    fs::create_directories(eng::files::FullPath("folder.bin"));
+    EXPECT_EQ(game::FileReadBuffer("folder.bin"), "");
+    ASSERT_EQ(platform::AnalyticsEvents().size(), 1u);
+    EXPECT_EQ(platform::AnalyticsEvents()[0].severity, 5);
+    EXPECT_NE(platform::AnalyticsEvents()[0].message.find("\nfolder.bin"), std::string::npos);
+    platform::AnalyticsReset();
 }
 
 }  // namespace
