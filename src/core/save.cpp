@@ -254,7 +254,9 @@ void SettingsUpdate() {
     if (!ConfigExists()) return;
     ParticlesBloodStyle(Cfg("cfgShowBlood").truthy());
     config().performance = Cfg("cfgPerformance").truthy();
-    TranslationLoad(Cfg("cfgLanguage").strOr("en"));
+    // A saved language the game does not know must not leave it without texts.
+    if (!TranslationLoad(Cfg("cfgLanguage").strOr("en")) && ConfigExists() && config().strings.empty())
+        TranslationLoad("en");
 }
 
 // --- Save data ---

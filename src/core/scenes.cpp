@@ -42,6 +42,7 @@ Value DumpState(eng::World& world) {
         cfg["release"] = c.release;
         cfg["inputDelay"] = c.inputDelay;
         cfg["language"] = c.language;
+        cfg["strings"] = static_cast<double>(c.strings.size());
         cfg["saveNeeded"] = c.saveNeeded;
         cfg["initialized"] = c.initialized;
         cfg["settings"] = c.cfg.clone();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,6 +95,21 @@ TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
     }
     // The last broken file is kept as it was.
     EXPECT_EQ(Slurp(dir + "/d/survivor.json.bad"), "{\"cfg\": {\"cfgMusicLevel\": \"loud\"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, AnUnknownSavedLanguageFallsBackToEnglish) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    std::string dir = test::TempDir();
+    std::filesystem::create_directories(dir + "/d");
+    std::ofstream(dir + "/d/survivor.json") << R"({"cfg": {"cfgLanguage": "xx"}})";
+    ASSERT_EQ(RunBin("--headless --frames 20 --data-dir " + dir + "/d --dump-state " + dir + "/out.json"), 0);
+    auto d = DumpOf(dir + "/out.json");
+    EXPECT_EQ(d["config"]["language"], "en");
+    EXPECT_GE(d["config"]["strings"].get<int>(), 602);
 }
 
 }  // namespace
