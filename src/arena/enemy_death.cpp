@@ -147,7 +147,9 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     if (countStats) {
         if (e.value < 3) {
             static constexpr double kGains[] = {0.6, 0.7, 0.5};
-            PlaySoundAtGain(r.integer(1) == 0 ? "snd_rawr1" : "snd_rawr2", kGains[r.integer(2)]);
+            // Two draws in a fixed order (argument evaluation order is not).
+            const char* rawr = r.integer(1) == 0 ? "snd_rawr1" : "snd_rawr2";
+            PlaySoundAtGain(rawr, kGains[r.integer(2)]);
         } else {
             PlaySoundAtGain("snd_rawr_stronger", 0.7);
             PlaySoundAtGain("snd_thud", 0.8);

@@ -58,11 +58,16 @@ void RemoveBody(Character& c) {
     if (auto* s = eng::W().get<Character>(SpawnEnemyAtPos(x + 50, basey + 5, "enemySprout"))) {
         s->bdir = -1;
         EnemyMoverWait(s->id(), 10);
-        KnockbackChar(*s, 45, 4 + double(r.integer(2)), 6 + double(r.integer(2)), 1);
+        // Power before lift: argument order of evaluation is not fixed in C++.
+        double power = 4 + double(r.integer(2));
+        double lift = 6 + double(r.integer(2));
+        KnockbackChar(*s, 45, power, lift, 1);
     }
     if (auto* s = eng::W().get<Character>(SpawnEnemyAtPos(x - 50, basey + 5, "enemySprout"))) {
         EnemyMoverWait(s->id(), 10);
-        KnockbackChar(*s, 135, 4 + double(r.integer(2)), 7 + double(r.integer(2)), 1);
+        double power = 4 + double(r.integer(2));
+        double lift = 7 + double(r.integer(2));
+        KnockbackChar(*s, 135, power, lift, 1);
     }
 }
 
