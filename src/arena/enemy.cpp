@@ -269,8 +269,9 @@ void BatStep(Character& c) {
     if (!c.is<Enemy>()) return;
     Enemy& e = static_cast<Enemy&>(c);
     e.ignoreStep = e.autoAngle = e.doesBodyDamage = true;
+    // A corpse is knocked back too: it falls in state 0 and lies in 13 once the push has died away.
     if (e.dead) e.state = 13;
-    else if (e.kb) e.state = 0;
+    if (e.kb) e.state = 0;
     if (e.step == 1) {
         auto& T = Parts();
         PartCircle(T.psFront, e.x, e.y, T.cloudParticle, 3);

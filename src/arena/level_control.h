@@ -92,6 +92,9 @@ LevelControl* levelControl();  // nullptr outside a run
 // Creates the player of `slot` at (x, y) on the field; no entity when the
 // player kind cannot be made.
 eng::Handle SpawnPlayer(int slot, double x, double y);
+// Adds the local co-op players 1..count-1 on the slots after `firstSlot`, then
+// rebuilds every player's buffs (run right after player 0 is placed).
+void CoopSetup(int count, int firstSlot);
 
 // The arena set-up, the one-second clock and the spawn check (run as the controller).
 void LevelControlArenaSetup(LevelControl& lc);

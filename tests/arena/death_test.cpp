@@ -172,6 +172,30 @@ TEST(EnemyDeath, ABatFallsAndLiesUpsideDown) {
     EXPECT_DOUBLE_EQ(bat->targetAngle, 180 * bat->bdir);
 }
 
+TEST(EnemyDeath, AShotBatKeepsFlappingUntilItsFallEnds) {
+    Field r;
+    r.quiet();
+    game::Enemy* bat = r.spawn("enemyBat", 250, 0);
+    r.step(2);
+    game::EnemyDestroy(*bat, r.hero->id(), true, 2);
+    ASSERT_TRUE(bat->kb);
+    // While the dead body is still knocked back it counts as knocked back, not lying.
+    r.step(1);
+    EXPECT_TRUE(bat->kb);
+    EXPECT_EQ(bat->state, 0);
+    EXPECT_DOUBLE_EQ(bat->imageSpeed, 0.1);
+    int frames = 1;
+    while (bat->kb && frames < 200) {
+        r.step(1);
+        ++frames;
+    }
+    ASSERT_FALSE(bat->kb);
+    EXPECT_DOUBLE_EQ(bat->altitude, 0);
+    // The frame its push ends it lies still.
+    EXPECT_EQ(bat->state, 13);
+    EXPECT_EQ(bat->imageSpeed, 0);
+}
+
 TEST(EnemyDeath, ARemovedCactusBodyReleasesTwoSprouts) {
     Field r;
     r.quiet();
