@@ -109,6 +109,8 @@ void LevelControlArenaSetup(LevelControl& lc) {
     if (GameExists()) {
         Game& g = game();
         g.player.assign(1, hero);
+        // Further local players, and every player's buffs rebuilt.
+        CoopSetup(g.playerCount, 0);
         // 2. The Game entity marks the centre.
         g.x = cx;
         g.y = cy;

@@ -2,8 +2,10 @@
 #include "arena/level_control.h"
 #include "characters/character.h"
 #include "characters/gamepad.h"
+#include "core/game.h"
 #include "core/release.h"
 #include "engine/world.h"
+#include "view/camera.h"
 
 namespace game {
 
@@ -13,6 +15,27 @@ eng::Handle SpawnPlayer(int slot, double x, double y) {
     // Touch builds steer with the floating stick (one per run).
     if (slot == 0 && (IsMobile() || IsMobileWeb())) JoystickCreate();
     return p->id();
+}
+
+void CoopSetup(int count, int firstSlot) {
+    eng::World& w = eng::W();
+    LevelControl* lc = levelControl();
+    for (int i = 1; i < count; ++i) {
+        eng::Handle h = SpawnObjectAtLevel(lc ? lc->current : eng::Value(), firstSlot + i, "PlayerFighter");
+        auto* p = w.get<PlayerFighter>(h);
+        if (!p) continue;
+        p->index = i;
+        p->localIndex = i;
+        if (GameExists()) {
+            Game& g = game();
+            if (g.player.size() <= size_t(i)) g.player.resize(size_t(i) + 1);
+            g.player[size_t(i)] = h;
+            if (size_t(i) < g.defaultScheme.size()) p->controls = g.defaultScheme[size_t(i)];
+        }
+    }
+    // Several players: the camera follows their mean.
+    if (count > 1) w.each<TrackBall>([](TrackBall& t) { t.type = TrackMode::Multi; });
+    w.each<Player>([](Player& p) { PlayerBuffsReload(p); });
 }
 
 }  // namespace game
