@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "arena/level_control.h"
+#include "characters/character.h"
+#include "combat/projectile.h"
 #include "core/config.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -130,6 +132,42 @@ TEST(RunState, ResetGoesBackThroughTheSplashWithoutDoublingThePersistentParts) {
     ASSERT_GE(h.stepUntil([&] { return h.world().sceneName() == "RoomGame" && game::levelControl(); }, 600), 0);
     for (const char* k : {"Config", "Camera", "Misc", "Game", "Shadows", "Network"})
         EXPECT_EQ(h.dump().get("entities").get(k).num(), 1) << k;
+}
+
+}  // namespace
+
+
+namespace {
+
+// Pausing stands every moving part still; resuming lets them go again.
+TEST(RunState, PauseReachesEveryProjectileAndCharacter) {
+    test::HarnessOptions o;
+    o.script = "100 key down D\n400 key up D\n";
+    test::Harness h(o);
+    ASSERT_GE(h.stepUntil([&] { return h.world().count<game::Projectile>() > 0; }, 1500), 0);
+    ASSERT_TRUE(game::GamePause());
+    int chars = 0, shots = 0;
+    h.world().each<game::Character>([&](game::Character& c) { EXPECT_FALSE(c.isGameRunning); ++chars; });
+    h.world().each<game::Projectile>([&](game::Projectile& p) { EXPECT_TRUE(p.isPaused); ++shots; });
+    EXPECT_GT(chars, 1);
+    EXPECT_GT(shots, 0);
+    ASSERT_TRUE(game::GamePause());
+    h.world().each<game::Character>([&](game::Character& c) { EXPECT_TRUE(c.isGameRunning); });
+    h.world().each<game::Projectile>([&](game::Projectile& p) { EXPECT_FALSE(p.isPaused); });
+}
+
+TEST(RunState, SilentPauseRemovesEveryShotAndOpensNoMenu) {
+    test::HarnessOptions o;
+    o.script = "100 key down D\n400 key up D\n";
+    test::Harness h(o);
+    ASSERT_GE(h.stepUntil([&] { return h.world().count<game::Projectile>() > 0; }, 1500), 0);
+    game::GamePauseSilent();
+    h.step();
+    EXPECT_TRUE(game::GamePaused());
+    EXPECT_EQ(h.world().count<game::Projectile>(), 0);
+    game::GameUnpause();
+    EXPECT_EQ(game::game().context, 2);
+    EXPECT_TRUE(game::GameRunning());
 }
 
 }  // namespace
