@@ -14,12 +14,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/level_control.h"
 #include "characters/character.h"
 #include "combat/projectile.h"
 #include "core/log.h"
-#include "core/scenes.h"
+#include "flow/flow.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/random.h"

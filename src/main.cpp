@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/release.h"
-#include "core/scenes.h"
+#include "core/core.h"
+#include "flow/flow.h"
 #include "engine/backend.h"
 #include "engine/app.h"
 

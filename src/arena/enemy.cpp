@@ -4,16 +4,14 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/mover.h"
-#include "characters/rig.h"
-#include "combat/projectile.h"
-#include "core/misc.h"
-#include "core/utils.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
+#include "view/view.h"
 
 namespace game {
 

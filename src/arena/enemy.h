@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "characters/character.h"
+#include "characters/characters.h"
 #include "engine/draw.h"
 #include "engine/value.h"
 

@@ -2,20 +2,16 @@
 // dead look and the kill statistics; and the popped zombie head.
 #include <cmath>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/enemy.h"
 #include "arena/mover.h"
-#include "characters/rig.h"
-#include "combat/combat_hooks.h"
-#include "combat/projectile.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/sound.h"
-#include "economy/economy_hooks.h"
-#include "economy/stats.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/particles.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -5,12 +5,11 @@
 
 #include "arena/enemy.h"
 #include "arena/level_control.h"
-#include "characters/char_pass.h"
-#include "characters/rig.h"
-#include "core/config.h"
+#include "characters/characters.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/particles.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -3,8 +3,7 @@
 // earlier one there; both stay in the list).
 #include "arena/enemy.h"
 
-#include "core/config.h"
-#include "core/game.h"
+#include "core/core.h"
 
 namespace game {
 

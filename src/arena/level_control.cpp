@@ -1,19 +1,24 @@
 #include "arena/level_control.h"
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/enemy.h"
-#include "characters/character.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/mods.h"
-#include "economy/stats.h"
+#include "characters/characters.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
+#include "view/view.h"
 
 namespace game {
 
 LevelControl* levelControl() { return eng::W().first<LevelControl>(); }
+
+void RunControllerCreate() {
+    LevelControl* lc = eng::W().create<LevelControl>(0, 0);
+    lc->firstLevelHold = true;
+    lc->active = true;
+    lc->spawnEnemies = true;
+}
 
 LevelControl::LevelControl() = default;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "characters/controls.h"
-#include "core/utils.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
 

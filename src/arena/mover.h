@@ -3,7 +3,7 @@
 // line that walks toward the hero (or roams while its enemy sleeps) and steps
 // around Collider obstacles. The enemy copies it in its frame update; the
 // proxy steps in the end-frame phase.
-#include "characters/character.h"
+#include "characters/characters.h"
 #include "engine/entity.h"
 
 namespace game {

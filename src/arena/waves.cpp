@@ -4,18 +4,16 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/enemy.h"
 #include "arena/level_control.h"
 #include "arena/mover.h"
-#include "characters/character.h"
-#include "core/game.h"
-#include "core/log.h"
-#include "core/utils.h"
-#include "economy/stats.h"
+#include "characters/characters.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

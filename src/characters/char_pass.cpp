@@ -5,18 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "characters/char_pass.h"
 #include "characters/character.h"
-#include "characters/rig_hooks.h"
-#include "combat/combat_hooks.h"
-#include "core/config.h"
-#include "core/misc.h"
-#include "core/sound.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
+#include "view/view.h"
 
 namespace game {
 

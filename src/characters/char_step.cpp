@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/level_control.h"
+#include "arena/arena.h"
 #include "characters/character.h"
-#include "combat/combat_hooks.h"
-#include "core/config.h"
-#include "core/misc.h"
-#include "core/sound.h"
+#include "combat/combat.h"
+#include "core/core.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/shadows.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -1,15 +1,13 @@
 #include "characters/character.h"
-#include "characters/character_hooks.h"
+#include "characters/characters.h"
 
 #include <cmath>
 
-#include "core/config.h"
-#include "core/game.h"
-#include "core/log.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "online/network.h"
-#include "view/camera.h"
+#include "online/online.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -3,24 +3,18 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "arena/level_control.h"
+#include "arena/arena.h"
 #include "characters/character.h"
 #include "characters/gamepad.h"
 #include "characters/input_schemes.h"
-#include "combat/combat_hooks.h"
-#include "combat/weapon.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/sound.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/input.h"
 #include "engine/world.h"
-#include "online/network.h"
-#include "ui/ui_hooks.h"
-#include "view/camera.h"
-#include "view/shadows.h"
+#include "online/online.h"
+#include "ui/ui.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -4,14 +4,12 @@
 
 #include <cmath>
 
-#include "combat/combat_hooks.h"
-#include "core/sound.h"
-#include "economy/economy_hooks.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/particles.h"
-#include "view/sprites_field.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

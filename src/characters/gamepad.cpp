@@ -6,14 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "arena/level_control.h"
+#include "arena/arena.h"
 #include "characters/input_schemes.h"
 #include "characters/rig.h"
-#include "core/boot_hooks.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/log.h"
-#include "core/misc.h"
+#include "core/core.h"
 #include "engine/world.h"
 
 namespace game {

@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "characters/character.h"
-#include "characters/character_hooks.h"
+#include "characters/characters.h"
 #include "characters/gamepad.h"
 #include "characters/rig.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/misc.h"
-#include "core/release.h"
-#include "core/standin.h"
+#include "core/core.h"
 #include "engine/input.h"
 #include "engine/world.h"
-#include "online/network.h"
+#include "online/online.h"
 
 namespace game {
 
@@ -324,12 +320,6 @@ void ControlsSwipeInit(Player& p) {
 bool mouse_check_with_padding() { return eng::input::MouseHeld() && MouseInsidePadding(); }
 bool mouse_pressed_with_padding() { return eng::input::MousePressed() && MouseInsidePadding(); }
 bool mouse_released_with_padding() { return eng::input::MouseReleased() && MouseInsidePadding(); }
-
-// Without a co-op input buffer nothing is delivered.
-SURVIVOR_STANDIN void PlayerInputFromBuffer(Player& p) {
-    p.upPress = p.downPress = p.leftPress = p.rightPress = false;
-    p.upRelease = p.downRelease = p.leftRelease = p.rightRelease = false;
-}
 
 // ---- The pointer ----
 

@@ -3,29 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/level_control.h"
+#include "arena/arena.h"
 #include "characters/character.h"
-#include "characters/character_hooks.h"
+#include "characters/characters.h"
 #include "characters/controls.h"
 #include "characters/gamepad.h"
 #include "characters/input_schemes.h"
 #include "characters/rig.h"
-#include "combat/combat_hooks.h"
-#include "combat/weapon.h"
-#include "core/boot_hooks.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/misc.h"
-#include "core/mods.h"
-#include "core/scenes.h"
-#include "core/sound.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/shadows.h"
+#include "view/view.h"
 
 namespace game {
 
@@ -380,6 +370,17 @@ void PlayersGamepadLost(int padIndex, const std::string& text) {
     });
 }
 
+void GamepadOnSystemEvent(const Value& data) {
+    const std::string type = data.get("event_type").strOr("");
+    if (type == "gamepad discovered") {
+        int slot = GamepadCheck();
+        if (!GameExists() || game().playerCount != 1 || slot == -1) return;
+        PlayersSwitchToGamepad(slot, _s("system_gamepad_connected", slot));
+    } else if (type == "gamepad lost") {
+        PlayersGamepadLost(static_cast<int>(data.get("pad_index").num()), _s("system_gamepad_disconnected"));
+    }
+}
+
 void PlayersStopForDialog() {
     eng::W().each<Player>([](Player& p) {
         DestMarkerHide();
@@ -398,51 +399,5 @@ eng::Handle PlayerFindByIndex(int index, bool local) {
     return found;
 }
 
-// ---- State dump ----
-
-namespace {
-
-void DumpPlayers(eng::World& w, Value& out) {
-    Value list = Value::array();
-    w.each<PlayerFighter>([&](PlayerFighter& p) {
-        Value v = Value::record();
-        v["x"] = p.x;
-        v["y"] = p.y;
-        v["basex"] = p.basex;
-        v["basey"] = p.basey;
-        v["altitude"] = p.altitude;
-        v["hp"] = p.hp;
-        v["controls"] = p.controls;
-        v["device"] = p.device;
-        v["mSpeed"] = p.mSpeed;
-        v["movementDir"] = p.movementDir;
-        v["bdir"] = p.bdir;
-        v["isPlaying"] = p.isPlaying;
-        v["levelUp"] = p.levelUp;
-        v["dead"] = p.dead;
-        v["weaponId"] = p.weaponId;
-        v["pistolShots"] = p.pistolShots;
-        v["hasHat"] = p.hasHat;
-        v["hasPants"] = p.hasPants;
-        v["hasNeck"] = p.hasNeck;
-        v["hasGlasses"] = p.hasGlasses;
-        list.push(v);
-    });
-    out["players"] = list;
-    if (Joystick* j = JoystickFind()) {
-        Value v = Value::record();
-        v["x"] = j->x;
-        v["y"] = j->y;
-        v["touching"] = j->touching;
-        v["touchRatio"] = j->touchRatio;
-        v["normaldir"] = j->normaldir;
-        v["learned"] = j->learned;
-        out["joystick"] = v;
-    }
-}
-
-const bool g_dumpRegistered = (DumpSections().push_back(&DumpPlayers), true);
-
-}  // namespace
 
 }  // namespace game

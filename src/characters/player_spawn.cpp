@@ -1,11 +1,10 @@
 // Placing a player on the field.
-#include "arena/level_control.h"
+#include "arena/arena.h"
 #include "characters/character.h"
 #include "characters/gamepad.h"
-#include "core/game.h"
-#include "core/release.h"
+#include "core/core.h"
 #include "engine/world.h"
-#include "view/camera.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "characters/character.h"
-#include "core/misc.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 // drawing (rig_draw.cpp) stacks the parts back to front from those outputs.
 #include <string>
 
-#include "characters/rig_hooks.h"
+#include "characters/characters.h"
 #include "engine/draw.h"
 #include "engine/value.h"
 

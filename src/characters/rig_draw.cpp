@@ -5,11 +5,9 @@
 
 #include "characters/character.h"
 #include "characters/rig.h"
-#include "combat/combat_hooks.h"
-#include "core/game.h"
-#include "core/log.h"
-#include "core/misc.h"
-#include "economy/economy_hooks.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
 

@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "combat/combat_grid.h"
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 #include "combat/combat_sprites.h"
 #include "combat/hits.h"
 #include "combat/projectile.h"
-#include "core/config.h"
-#include "core/sound.h"
-#include "core/strings.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

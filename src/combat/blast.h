@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/character.h"
+#include "characters/characters.h"
 #include "engine/handle.h"
 
 namespace game {

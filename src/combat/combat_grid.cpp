@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/character.h"
+#include "characters/characters.h"
 
 namespace game {
 

@@ -2,23 +2,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "characters/character.h"
-#include "combat/combat_hooks.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
 #include "combat/projectile.h"
 #include "combat/weapon.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/mods.h"
-#include "core/sound.h"
-#include "core/strings.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Health and knockback primitives beside the hit routine (combat_hooks.h
 // declares the ones other subsystems call).
-#include "characters/character.h"
-#include "combat/combat_hooks.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
 
 namespace game {
 

@@ -4,23 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "arena/arena_hooks.h"
-#include "arena/level_control.h"
-#include "characters/character.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
 #include "combat/blast.h"
 #include "combat/hits.h"
 #include "combat/weapon.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/log.h"
-#include "core/mods.h"
-#include "core/sound.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/text_draw.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -7,18 +7,14 @@
 
 #include "combat/blast.h"
 #include "combat/combat_grid.h"
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 #include "combat/combat_sprites.h"
 #include "combat/weapon.h"
-#include "core/misc.h"
-#include "core/sound.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

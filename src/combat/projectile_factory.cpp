@@ -5,15 +5,11 @@
 #include "combat/combat_sprites.h"
 #include "combat/projectile.h"
 #include "combat/weapon.h"
-#include "core/config.h"
-#include "core/sound.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/camera.h"
-#include "view/particles.h"
-#include "view/shadows.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/character.h"
+#include "characters/characters.h"
 #include "combat/blast.h"
 #include "combat/combat_grid.h"
 #include "combat/projectile.h"
-#include "core/game.h"
-#include "core/misc.h"
-#include "core/sound.h"
-#include "core/utils.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "view/particles.h"
+#include "view/view.h"
 
 namespace game {
 

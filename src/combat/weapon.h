@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
 #include "engine/value.h"

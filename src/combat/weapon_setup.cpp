@@ -2,9 +2,9 @@
 // a projectile.
 #include <string>
 
-#include "characters/character.h"
+#include "characters/characters.h"
 #include "combat/weapon.h"
-#include "economy/economy_hooks.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/world.h"
 

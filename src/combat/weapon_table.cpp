@@ -3,9 +3,8 @@
 
 #include "combat/combat_sprites.h"
 #include "combat/weapon.h"
-#include "core/config.h"
-#include "core/release.h"
-#include "economy/economy_hooks.h"
+#include "core/core.h"
+#include "economy/economy.h"
 
 namespace game {
 

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "characters/character_hooks.h"
 #include "core/back_key.h"
-#include "core/boot_hooks.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/mods.h"
@@ -13,14 +10,11 @@
 #include "core/save.h"
 #include "core/sound.h"
 #include "core/strings.h"
+#include "core/transition.h"
+#include "core/upcalls.h"
 #include "core/utils.h"
-#include "economy/economy_hooks.h"
 #include "engine/app.h"
 #include "engine/world.h"
-#include "missions/mission_hooks.h"
-#include "online/network.h"
-#include "ui/ui_hooks.h"
-#include "view/camera.h"
 #include "core/misc.h"
 
 namespace game {
@@ -53,17 +47,17 @@ void Config::onCreate() {
     eng::draw::SetFont(eng::FontFind("font0"));
 
     // 3. Shared particle systems.
-    CreateParticleSystem();
+    Up().createParticleSystem();
 
     // 4. The other persistent parts, in this order.
     eng::World& w = eng::W();
-    w.create<Camera>(0, 0);
+    Up().createCamera();
     w.create<Misc>(0, 0);
     w.create<Game>(0, 0);
-    w.create<Network>(0, 0);
+    Up().createNetwork();
 
     // 5. Digit glyphs and their advances.
-    DigitSpritesInit();
+    Up().digitSpritesInit();
     for (int i = 0; i < 14; ++i) {
         d[i] = eng::SpriteFind(kDigitSprites[i]);
         dw[i] = d[i] >= 0 ? std::ceil(eng::SpriteWidth(d[i]) * 0.8) : 0;
@@ -121,7 +115,7 @@ void Config::onSceneStart() {
     const std::string& scene = eng::W().sceneName();
     inputDelay = 10;
     Log("ROOM START: " + scene);
-    ScreenCheck(true);
+    Up().screenCheck(true);
 
     if (!initialized) {
         DefaultsInit();
@@ -129,21 +123,16 @@ void Config::onSceneStart() {
             game().lastShopItems = Value::record();
             game().mods = GameModsDefault();
         }
-        StatsInit();
-        ItemsInit();
-        FeaturesInit();
-        SkillsInit();
-        AdsInit();
-        MissionsReload();
+        Up().subsystemsInit();
         DataLoad();
-        TranslateContent(false);
+        Up().translateContent();
         initialized = true;
     }
 
-    GamepadCheck();
+    Up().gamepadCheck();
 
     if (scene == "RoomSplash") {
-        ZubrixInitCallbacks();
+        Up().portalInit();
         if (!Mobile() && !browser) {
             if (Cfg("cfgFullscreen").truthy()) {
                 eng::WindowSetFullscreen(true);
@@ -156,20 +145,20 @@ void Config::onSceneStart() {
     } else if (scene == "RoomMain") {
         CrashReportSend();
     } else if (scene == "RoomGame") {
-        RunStatsInit();
+        Up().runStatsInit();
         GameStartRunning();
     }
 }
 
 void Config::onBeginStep() {
-    ScreenCheck(false);
+    Up().screenCheck(false);
     if (inputDelay <= 0) {
-        InterfaceControls();
+        Up().interfaceControls();
     } else {
         --inputDelay;
     }
     // Cheat keys stay out of release builds.
-    if (DeveloperBuild()) DevControls();
+    if (DeveloperBuild()) Up().devControls();
     if (saveNeeded) {
         DataSave();
         saveNeeded = false;
@@ -205,77 +194,13 @@ void Config::onTimer(int n) {
     }
 }
 
-namespace {
-
-void RouteSocial(const Value& data) {
-    const std::string type = data.get("type").strOr("");
-    Log("SOCIAL: " + type);
-    if (type == "AdMob_OnInitialized") {
-        AdsConsentRequestUpdate(3);
-    } else if (type == "AdMob_Consent_OnRequestInfoUpdated") {
-        if (AdsConsentStatus() == 2) AdsConsentLoadForm();
-    } else if (type == "AdMob_Consent_OnRequestInfoUpdateFailed" || type == "AdMob_Consent_OnLoadFailed") {
-        AdsSetNonPersonalised();
-        AdsReload();
-    } else if (type == "AdMob_Consent_OnLoaded") {
-        AdsConsentShowForm();
-    } else if (type == "AdMob_Consent_OnShown") {
-    } else if (type == "AdMob_Consent_OnShowFailed") {
-        AdsSetNonPersonalised();
-    } else if (type == "AdMob_RewardedVideo_OnLoadFailed" || type == "AdMob_Interstitial_OnLoadFailed" ||
-               type == "AdMob_RewardedInterstitial_OnLoadFailed") {
-        // The error code is usually a number.
-        Log(ValueText(data.get("error")));
-        Log(ValueText(data.get("errorMessage")));
-    } else if (type == "GooglePlayServices_SignIn" || type == "GooglePlayServices_IsAuthenticated") {
-    } else if (type == "AdMob_Interstitial_OnDismissed" || type == "AdMob_Interstitial_OnShowFailed") {
-        AdsIntentProcess();
-    } else if (type == "AdMob_RewardedVideo_OnDismissed") {
-        MusicRestore();
-        AdsReload();
-    } else if (type == "AdMob_RewardedVideo_OnFullyShown") {
-        MusicSilence();
-    } else if (type == "AdMob_RewardedVideo_OnReward" || type == "AdMob_RewardedInterstitial_OnReward") {
-        AdsRewardFinished(config().adIntent, config().adArg.num());
-    } else if (type == "AdMob_RewardedVideo_OnLoaded" || type == "AdMob_RewardedInterstitial_OnLoaded" ||
-               type == "AdMob_Interstitial_OnLoaded") {
-    } else {
-        Log("Unknown social event: " + type);
-    }
-}
-
-void RouteHttp(const Value& data) {
-    const Value& status = data.get("status");
-    const Value& result = data.get("result");
-    if (!status.isNumber() || status.num() != 0 || !result.isString()) return;
-    double id = data.get("id").num();
-    if (id == config().reqStringKeys) {
-        TranslationParseKeyData(result.str());
-        return;
-    }
-    TranslationParse(id, result.str());
-}
-
-void RouteSystem(const Value& data) {
-    const std::string type = data.get("event_type").strOr("");
-    if (type == "gamepad discovered") {
-        int slot = GamepadCheck();
-        if (!GameExists() || game().playerCount != 1 || slot == -1) return;
-        PlayersSwitchToGamepad(slot, _s("system_gamepad_connected", slot));
-    } else if (type == "gamepad lost") {
-        PlayersGamepadLost(static_cast<int>(data.get("pad_index").num()), _s("system_gamepad_disconnected"));
-    }
-}
-
-}  // namespace
-
 void Config::onAsync(const eng::AsyncEvent& e) {
     using T = eng::AsyncEvent::Type;
     if (!e.data.isRecord()) return;
     switch (e.type) {
-        case T::Social: RouteSocial(e.data); break;
-        case T::Http: RouteHttp(e.data); break;
-        case T::System: RouteSystem(e.data); break;
+        case T::Social: Up().socialEvent(e.data); break;
+        case T::Http: Up().httpEvent(e.data); break;
+        case T::System: Up().systemEvent(e.data); break;
         default: break;
     }
 }
@@ -291,7 +216,7 @@ void Config::onKeyPress(int key) {
             break;
         case 'N':
             SoundToggle();
-            SoundButtonsRefresh(SoundOn());
+            Up().soundButtonsRefresh(SoundOn());
             break;
         case 'P':
             GamePause();

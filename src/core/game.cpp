@@ -2,24 +2,15 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "arena/level_control.h"
-#include "characters/character_hooks.h"
-#include "combat/combat_hooks.h"
-#include "core/boot_hooks.h"
 #include "core/config.h"
 #include "core/log.h"
 #include "core/mods.h"
 #include "core/release.h"
-#include "economy/economy_hooks.h"
+#include "core/transition.h"
+#include "core/upcalls.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "missions/mission_hooks.h"
-#include "online/network.h"
-#include "ui/ui_hooks.h"
-#include "view/camera.h"
-#include "view/shadows.h"
 
 namespace game {
 
@@ -43,7 +34,7 @@ void Game::onCreate() {
     defaultScheme[0] = IsMobile() ? 7 : 0;
     defaultScheme[1] = 1;
     defaultScheme[2] = 3;
-    eng::W().create<Shadows>(0, 0);
+    Up().createShadows();
 }
 
 void Game::onSceneStart() {
@@ -51,14 +42,12 @@ void Game::onSceneStart() {
     playerCount = 1;
     GameSetState("gameWaiting");
     mainScheme = 12;
-    StatUpdateStrings();
+    Up().statUpdateStrings();
     GameStart(GameModsDefault());
 }
 
 void Game::onSceneEnd() {
-    VehiclesFreeSounds();
-    PlayersSceneEnd();
-    ArenaSceneEnd();
+    Up().sceneEnd();
 }
 
 // State and mode
@@ -70,23 +59,9 @@ bool GameRunning() { return GameState("gameRunning"); }
 
 void GameSetState(const std::string& name, bool silent) {
     Log("GameSetState: " + name);
-    if (name == "gamePaused") {
-        MouseCursorUpdate(true);
-        if (!silent) {
-            MenuShowPause();
-            MissionTasksShow(true);
-        }
-    } else if (name == "gameRunning") {
-        MenuHideAll();
-        MissionTasksShow(false);
-    } else {
-        MouseCursorUpdate(true);
-    }
+    Up().stateChanging(name, silent);
     game().state = name;
-    const bool running = name == "gameRunning";
-    ProjectilesSetPaused(!running);
-    SawsSetGameRunning(running);
-    CharactersSetGameRunning(running);
+    Up().runningChanged(name == "gameRunning");
 }
 
 const std::string& GameMode() { return game().mode; }
@@ -103,7 +78,7 @@ bool GameMod(std::string_view id) { return GameExists() && game().MID == id; }
 
 void GameSetContext(int context) {
     game().context = context;
-    if (CameraExists()) CameraSetCoinBackground(context == 3);
+    Up().coinBackground(context == 3);
 }
 
 // Pause family
@@ -112,17 +87,14 @@ bool GamePause(const std::string& reason) {
     Game& g = game();
     g.pauseReason = reason;
     if (g.state == "gameRunning") {
-        if (IsOnlineGame() && !NetGameCanBePaused()) {
-            MenuShowOnlinePause();
-            return true;
-        }
-        if (!NpcEngaged()) GameSetState("gamePaused");
-        if (IsZubrix() && reason != "ad") ZubrixCall("pause");
+        if (Up().onlinePauseInstead()) return true;
+        if (!Up().npcEngaged()) GameSetState("gamePaused");
+        if (IsZubrix() && reason != "ad") Up().portalCall("pause");
         return true;
     }
     if (g.state == "gamePaused") {
         GameSetState("gameRunning");
-        if (IsZubrix() && reason != "ad") ZubrixCall("resume");
+        if (IsZubrix() && reason != "ad") Up().portalCall("resume");
         return true;
     }
     return false;
@@ -137,9 +109,7 @@ void GameUnpause() {
 void GamePauseSilent() {
     if (!GameRunning()) return;
     GameSetState("gamePaused", true);
-    MissionTasksShow(true);
-    PlayersStopForDialog();
-    ProjectilesDestroyAll();
+    Up().pausedSilently();
 }
 
 // Run flow
@@ -149,9 +119,9 @@ void GameStart(const Value& mods) {
     Game& g = game();
     g.mods = mods.clone();
     g.MID = g.mods.get("mId").strOr("default");
-    RunStatsInit();
+    Up().runStatsInit();
     Log("GameStart: " + g.MID);
-    OnlineGameSet(g.mods.get("mOnline").truthy());
+    Up().onlineGameSet(g.mods.get("mOnline").truthy());
     GameSetMode(g.mods.get("mGameMode").strOr("modeGeneral"));
     RoomTransition("RoomGame", 0, false, true);
 }
@@ -164,18 +134,15 @@ std::vector<double> GameXpTable(int levels) {
 
 void GameStartRunning() {
     Game& g = game();
-    UpgradesInit();
+    Up().upgradesInit();
     g.xpLevels = GameXpTable(g.xpLevelMax);
     g.upgraded = Value::array();
     GameSetState("gameRunning");
     g.playerCount = 1;
     g.shootingEnabled = true;
-    LevelControl* lc = eng::W().create<LevelControl>(0, 0);
-    lc->firstLevelHold = true;
-    lc->active = true;
-    lc->spawnEnemies = true;
+    Up().createRunController();
     if (ConfigExists()) config().timer[1] = 1;
-    if (g.isRestart) GrantUpgradePoint(1);
+    if (g.isRestart) Up().grantUpgradePoint(1);
 }
 
 void GameRestart() {
@@ -208,7 +175,7 @@ void GameReset() {
     eng::W().gotoScene("RoomSplash");
 }
 
-void GameClearRunStats() { RunStatsInit(); }
+void GameClearRunStats() { Up().runStatsInit(); }
 
 std::string bool_word(bool value, const std::string& yes, const std::string& no) { return value ? yes : no; }
 
@@ -223,14 +190,17 @@ void GameSave(bool keepRun) {
             if (xp >= t[i]) level = static_cast<int>(i);
         c.statsTotal.set("statXpLevel", level);
     }
-    StatsTotalSave();
-    if (!keepRun) RunStatsInit();
+    Up().statsTotalSave();
+    if (!keepRun) Up().runStatsInit();
 }
 
 // Players
 
-eng::Handle GameGetPlayer(int index) { return PlayerFindByIndex(index, false); }
-eng::Handle GameGetLocalPlayer(int localIndex) { return PlayerFindByIndex(localIndex, true); }
+// The run flow's end of a run: the weapon offer, the game-over screens, the save.
+void GameEnd(const std::string& state, bool force) { Up().gameEnd(state, force); }
+
+eng::Handle GameGetPlayer(int index) { return Up().playerFind(index, false); }
+eng::Handle GameGetLocalPlayer(int localIndex) { return Up().playerFind(localIndex, true); }
 
 void Enums() {}
 

@@ -20,6 +20,7 @@
 
 #include "core/config.h"
 #include "core/log.h"
+#include "core/upcalls.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/world.h"
@@ -36,8 +37,6 @@
 #endif
 
 namespace game {
-
-void TranslationSetup();
 
 namespace {
 
@@ -155,7 +154,7 @@ void Setup() {
     c.spawn = false;
     c.forceSpawn = -4;
     c.testBoss = -4;
-    TranslationSetup();
+    Up().translationSetup();
     c.spawn = true;
     c.showMission = true;
     c.steam = false;

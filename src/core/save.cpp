@@ -9,13 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena/arena_hooks.h"
-#include "core/boot_hooks.h"
 #include "core/config.h"
 #include "core/log.h"
 #include "core/records.h"
-#include "core/standin.h"
-#include "economy/economy_hooks.h"
+#include "core/upcalls.h"
 #include "engine/files.h"
 #include "platform/analytics.h"
 
@@ -141,7 +138,7 @@ void LoadStats(const Value& data, LoadReport& report) {
         }
         clean[part] = CleanNumbers(store, std::string("stats.") + part, report);
     }
-    StatsLoad(clean);
+    Up().statsLoad(clean);
 }
 
 void LoadInventories(const Value& data, LoadReport& report) {
@@ -168,7 +165,7 @@ void LoadInventories(const Value& data, LoadReport& report) {
             clean.push(inv);
         }
     }
-    InventoryLoad(clean);
+    Up().inventoryLoad(clean);
 }
 
 void LoadUnlocks(const Value& data, LoadReport& report) {
@@ -252,18 +249,18 @@ void IniSaveSettings() { CfgSave(); }
 
 void SettingsUpdate() {
     if (!ConfigExists()) return;
-    ParticlesBloodStyle(Cfg("cfgShowBlood").truthy());
+    Up().particlesBloodStyle(Cfg("cfgShowBlood").truthy());
     config().performance = Cfg("cfgPerformance").truthy();
     // A saved language the game does not know must not leave it without texts.
-    if (!TranslationLoad(Cfg("cfgLanguage").strOr("en")) && ConfigExists() && config().strings.empty())
-        TranslationLoad("en");
+    if (!Up().translationLoad(Cfg("cfgLanguage").strOr("en")) && ConfigExists() && config().strings.empty())
+        Up().translationLoad("en");
 }
 
 // --- Save data ---
 
 void DefaultsInit() {
     for (const auto& d : CfgDefaults()) CfgSet(d.key, d.value, false);
-    EnemiesInit();
+    Up().enemiesInit();
 }
 
 void DataLoad() {
@@ -283,7 +280,7 @@ void DataLoad() {
         if (!report.problems.empty()) KeepBadCopy(file, report);
     }
     SettingsUpdate();
-    UnlocksCheckAll();
+    Up().unlocksCheckAll();
 }
 
 Value SaveDataRecord() {
@@ -376,20 +373,5 @@ bool file_ensure(std::string_view path, std::optional<std::string_view> text) {
     if (path.empty() || eng::files::Exists(path)) return false;
     return eng::files::WriteText(path, text ? *text : std::string_view());
 }
-
-// Stand-in until the inventories land with the item catalogue.
-
-SURVIVOR_STANDIN void InventoryLoad(const Value& inventories) {
-    for (size_t i = 0; i < 2; ++i) {
-        const Value& saved = inventories.at(i);
-        Value inv = saved.isRecord() ? saved : Value::record();
-        for (const auto& slot : config().invSlots) {
-            const Value& id = inv.get(slot);
-            inv[slot] = id.isString() ? id : Value("itemNone");
-        }
-        config().inventories[i] = inv;
-    }
-}
-
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "core/misc.h"
 #include "core/save.h"
 #include "engine/audio.h"
-#include "ui/ui_hooks.h"
+#include "core/upcalls.h"
 
 namespace game {
 
@@ -118,7 +118,7 @@ void SoundChangeMusicLevel(double level) {
 
 void ChangeSoundLevel(double level) {
     CfgSet("cfgSoundLevel", Level01(level), true);
-    SoundButtonsRefresh(SoundOn());
+    Up().soundButtonsRefresh(SoundOn());
 }
 
 void SoundMusicToggle() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/boot_hooks.h"  // RoomTransition(scene, delay = 0, showLogo = true, enter = false)
 #include "engine/entity.h"
 
 namespace game {
@@ -50,7 +49,7 @@ public:
     void drawCover();
 };
 
-void RoomTransition(const std::string& scene, int delay, bool showLogo, bool enter);
+void RoomTransition(const std::string& scene, int delay = 0, bool showLogo = true, bool enter = false);
 // Places every dot of every transition around the overlay centre.
 void TransitionUpdate();
 // True while a transition drew more than 100 dots in its last overlay draw.

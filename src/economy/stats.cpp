@@ -3,13 +3,15 @@
 #include <cmath>
 #include <sstream>
 
-#include "characters/character.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/log.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/files.h"
 #include "engine/world.h"
-#include "online/network.h"
+#include "online/online.h"
+#include "ui/ui.h"
+#include "view/view.h"
 
 namespace game {
 

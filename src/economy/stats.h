@@ -1,15 +1,12 @@
 #pragma once
 // The three statistic stores (total: all time, saved; best: best single run,
 // saved; run: the current run, never saved) and the stat hub that changes the
-// total and the run value at once. The operations declared in economy_hooks.h
-// (StatChange, StatInc, StatRun, StatRunSet, StatTotal, StatTotalSet,
-// StatEnemyDeathKey, StatsInit, RunStatsInit, StatsLoad, StatHpChange,
-// StatUpdateStrings, StatsTotalSave) live in stats.cpp as well.
+// total and the run value at once. The hub's calls that other folders use
+// (StatChange, StatRun, StatTotal, ...) are declared in economy.h.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "economy/economy_hooks.h"
 #include "engine/handle.h"
 #include "engine/value.h"
 
@@ -49,19 +46,5 @@ void StatToFile(const std::string& file, const std::string& section, const std::
                 const eng::Value& value);
 eng::Value StatFromFile(const std::string& file, const std::string& section, const std::string& key);
 eng::Value StatsLoadModeStats(const std::string& file);
-
-// What the stores ask of their neighbours (stand-ins until those land).
-void AchievementSetup();
-// HUD counters: a counter element with at least `lead` digits, and a value element.
-void GuiStringUpdate(int index, double value, int lead = 4);
-void GuiValueUpdate(int index, double value);
-// The item cells refresh their price and affordability.
-void WidgetItemsUpdate();
-// Every pay zone's pointing hand on or off.
-void PayZonesSetPoint(bool on);
-// Co-op client statistics of the session.
-double NetStatGet(int clientId, std::string_view key, double fallback = 0);
-void NetStatSet(int clientId, std::string_view key, double value, bool notify = true);
-bool IsHost();
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // "%" marks a placeholder, "#" a line break.
 #include <iterator>
 
-#include "localisation/translation.h"
+#include "localisation/localisation.h"
 
 namespace game {
 

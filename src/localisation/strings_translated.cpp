@@ -2,9 +2,9 @@
 // in the table file format; each builder reads its own.
 #include <optional>
 
-#include "core/log.h"
+#include "core/core.h"
 #include "engine/files.h"
-#include "localisation/translation.h"
+#include "localisation/localisation.h"
 
 namespace game {
 

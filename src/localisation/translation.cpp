@@ -1,11 +1,10 @@
-#include "localisation/translation.h"
+#include "localisation/localisation.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <map>
 
-#include "core/log.h"
-#include "core/strings.h"
+#include "core/core.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 
@@ -214,6 +213,20 @@ void TranslateContent(bool logMissing) {
     retitle(c.skills, "ID", "name", false);
     retitle(c.features, "itemId", "itemTitle", false);
     retitle(c.enemies, "enemyID", "enemyName", false);
+}
+
+// ---- Web replies ----
+
+void TranslationOnHttp(const eng::Value& data) {
+    const eng::Value& status = data.get("status");
+    const eng::Value& result = data.get("result");
+    if (!status.isNumber() || status.num() != 0 || !result.isString()) return;
+    double id = data.get("id").num();
+    if (id == config().reqStringKeys) {
+        TranslationParseKeyData(result.str());
+        return;
+    }
+    TranslationParse(id, result.str());
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
-// The co-op session entity and the platform services the core calls.
-#include <string>
-
+// The co-op session entity: persistent, made by Config's start-up.
 #include "engine/entity.h"
 
 namespace game {
@@ -16,29 +14,5 @@ public:
 
 bool NetworkExists();
 Network& network();
-
-bool IsOnlineGame();
-bool IsConnected();
-bool NetGameCanBePaused();
-void OnlineGameSet(bool online);
-void AdsInit();
-// Clears Config.bannerVisible; true when the banner was showing.
-bool AdsHideBanner();
-void AdsReload();
-// Consent flow of the ad network.
-void AdsConsentRequestUpdate(int mode);
-int AdsConsentStatus();
-void AdsConsentLoadForm();
-void AdsConsentShowForm();
-void AdsSetNonPersonalised();
-void AdsIntentProcess();
-void AdsRewardFinished(const std::string& intent, double value);
-void ZubrixInitCallbacks();
-void ZubrixCall(const std::string& what);
-
-class Player;
-// Queues a NetInputCode on the player's co-op input buffer (after the
-// session's step delay) and sends it to the peers.
-void BufferInput(Player& p, int clientId, int code);
 
 }  // namespace game

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/level_control.h"
-#include "characters/character.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/boot_hooks.h"
-#include "core/save.h"
-#include "core/screen.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "core/core.h"
+#include "view/screen.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "view/sprites_field.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

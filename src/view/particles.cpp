@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/character.h"
-#include "core/boot_hooks.h"
-#include "core/config.h"
-#include "core/game.h"
-#include "core/sound.h"
+#include "characters/characters.h"
+#include "core/core.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "view/camera.h"

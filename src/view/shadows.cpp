@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include "arena/arena_hooks.h"
-#include "characters/character.h"
-#include "core/release.h"
-#include "core/save.h"
-#include "core/sound.h"
-#include "economy/economy_hooks.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "view/camera.h"
 #include "view/sprites_field.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/config.h"
+#include "core/core.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/log.h"
+#include "core/core.h"
 #include "engine/draw.h"
 #include "engine/random.h"
 #include "engine/world.h"

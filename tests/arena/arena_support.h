@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/enemy.h"
 #include "arena/level_control.h"
 #include "arena/mover.h"
 #include "characters/character.h"
 #include "core/config.h"
 #include "core/game.h"
-#include "economy/stats.h"
+#include "economy/economy.h"
 #include "engine/world.h"
 #include "support/harness.h"
 

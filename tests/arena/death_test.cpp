@@ -6,7 +6,7 @@
 
 #include "arena/arena_support.h"
 #include "combat/blast.h"
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 #include "combat/projectile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "arena/arena_support.h"
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 #include "combat/projectile.h"
 
 namespace {

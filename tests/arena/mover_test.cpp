@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "arena/arena_support.h"
-#include "combat/combat_hooks.h"
+#include "combat/combat.h"
 
 namespace {
 

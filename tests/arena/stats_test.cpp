@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/arena_support.h"
-#include "economy/stats.h"
+#include "economy/economy.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "combat/projectile.h"
 #include "combat/weapon.h"
 #include "core/config.h"
-#include "economy/economy_hooks.h"
+#include "economy/economy.h"
 #include "engine/world.h"
 #include "support/harness.h"
 

@@ -4,7 +4,7 @@
 
 #include "combat/blast.h"
 #include "combat/combat_support.h"
-#include "core/scenes.h"
+#include "flow/flow.h"
 #include "engine/random.h"
 
 using namespace combat_test;

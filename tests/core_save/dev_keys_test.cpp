@@ -5,9 +5,9 @@
 
 #include "arena/level_control.h"
 #include "characters/character.h"
-#include "combat/combat_hooks.h"
-#include "core/dev_keys.h"
-#include "economy/stats.h"
+#include "combat/combat.h"
+#include "flow/flow.h"
+#include "economy/economy.h"
 #include "engine/input.h"
 #include "support/harness.h"
 

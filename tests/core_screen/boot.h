@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/log.h"
-#include "core/scenes.h"
+#include "flow/flow.h"
 #include "engine/files.h"
 #include "engine/world.h"
 #include "platform/analytics.h"

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "boot.h"
-#include "core/boot_hooks.h"
 #include "core/config.h"
 #include "core/log.h"
 #include "core/release.h"

@@ -6,7 +6,7 @@
 #include "boot.h"
 #include "core/config.h"
 #include "core/log.h"
-#include "core/screen.h"
+#include "view/screen.h"
 #include "engine/draw.h"
 #include "view/camera.h"
 

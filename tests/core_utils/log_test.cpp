@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/dev_keys.h"
+#include "flow/flow.h"
 #include "core/log.h"
 #include "engine/input.h"
 #include "engine/world.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "arena/arena_hooks.h"
+#include "arena/arena.h"
 #include "arena/level_control.h"
 #include "arena/mover.h"
 #include "characters/controls.h"

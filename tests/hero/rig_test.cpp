@@ -8,7 +8,7 @@
 #include "characters/character.h"
 #include "characters/rig.h"
 #include "core/misc.h"
-#include "economy/economy_hooks.h"
+#include "economy/economy.h"
 #include "engine/world.h"
 #include "support/harness.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/strings.h"
 #include "engine/files.h"
-#include "localisation/translation.h"
+#include "localisation/localisation.h"
 #include "support/harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/log.h"
-#include "core/scenes.h"
+#include "flow/flow.h"
 #include "engine/input.h"
 
 namespace test {

@@ -1,10 +1,26 @@
 #pragma once
-// What the run flow asks of the projectiles.
+// Combat's public face: weapons and their strike machine, the weapon table,
+// shots and the projectile factory, the one hit routine, knockback, the
+// player's damage, death and revive, blasts and throws.
+#include <optional>
+#include <string>
+
+#include "combat/blast.h"           // blast rings, throws, carried bodies, traps
+#include "combat/combat_grid.h"     // the character grids of the hit tests
+#include "combat/combat_sprites.h"  // combat art
+#include "combat/hits.h"            // health and knockback primitives
+#include "combat/projectile.h"      // Projectile and the factory
+#include "combat/weapon.h"          // Weapon and its strike machine
+#include "engine/entity.h"
+#include "engine/handle.h"
+
 namespace game {
 
 class Character;
 class Player;
+class Weapon;
 
+// The run flow's calls.
 void ProjectilesSetPaused(bool paused);
 void ProjectilesDestroyAll();
 
@@ -12,21 +28,6 @@ void ProjectilesDestroyAll();
 void KnockbackChar(Character& c, double direction, double power = 1, double lift = 0, double spins = 0);
 void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool flag = true, bool force = false);
 void CharGetsEffectDamage(Character& c, double dmg, int colour);
-
-}  // namespace game
-
-// What the characters, the arena and the economy ask of the weapons, the
-// projectiles, the hit routine and the player's damage (combat/*.h hold the rest).
-#include <optional>
-#include <string>
-
-#include "engine/entity.h"
-#include "engine/handle.h"
-
-namespace game {
-
-class Player;
-class Weapon;
 
 // Forces combo move `row` into a strike; "strikeRanged" aims at the nearest
 // enemy (or at `aim` while carried). True while the burst has shots left.

@@ -2,7 +2,7 @@
 // Screen scaling and orientation: the world view and the overlay follow the
 // window so that a minimum area is always visible, and coordinates convert
 // between the two.
-#include "core/boot_hooks.h"  // ScreenCheck(force = false)
+#include <string>
 
 namespace game {
 
@@ -12,7 +12,7 @@ inline constexpr double kGuiMinLandscapeW = 1000, kGuiMinLandscapeH = 500;
 inline constexpr double kGuiMinPortraitW = 550, kGuiMinPortraitH = 1000;
 
 // Measures the window; rescales when its size changed since the last time, or when forced.
-void ScreenCheck(bool force);
+void ScreenCheck(bool force = false);
 // Rescales view and overlay for a window of w x h pixels; false (and nothing) when either is 0.
 bool ScaleScreen(int w, int h);
 bool ScaleScreen();  // Config.w x Config.h

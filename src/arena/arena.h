@@ -1,35 +1,35 @@
 #pragma once
-// What the core asks of the arena subsystem.
+// The arena's public face: the enemy table and the Enemy entity, path-finding
+// proxies, the run controller and its waves, and the arena objects.
 #include <string>
 
+#include "arena/enemy.h"          // Enemy, the enemy table, set-up and death
+#include "arena/level_control.h"  // LevelControl, WaveInfo
+#include "arena/mover.h"          // Mover: the path-finding proxy
 #include "engine/handle.h"
 
 namespace game {
 
+class Character;
+
+// Start-up and scene end.
 // Builds the enemy table once (records in Config.enemies and Game.enemies by id).
 void EnemiesInit();
 void SawsSetGameRunning(bool running);
 // Scene end: vehicles free their sound emitters, run controllers their level maps.
 void ArenaSceneEnd();
 void VehiclesFreeSounds();
+// A new run controller, as a run starts: the field held until the first input.
+void RunControllerCreate();
 
+// Enemies.
 // An enemy of the record id placed at the point; none when spawning is off
 // (unless forced) or the id has no record.
 eng::Handle SpawnEnemyAtPos(double x, double y, const std::string& enemyId, bool force = false);
 // The enemy's path-finding proxy holds still for that many frames.
 void EnemyMoverWait(eng::Handle enemy, int frames);
-// Ground-layer draws of arena objects: the saws of every saw ring.
-void SawsDrawGround();
 // How many enemy path-finding proxies exist (the hero's gun fires only while some do).
 int MoverCount();
-
-}  // namespace game
-
-// What the hits and the player's damage ask of the enemies, turrets and vehicles.
-namespace game {
-
-class Character;
-
 // The enemy's death, run as the enemy: credit, drops, dead look, statistics.
 // False when it was already dead.
 bool EnemyDestroy(Character& enemy, eng::Handle killer, bool countStats = true, int damageSource = 0);
@@ -38,20 +38,18 @@ bool EnemyPopHead(Character& enemy, double dir, double force);
 void ZombieGetUp(Character& enemy);
 void ZombiePopOut(Character& enemy);
 void MoverStop(Character& enemy, eng::Handle mover);
+
+// Arena objects.
+// Ground-layer draws of arena objects: the saws of every saw ring.
+void SawsDrawGround();
 void VehicleEject(Character& vehicle);
 // Every turret aims and fires (true) or stands still (false).
 void TurretsSetActive(bool active);
-
-}  // namespace game
-
-// What the run controller's arena set-up asks of the arena objects still to
-// come (the plane-crash opening, pay zones, mines) and of the HUD hint.
-namespace game {
-
+// The opening's objects.
 void PlaneCrashCreate(double x, double y);
 void PayZoneCreate(double x, double y);
 void MineCreate(double x, double y);
-// The HUD points at the outfit button.
-void PointToClothes();
+// Every pay zone's pointing hand on or off.
+void PayZonesSetPoint(bool on);
 
 }  // namespace game

@@ -1,47 +1,54 @@
-// Stand-ins until items and upgrades land (the statistics live in stats.cpp).
+// Not built yet: the item catalogue, inventories, upgrades, drops, crates,
+// pay zones, shop stands, skills and achievements. The catalogue so far holds
+// the weapon rows; its records live in Config (a process-wide record in bare
+// worlds without one).
 #include <algorithm>
-
-#include "combat/combat_hooks.h"
-#include "core/config.h"
-#include "core/standin.h"
-#include "economy/economy_hooks.h"
-#include "characters/character.h"
-
-namespace game {
-
-// The catalogue so far: the weapon rows lead it (the cosmetics come with the items).
-SURVIVOR_STANDIN void ItemsInit() { WeaponsCreate(); }
-SURVIVOR_STANDIN void FeaturesInit() {}
-SURVIVOR_STANDIN void SkillsInit() {}
-SURVIVOR_STANDIN void UpgradesInit() {}
-SURVIVOR_STANDIN void GrantUpgradePoint(int) {}
-SURVIVOR_STANDIN void UnlocksCheckAll() {}
-
-SURVIVOR_STANDIN std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
-SURVIVOR_STANDIN eng::Value SkillById(const std::string&) { return {}; }
-SURVIVOR_STANDIN void DropsUpdate(bool) {}
-SURVIVOR_STANDIN void DrawDrops() {}
-SURVIVOR_STANDIN void PayZonesUpdate() {}
-SURVIVOR_STANDIN void DrawPayZones() {}
-SURVIVOR_STANDIN void ShopStandsUpdate() {}
-SURVIVOR_STANDIN void DrawShopStands() {}
-SURVIVOR_STANDIN void DrawCratesGround(bool) {}
-
-}  // namespace game
-
-// Stand-ins for the item catalogue, upgrades and statistics that the weapons
-// and hits use. The catalogue and the stores live in Config (a process-wide
-// record in bare worlds without one).
 #include <cmath>
 
-#include "combat/combat_hooks.h"
-#include "combat/weapon.h"
-#include "core/log.h"
-#include "core/utils.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/world.h"
 
 namespace game {
+
+// ---- Start-up, saves, the ground layer's share ----
+
+// The catalogue so far: the weapon rows lead it (the cosmetics come with the items).
+void ItemsInit() { WeaponsCreate(); }
+void FeaturesInit() {}
+void SkillsInit() {}
+void UpgradesInit() {}
+void GrantUpgradePoint(int) {}
+void UnlocksCheckAll() {}
+
+std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
+eng::Value SkillById(const std::string&) { return {}; }
+void DropsUpdate(bool) {}
+void DrawDrops() {}
+void PayZonesUpdate() {}
+void DrawPayZones() {}
+void ShopStandsUpdate() {}
+void DrawShopStands() {}
+void DrawCratesGround(bool) {}
+
+void AchievementSetup() {}
+
+void InventoryLoad(const Value& inventories) {
+    for (size_t i = 0; i < 2; ++i) {
+        const Value& saved = inventories.at(i);
+        Value inv = saved.isRecord() ? saved : Value::record();
+        for (const auto& slot : config().invSlots) {
+            const Value& id = inv.get(slot);
+            inv[slot] = id.isString() ? id : Value("itemNone");
+        }
+        config().inventories[i] = inv;
+    }
+}
+
+// ---- The catalogue, upgrades and statistics the weapons and hits use ----
 
 namespace {
 eng::Value& PendingStore(const char* which) {
@@ -64,7 +71,7 @@ eng::Value& PendingStore(const char* which) {
 }
 }  // namespace
 
-SURVIVOR_STANDIN eng::Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex,
+eng::Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex,
                                        const std::string& slot, const std::string& biome, double price,
                                        double depth) {
     eng::Value r = eng::Value::record();
@@ -107,8 +114,8 @@ SURVIVOR_STANDIN eng::Value ItemCreate(const std::string& id, const std::string&
     PendingStore("items").push(r);
     return r;
 }
-SURVIVOR_STANDIN eng::Value ItemGetById(const std::string& id) { return PendingStore("struct").get(id); }
-SURVIVOR_STANDIN double ItemProp(const eng::Value& item, int property) {
+eng::Value ItemGetById(const std::string& id) { return PendingStore("struct").get(id); }
+double ItemProp(const eng::Value& item, int property) {
     if (!item.isRecord()) {
         Log("ERROR: item property map is not set");
         return 0;
@@ -121,35 +128,35 @@ SURVIVOR_STANDIN double ItemProp(const eng::Value& item, int property) {
     }
     return v.num();
 }
-SURVIVOR_STANDIN void ItemAddProperty(eng::Value& item, int property, eng::Value value) {
+void ItemAddProperty(eng::Value& item, int property, eng::Value value) {
     if (item.get("itemProps").isRecord()) item["itemProps"][std::to_string(property)] = std::move(value);
 }
-SURVIVOR_STANDIN void ItemAddBuff(eng::Value& item, const std::string& buffKey, double value) {
+void ItemAddBuff(eng::Value& item, const std::string& buffKey, double value) {
     eng::Value b = eng::Value::record();
     b["itemProp"] = buffKey;
     b["itemPropBaseValue"] = value;
     item["itemBuffs"].push(b);
     item["buffStr"] = item.get("buffStr").str() + buffKey + ": " + ValueText(value) + "#";
 }
-SURVIVOR_STANDIN void ItemSetLevels(eng::Value& item, double minLevel, double maxLevel, double boost) {
+void ItemSetLevels(eng::Value& item, double minLevel, double maxLevel, double boost) {
     item["itemMinLevel"] = minLevel;
     item["itemMaxLevel"] = maxLevel;
     item["itemLevelBoost"] = boost;
 }
-SURVIVOR_STANDIN eng::Value ItemSetIcon(eng::Value& item, const std::string& sprite, int frame, double scale) {
+eng::Value ItemSetIcon(eng::Value& item, const std::string& sprite, int frame, double scale) {
     item["itemIconSet"] = sprite;
     item["itemIcon"] = frame;
     item["itemIconScale"] = scale;
     return item;
 }
-SURVIVOR_STANDIN eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int source) {
+eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int source) {
     eng::Value c = eng::Value::record();
     c["stat"] = stat == "shares" ? std::string("coinsSpent") : stat;
     c["value"] = stat == "shares" ? value * 100 : value;
     c["source"] = source;
     return c;
 }
-SURVIVOR_STANDIN eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats) {
+eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats) {
     if (ConfigExists() && config().rec) return false;
     item["itemUnlock"] = condition;
     item["lockStats"] = lockStats;
@@ -157,7 +164,7 @@ SURVIVOR_STANDIN eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::
     item["itemLocked"] = true;
     return item;
 }
-SURVIVOR_STANDIN bool ItemEquip(Character& c, const eng::Value& item, bool preview, bool) {
+bool ItemEquip(Character& c, const eng::Value& item, bool preview, bool) {
     if (!item.isRecord()) return false;
     const std::string& slot = item.get("itemSLot").str();
     Weapon* w = eng::W().get<Weapon>(c.weapon);
@@ -179,35 +186,27 @@ SURVIVOR_STANDIN bool ItemEquip(Character& c, const eng::Value& item, bool previ
 }
 
 // Tier 0 of every upgrade: the bases the upgrade table gives.
-SURVIVOR_STANDIN double UpgradeGetValue(std::string_view id, bool) {
+double UpgradeGetValue(std::string_view id, bool) {
     if (id == "evenMoreBullets") return 1;
     if (id == "critChance") return 5;
     if (id == "critDamage") return 100;
     return 0;
 }
-SURVIVOR_STANDIN double UpgradeApply(double v, std::string_view, double, bool) { return v; }
+double UpgradeApply(double v, std::string_view, double, bool) { return v; }
 
-SURVIVOR_STANDIN void Achieve(const std::string&) {}
-SURVIVOR_STANDIN void StatXpAdd(Player&, double) {}
-SURVIVOR_STANDIN void DropOnDeath(Character&) {}
+void Achieve(const std::string&) {}
+void StatXpAdd(Player&, double) {}
+void DropOnDeath(Character&) {}
 
-}  // namespace game
-
-// Stand-ins for what the player entity asks, until the catalogue, crates,
-// drops and upgrades land.
-#include "characters/rig.h"
-#include "core/game.h"
-#include "engine/world.h"
-
-namespace game {
+// ---- What the player entity asks ----
 
 // No saved items can be equipped yet: the hero wears the placeholder outfit.
-SURVIVOR_STANDIN void ItemsUpdate(Player& p) {
+void ItemsUpdate(Player& p) {
     RigDressPlaceholderOutfit(p);
     if (p.is<PlayerFighter>()) static_cast<PlayerFighter&>(p).equipped = true;
 }
 // The upgrade table is empty: base values, and the gun time of a special gun.
-SURVIVOR_STANDIN void UpgradesUpdate(Player& p, bool, double factor) {
+void UpgradesUpdate(Player& p, bool, double factor) {
     p.mSpeedMax = p.mSpeedMaxBase;
     p.pickupRange = p.pickupRangeBase;
     if (!p.is<PlayerFighter>()) return;
@@ -216,19 +215,19 @@ SURVIVOR_STANDIN void UpgradesUpdate(Player& p, bool, double factor) {
     f.sWeaponTime = f.weaponId == "weaponPistol" ? 0 : int(600 * factor);
     if (f.weaponId == "weaponPistol") f.wpnTimeIndCount = 0;
 }
-SURVIVOR_STANDIN void UpgradeTriggersUpdate(Player&) {}
-SURVIVOR_STANDIN double XpForLevel(int level) {
+void UpgradeTriggersUpdate(Player&) {}
+double XpForLevel(int level) {
     if (!GameExists() || level < 0 || size_t(level) >= game().xpLevels.size()) return 0;
     return game().xpLevels[size_t(level)];
 }
-SURVIVOR_STANDIN void PlayerPickUps(Player&) {}
-SURVIVOR_STANDIN void DropBox(const eng::Value&) {}
-SURVIVOR_STANDIN bool PlayerNeedsHelp() {
+void PlayerPickUps(Player&) {}
+void DropBox(const eng::Value&) {}
+bool PlayerNeedsHelp() {
     auto* p = eng::W().first<PlayerFighter>();
     return p && p->pistolShots > 10 && ConfigExists() && config().statsRun.get("enemiesKilled").num() < 50;
 }
-SURVIVOR_STANDIN void CratesSetPoint(bool, std::string_view) {}
-SURVIVOR_STANDIN void RigUpdateOutfit(Character& c) {
+void CratesSetPoint(bool, std::string_view) {}
+void RigUpdateOutfit(Character& c) {
     c.hasHat = c.hatSprite != -1;
     c.drawEars = c.earSprite != -1;
     c.drawGorpel = c.glassDepth != -2 && c.hatDepth != -3 && c.hatDepth != 2 && c.hatDepth != -5;

@@ -1,14 +1,20 @@
 #pragma once
-// What the core asks of items, statistics and upgrades.
+// The economy's public face: the item catalogue and inventories, the three
+// statistic stores and the stat hub, experience, the in-run upgrades, drops,
+// crates and pay zones, skills and achievements.
 #include <string>
+#include <string_view>
 
-namespace eng { class Value; }
+#include "economy/stats.h"  // the statistic stores and wallets
+#include "engine/handle.h"
+#include "engine/value.h"
 
 namespace game {
 
 class Character;
 class Player;
 
+// Start-up, saves and the run's statistics.
 void StatsInit();
 void ItemsInit();
 void FeaturesInit();
@@ -26,18 +32,7 @@ void StatsTotalSave();
 void StatsLoad(const eng::Value& stats);
 void InventoryLoad(const eng::Value& inventories);
 
-}  // namespace game
-
-// What the ground layer and the characters ask of drops, pay zones and skills.
-#include <string>
-
-#include "engine/value.h"
-
-namespace game {
-
-class Character;
-class Player;
-
+// Drops, pay zones, shop stands and skills, as the ground layer and the characters use them.
 // Player hearts: adds d to the run statistic "hp" and mirrors it in the player.
 void StatHpChange(Player& p, double d);
 // The item or skill id in a character's live slot; "itemNone" when empty.
@@ -57,20 +52,7 @@ void DrawShopStands();
 // Ground marks and shadows of landed crates.
 void DrawCratesGround(bool shadows);
 
-}  // namespace game
-
-// What the weapons, projectiles and hits ask of items, statistics and upgrades.
-#include <string>
-#include <string_view>
-
-#include "engine/handle.h"
-#include "engine/value.h"
-
-namespace game {
-
-class Character;
-class Player;
-
+// The item catalogue, upgrades and statistics, as weapons and hits use them.
 // Item catalogue: records are keyed maps registered by id.
 eng::Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
                       const std::string& biome, double price, double depth);
@@ -104,14 +86,7 @@ void Achieve(const std::string& achievementId);
 void StatXpAdd(Player& p, double amount);
 void DropOnDeath(Character& enemy);
 
-}  // namespace game
-
-// What the player entity asks of items, crates, drops and upgrades.
-namespace game {
-
-class Character;
-class Player;
-
+// Items, crates, drops and upgrades, as the player entity uses them.
 // Equips every slot from the player's saved inventory, then marks it equipped.
 void ItemsUpdate(Player& p);
 // Re-applies the upgrades to the player: top speed, gun time (times `factor`),
@@ -132,5 +107,8 @@ bool PlayerNeedsHelp();
 void CratesSetPoint(bool on, std::string_view crateId = {});
 // Outfit flags from the rig's sprites and depths.
 void RigUpdateOutfit(Character& c);
+
+// Achievements: the records of the achievement rows.
+void AchievementSetup();
 
 }  // namespace game

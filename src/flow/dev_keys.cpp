@@ -1,21 +1,18 @@
-#include "core/dev_keys.h"
+#include "flow/flow.h"
 
 #include <array>
 #include <vector>
 
-#include "arena/arena_hooks.h"
-#include "arena/level_control.h"
-#include "characters/character.h"
-#include "characters/controls.h"
-#include "combat/combat_hooks.h"
-#include "core/log.h"
-#include "core/release.h"
-#include "economy/stats.h"
+#include "arena/arena.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "ui/ui_hooks.h"
+#include "ui/ui.h"
 
 namespace game {
 

@@ -1,9 +1,11 @@
 #pragma once
-// What the core asks of the menus.
+// The menus' public face: the UI input road, the pause and game-over menus,
+// panels, popups, widgets and the level-up offer.
 #include "engine/handle.h"
 
 namespace game {
 
+// The run flow's calls.
 void InterfaceControls();
 void MenuShowPause();
 void MenuShowOnlinePause();
@@ -32,14 +34,13 @@ bool MenuHideWithBack();
 bool MenuOutfitOpen();
 void MenuShowMainMenu();
 
-}  // namespace game
-
 // What the player's controls ask of the menus.
-namespace game {
-
 // Opens the level-up upgrade offer (nothing when none can be offered).
 void DialogShowUpgrades();
 // Some UiElement is under the pointer: a press there is not a move.
 bool UiElementHovered();
+
+// What the statistic stores ask: the item cells refresh their price and affordability.
+void WidgetItemsUpdate();
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
-// The languages of the string tables and the loading of one of them into the
-// live table (Config.strings), with English standing in for every missing text.
+// Localisation's public face: the languages of the string tables and the
+// loading of one of them into the live table (Config.strings), with English
+// standing in for every missing text, and the re-titling of content.
 #include <string>
 #include <string_view>
 
-#include "core/boot_hooks.h"  // TranslationLoad, TranslateContent
-#include "core/config.h"
+#include "core/core.h"
 #include "engine/value.h"
 
 namespace game {
@@ -33,6 +33,17 @@ StringTable TranslationReadStrings(const std::string& id);
 StringTableBuilder TranslationFindBuilder(std::string_view name);
 // Parses the text of a table file: one "key|text|" entry a line.
 StringTable TranslationParseTable(std::string_view fileText);
+
+// Loads the language into the live table (English under it); false when the id is unknown.
+bool TranslationLoad(const std::string& languageId);
+// Re-titles catalogue content (items, skills, enemies) in the live language.
+void TranslateContent(bool logMissing = false);
+
+// The developer sheet sync: a web reply with a sheet of one language, or the key list.
+void TranslationParse(double requestId, const std::string& result);
+void TranslationParseKeyData(const std::string& result);
+// A web reply as Config routes it: the key list or a language sheet.
+void TranslationOnHttp(const eng::Value& data);
 
 // The builders, found by name by the loader.
 StringTable StringsEN();

@@ -1,5 +1,5 @@
 #pragma once
-// What the core asks of missions and NPCs.
+// The public face of missions, the tutorial, NPCs and the story.
 namespace game {
 
 void MissionsReload();

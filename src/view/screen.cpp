@@ -1,14 +1,13 @@
-#include "core/screen.h"
+#include "view/screen.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/config.h"
-#include "core/log.h"
+#include "core/core.h"
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "view/camera.h"
-#include "view/view_hooks.h"
+#include "view/view.h"
 
 namespace game {
 

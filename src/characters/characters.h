@@ -1,0 +1,44 @@
+#pragma once
+// The characters' public face: the character family and its physics, the
+// end-of-frame pass, the rig, status effects, the player's controls, control
+// schemes, gamepads and the touch joystick.
+#include <string>
+
+#include "characters/char_pass.h"      // contact boxes
+#include "characters/character.h"      // GameObject -> Character -> Player -> PlayerFighter
+#include "characters/controls.h"       // arena controls
+#include "characters/effects.h"        // the ice visual
+#include "characters/gamepad.h"        // gamepads and the touch joystick
+#include "characters/input_schemes.h"  // control schemes and action input
+#include "characters/rig.h"            // the body-part rig
+#include "engine/handle.h"
+#include "engine/value.h"
+
+namespace game {
+
+// The run flow's calls.
+// Every character's isGameRunning follows the game state.
+void CharactersSetGameRunning(bool running);
+// A silent pause for a dialog: players stop, release their input and hide the marker.
+void PlayersStopForDialog();
+// The first player whose index (or local index) matches; the first player when index < 0.
+eng::Handle PlayerFindByIndex(int index, bool local);
+// Scene end: players drop their inventory and powers maps.
+void PlayersSceneEnd();
+// Shows or hides the mouse pointer as the control scheme wants.
+void MouseCursorUpdate(bool show);
+// Gamepad hot-plug: single players move to the pad scheme, or fall back to arrows.
+void PlayersSwitchToGamepad(int slot, const std::string& text);
+void PlayersGamepadLost(int padIndex, const std::string& text);
+// A system event ("gamepad discovered", "gamepad lost") as Config routes it.
+void GamepadOnSystemEvent(const eng::Value& data);
+
+// The rig, as the end-of-frame pass uses it.
+// Advances a colour blink started by EffectsRigFlash.
+void RigFlashing(Character& c);
+// Facing scale, squash, dead tilt and spin of a character without a rig.
+void RigUpdateImageAngle(Character& c);
+// Full posing of a rigged character (includes RigUpdateImageAngle).
+void RigAlignBodyParts(Character& c);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "core/upcalls.h"
+
+namespace game {
+
+Upcalls& Up() {
+    static Upcalls table;
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The run flow: what ties the subsystems together. It boots the scenes, fills
+// in what the core asks of the folders above it, ends runs, polls the
+// developer keys and takes the state dump. Only the executable and the tests
+// include it.
+#include <string>
+
+#include "engine/value.h"
+#include "engine/world.h"
+
+namespace game {
+
+// Fills in the core's upcalls with the real subsystems. BootGame calls it;
+// a test that drives the core in a bare world may call it itself.
+void InstallUpcalls();
+// Registers RoomSplash, RoomMain and RoomGame and enters RoomSplash.
+void BootGame(eng::World& world);
+// A JSON-ready picture of the running game, for --dump-state and the tests.
+eng::Value DumpState(eng::World& world);
+// The end of a run (what GameEnd does): the state, the best statistics and the save.
+void RunEnd(const std::string& state, bool force);
+// Polls the developer keys; Config calls it in each begin-frame update of a
+// developer build. Each key acts in the frame it is pressed.
+void DevControls();
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// The end of a run. Without the game-over screens yet: the state, the best
+// statistics and the save.
+#include "core/core.h"
+#include "economy/economy.h"
+#include "flow/flow.h"
+
+namespace game {
+
+void RunEnd(const std::string& state, bool) {
+    GameSetState(state);
+    BestStatsCheck();
+    DataSave();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// Not built yet: no menus exist to show, hide or navigate.
+#include "core/core.h"
+#include "ui/ui.h"
+
+namespace game {
+
+void InterfaceControls() {}
+void MenuShowPause() {}
+void MenuShowOnlinePause() {}
+void MenuHideAll() {}
+void UiInputDelay(int frames) {
+    if (ConfigExists()) config().inputDelay = frames;
+}
+void SoundButtonsRefresh(bool) {}
+// No panels, widgets, popups or menus yet: none takes the back key.
+bool ItemPanelOpen() { return false; }
+void WidgetHideItems(eng::Handle) {}
+bool WidgetUnselectOnBack() { return false; }
+void UpgradeButtonsHide() {}
+bool PopupTakeBack() { return false; }
+bool MenuHideWithBack() { return false; }
+bool MenuOutfitOpen() { return false; }
+void MenuShowMainMenu() {}
+
+// No upgrade offer and no UI elements yet.
+void DialogShowUpgrades() {}
+bool UiElementHovered() { return false; }
+void WidgetItemsUpdate() {}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The view's public face: the camera and its HUD record, screen scaling, the
+// particle systems, the ground layer, the field sprites, the number font and
+// outlined text, and the floating texts, banners and bubbles.
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/value.h"
+#include "view/camera.h"         // Camera, TrackBall, tiles
+#include "view/particles.h"      // shared particle systems and types
+#include "view/screen.h"         // screen scaling, orientation, view <-> overlay
+#include "view/shadows.h"        // Shadows: the ground layer, blood decals
+#include "view/sprites_field.h"  // field sprites
+#include "view/text_draw.h"      // digit font, outlined text
+
+namespace game {
+
+class Character;
+
+// Camera
+// The wardrobe's coin background behind the camera view (on for context 3).
+void CameraSetCoinBackground(bool on);
+
+// Particles: blood drops (true) or stars for the `blood` particle type.
+void ParticlesBloodStyle(bool drops);
+
+// HUD record and its per-frame work.
+void GuiSetup(eng::Value& gui);
+void GuiUpdate();
+void GuiUpdateClickables();
+void GuiAnimate();
+void CoinFlashing();
+void DrawGuiNew(eng::Value& gui);
+// HUD counters: a counter element with at least `lead` digits, and a value element.
+void GuiStringUpdate(int index, double value, int lead = 4);
+void GuiValueUpdate(int index, double value);
+// The HUD points at the outfit button.
+void PointToClothes();
+
+// Floating texts, banners, bubbles and health bars.
+void PopHeal(Character& c, double amount, bool flag = false);
+void PopUnlock(const std::string& text);
+void PopDamage(Character& c, double amount, bool critical);
+void PopText(double x, double y, const std::string& text, int colour);
+void HidePopups();
+void ChatSilent(eng::Handle owner, const std::string& text);
+void SpeechBubbleSay(eng::Handle who, const std::string& text);
+// A health bar's target hit points (the bar fills toward it).
+void HpBarSetTarget(eng::Handle bar, double hp);
+
+}  // namespace game
