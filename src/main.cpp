@@ -7,8 +7,28 @@
 #include "flow/flow.h"
 #include "engine/backend.h"
 #include "engine/app.h"
+#include "platform/services.h"
+
+namespace {
+platform::Settings BuildSettings() {
+    platform::Settings s;
+    s.adAppId = SURVIVOR_AD_APP_ID;
+    s.adInterstitialUnit = SURVIVOR_AD_INTERSTITIAL_UNIT;
+    s.adRewardedVideoUnit = SURVIVOR_AD_REWARDED_VIDEO_UNIT;
+    s.adRewardedInterstitialUnit = SURVIVOR_AD_REWARDED_INTERSTITIAL_UNIT;
+    s.relayHost = SURVIVOR_RELAY_HOST;
+    s.storeAppId = SURVIVOR_STORE_APP_ID;
+    s.storeReviewLink = SURVIVOR_STORE_REVIEW_LINK;
+    s.webReviewLink = SURVIVOR_WEB_REVIEW_LINK;
+    s.steamAppId = SURVIVOR_STEAM_APP_ID;
+    return s;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+    // No outside service is built into this game yet: the offline set stands
+    // in for all of them, before anything can report to one.
+    platform::Install(platform::OfflineServices(BuildSettings()));
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::RunOptions opt;
     std::string error;
