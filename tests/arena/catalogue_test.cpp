@@ -459,3 +459,44 @@ TEST(EnemySetup, FrameSpriteSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row leaves a plain field at its default because every fresh enemy holds
+// that value already; if a class default moves, the rows would start writing
+// the old value over it. Fresh enemies of every object kind, before set-up.
+TEST(EnemySetupTable, PlainDefaultsAreWhatAFreshEnemyHolds) {
+    Field r;
+    r.quiet();
+    const game::EnemySetupRow d{};
+    std::vector<game::Enemy*> fresh = {eng::W().create<game::EnemyRig>(0, 0), eng::W().create<game::EnemyZombie>(0, 0),
+                                       eng::W().create<game::EnemyCustom>(0, 0)};
+    for (game::Enemy* e : fresh) {
+        SCOPED_TRACE(e->kindName());
+        EXPECT_EQ(e->accel, d.accel);
+        EXPECT_EQ(e->weight, d.weight);
+        EXPECT_EQ(e->xpDrops, d.xpDrops);
+        EXPECT_EQ(e->coinChance, d.coinChance);
+        EXPECT_EQ(e->boxBonusChance, d.boxBonusChance);
+        EXPECT_EQ(e->flying, d.flying);
+        EXPECT_EQ(e->actionDelay, d.actionDelay);
+        EXPECT_EQ(e->ranged, d.ranged);
+        EXPECT_EQ(e->minRange, d.minRange);
+        EXPECT_EQ(e->attackDist, d.attackDist);
+        EXPECT_EQ(e->attackRange, d.attackRange);
+        EXPECT_EQ(e->chargeToAttack, d.chargeToAttack);
+        EXPECT_EQ(e->doesBodyDamage, d.doesBodyDamage);
+        EXPECT_EQ(e->canBeKnocked, d.canBeKnocked);
+        EXPECT_EQ(e->kbRatio, d.kbRatio);
+        EXPECT_EQ(e->bodyWiggleMax, d.bodyWiggleMax);
+        EXPECT_EQ(e->deathAngle, d.deathAngle);
+        EXPECT_EQ(e->bleeds, d.bleeds);
+        EXPECT_EQ(e->baseFeetSpread, d.baseFeetSpread);
+        EXPECT_EQ(e->baseFeetDist, d.baseFeetDist);
+        EXPECT_EQ(e->bodyHeight, d.bodyHeight);
+        EXPECT_EQ(e->hbWidth, d.hitBox.w);
+        EXPECT_EQ(e->hbHeight, d.hitBox.h);
+    }
+}
+
+}  // namespace
