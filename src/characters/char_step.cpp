@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "core/misc.h"
 #include "core/sound.h"
+#include "core/utils.h"
 #include "engine/world.h"
 #include "view/camera.h"
 #include "view/shadows.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = M_PI / 180.0;
 
 double Reach(double v, double target, double step) {
     if (v < target) return std::min(v + step, target);

@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/game.h"
 #include "core/sound.h"
+#include "core/utils.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "view/camera.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = M_PI / 180.0;
 // A burst beyond this many live particles in one system is dropped: the
 // picture is full long before and the arrays never grow past it.
 constexpr size_t kMaxParticles = 6000;
