@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = M_PI / 180.0;
 // A burst beyond this many live particles in one system is dropped: the
 // picture is full long before and the arrays never grow past it.
 constexpr size_t kMaxParticles = 6000;
