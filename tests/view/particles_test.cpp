@@ -43,7 +43,7 @@ TEST_F(PartWorld, EveryTypeDrawsAPaintedSprite) {
     for (int i = 0; i < PartTypeCount(); ++i) {
         SCOPED_TRACE(i);
         const ParticleType& t = PartType(i);
-        EXPECT_TRUE(eng::SpriteExists(t.sprite));
+        EXPECT_NE(eng::SpriteGet(t.sprite), nullptr);
         EXPECT_GT(t.lifeMin, 0);
         EXPECT_LE(t.lifeMin, t.lifeMax);
     }
