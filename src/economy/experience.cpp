@@ -86,6 +86,9 @@ void GrantUpgradePoint(int n, bool quiet) {
             b->fixedDamage = 5;
             b->prtOnCreate = -1;
             b->sndOnCreate.clear();
+            // A point granted during a pause (a drop arriving under the offer)
+            // keeps its ring waiting with the other shots until play resumes.
+            b->isPaused = GamePaused();
         }
     });
 }

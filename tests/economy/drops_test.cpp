@@ -260,6 +260,24 @@ TEST(Drops, TheListWaitsWithoutAPlayerAndForgetsAPickerFromAnEarlierRun) {
     EXPECT_EQ(r.drops().size(), 1u);
 }
 
+TEST(Drops, TheOlderDropEntitiesAreTakenOnceReadyAndCreditNothing) {
+    Play r;
+    auto* near = r.world().create<game::Drop>(r.hero->basex + 120, r.hero->basey);
+    auto* far = r.world().create<game::Drop>(r.hero->basex + 260, r.hero->basey);
+    const eng::Handle nearH = near->id();
+    r.step(6);
+    EXPECT_TRUE(near->ready) << "ready after its fifth frame";
+    EXPECT_FALSE(near->picked) << "the hero looked before it was ready";
+    r.step();
+    EXPECT_TRUE(near->picked);
+    EXPECT_FALSE(near->active);
+    EXPECT_EQ(near->picker, r.hero->id());
+    EXPECT_FALSE(far->picked);
+    EXPECT_GT(r.h->stepUntil([&] { return !r.world().exists(nearH); }, 60), 0);
+    EXPECT_EQ(game::StatTotal("coins"), 0);
+    EXPECT_TRUE(r.drops().empty());
+}
+
 TEST(Drops, CoinBurstsCreditAtOnceAndThrowUpToTenPieces) {
     struct Case {
         double amount;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "combat/blast.h"
 #include "combat/combat.h"
@@ -120,6 +121,25 @@ TEST(Experience, ALevelUpBlastsAndFiresARingOfTwentyBullets) {
     EXPECT_EQ(r.world().count<game::Projectile>(), 20);
     ASSERT_EQ(dirs.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(dirs.count(18 * i)) << 18 * i;
+}
+
+TEST(Experience, ARingFiredDuringAPauseWaitsForPlay) {
+    Play r;
+    r.lc->waveInfo.xpRatio = 0.5;
+    game::GamePauseSilent();
+    game::StatXpAdd(*r.hero, 50);
+    ASSERT_EQ(r.world().count<game::Projectile>(), 20);
+    std::vector<double> xs;
+    r.world().each<game::Projectile>([&](game::Projectile& p) { xs.push_back(p.x); });
+    r.step(30);
+    size_t i = 0;
+    r.world().each<game::Projectile>([&](game::Projectile& p) { EXPECT_EQ(p.x, xs[i++]); });
+    game::GameUnpause();
+    r.step(3);
+    int moved = 0;
+    i = 0;
+    r.world().each<game::Projectile>([&](game::Projectile& p) { moved += p.x != xs[i++]; });
+    EXPECT_GT(moved, 0);
 }
 
 TEST(Experience, TheOfferOpensTwoHundredFramesAfterTheGrant) {
