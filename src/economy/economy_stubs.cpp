@@ -1,4 +1,4 @@
-// Not built yet: the item catalogue, inventories, upgrades, drops, crates,
+// Not built yet: the item catalogue, inventories, upgrades, crates,
 // pay zones, shop stands, skills and achievements. The catalogue so far holds
 // the weapon rows; its records live in Config (a process-wide record in bare
 // worlds without one).
@@ -21,13 +21,10 @@ void ItemsInit() { WeaponsCreate(); }
 void FeaturesInit() {}
 void SkillsInit() {}
 void UpgradesInit() {}
-void GrantUpgradePoint(int) {}
 void UnlocksCheckAll() {}
 
 std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
 eng::Value SkillById(const std::string&) { return {}; }
-void DropsUpdate(bool) {}
-void DrawDrops() {}
 void PayZonesUpdate() {}
 void DrawPayZones() {}
 void ShopStandsUpdate() {}
@@ -195,8 +192,6 @@ double UpgradeGetValue(std::string_view id, bool) {
 double UpgradeApply(double v, std::string_view, double, bool) { return v; }
 
 void Achieve(const std::string&) {}
-void StatXpAdd(Player&, double) {}
-void DropOnDeath(Character&) {}
 
 // ---- What the player entity asks ----
 
@@ -216,11 +211,8 @@ void UpgradesUpdate(Player& p, bool, double factor) {
     if (f.weaponId == "weaponPistol") f.wpnTimeIndCount = 0;
 }
 void UpgradeTriggersUpdate(Player&) {}
-double XpForLevel(int level) {
-    if (!GameExists() || level < 0 || size_t(level) >= game().xpLevels.size()) return 0;
-    return game().xpLevels[size_t(level)];
-}
-void PlayerPickUps(Player&) {}
+// No crates yet.
+void PlayerPickUpCrates(Player&) {}
 void DropBox(const eng::Value&) {}
 bool PlayerNeedsHelp() {
     auto* p = eng::W().first<PlayerFighter>();

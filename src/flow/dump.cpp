@@ -99,6 +99,10 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["bdir"] = p.bdir;
         v["isPlaying"] = p.isPlaying;
         v["levelUp"] = p.levelUp;
+        v["xp"] = p.xpCount;
+        v["xpLevel"] = p.xpLevel;
+        v["xpNextLevel"] = p.xpNextLevel;
+        v["pickupRange"] = p.pickupRange;
         v["dead"] = p.dead;
         v["weaponId"] = p.weaponId;
         v["pistolShots"] = p.pistolShots;
@@ -119,6 +123,25 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["learned"] = j->learned;
         out["joystick"] = v;
     }
+}
+
+// The ground drops by kind, and how many of them are flying to a picker.
+void DumpDrops(Value& out) {
+    if (!ShadowsExists()) return;
+    std::map<std::string, int> byId;
+    int flying = 0;
+    const auto& list = shadows().drops;
+    for (const DropStruct& d : list) {
+        byId[DropKindName(d.ID)]++;
+        if (d.picked) ++flying;
+    }
+    Value v = Value::record();
+    v["count"] = static_cast<double>(list.size());
+    Value ids = Value::record();
+    for (auto& [k, n] : byId) ids[k] = n;
+    v["byId"] = ids;
+    v["flying"] = flying;
+    out["drops"] = v;
 }
 
 }  // namespace
@@ -201,6 +224,7 @@ Value DumpState(eng::World& world) {
     DumpArena(world, out);
     DumpCombat(world, out);
     DumpPlayers(world, out);
+    DumpDrops(out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);
