@@ -11,10 +11,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-}
-
 void DropOnDeath(Character& e) {
     eng::Rng& r = eng::GlobalRng();
     const LevelControl* lc = levelControl();
