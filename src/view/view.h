@@ -43,6 +43,8 @@ void PopUnlock(const std::string& text);
 void PopDamage(Character& c, double amount, bool critical);
 void PopText(double x, double y, const std::string& text, int colour);
 void HidePopups();
+// The info strip along the bottom of the view shows the text for that many frames.
+void InfoBarShow(const std::string& text, int frames = 120);
 void ChatSilent(eng::Handle owner, const std::string& text);
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
 // A health bar's target hit points (the bar fills toward it).
