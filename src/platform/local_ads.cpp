@@ -283,9 +283,8 @@ void DrawAdCard(double width, double height, const AdCard& card) {
         Fill(card.rewarded ? kReward : kAccent);
         d::RoundRect(barLeft, barY - 6, fill, barY + 6, 6);
     }
-    TextAt(cx, barY + 28, card.footer, small, kMuted);
-    if (card.rewarded && card.closable) TextAt(barLeft, barY - 26, "Close now and the reward is lost", small, kMuted,
-                                               eng::HAlign::Left);
+    TextAt(cx, barY + 28, card.rewarded && card.closable ? card.footer + "  ·  close now and it is lost" : card.footer,
+           small, kMuted);
 
     if (card.closable) {
         Fill(kInk);
