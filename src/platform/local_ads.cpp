@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/draw.h"
@@ -29,9 +30,7 @@ constexpr FillName kFillNames[] = {{LocalAdFill::Fills, "fills"},
 
 bool Rewarded(AdKind kind) { return kind != AdKind::Interstitial; }
 
-std::string SecondsText(int64_t frames) {
-    return std::to_string(std::max<int64_t>(1, (frames + 59) / 60)) + " s";
-}
+int SecondsLeft(int64_t frames) { return int(std::max<int64_t>(1, (frames + 59) / 60)); }
 
 }  // namespace
 
@@ -163,7 +162,8 @@ void LocalAds::drawOverlay(double width, double height) const {
                                                           : "Rewarded interstitial";
     card.progress = options_.showFrames > 0 ? std::clamp(double(shown) / options_.showFrames, 0.0, 1.0) : 1;
     card.closable = closable();
-    card.footer = card.rewarded ? "Reward in " + SecondsText(left) : "Closes in " + SecondsText(left);
+    card.until = card.rewarded ? "Reward in" : "Closes in";
+    card.secondsLeft = SecondsLeft(left);
     DrawAdCard(width, height, card);
 }
 
@@ -283,8 +283,11 @@ void DrawAdCard(double width, double height, const AdCard& card) {
         Fill(card.rewarded ? kReward : kAccent);
         d::RoundRect(barLeft, barY - 6, fill, barY + 6, 6);
     }
-    TextAt(cx, barY + 28, card.rewarded && card.closable ? card.footer + "  ·  close now and it is lost" : card.footer,
-           small, kMuted);
+    // Formatted on the stack: the card is drawn every frame it shows.
+    char footer[96];
+    std::snprintf(footer, sizeof footer, "%.*s %d s%s", int(card.until.size()), card.until.data(), card.secondsLeft,
+                  card.rewarded && card.closable ? "  ·  close now and it is lost" : "");
+    TextAt(cx, barY + 28, footer, small, kMuted);
 
     if (card.closable) {
         Fill(kInk);

@@ -90,11 +90,12 @@ private:
 
 // The placeholder card both local stand-ins draw over the game.
 struct AdCard {
-    std::string kind;      // "Interstitial", "Rewarded video", "Ad break", ...
-    std::string footer;    // e.g. "Closes in 3 s"
-    double progress = 0;   // 0 to 1: how much of the advertisement has played
-    bool closable = false; // the close button shows
-    bool rewarded = false; // a reward waits at the end
+    std::string_view kind;    // "Interstitial", "Rewarded video", "Ad break", ...
+    std::string_view until;   // what the countdown leads to: "Closes in", "Reward in", ...
+    int secondsLeft = 0;
+    double progress = 0;      // 0 to 1: how much of the advertisement has played
+    bool closable = false;    // the close button shows
+    bool rewarded = false;    // a reward waits at the end
 };
 struct AdCardLayout {
     double cardLeft, cardTop, cardRight, cardBottom;

@@ -79,8 +79,8 @@ void LocalPortal::drawOverlay(double width, double height) const {
     card.kind = card.rewarded ? "Rewarded break" : "Ad break";
     card.progress = options_.breakFrames > 0 ? std::clamp(double(shown) / options_.breakFrames, 0.0, 1.0) : 1;
     card.closable = true;
-    card.footer = (card.rewarded ? "Reward in " : "Back to the game in ") +
-                  std::to_string(std::max<int64_t>(1, (left + 59) / 60)) + " s";
+    card.until = card.rewarded ? "Reward in" : "Back to the game in";
+    card.secondsLeft = int(std::max<int64_t>(1, (left + 59) / 60));
     DrawAdCard(width, height, card);
 }
 
