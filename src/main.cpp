@@ -7,6 +7,8 @@
 #include "flow/flow.h"
 #include "engine/backend.h"
 #include "engine/app.h"
+#include "platform/local_ads.h"
+#include "platform/local_portal.h"
 #include "platform/services.h"
 
 namespace {
@@ -26,14 +28,22 @@ platform::Settings BuildSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No outside service is built into this game yet: the offline set stands
-    // in for all of them, before anything can report to one.
-    platform::Install(platform::OfflineServices(BuildSettings()));
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::RunOptions opt;
     std::string error;
     bool help = false;
-    if (!eng::ParseOptions(args, opt, error, help)) {
+    const bool parsed = eng::ParseOptions(args, opt, error, help);
+    // No real outside service is built into this game: the offline set stands
+    // in for them, except the ad network, which plays locally on this device,
+    // and, on the portal build, a local portal. In place before anything can
+    // report to one.
+    platform::Services services = platform::OfflineServices(BuildSettings());
+    platform::LocalAdOptions ads;
+    if (!opt.ads.empty()) platform::LocalAdFillFromName(opt.ads, ads.fill);
+    services.ads = std::make_unique<platform::LocalAds>(ads);
+    if (SURVIVOR_RELEASE == 4) services.portal = std::make_unique<platform::LocalPortal>();
+    platform::Install(std::move(services));
+    if (!parsed) {
         std::fprintf(stderr, "survivor: %s\n%s", error.c_str(), eng::OptionsHelp().c_str());
         return 2;
     }

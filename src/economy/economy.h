@@ -76,6 +76,8 @@ eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int 
 eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats = 0);
 // Puts the record into its slot on the character (weapon slots set up the weapon).
 bool ItemEquip(Character& c, const eng::Value& item, bool preview = false, bool save = true);
+// Buys an item for good (free: without taking coins); false when the wallet is short.
+bool GlobalShopBuyItem(const eng::Value& item, bool free);
 
 // In-run upgrades: the value (a percent for the chance upgrades), and v scaled by an upgrade.
 double UpgradeGetValue(std::string_view id, bool noDemo = false);

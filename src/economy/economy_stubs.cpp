@@ -219,6 +219,11 @@ bool PlayerNeedsHelp() {
     return p && p->pistolShots > 10 && ConfigExists() && config().statsRun.get("enemiesKilled").num() < 50;
 }
 void CratesSetPoint(bool, std::string_view) {}
+// No coin purchases yet: an item paid for by an advertisement is only named.
+bool GlobalShopBuyItem(const eng::Value& item, bool free) {
+    Log("GlobalShopBuyItem: not built yet, " + item.get("itemId").strOr("?") + (free ? " (free)" : ""));
+    return false;
+}
 void RigUpdateOutfit(Character& c) {
     c.hasHat = c.hatSprite != -1;
     c.drawEars = c.earSprite != -1;

@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "online/online.h"
 #include "view/view.h"
 
 namespace game {
@@ -225,6 +226,10 @@ Value DumpState(eng::World& world) {
     DumpCombat(world, out);
     DumpPlayers(world, out);
     DumpDrops(out);
+    // Advertising: loaded kinds, the requests waiting for their result, the
+    // last result; and what reached the web portal.
+    out["ads"] = AdsDump();
+    out["portal"] = ZubrixDump();
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -49,6 +49,18 @@ public:
     virtual void consentLoadForm() = 0;
     // "AdMob_Consent_OnShown" / "AdMob_Consent_OnShowFailed".
     virtual void consentShowForm() = 0;
+
+    // The device's own answer to "is there a network connection?". It sits
+    // here because the ad road is the only one that asks it.
+    virtual bool deviceOnline() const { return true; }
+
+    // A network that lives in the game's own loop (the local one) counts its
+    // time here, once a frame; a real SDK runs by itself and ignores it.
+    virtual void runFrame() {}
+    // An advertisement covers the whole screen; drawOverlay paints it over
+    // everything, in overlay coordinates of that size.
+    virtual bool covering() const { return false; }
+    virtual void drawOverlay(double width, double height) const {}
 };
 
 // Queues an ad-network event: `fields` (a record, or undefined) plus "type".

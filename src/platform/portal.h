@@ -32,6 +32,12 @@ public:
     virtual void adBreak() = 0;
     // `intent` names what the break pays for ("revive", "coins", ...).
     virtual void rewardedBreak(std::string_view intent) = 0;
+
+    // As for the ad network: a portal that lives in the game's own loop
+    // counts its time here, and paints the break that covers the game.
+    virtual void runFrame() {}
+    virtual bool covering() const { return false; }
+    virtual void drawOverlay(double width, double height) const {}
 };
 
 // Queues a portal callback as the registered callback receives it.

@@ -73,6 +73,10 @@ int ScriptedAds::consentStatus() const {
 }
 void ScriptedAds::consentLoadForm() { calls.add("consentLoadForm"); }
 void ScriptedAds::consentShowForm() { calls.add("consentShowForm"); }
+bool ScriptedAds::deviceOnline() const {
+    calls.add("deviceOnline");
+    return deviceOnline_;
+}
 
 // Analytics
 

@@ -51,6 +51,8 @@ public:
 
     void setLoaded(AdKind kind, bool loaded) { loaded_[size_t(kind)] = loaded; }
     void setConsentStatus(int status) { consentStatus_ = status; }
+    // What deviceOnline answers (online until set).
+    void setDeviceOnline(bool online) { deviceOnline_ = online; }
     // Queues an event as the network sends it ("AdMob_...").
     void emit(std::string_view type, eng::Value fields = {}) { PostAdEvent(type, std::move(fields)); }
     // The kind becomes loaded and its "..._OnLoaded" is queued.
@@ -67,11 +69,13 @@ public:
     int consentStatus() const override;
     void consentLoadForm() override;
     void consentShowForm() override;
+    bool deviceOnline() const override;
 
 private:
     std::array<bool, 3> loaded_{};
     int consentStatus_ = 0;
     bool nonPersonalised_ = false;
+    bool deviceOnline_ = true;
 };
 
 // Keeps what it is given as given, writes no file and records no key: a

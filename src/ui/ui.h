@@ -2,6 +2,7 @@
 // The menus' public face: the UI input road, the pause and game-over menus,
 // panels, popups, widgets and the level-up offer.
 #include "engine/handle.h"
+#include "engine/value.h"
 
 namespace game {
 
@@ -42,5 +43,14 @@ bool UiElementHovered();
 
 // What the statistic stores ask: the item cells refresh their price and affordability.
 void WidgetItemsUpdate();
+
+// What the advertisements pay into.
+// Every upgrade card of the level-up offer `dialog` runs its choose action.
+void UpgradeTakeAll(eng::Handle dialog);
+// An item bought through an advertisement: the first wardrobe cell showing
+// it shakes and shows it owned and no longer secret; confirmation bubbles close.
+void WidgetItemsShowBought(const eng::Value& item);
+// Some menu panel (Menu) stands, the game-over screen for one.
+bool MenuExists();
 
 }  // namespace game

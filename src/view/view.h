@@ -50,6 +50,8 @@ void PopText(double x, double y, const std::string& text, int colour);
 eng::Handle PopNumber(double x, double y, double value, int colour, double scale, double scaleMax, int hold,
                       bool pop, double depth);
 void HidePopups();
+// The info strip along the bottom of the view shows the text for that many frames.
+void InfoBarShow(const std::string& text, int frames = 120);
 void ChatSilent(eng::Handle owner, const std::string& text);
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
 // A health bar's target hit points (the bar fills toward it).
