@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "economy/stats.h"  // the statistic stores and wallets
+#include "economy/upgrades.h"  // the in-run upgrade table and its rules
 #include "engine/draw.h"
 #include "engine/handle.h"
 #include "engine/value.h"

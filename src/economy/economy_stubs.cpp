@@ -1,4 +1,4 @@
-// Not built yet: the item catalogue, inventories, upgrades, crates,
+// Not built yet: the item catalogue, inventories, crates,
 // pay zones, shop stands, skills and achievements. The catalogue so far holds
 // the weapon rows; its records live in Config (a process-wide record in bare
 // worlds without one).
@@ -20,7 +20,6 @@ namespace game {
 void ItemsInit() { WeaponsCreate(); }
 void FeaturesInit() {}
 void SkillsInit() {}
-void UpgradesInit() {}
 void UnlocksCheckAll() {}
 
 std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
@@ -182,15 +181,6 @@ bool ItemEquip(Character& c, const eng::Value& item, bool preview, bool) {
     return true;
 }
 
-// Tier 0 of every upgrade: the bases the upgrade table gives.
-double UpgradeGetValue(std::string_view id, bool) {
-    if (id == "evenMoreBullets") return 1;
-    if (id == "critChance") return 5;
-    if (id == "critDamage") return 100;
-    return 0;
-}
-double UpgradeApply(double v, std::string_view, double, bool) { return v; }
-
 void Achieve(const std::string&) {}
 
 // ---- What the player entity asks ----
@@ -200,17 +190,6 @@ void ItemsUpdate(Player& p) {
     RigDressPlaceholderOutfit(p);
     if (p.is<PlayerFighter>()) static_cast<PlayerFighter&>(p).equipped = true;
 }
-// The upgrade table is empty: base values, and the gun time of a special gun.
-void UpgradesUpdate(Player& p, bool, double factor) {
-    p.mSpeedMax = p.mSpeedMaxBase;
-    p.pickupRange = p.pickupRangeBase;
-    if (!p.is<PlayerFighter>()) return;
-    auto& f = static_cast<PlayerFighter&>(p);
-    f.sAttackRange = f.sAttackRangeBase;
-    f.sWeaponTime = f.weaponId == "weaponPistol" ? 0 : int(600 * factor);
-    if (f.weaponId == "weaponPistol") f.wpnTimeIndCount = 0;
-}
-void UpgradeTriggersUpdate(Player&) {}
 // No crates yet.
 void PlayerPickUpCrates(Player&) {}
 void DropBox(const eng::Value&) {}

@@ -107,6 +107,10 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["dead"] = p.dead;
         v["weaponId"] = p.weaponId;
         v["pistolShots"] = p.pistolShots;
+        v["sAttackFreq"] = p.sAttackFreq;
+        v["sAttackRange"] = p.sAttackRange;
+        v["mSpeedMax"] = p.mSpeedMax;
+        v["sWeaponTime"] = p.sWeaponTime;
         v["hasHat"] = p.hasHat;
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
@@ -221,6 +225,12 @@ Value DumpState(eng::World& world) {
     } else {
         out["levelControl"] = Value::null();
     }
+
+    // The run's upgrade table: each row's tier by id (empty outside a run).
+    Value upgrades = Value::record();
+    if (GameExists())
+        for (const Upgrade& u : game().upgrades) upgrades[u.ID] = u.tier;
+    out["upgrades"] = upgrades;
 
     DumpArena(world, out);
     DumpCombat(world, out);

@@ -20,6 +20,9 @@ struct Play : arena_test::Field {
         step(1);
         drops().clear();
         game::shadows().dropCount = 0;
+        // A run opens with demonstration rolls that fan and split the first
+        // shots; these tests count plain shots.
+        for (game::Upgrade& u : game::game().upgrades) u.demo = 0;
         // Credits are counted from zero in every test.
         for (const char* k : {"xp", "coins", "coinsCollected", "leveledUp"}) {
             game::StatRunSet(k, 0);
