@@ -1,6 +1,8 @@
 #pragma once
 // The menus' public face: the UI input road, the pause and game-over menus,
 // panels, popups, widgets and the level-up offer.
+#include <string>
+
 #include "engine/handle.h"
 
 namespace game {
@@ -42,5 +44,13 @@ bool UiElementHovered();
 
 // What the statistic stores ask: the item cells refresh their price and affordability.
 void WidgetItemsUpdate();
+
+// What the HUD asks of the menus.
+// The outfits corner button: opens the wardrobe for the player.
+void OutfitButtonClicked();
+// The first popup of the id that is not hiding, or none.
+eng::Handle PopupById(const std::string& id);
+// A popup's top edge in world coordinates.
+double PopupTop(eng::Handle popup);
 
 }  // namespace game

@@ -27,4 +27,9 @@ void DialogShowUpgrades() {}
 bool UiElementHovered() { return false; }
 void WidgetItemsUpdate() {}
 
+// No wardrobe and no popups yet.
+void OutfitButtonClicked() {}
+eng::Handle PopupById(const std::string&) { return {}; }
+double PopupTop(eng::Handle) { return 0; }
+
 }  // namespace game

@@ -40,7 +40,14 @@ double StrokeWidth() { return ConfigExists() ? config().strokeWidth : 3; }
 int Fidelity() { return ConfigExists() ? int(config().fidelity) : 6; }
 }  // namespace
 
+void TextFontInit() {
+    // Registered before any other font, so that it is font 0: every text is
+    // drawn and measured in it from the first frame, rendered or not.
+    if (eng::FontFind("font0") < 0) eng::FontAdd("font0", 40, true);
+}
+
 void DigitSpritesInit() {
+    TextFontInit();
     static eng::FontId font = -1;
     for (int i = 0; i < 14; ++i) {
         if (eng::SpriteFind(kGlyphNames[i]) >= 0) continue;

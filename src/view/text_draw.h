@@ -10,6 +10,8 @@ namespace game {
 
 // Registers the 14 glyph sprites d_0..d_9, d_proc, d_plus, d_minus, d_slash.
 void DigitSpritesInit();
+// Registers the game's text font "font0" (the draw state's font 0) once.
+void TextFontInit();
 // The glyph index of a character of a number text, or -1.
 int DigitGlyphIndex(char ch);
 
