@@ -306,8 +306,11 @@ void GuiDrawKills(GuiState& g) {
     if (g.wave > 0 && g.playerExists && !g.isPlayerDead) {
         // The wave under the kills: a small label, then the number.
         const double y = g.top + 40, x = g.left - 20;
-        d::SetFont(0);
-        const double labelW = d::TextWidth("WAVE") * 0.4;
+        static double labelW = 0;  // measured once: the label and its font never change
+        if (labelW <= 0) {
+            d::SetFont(0);
+            labelW = d::TextWidth("WAVE") * 0.4;
+        }
         d::SetColor(eng::c_white);
         d::SetVAlign(eng::VAlign::Middle);
         draw_stroked_transformed(x, y, "WAVE", 0.4, eng::paint::kRim);

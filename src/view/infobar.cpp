@@ -59,8 +59,8 @@ void InfoBar::onCreate() {
 
 void InfoBar::onDrawLate() {
     FontZero font;
-    const double th = d::TextHeight("A");
-    const double hh = th + 2 * padd;
+    if (lineHeight <= 0) lineHeight = d::TextHeight("A");
+    const double hh = lineHeight + 2 * padd;
     if (!hide) {
         if (time > 0) --time;
         if (time <= 0) hide = true;
@@ -170,10 +170,11 @@ void ChatBubble::onDrawLate() {
         FontZero font;
         if (!hide && scale <= scaleMax - 0.05 + kEps) scale += 0.05;
         const double lineH = 60 * scale;
-        int lines = 1;
-        for (char ch : shown)
-            if (ch == '\n') ++lines;
-        const double bw = d::TextWidth(shown) * scale + 16;
+        if (textWidth < 0) {
+            textWidth = d::TextWidth(shown);
+            lines = 1 + int(std::count(shown.begin(), shown.end(), '\n'));
+        }
+        const double bw = textWidth * scale + 16;
         const double bh = lines * lineH;
         if (!centered) x = o->xprevious - 16 + 0.15 * bw;
         double vl, vt, vr, vb;

@@ -107,6 +107,7 @@ public:
     int bgColor = 0, txtColor = 0xFFFFFF;
     eng::SpriteId icon = -1;
     double iconIndex = 0, iconAngle = 0, iconScale = 1;
+    double lineHeight = 0;  // of the text at scale 1, measured at the first draw
 
     void onCreate() override;
     void onDraw() override {}
@@ -125,6 +126,8 @@ public:
     int lineCount = 1;
     double yoffset = 0, charOffset = 48;
     bool centered = false;
+    double textWidth = -1;  // of `shown` at scale 1, measured at the first draw
+    int lines = 1;          // lines of `shown`
 
     void onCreate() override;
     void onTimer(int n) override;
