@@ -31,20 +31,14 @@ size_t Utf8Length(const std::string& s) {
     return n;
 }
 
-// Text metrics in the game's text font, whatever the draw state holds.
+// Text metrics in the HUD's font, whatever the draw state holds.
 double TextWidthAt(const std::string& text, double scale) {
-    const eng::FontId was = d::GetFont();
-    d::SetFont(0);
-    const double w = d::TextWidth(text) * scale;
-    d::SetFont(was);
-    return w;
+    HudFontScope font;
+    return d::TextWidth(text) * scale;
 }
 double LineHeightAt(double scale) {
-    const eng::FontId was = d::GetFont();
-    d::SetFont(0);
-    const double h = d::TextHeight("A") * scale;
-    d::SetFont(was);
-    return h;
+    HudFontScope font;
+    return d::TextHeight("A") * scale;
 }
 
 int BannersAlive() { return eng::W().count<PopupUnlock>(); }
@@ -243,6 +237,7 @@ void PopupUnlock::drawBox(double alpha) {
 }
 
 void PopupUnlock::drawText(double alpha) {
+    HudFontScope font;
     const double tx = centred() ? x : left + 128;
     d::SetHAlign(centred() ? eng::HAlign::Center : eng::HAlign::Left);
     d::SetVAlign(eng::VAlign::Top);

@@ -101,6 +101,7 @@ void HpBar::onDrawOverlay() {
     d::SpriteExt(Hs().shopItemBgs, 2, px, py, portraitSize + 0.1, portraitSize + 0.1, 0, eng::c_white, 1);
     d::SpriteExt(spritePortrait, portraitIndex, px, py, -portraitSize, portraitSize, 0, eng::c_white, 1);
     if (showValue) {
+        HudFontScope font;
         d::SetHAlign(dir == -1 ? eng::HAlign::Right : eng::HAlign::Left);
         d::SetVAlign(eng::VAlign::Middle);
         const std::string t = std::to_string(long(hp)) + "/" + std::to_string(long(targetHp));

@@ -158,6 +158,7 @@ void GuiDrawUpgrades(GuiState& g) {
         const bool hovered = g.testHover && std::fabs(mx - ix) <= 22 && std::fabs(my - iy) <= 22;
         const double bump = hovered ? 0.05 : 0;
         if (hovered && !u.note.empty()) {
+            HudFontScope font;
             d::SetColor(eng::c_white);
             d::SetVAlign(eng::VAlign::Middle);
             if (row) {
@@ -304,13 +305,11 @@ void GuiDrawKills(GuiState& g) {
         MarkDigits(g, GuiPart::Kills, g.left + 0.45 * w + 10, g.top, drawnW, 0.45);
     }
     if (g.wave > 0 && g.playerExists && !g.isPlayerDead) {
-        // The wave under the kills: a small label, then the number.
-        const double y = g.top + 40, x = g.left - 20;
+        // The wave under the kills (in their place while none is counted): a small label, then the number.
+        const double y = k.draw ? g.top + 40 : g.top, x = g.left - 20;
+        HudFontScope font;
         static double labelW = 0;  // measured once: the label and its font never change
-        if (labelW <= 0) {
-            d::SetFont(0);
-            labelW = d::TextWidth("WAVE") * 0.4;
-        }
+        if (labelW <= 0) labelW = d::TextWidth("WAVE") * 0.4;
         d::SetColor(eng::c_white);
         d::SetVAlign(eng::VAlign::Middle);
         draw_stroked_transformed(x, y, "WAVE", 0.4, eng::paint::kRim);

@@ -20,13 +20,6 @@ namespace {
 namespace d = eng::draw;
 constexpr double kEps = 1e-9;
 
-// Metrics in the game's text font, whatever the draw state holds.
-struct FontZero {
-    eng::FontId was = d::GetFont();
-    FontZero() { d::SetFont(0); }
-    ~FontZero() { d::SetFont(was); }
-};
-
 size_t Utf8Length(const std::string& s) {
     size_t n = 0;
     for (unsigned char ch : s)
@@ -58,7 +51,7 @@ void InfoBar::onCreate() {
 }
 
 void InfoBar::onDrawLate() {
-    FontZero font;
+    HudFontScope font;
     if (lineHeight <= 0) lineHeight = d::TextHeight("A");
     const double hh = lineHeight + 2 * padd;
     if (!hide) {
@@ -167,7 +160,7 @@ void ChatBubble::onTimer(int n) {
 void ChatBubble::onDrawLate() {
     eng::World& w = eng::W();
     if (eng::Entity* o = w.find(owner)) {
-        FontZero font;
+        HudFontScope font;
         if (!hide && scale <= scaleMax - 0.05 + kEps) scale += 0.05;
         const double lineH = 60 * scale;
         if (textWidth < 0) {

@@ -101,6 +101,7 @@ void PopDmgText::onStep() {
 
 void PopDmgText::onDrawLate() {
     if (stroked) {
+        HudFontScope font;
         d::SetColor(eng::c_white);
         d::SetHAlign(eng::HAlign::Center);
         d::SetVAlign(eng::VAlign::Middle);

@@ -41,10 +41,24 @@ int Fidelity() { return ConfigExists() ? int(config().fidelity) : 6; }
 }  // namespace
 
 void TextFontInit() {
-    // Registered before any other font, so that it is font 0: every text is
-    // drawn and measured in it from the first frame, rendered or not.
-    if (eng::FontFind("font0") < 0) eng::FontAdd("font0", 40, true);
+    // Font 0 first, as the engine's fallback has it, so that the default text
+    // keeps one face whichever font is registered later (the digit glyphs'
+    // own is made when they are first painted).
+    if (eng::FontFind("font0") < 0) eng::FontAdd("font0", 16, false);
+    if (eng::FontFind("font_hud") < 0) eng::FontAdd("font_hud", 40, true);
 }
+
+eng::FontId HudFont() {
+    static eng::FontId id = -1;
+    if (id < 0) {
+        TextFontInit();
+        id = eng::FontFind("font_hud");
+    }
+    return id;
+}
+
+HudFontScope::HudFontScope() : was(d::GetFont()) { d::SetFont(HudFont()); }
+HudFontScope::~HudFontScope() { d::SetFont(was); }
 
 void DigitSpritesInit() {
     TextFontInit();

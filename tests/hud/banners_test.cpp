@@ -255,7 +255,7 @@ TEST_F(Bubbles, NearTheViewsSideABubbleHidesOrIsPushedInside) {
         h->step();
     }
     ASSERT_FALSE(b->hide);
-    eng::draw::SetFont(0);
+    HudFontScope font;
     const double w = eng::draw::TextWidth(b->shown) * b->scale + 16;
     EXPECT_NEAR(b->x - w / 2, camera().vLeft + 16, 1e-6) << "pushed to 16 inside the view";
 }
