@@ -130,7 +130,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
         countStats = false;
     }
     if (e.boss) StatInc("bossKills");
-    if (eng::Entity* bar = w.find(e.hpBar)) bar->visible = false;
+    HpBarHide(e.hpBar);
     // 8. Roar and statistics.
     if (countStats) {
         if (e.value < 3) {

@@ -158,7 +158,7 @@ void LevelControlClock(LevelControl& lc) {
     if (GameRunning()) {
         StatInc("timePlayed");
         lc.timeSinceHpDrop += 1;
-        const bool pointing = CameraExists() && camera().gui.get("pointToClothes").truthy();
+        const bool pointing = CameraExists() && camera().gui.pointToClothes;
         if (lc.clothingPointCheck && !pointing && StatTotal("coins") > 30 && StatTotal("shopOpens") < 2) {
             PointToClothes();
             lc.clothingPointCheck = false;

@@ -141,6 +141,8 @@ void SurvivorControls(PlayerFighter& p) {
         p.mPress = eng::input::MousePressed(eng::MouseButton::Left);
         p.mCheck = eng::input::MouseHeld(eng::MouseButton::Left);
     }
+    // A press taken by a HUD corner button goes no further, for as long as it is held.
+    if (GuiHoldsPointer()) p.mPress = p.mCheck = false;
     if (p.mouseTargetting) PointerTargets(p);
     if (p.inputDelay > 0) {
         --p.inputDelay;

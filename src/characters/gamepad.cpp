@@ -11,6 +11,7 @@
 #include "characters/rig.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "view/view.h"
 
 namespace game {
 
@@ -191,11 +192,13 @@ void Joystick::onCreate() {
 void Joystick::onStep() {
     alpha = std::min(1.0, alpha + 0.1);
     const double tx = eng::input::TouchOverlayX(device), ty = eng::input::TouchOverlayY(device);
-    if (eng::input::TouchPressed(device)) {
+    // A touch on a HUD corner button is the button's, not the stick's.
+    const bool taken = device == 0 && GuiHoldsPointer();
+    if (eng::input::TouchPressed(device) && !taken) {
         x = tx;
         y = ty;
     }
-    if (eng::input::TouchHeld(device)) {
+    if (eng::input::TouchHeld(device) && !taken) {
         touching = true;
         const double d = std::hypot(tx - x, ty - y);
         touchDistance = std::min(d, radius);

@@ -11,6 +11,7 @@
 #include "combat/hits.h"            // health and knockback primitives
 #include "combat/projectile.h"      // Projectile and the factory
 #include "combat/weapon.h"          // Weapon and its strike machine
+#include "combat/weapon_trail.h"    // the ribbon behind a swing, the ring at the tip
 #include "engine/entity.h"
 #include "engine/handle.h"
 

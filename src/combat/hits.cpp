@@ -300,8 +300,8 @@ void CharGetDamage(Character& c, double n) { PopDamage(c, n, false); }
 void CharGetsEffectDamage(Character& c, double dmg, int colour) {
     int red = ConfigExists() ? config().colorRed : 6250451;
     EffectsRigFlash(c, red, 2, 7);
-    PopDamage(c, dmg, false);
-    (void)colour;  // the damage number's outline; the floating texts own its look
+    // The damage number takes the effect's colour.
+    if (PopDmgText* pop = PopDamage(c, dmg, false)) pop->strokeColor = colour;
     if (c.isPlayer) {
         PlayerDamage(static_cast<Player&>(c), dmg);
         return;

@@ -7,6 +7,7 @@
 #include "combat/blast.h"
 #include "combat/combat_grid.h"
 #include "combat/projectile.h"
+#include "combat/weapon_trail.h"
 #include "core/core.h"
 #include "economy/economy.h"
 #include "engine/random.h"
@@ -90,6 +91,7 @@ bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::o
         else if (aim)
             w->aimat = *aim;
         if (Character* t = eng::W().get<Character>(c.target)) {
+            WeaponTrailsStop(w->id());
             double d = PointDirection(w->x, w->y, t->xAimAt, t->yAimAt);
             w->aimDir = (d >= 90 && d <= 270) ? -1 : 1;
             w->aimat = d;
@@ -183,7 +185,10 @@ bool WeaponButtonReleaseInMotion(Weapon& w) {
     if (w.state == "charge") {
         w.strikeID += 1;
         w.state = "strike";
-        if (RowType(w, w.comboIndex) == 0) PlaySound(RandomSwing());
+        if (RowType(w, w.comboIndex) == 0) {
+            PlaySound(RandomSwing());
+            if (w.hasTrail) WeaponTrailCreate(w);
+        }
         w.blockCount = 0;
     } else {
         w.blockCount = 0;
@@ -328,6 +333,7 @@ void WeaponStrikeEnd(Weapon& w) {
         // The hero's gun locks 10 frames whatever the melee item weighs.
         w.doesDamage = 8;
         w.lock = 10;
+        WeaponTrailsStop();
     } else {
         w.doesDamage = 2;
     }

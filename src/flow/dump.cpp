@@ -1,5 +1,7 @@
 #include "flow/flow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -149,6 +151,89 @@ void DumpDrops(Value& out) {
     out["drops"] = v;
 }
 
+// The HUD as shown, the floating texts, the banners (queued and shown) and the info strip.
+void DumpHud(eng::World& w, Value& out) {
+    if (CameraExists()) {
+        const GuiState& g = camera().gui;
+        Value gv = Value::record();
+        const double hearts = g.elements[GuiElement::Hearts].value;
+        gv["hearts"] = hearts;
+        gv["halfHeart"] = hearts - std::floor(hearts + 1e-9) > 1e-9;
+        gv["coins"] = g.coins().value;
+        gv["crates"] = g.boxes().value;
+        gv["kills"] = g.kills().value;
+        gv["wave"] = g.wave;
+        gv["xp"] = g.xpProgress;
+        gv["xpTarget"] = g.xpProgressTarget;
+        gv["gunSeconds"] = g.wpnTimeIndCount;
+        gv["upgrades"] = g.upgradeCount;
+        gv["pointToClothes"] = g.pointToClothes;
+        Value shown = Value::record();
+        shown["coins"] = g.coins().draw;
+        shown["crates"] = g.boxes().draw && !g.inShopContext;
+        shown["kills"] = g.kills().draw;
+        shown["xpBar"] = g.showXpBar;
+        shown["buttons"] = !g.isPlayerDead && !g.inShopContext;
+        shown["gunTime"] = g.drawWeaponInfo;
+        gv["shown"] = shown;
+        // Each corner button's click square, also in window pixels for input scripts.
+        static const char* const kNames[4] = {"pause", "outfits", "music", "sound"};
+        const double sx = eng::WindowWidth() / std::max(1.0, eng::OverlayWidth());
+        const double sy = eng::WindowHeight() / std::max(1.0, eng::OverlayHeight());
+        Value buttons = Value::array();
+        for (size_t i = 0; i < g.clicks.size(); ++i) {
+            const Clickable& c = g.clicks[i];
+            Value b = Value::record();
+            b["id"] = kNames[i];
+            b["x"] = c.x;
+            b["y"] = c.y;
+            b["active"] = c.active;
+            b["hovered"] = c.hovered;
+            Value box = Value::array();
+            box.push((c.x - c.width / 2) * sx);
+            box.push((c.y - c.height / 2) * sy);
+            box.push((c.x + c.width / 2) * sx);
+            box.push((c.y + c.height / 2) * sy);
+            b["box"] = box;
+            buttons.push(b);
+        }
+        gv["buttons"] = buttons;
+        out["gui"] = gv;
+    }
+    Value pops = Value::array();
+    w.each<PopDmgText>([&](PopDmgText& p) {
+        Value v = Value::record();
+        v["text"] = p.txt;
+        v["stroked"] = p.stroked;
+        v["centred"] = p.center;
+        v["hiding"] = p.life.hide;
+        v["framesLeft"] = PopFramesLeft(p);
+        pops.push(v);
+    });
+    out["floatingTexts"] = pops;
+    Value banners = Value::array();
+    w.each<PopupUnlock>([&](PopupUnlock& b) {
+        Value v = Value::record();
+        v["label"] = b.label;
+        v["title"] = b.title;
+        v["message"] = b.is<PopupText>();
+        v["waiting"] = b.mDelay;
+        v["shown"] = b.mDelay == 0;
+        v["hiding"] = b.hide;
+        v["framesLeft"] = BannerFramesLeft(b);
+        banners.push(v);
+    });
+    out["banners"] = banners;
+    Value strip = Value::null();
+    w.each<InfoBar>([&](InfoBar& b) {
+        if (b.hide || !strip.isNull()) return;
+        strip = Value::record();
+        strip["text"] = b.text;
+        strip["time"] = b.time;
+    });
+    out["infoStrip"] = strip;
+}
+
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -240,6 +325,7 @@ Value DumpState(eng::World& world) {
     // last result; and what reached the web portal.
     out["ads"] = AdsDump();
     out["portal"] = ZubrixDump();
+    DumpHud(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -1,6 +1,8 @@
 #pragma once
 // The menus' public face: the UI input road, the pause and game-over menus,
 // panels, popups, widgets and the level-up offer.
+#include <string>
+
 #include "engine/handle.h"
 #include "engine/value.h"
 
@@ -52,5 +54,13 @@ void UpgradeTakeAll(eng::Handle dialog);
 void WidgetItemsShowBought(const eng::Value& item);
 // Some menu panel (Menu) stands, the game-over screen for one.
 bool MenuExists();
+
+// What the HUD asks of the menus.
+// The outfits corner button: opens the wardrobe for the player.
+void OutfitButtonClicked();
+// The first popup of the id that is not hiding, or none.
+eng::Handle PopupById(const std::string& id);
+// A popup's top edge in world coordinates.
+double PopupTop(eng::Handle popup);
 
 }  // namespace game

@@ -34,4 +34,9 @@ void WidgetItemsShowBought(const eng::Value& item) {
 }
 bool MenuExists() { return false; }
 
+// No wardrobe and no popups yet.
+void OutfitButtonClicked() {}
+eng::Handle PopupById(const std::string&) { return {}; }
+double PopupTop(eng::Handle) { return 0; }
+
 }  // namespace game

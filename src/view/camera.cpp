@@ -31,7 +31,6 @@ void Camera::onCreate() {
     // Entities made before the release set-up take the build's flavour.
     showPause = SURVIVOR_RELEASE == 6;
     FieldSpritesInit();
-    gui = eng::Value::record();
     GuiSetup(gui);
 }
 
@@ -68,6 +67,7 @@ void TrackBallsSetType(int type) {
 }
 
 void Camera::onBeginStep() {
+    GuiPointerTake();
     zooming = false;
     double target = zoomTo + zoomBonus;
     if (std::round(zoom * 100) != std::round(target * 100)) {
@@ -136,6 +136,7 @@ void Camera::onEndStep() {
 }
 
 void Camera::onSceneStart() {
+    GuiSceneStart();
     eng::World& w = eng::W();
     if (w.sceneName() != "RoomGame") return;
     gameRight = w.currentScene().width;

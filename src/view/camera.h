@@ -8,6 +8,7 @@
 #include "engine/draw.h"
 #include "engine/entity.h"
 #include "engine/value.h"
+#include "view/hud.h"
 
 namespace game {
 
@@ -57,12 +58,14 @@ public:
     int groundCellsW = 0, groundCellsH = 0;
     std::vector<uint8_t> groundCells;
 
-    // Coin backdrop (drawn by the HUD)
+    // Coin backdrop (its blink is kept; no drawer paints it)
     bool drawCoinBg = false, coinBgAnim = false;
-    int coinBgColor = 0, coinBgFlash = 0, coinBgDef = 0;
+    double coinBgOff = -128;
+    int coinBgDef = eng::MakeColor(0x88, 0xAA, 0x00), coinBgFlash = eng::MakeColor(0xFF, 0x00, 0x00);
+    int coinBgColor = eng::MakeColor(0x88, 0xAA, 0x00);
     int flashStep = 0, flashTimes = 0, flashDur = 0;
 
-    eng::Value gui = eng::Value::record();
+    GuiState gui;
 
     void onCreate() override;
     void onBeginStep() override;

@@ -40,7 +40,28 @@ double StrokeWidth() { return ConfigExists() ? config().strokeWidth : 3; }
 int Fidelity() { return ConfigExists() ? int(config().fidelity) : 6; }
 }  // namespace
 
+void TextFontInit() {
+    // Font 0 first, as the engine's fallback has it, so that the default text
+    // keeps one face whichever font is registered later (the digit glyphs'
+    // own is made when they are first painted).
+    if (eng::FontFind("font0") < 0) eng::FontAdd("font0", 16, false);
+    if (eng::FontFind("font_hud") < 0) eng::FontAdd("font_hud", 40, true);
+}
+
+eng::FontId HudFont() {
+    static eng::FontId id = -1;
+    if (id < 0) {
+        TextFontInit();
+        id = eng::FontFind("font_hud");
+    }
+    return id;
+}
+
+HudFontScope::HudFontScope() : was(d::GetFont()) { d::SetFont(HudFont()); }
+HudFontScope::~HudFontScope() { d::SetFont(was); }
+
 void DigitSpritesInit() {
+    TextFontInit();
     static eng::FontId font = -1;
     for (int i = 0; i < 14; ++i) {
         if (eng::SpriteFind(kGlyphNames[i]) >= 0) continue;

@@ -10,6 +10,19 @@ namespace game {
 
 // Registers the 14 glyph sprites d_0..d_9, d_proc, d_plus, d_minus, d_slash.
 void DigitSpritesInit();
+// Registers the fonts once: "font0", the draw state's font 0 (the plain
+// text font the engine falls back on), then the bold text font of the HUD,
+// floating texts, banners, bubbles and the info strip.
+void TextFontInit();
+eng::FontId HudFont();
+// The HUD's text font for the scope's lifetime; the font before comes back after.
+struct HudFontScope {
+    eng::FontId was;
+    HudFontScope();
+    ~HudFontScope();
+    HudFontScope(const HudFontScope&) = delete;
+    HudFontScope& operator=(const HudFontScope&) = delete;
+};
 // The glyph index of a character of a number text, or -1.
 int DigitGlyphIndex(char ch);
 

@@ -88,7 +88,7 @@ TEST(Experience, ThresholdsGiveOneLevelUpPerCredit) {
         EXPECT_EQ(game::StatRun("leveledUp"), c.points);
         EXPECT_EQ(p.levelUp, c.points ? 180 : 0);
         if (c.maxed) {
-            EXPECT_DOUBLE_EQ(game::camera().gui.get("xpProgressTarget").num(), 1);
+            EXPECT_DOUBLE_EQ(game::camera().gui.xpProgressTarget, 1);
             // Later credits reach the stores only.
             EXPECT_FALSE(game::StatXpAdd(p, 1000));
             EXPECT_NEAR(game::StatRun("xp"), c.runBefore + c.credit + 1000, 1e-9);
@@ -96,7 +96,7 @@ TEST(Experience, ThresholdsGiveOneLevelUpPerCredit) {
             EXPECT_NE(p.xpCount, game::StatRun("xp"));
         } else {
             const double base = game::XpForLevel(c.level);
-            EXPECT_NEAR(game::camera().gui.get("xpProgressTarget").num(),
+            EXPECT_NEAR(game::camera().gui.xpProgressTarget,
                         (c.runBefore + c.credit - base) / (c.next - base), 1e-9);
         }
     }

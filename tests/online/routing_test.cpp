@@ -2,6 +2,7 @@
 // intent, a result pays only the request it answers, and the audio comes
 // back on every road.
 #include "ads_support.h"
+#include "view/popups.h"
 
 using namespace game;
 using ads_test::Gain;
@@ -139,12 +140,19 @@ TEST(AdsRewarded, EachIntentIsPaidOnceByItsReward) {
 TEST(AdsRewarded, CoinsPayTheirAmountWithSoundAndMessageButZeroPaysNothing) {
     ScriptedGame g;
     const double coins = StatTotal("coins");
+    auto stripText = [&] {
+        std::string text;
+        g.h.world().each<InfoBar>([&](InfoBar& b) {
+            if (!b.hide) text = b.text;
+        });
+        return text;
+    };
     AdsRewardFinished("coins", 0);
     EXPECT_EQ(StatTotal("coins"), coins);
-    EXPECT_FALSE(g.h.logHas("Info: "));
+    EXPECT_EQ(stripText(), "");
     AdsRewardFinished("coins", 100);
     EXPECT_EQ(StatTotal("coins"), coins + 100);
-    EXPECT_TRUE(g.h.logHas("Info: Oink! Awarded you with 100 coins!"));
+    EXPECT_EQ(stripText().rfind("Oink! Awarded you with 100 coins!", 0), 0u) << stripText();
     EXPECT_TRUE(g.h.logHas("REWARDED FINISHED: coins"));
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/log.h"
+#include "engine/backend.h"
 #include "flow/flow.h"
 #include "engine/input.h"
 
@@ -34,9 +35,19 @@ Harness::Harness(HarnessOptions opt) {
     }
     game::LogClear();
     game::LogSetEcho(false);
+    ro.screenshots = opt.screenshots;
     app_ = std::make_unique<eng::App>(ro);
     std::string error;
     if (!app_->init(error)) throw std::runtime_error("harness: " + error);
+    if (opt.width > 0 && opt.height > 0) {
+        // The same headless backend again, at the asked size.
+        eng::backend::Options bo;
+        bo.headless = true;
+        bo.renderHeadless = !opt.screenshots.empty();
+        bo.width = opt.width;
+        bo.height = opt.height;
+        if (!eng::backend::Init(bo)) throw std::runtime_error("harness: no backend at the asked size");
+    }
     if (opt.boot) app_->boot(game::BootGame);
 }
 

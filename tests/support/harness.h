@@ -3,6 +3,8 @@
 // folder, an optional input script, then frame-exact stepping.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/value.h"
@@ -15,6 +17,10 @@ struct HarnessOptions {
     std::string script;   // input script text (see eng::InputScript)
     std::string dataDir;  // empty: a new temporary folder
     bool boot = true;     // enter RoomSplash at construction
+    // The window size the game sees (0: the default 1280 x 720).
+    int width = 0, height = 0;
+    // Frames to render and save as PNG files (frame, path).
+    std::vector<std::pair<int64_t, std::string>> screenshots;
 };
 
 class Harness {
