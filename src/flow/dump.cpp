@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
@@ -121,6 +122,43 @@ void DumpPlayers(eng::World& w, Value& out) {
     }
 }
 
+// The UI: every visible element with its box in window pixels (a scripted
+// press at a box's centre hits it next frame), and the popups not hiding.
+// "disabled": a press would do nothing now (inactive, not interactive or locked).
+void DumpUi(eng::World& w, Value& out) {
+    Value elements = Value::array();
+    w.each<UiElement>([&](UiElement& e) {
+        if (!e.visible) return;
+        Value v = Value::record();
+        v["kind"] = e.kindName();
+        v["ID"] = e.ID;
+        v["text"] = std::string(e.uiText());
+        double x, y, bw, bh;
+        UiWindowBox(e, x, y, bw, bh);
+        v["x"] = x;
+        v["y"] = y;
+        v["w"] = bw;
+        v["h"] = bh;
+        v["focused"] = e.focused;
+        v["selected"] = e.selected;
+        v["disabled"] = !e.active || !e.interactive || e.locked;
+        elements.push(v);
+    });
+    Value popups = Value::array();
+    w.each<MenuPopup>([&](MenuPopup& p) {
+        if (p.hide) return;
+        Value v = Value::record();
+        v["ID"] = p.ID;
+        v["title"] = p.title;
+        v["inPosition"] = p.inPosition;
+        popups.push(v);
+    });
+    Value ui = Value::record();
+    ui["elements"] = elements;
+    ui["popups"] = popups;
+    out["ui"] = ui;
+}
+
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -201,6 +239,7 @@ Value DumpState(eng::World& world) {
     DumpArena(world, out);
     DumpCombat(world, out);
     DumpPlayers(world, out);
+    DumpUi(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

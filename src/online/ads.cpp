@@ -4,6 +4,8 @@
 
 namespace game {
 
+bool AdsAreEnabled() { return ConfigExists() && config().adsEnabled; }
+
 void AdsOnSocialEvent(const eng::Value& data) {
     const std::string type = data.get("type").strOr("");
     Log("SOCIAL: " + type);
@@ -33,7 +35,7 @@ void AdsOnSocialEvent(const eng::Value& data) {
     } else if (type == "AdMob_RewardedVideo_OnFullyShown") {
         MusicSilence();
     } else if (type == "AdMob_RewardedVideo_OnReward" || type == "AdMob_RewardedInterstitial_OnReward") {
-        AdsRewardFinished(config().adIntent, config().adArg.num());
+        AdsRewardFinished(config().adIntent, config().adArg);
     } else if (type == "AdMob_RewardedVideo_OnLoaded" || type == "AdMob_RewardedInterstitial_OnLoaded" ||
                type == "AdMob_Interstitial_OnLoaded") {
     } else {

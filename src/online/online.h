@@ -29,7 +29,21 @@ void AdsConsentLoadForm();
 void AdsConsentShowForm();
 void AdsSetNonPersonalised();
 void AdsIntentProcess();
-void AdsRewardFinished(const std::string& intent, double value);
+// Pays a finished rewarded advertisement by its intent; `value` is what the
+// request carried (a coin amount, a boost's item id, the upgrade popup).
+void AdsRewardFinished(const std::string& intent, const eng::Value& value);
+// Config.adsEnabled.
+bool AdsAreEnabled();
+// A rewarded advertisement is at hand (a video or a rewarded interstitial loaded).
+bool AdsHasRewardedVideo();
+// Shows an interstitial when one is due and processes the intent once it
+// closes (true); otherwise processes the intent at once ("restart" restarts
+// the run) and returns false.
+bool AdsShow(const std::string& intent = "none", const eng::Value& value = eng::Value());
+// Asks for a rewarded advertisement; its reward arrives later as AdsRewardFinished.
+void AdsShowRewarded(const std::string& intent, const eng::Value& value);
+// Opens the game's page in the mobile app store.
+void StoreOpenPage();
 // An ad-network event ("AdMob_...") as Config routes it.
 void AdsOnSocialEvent(const eng::Value& data);
 

@@ -18,11 +18,23 @@ void AdsReload() {}
 void AdsIntentProcess() {
     if (ConfigExists()) config().adIntent = "none";
 }
-void AdsRewardFinished(const std::string&, double) {
+void AdsRewardFinished(const std::string&, const eng::Value&) {
     if (!ConfigExists()) return;
     config().adIntent = "none";
     config().adArg = -1;
 }
+// Nothing is ever loaded, so no rewarded advertisement is at hand and no
+// interstitial is ever due: an intent is processed at once.
+bool AdsHasRewardedVideo() { return false; }
+bool AdsShow(const std::string& intent, const eng::Value&) {
+    if (intent == "restart") GameRestart();
+    if (ConfigExists()) config().adIntent = "none";
+    return false;
+}
+void AdsShowRewarded(const std::string& intent, const eng::Value&) {
+    Log("AdsShowRewarded: " + intent + " (no ad network)");
+}
+void StoreOpenPage() { Log("StoreOpenPage: no store on this build"); }
 // No ad network: consent is never asked, so nothing changes.
 void AdsConsentRequestUpdate(int) {}
 int AdsConsentStatus() { return 0; }
