@@ -68,6 +68,19 @@ void Button::placeFree() {
     }
 }
 
+void Button::captionFit(std::string_view t, double scale, double maxWidth, int lines, double& outScale,
+                        double& outWrap) {
+    if (t != fitText_ || scale != fitScale_) {
+        fitText_ = t;
+        fitScale_ = scale;
+        const ui::Fit f = ui::FitLines(t, scale, maxWidth, lines);
+        fitOutScale_ = f.scale;
+        fitOutWrap_ = f.wrap;
+    }
+    outScale = fitOutScale_;
+    outWrap = fitOutWrap_;
+}
+
 void Button::onDrawLate() {
     placeFree();
     if (!visible) return;
@@ -114,7 +127,8 @@ void Button::onDrawLate() {
     if (!popup && !text.empty()) {
         ui::TextStyle t;
         t.valign = eng::VAlign::Top;
-        t.scale = ui::FitScale(text, selected ? 0.8 : 0.7, kCaptionWidth);
+        t.sep = 34;
+        captionFit(text, selected ? 0.8 : 0.7, kCaptionWidth, 2, t.scale, t.wrap);
         t.color = 4210752;
         t.alpha = 0.8 * alpha;
         ui::Text(px + 2, py + 76, text, t);
@@ -152,10 +166,10 @@ void Button::onDrawLate() {
             }
             ui::TextStyle t;
             t.valign = eng::VAlign::Top;
-            t.scale = 0.8 * popupScale;
             t.outline = 4210752;
-            t.wrap = 160;
             t.sep = 32;
+            captionFit(text, 0.8, kCaptionWidth * 0.85, 2, t.scale, t.wrap);
+            t.scale *= popupScale;
             ui::Text(px, py + 40 * ds, text, t);
             double ly = lineTop + 4;
             for (const auto& l : strings) {
@@ -244,10 +258,10 @@ void GroupItem::onDrawLate() {
                                eng::SpriteHeight(iconSprite) / 2.0, x, y, is, is, iconAngle, eng::c_white, 1);
     } else if (!title.empty()) {
         ui::TextStyle t;
-        t.scale = ui::FitScale(title, 0.7 * ds, 150 * ds);
         t.outline = selected ? 39935 : 4210752;
-        t.wrap = 100 / 0.7 * 1.4;
         t.sep = 32;
+        captionFit(title, 0.7, 110, 2, t.scale, t.wrap);
+        t.scale *= ds;
         ui::Text(x, y - 10, title, t);
     }
     DrawBubble(*this, x - 48 * ds, y - 48 * ds);
@@ -288,7 +302,8 @@ void MenuItem::onDrawLate() {
     }
     if (drawTitle && !text.empty()) {
         ui::TextStyle t;
-        t.scale = ui::FitScale(text, scale, width - 16);
+        t.sep = 34;
+        captionFit(text, scale, width - 16, 1, t.scale, t.wrap);
         t.color = selected ? 65535 : textColor;
         t.alpha = enabled ? 1 : 0.7;
         ui::Text(x, y, text, t);

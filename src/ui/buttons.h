@@ -58,6 +58,13 @@ public:
 protected:
     // Where the button draws this frame (a free button follows the view).
     void placeFree();
+    // The scale and unscaled wrap width at which the text fits `maxWidth` in
+    // `lines` lines; remembered until the text or the wanted scale changes.
+    void captionFit(std::string_view t, double scale, double maxWidth, int lines, double& outScale, double& outWrap);
+
+private:
+    std::string fitText_;
+    double fitScale_ = -1, fitOutScale_ = 1, fitOutWrap_ = -1;
 };
 
 class CloseButton : public Button {

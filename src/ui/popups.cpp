@@ -3,6 +3,7 @@
 // confirm bubbles.
 #include "ui/popups.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/characters.h"
@@ -125,23 +126,41 @@ void MenuPopup::onDrawLate() {
         d::SetAlpha(1);
     }
     ui::RoundBox(left, top, right, bottom, eng::c_white, eng::c_black);
-    ui::RoundBox(left + 200, top - 40, right - 200, top + 40, 52479, 52479);
+    // Drawn about the bounds' centre, so box, tab and texts move together.
+    const double cx = (left + right) / 2;
+    // The tab widens for a long title (up to the box's width), then the title shrinks.
+    double tabHalf = std::max(40.0, width / 2 - 200);
+    ui::TextStyle t;
+    t.scale = 1.3;
+    t.outline = 2895008;
+    t.outlineWidth = 4;
     if (!title.empty()) {
-        ui::TextStyle t;
-        t.valign = eng::VAlign::Top;
-        t.scale = ui::FitScale(title, 1.3, std::max(80.0, width - 440));
-        t.outline = 2895008;
-        t.outlineWidth = 4;
-        ui::Text(x, top - 35, title, t);
+        const double need = ui::TextWidth(title, t) / 2 + 30;
+        tabHalf = std::clamp(need, tabHalf, std::max(tabHalf, width / 2 - 30));
+        t.scale = ui::FitScale(title, 1.3, 2 * tabHalf - 60);
     }
+    ui::RoundBox(cx - tabHalf, top - 40, cx + tabHalf, top + 40, 52479, 52479);
+    if (!title.empty()) ui::Text(cx, top - 4, title, t);
     if (!info.empty()) {
         ui::TextStyle t;
         t.valign = eng::VAlign::Top;
-        t.scale = 0.8;
         t.color = 2895008;
-        t.wrap = (width - 60) / 0.8;
         t.sep = 45;
-        ui::Text(x, top + 50, info, t);
+        // A long translation shrinks until it clears the main row.
+        if (info != fittedInfo_ || width != fittedWidth_) {
+            fittedInfo_ = info;
+            fittedWidth_ = width;
+            const double room = height - 50 - itemHeight - bottomPadd - 12;
+            infoScale_ = 0.8;
+            for (; infoScale_ > 0.45; infoScale_ -= 0.05) {
+                t.scale = infoScale_;
+                t.wrap = (width - 60) / infoScale_;
+                if (ui::TextHeight(info, t) <= room) break;
+            }
+        }
+        t.scale = infoScale_;
+        t.wrap = (width - 60) / infoScale_;
+        ui::Text(cx, top + 50, info, t);
     }
 }
 
@@ -262,8 +281,9 @@ MenuPopup& MenuShowPopup(const eng::Entity& at) {
     MenuPopup* p = eng::W().create<MenuPopup>(at.x, at.y);
     p->title = _s("label_boost_up");
     p->info = TextUpper(_s("info_restart_boost"));
+    // Room above the row for the info, room under it for the two-line captions.
     p->itemHeight = 128;
-    p->bottomPadd = 70;
+    p->bottomPadd = 40;
     const bool ads = AdsAreEnabled() && AdsHasRewardedVideo();
     BoostButton(*p, "runeMeleeDamage", ads);
     BoostButton(*p, "runeRangedDamage", ads);

@@ -56,6 +56,10 @@ public:
     void onDrawLate() override;
     void onDestroy() override;
     std::string_view uiText() const override { return title; }
+
+private:
+    std::string fittedInfo_;
+    double fittedWidth_ = 0, infoScale_ = 0.8;
 };
 
 class ConfirmPop : public eng::Entity {

@@ -143,10 +143,15 @@ void PaintButtonIcon(int frame) {
         case 0:  // play / resume
             PolyInked({c - 18, c - 30, c - 18, c + 30, c + 30, c});
             break;
-        case 1:  // restart
-            StrokeInked(ArcPoints(c, c, 28, 120, 400), 10);
-            PolyInked({c - 30, c - 40, c - 4, c - 30, c - 26, c - 10});
+        case 1: {  // restart: an open ring with its arrowhead at the end
+            const double r = 28, e = 40 * kPi / 180;
+            StrokeInked(ArcPoints(c, c, r, 130, 390), 10);
+            const double px = c + r * std::cos(e), py = c - r * std::sin(e);
+            const double tx = -std::sin(e), ty = -std::cos(e);  // along the ring, counter-clockwise
+            const double nx = std::cos(e), ny = -std::sin(e);   // outward
+            PolyInked({px + nx * 15, py + ny * 15, px + tx * 18, py + ty * 18, px - nx * 15, py - ny * 15});
             break;
+        }
         case 2:  // leave: an arrow out of a door
             StrokeInked({c - 8, c - 34, c - 32, c - 34, c - 32, c + 34, c - 8, c + 34}, 9);
             StrokeInked({c - 14, c, c + 22, c}, 10);
@@ -615,6 +620,20 @@ double FitScale(std::string_view text, double scale, double maxWidth, bool bold)
     const double w = TextWidth(text, s);
     if (w <= 0 || w * scale <= maxWidth) return scale;
     return maxWidth / w;
+}
+
+Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold) {
+    Fit f{scale, maxWidth / scale};
+    if (text.empty() || scale <= 0) return f;
+    FontScope font(bold);
+    for (double s = scale; s >= scale * 0.3; s -= scale * 0.05) {
+        f = {s, maxWidth / s};
+        const auto lines = WrapLines(text, f.wrap);
+        double w = 0;
+        for (const auto& l : lines) w = std::max(w, d::TextWidth(l));
+        if (int(lines.size()) <= maxLines && w * s <= maxWidth) return f;
+    }
+    return f;
 }
 
 void RoundBox(double x1, double y1, double x2, double y2, int fill, int border, double scale, double alpha,

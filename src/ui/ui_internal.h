@@ -69,6 +69,13 @@ double TextWidth(std::string_view text, const TextStyle& s);
 double TextHeight(std::string_view text, const TextStyle& s);
 // The largest scale not above `scale` at which the text's lines fit `maxWidth`.
 double FitScale(std::string_view text, double scale, double maxWidth, bool bold = true);
+// The largest scale not above `scale` (and not below 0.3 of it) at which the
+// text, wrapped to `maxWidth`, takes at most `maxLines` lines; `wrap` is the
+// unscaled wrapping width to draw it with.
+struct Fit {
+    double scale = 1, wrap = -1;
+};
+Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold = true);
 
 // A flat box with rounded corners (corner size 32 x scale); -1 skips the fill or the border.
 void RoundBox(double x1, double y1, double x2, double y2, int fill, int border, double scale = 1, double alpha = 1,
