@@ -43,6 +43,9 @@ void Button::onTimer(int n) {
 }
 
 void Button::onEndStep() {
+    // A free button is placed again before its bounds are taken, so a press
+    // lands where this frame draws it, also while the view moves.
+    placeFree();
     UiElement::onEndStep();
     if (ignore > 0) --ignore;
     if (hide) {
@@ -154,11 +157,14 @@ void Button::onDrawLate() {
             const size_t n = strings.size();
             const double lineTop = py + 96 * popupScale;
             if (n > 0) {
-                std::string joined;
-                for (const auto& l : strings) joined += l + "#";
-                ui::TextStyle m;
-                m.scale = 0.5;
-                const double boxW = std::floor(ui::TextWidth(joined, m) / 2 + 20) * popupScale;
+                if (linesWidth_ < 0) {
+                    std::string joined;
+                    for (const auto& l : strings) joined += l + "#";
+                    ui::TextStyle m;
+                    m.scale = 0.5;
+                    linesWidth_ = ui::TextWidth(joined, m);
+                }
+                const double boxW = std::floor(linesWidth_ / 2 + 20) * popupScale;
                 const double boxH = std::floor(double(n) * 28) * popupScale + 28;
                 d::SpriteExt(s.shopItemTriangle, 0, px, lineTop - 10, popupScale, popupScale, 0, eng::c_white, 1);
                 ui::RoundBox(px - boxW / 2 - 12, lineTop - 4, px + boxW / 2 + 12, lineTop - 4 + boxH, eng::c_white,

@@ -34,7 +34,7 @@ public:
     bool adButton = false;
     bool point = false;  // a pointing hand bobs above it
     bool popup = false;  // popup caption: the title over a box of lines
-    std::vector<std::string> strings;
+    std::vector<std::string> strings;  // the lines of the caption box; set them before the button shows
     double popupScale = 0;
     std::string bubble;  // small speech bubble at the upper left
     bool hookedPos = true;
@@ -65,6 +65,7 @@ protected:
 private:
     std::string fitText_;
     double fitScale_ = -1, fitOutScale_ = 1, fitOutWrap_ = -1;
+    double linesWidth_ = -1;  // of the popup lines, measured once
 };
 
 class CloseButton : public Button {

@@ -137,7 +137,12 @@ void Menu::onDrawLate() {
     const ui::View v = ui::ViewRect();
     ui::TextStyle t;
     t.valign = eng::VAlign::Top;
-    t.scale = ui::FitScale(info, 0.9, v.width - 80);
+    if (info != fittedInfo_ || v.width != fittedWidth_) {
+        fittedInfo_ = info;
+        fittedWidth_ = v.width;
+        infoScale_ = ui::FitScale(info, 0.9, v.width - 80);
+    }
+    t.scale = infoScale_;
     t.outline = config().colorDarkerPink;
     ui::Text(v.centerX(), v.top + 64, info, t);
 }

@@ -58,6 +58,10 @@ public:
 protected:
     // The row layout (child kinds lay their lists out in their own way).
     virtual void layoutItems();
+
+private:
+    std::string fittedInfo_;
+    double fittedWidth_ = 0, infoScale_ = 0.9;
 };
 
 // One statistics row of a statistics panel (drawn by the statistics screens).

@@ -129,17 +129,23 @@ void MenuPopup::onDrawLate() {
     // Drawn about the bounds' centre, so box, tab and texts move together.
     const double cx = (left + right) / 2;
     // The tab widens for a long title (up to the box's width), then the title shrinks.
-    double tabHalf = std::max(40.0, width / 2 - 200);
     ui::TextStyle t;
-    t.scale = 1.3;
     t.outline = 2895008;
     t.outlineWidth = 4;
-    if (!title.empty()) {
-        const double need = ui::TextWidth(title, t) / 2 + 30;
-        tabHalf = std::clamp(need, tabHalf, std::max(tabHalf, width / 2 - 30));
-        t.scale = ui::FitScale(title, 1.3, 2 * tabHalf - 60);
+    if (title != fittedTitle_ || width != fittedTitleWidth_) {
+        fittedTitle_ = title;
+        fittedTitleWidth_ = width;
+        tabHalf_ = std::max(40.0, width / 2 - 200);
+        titleScale_ = 1.3;
+        if (!title.empty()) {
+            t.scale = 1.3;
+            const double need = ui::TextWidth(title, t) / 2 + 30;
+            tabHalf_ = std::clamp(need, tabHalf_, std::max(tabHalf_, width / 2 - 30));
+            titleScale_ = ui::FitScale(title, 1.3, 2 * tabHalf_ - 60);
+        }
     }
-    ui::RoundBox(cx - tabHalf, top - 40, cx + tabHalf, top + 40, 52479, 52479);
+    t.scale = titleScale_;
+    ui::RoundBox(cx - tabHalf_, top - 40, cx + tabHalf_, top + 40, 52479, 52479);
     if (!title.empty()) ui::Text(cx, top - 4, title, t);
     if (!info.empty()) {
         ui::TextStyle t;

@@ -58,8 +58,10 @@ public:
     std::string_view uiText() const override { return title; }
 
 private:
-    std::string fittedInfo_;
+    // Text fits, worked out again only when the text or the width changes.
+    std::string fittedInfo_, fittedTitle_;
     double fittedWidth_ = 0, infoScale_ = 0.8;
+    double fittedTitleWidth_ = 0, tabHalf_ = 100, titleScale_ = 1.3;
 };
 
 class ConfirmPop : public eng::Entity {

@@ -50,12 +50,13 @@ inline game::UiElement& Element(int group = 0, const std::string& id = "btnNone"
     return *e;
 }
 
-// A focusable button of a group.
+// A focusable button of a group that takes input at once.
 inline game::Button& MakeButton(const std::string& id, int group = 0) {
     auto* b = eng::W().create<game::Button>(0, 0);
     b->ID = id;
     b->group = group;
     b->focusable = true;
+    b->ignore = 0;
     return *b;
 }
 
