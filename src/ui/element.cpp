@@ -15,6 +15,7 @@ void UiElement::onCreate() {
     elementIndex = w.count<UiElement>() - 1;
     if (ConfigExists()) tabId = config().uiElementCount++;
     focusable = !Mobile();
+    imageSpeed = 0;  // a frame is chosen, never played
 }
 
 void UiElement::onEndStep() {

@@ -249,6 +249,43 @@ void Press(test::Harness& h, const UiElement& e, double dx, double dy) {
     eng::input_feed::MouseUp(eng::MouseButton::Left);
 }
 
+// The same through an input script, as the command line feeds it: one run
+// reads the box from the dump, a second run of the same seed clicks there.
+TEST(RoadScript, AScriptedClickAtTheDumpedBoxCentreActivatesTheButton) {
+    auto build = [](test::Harness& h) {
+        ui_test::BootToRun(h);
+        game::Menu& m = game::MenuCreate();
+        for (const char* id : {"one", "two", "three"}) game::MenuAddItem(m, game::MenuCreateButton(m, id, id, 0));
+        const int64_t made = h.frames();
+        h.step(20);
+        return made;
+    };
+    int64_t made = 0, at = 0;
+    double x = 0, y = 0;
+    {
+        test::Harness first;  // one game at a time in a process
+        made = build(first);
+        at = first.frames();
+        const eng::Value d = first.dump();
+        for (const auto& e : d.get("ui").get("elements").arr())
+            if (e.get("ID").strOr("") == "three") {
+                x = e.get("x").num() + e.get("w").num() / 2;
+                y = e.get("y").num() + e.get("h").num() / 2;
+            }
+    }
+    ASSERT_GT(x, 0);
+
+    test::HarnessOptions opt;
+    opt.script = std::to_string(at) + " mouse down " + std::to_string(x) + " " + std::to_string(y) + " left\n" +
+                 std::to_string(at + 1) + " mouse up " + std::to_string(x) + " " + std::to_string(y) + " left\n";
+    test::Harness second(opt);
+    EXPECT_EQ(build(second), made);
+    game::LogClear();
+    second.step();
+    EXPECT_TRUE(second.logHas("ButtonActivated / three"));
+    EXPECT_FALSE(second.logHas("ButtonActivated / two"));
+}
+
 TEST_F(Road, APressOnAConfirmBubbleIsNotAPressOnTheCardUnderIt) {
     UiElement& card = MakeCard(h);
     int confirmed = 0;
