@@ -7,13 +7,43 @@
 #include "flow/flow.h"
 #include "engine/backend.h"
 #include "engine/app.h"
+#include "platform/local_ads.h"
+#include "platform/local_portal.h"
+#include "platform/services.h"
+
+namespace {
+platform::Settings BuildSettings() {
+    platform::Settings s;
+    s.adAppId = SURVIVOR_AD_APP_ID;
+    s.adInterstitialUnit = SURVIVOR_AD_INTERSTITIAL_UNIT;
+    s.adRewardedVideoUnit = SURVIVOR_AD_REWARDED_VIDEO_UNIT;
+    s.adRewardedInterstitialUnit = SURVIVOR_AD_REWARDED_INTERSTITIAL_UNIT;
+    s.relayHost = SURVIVOR_RELAY_HOST;
+    s.storeAppId = SURVIVOR_STORE_APP_ID;
+    s.storeReviewLink = SURVIVOR_STORE_REVIEW_LINK;
+    s.webReviewLink = SURVIVOR_WEB_REVIEW_LINK;
+    s.steamAppId = SURVIVOR_STEAM_APP_ID;
+    return s;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::RunOptions opt;
     std::string error;
     bool help = false;
-    if (!eng::ParseOptions(args, opt, error, help)) {
+    const bool parsed = eng::ParseOptions(args, opt, error, help);
+    // No real outside service is built into this game: the offline set stands
+    // in for them, except the ad network, which plays locally on this device,
+    // and, on the portal build, a local portal. In place before anything can
+    // report to one.
+    platform::Services services = platform::OfflineServices(BuildSettings());
+    platform::LocalAdOptions ads;
+    if (!opt.ads.empty()) platform::LocalAdFillFromName(opt.ads, ads.fill);
+    services.ads = std::make_unique<platform::LocalAds>(ads);
+    if (SURVIVOR_RELEASE == 4) services.portal = std::make_unique<platform::LocalPortal>();
+    platform::Install(std::move(services));
+    if (!parsed) {
         std::fprintf(stderr, "survivor: %s\n%s", error.c_str(), eng::OptionsHelp().c_str());
         return 2;
     }

@@ -6,6 +6,8 @@
 #include "arena/enemy.h"          // Enemy, the enemy table, set-up and death
 #include "arena/level_control.h"  // LevelControl, WaveInfo
 #include "arena/mover.h"          // Mover: the path-finding proxy
+#include "arena/saws.h"  // Saws: the saw ring of the saws upgrade
+#include "arena/traps.h"  // the trap contact rule and the Mine
 #include "engine/handle.h"
 
 namespace game {
@@ -38,8 +40,13 @@ bool EnemyPopHead(Character& enemy, double dir, double force);
 void ZombieGetUp(Character& enemy);
 void ZombiePopOut(Character& enemy);
 void MoverStop(Character& enemy, eng::Handle mover);
+// The first enemy, in creation order, alive and in view more than 300 px
+// inside the view's sides and 400 px inside its top and bottom; none when none is.
+eng::Handle EnemyFindRandomTarget();
 
 // Arena objects.
+// The art of the arena objects (saws, mines, the mines upgrade's icon); painted once.
+void ArenaObjectSpritesInit();
 // Ground-layer draws of arena objects: the saws of every saw ring.
 void SawsDrawGround();
 void VehicleEject(Character& vehicle);

@@ -1,22 +1,19 @@
-// Not built yet: saws, turrets, vehicles and the plane-crash opening.
+// Not built yet: turrets, vehicles and the plane-crash opening.
 #include "arena/arena.h"
 #include "characters/characters.h"
 
 namespace game {
 
-void SawsSetGameRunning(bool) {}
 void ArenaSceneEnd() {}
 
 // No vehicles in the arena yet.
 void VehiclesFreeSounds() {}
-void SawsDrawGround() {}
 void VehicleEject(Character& v) { v.owner = {}; }
 void TurretsSetActive(bool) {}
 
 // The opening's objects: nothing is placed until they land.
 void PlaneCrashCreate(double, double) {}
 void PayZoneCreate(double, double) {}
-void MineCreate(double, double) {}
 void PayZonesSetPoint(bool) {}
 
 }  // namespace game

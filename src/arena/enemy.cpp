@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
 double Sin01() { return MiscExists() ? misc().sin01 : 0; }
 
 // A state change with its delay: the fight state goes idle and the previous
@@ -328,7 +326,7 @@ void SnowmanStep(Character& c) {
                 const double sx = e.x + e.bdir * 50 * e.scale, sy = e.y + 60 * e.scale;
                 double dir = 0;
                 if (Player* p = w.first<Player>())
-                    dir = NormalizedAngle(std::atan2(-(p->y - sy), p->x - sx) / kDeg);
+                    dir = PointDirection(sx, sy, p->x, p->y);
                 SpawnProjectile("projectileSnowmanAttack", e.id(), sx, sy, 700, dir);
             }
             if (done) {

@@ -17,14 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Heading(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    double a = std::atan2(-(y2 - y1), x2 - x1) / kDeg;
-    return a < 0 ? a + 360 : a;
-}
-
 void RemoveWithProxy(Character& c) {
     eng::World& w = eng::W();
     if (c.is<Enemy>()) {
@@ -199,7 +191,7 @@ bool EnemyPopHead(Character& e, double, double) {
     StatInc("headsPopped");
     if (e.ID == "enemyZombieBomber") {
         double toHero = 0;
-        if (Player* p = eng::W().first<Player>()) toHero = Heading(e.x, e.y, p->x, p->y);
+        if (Player* p = eng::W().first<Player>()) toHero = PointDirectionLifted(e.x, e.y, p->x, p->y);
         ProjectileSpawnHead(e.x, e.y - 60, toHero + 180);
         if (e.is<Enemy>()) {
             Enemy& en = static_cast<Enemy&>(e);

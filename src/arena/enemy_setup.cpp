@@ -1,7 +1,8 @@
 // The set-up that turns a fresh enemy into one kind of the catalogue, its
 // wave hit points, and the frame sprites chosen by slot.
+#include "arena/enemy_setup.h"
+
 #include <cmath>
-#include <initializer_list>
 
 #include "arena/enemy.h"
 #include "arena/level_control.h"
@@ -17,511 +18,625 @@ namespace {
 
 double R(double a) { return eng::GlobalRng().real(a); }
 
-double OneOf(std::initializer_list<double> v) {
-    return *(v.begin() + eng::GlobalRng().integer(int64_t(v.size()) - 1));
-}
-
 eng::SpriteId S(std::string_view name) { return EnemySprite(name); }
 
-void HitBox(Enemy& e, double w, double h, double dx = 0, double dy = 0) {
-    e.hbWidth = w;
-    e.hbHeight = h;
-    e.hbx = dx;
-    e.hby = dy;
+// A named sprite, or none for a null or cleared name.
+eng::SpriteId SpriteOrNone(const char* name) { return name && *name ? S(name) : eng::SpriteId(-1); }
+
+double Drawn(const SetupDraw& d, double wave) {
+    double v = d.base;
+    if (d.random != 0) v += R(d.random);
+    if (d.perWave != 0) v += d.perWave * wave;
+    return v;
 }
 
-void Drops(Enemy& e, double xp, double coin, double box, const char* boxId = nullptr) {
-    e.xpDrops = xp;
-    e.coinChance = coin;
-    e.boxBonusChance = box;
-    e.boxDropId = boxId ? eng::Value(boxId) : eng::Value();
-}
-
+// One of four outfits, buried and shown rising.
 void ZombieLook(Enemy& e) {
-    static constexpr const char* kSets[4] = {"basic", "hobo", "police", "dude"};
-    std::string set = kSets[eng::GlobalRng().integer(3)];
-    EnemySpriteSetup(e, S("sprite_zombie_" + set), S("sprite_zombie_" + set + "_dead"),
-                     S("sprite_zombie_" + set + "_spawn"));
+    static constexpr const char* kSets[4][3] = {
+        {"sprite_zombie_basic", "sprite_zombie_basic_dead", "sprite_zombie_basic_spawn"},
+        {"sprite_zombie_hobo", "sprite_zombie_hobo_dead", "sprite_zombie_hobo_spawn"},
+        {"sprite_zombie_police", "sprite_zombie_police_dead", "sprite_zombie_police_spawn"},
+        {"sprite_zombie_dude", "sprite_zombie_dude_dead", "sprite_zombie_dude_spawn"},
+    };
+    const auto& set = kSets[eng::GlobalRng().integer(3)];
+    EnemySpriteSetup(e, S(set[0]), S(set[1]), S(set[2]));
+    EnemySpriteSet(e, EnemySpriteSlot::Rise);
 }
 
-// Eyes, gorpel and ears of the zombie-headed side-view kinds.
-void ZombieFace(Enemy& e) {
-    e.eyeSprite = S("sprite_zombie_eye");
-    e.gorpelSprite = S("sprite_zombie_gorpel");
-    e.earSprite = S("sprite_zombie_ear");
-}
-
-void SetupCase(Enemy& e, const std::string& id, double w) {
-    if (id == "enemyZombie") {
-        e.hSpeedMax = 1.5 + R(1) * 0.5 + 0.1 * w;
-        double s = OneOf({0.9, 0.95, 0.85});
-        e.scale = e.size = s;
-        HitBox(e, 70 * s, 110 * s);
-        BodyBoxSet(e, 60, 60, 0, 30);
-        e.bodyHeight = 60 * s;
-        Drops(e, 2, 50, 0);
-        e.type = "enemyTypeZombie";
-        e.value = 1;
-        e.doesBodyDamage = true;
-        e.canBeKnocked = true;
-        e.bodyWiggleMax = 0;
-        ZombieLook(e);
-        EnemySpriteSet(e, EnemySpriteSlot::Rise);
-        e.visible = true;
-        e.timer[1] = 60;
-        e.range = 900;
-        e.ranged = true;
-    } else if (id == "enemyZombieBomber") {
-        e.hSpeedMax = 3.2 + 0.1 * w;
-        e.scale = e.size = 1;
-        HitBox(e, 70, 110);
-        BodyBoxSet(e, 60, 60, 0, 30);
-        e.bodyHeight = 60;
-        Drops(e, 2, 50, 0);
-        e.type = "kamikaze";
-        e.value = 1;
-        e.doesBodyDamage = false;
-        e.diesOnExplode = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.canBeDodged = false;
-        e.isStatic = false;
-        e.state = 0;
-        e.visible = true;
-        EnemySpriteSetup(e, S("sprite_bomber_walking"), S("sprite_headless_dead"));
-        e.bodySprite = S("sprite_zombie_body");
-        e.legSprite = S("sprite_bunny_leg");
-        e.earSprite = -1;
-        e.hatDepth = 0;
-        e.heightFix = 58;
-        e.weaponDrawOnChar = true;
-        e.actionDelay = 30;
-        e.windupDist = 456;
-        e.attackDist = 256;
-    } else if (id == "enemyBunnySword") {
-        e.hSpeedMax = 2.5 + 0.1 * w;
-        e.accel = 0.2;
-        HitBox(e, 70, 110);
-        BodyBoxSet(e, 60, 60, 0, 30);
-        e.bodyHeight = 70;
-        Drops(e, 2, 50, 0);
-        e.value = 3;
-        e.doesBodyDamage = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.canBeInterrupted = true;
-        EnemySpriteSetup(e, S("sprite_bunny_walking"), S("sprite_bunny_dead"));
-        e.shadowOffY = -4;
-        e.attackDist = 192;
-        e.windupDist = 1024;
-        e.attackType = 1;
-        e.windupMoveSpd = 1;
-        e.strikeOnCharge = false;
-    } else if (id == "enemyHog") {
-        e.hSpeedMax = 1.8 + 0.1 * w;
-        e.accel = 0.3;
-        double s = OneOf({1.4, 1.6});
-        e.scale = e.size = s;
-        HitBox(e, 114 * s, 130 * s, 10, 0);
-        BodyBoxSet(e, 90, 60, 0, 30);
-        e.bodyHeight = 70 * s;
-        Drops(e, 5, 75, 0);
-        e.type = "enemyFighter";
-        e.value = 5;
-        e.doesBodyDamage = true;
-        e.kbRatio = 0.75;
-        e.canRage = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = false;
-        e.canBeFlipped = false;
-        e.canDodge = true;
-        e.dust = true;
-        e.visible = true;
-        EnemySpriteSetup(e, S("sprite_hog_walking"), S("sprite_hog_dead"));
-        e.maxBodyLean = -10;
-        e.windupDist = 456;
-        e.attackDist = 256;
-        e.startTheFight = true;
-    } else if (id == "enemyBat") {
-        e.hSpeedMax = 2.5;
-        e.scale = e.size = 1;
-        HitBox(e, 70, 74);
-        BodyBoxSet(e, 60, 50, 0, 20);
-        e.bodyHeight = 10;
-        Drops(e, 2, 55, -5);
-        e.value = 1;
-        e.flying = true;
-        e.startState = 15;
-        e.mDelay = 30;
-        e.deathAngle = 180;
-        e.drawSelf = true;
-        e.sprite = S("sprite_enemy_bat");
-        e.imageSpeed = 0.1;
-        e.stepScript = BatStep;
-        e.attackDist = 400;
-        e.vSpeedControl = true;
-        e.ignoreStep = true;
-    } else if (id == "enemySnowman") {
-        e.hSpeedMax = 3;
-        e.scale = 1.2;
-        e.size = 2;
-        HitBox(e, 136.8, 156, 10, 0);
-        BodyBoxSet(e, 50, 40, 0, 30);
-        e.bodyHeight = 84;
-        Drops(e, 2, 50, 0);
-        e.value = 1;
-        e.kbRatio = 0.75;
-        e.stepScript = SnowmanStep;
-        EnemySpriteSetup(e, S("sprite_snowman_walk"));
-        EnemySpriteAdd(e, EnemySpriteSlot::Windup, S("sprite_snowman_windup"));
-        EnemySpriteAdd(e, EnemySpriteSlot::Strike, S("sprite_snowman_strike"));
-    } else if (id == "enemyCactus") {
-        e.hSpeedMax = 0;
-        HitBox(e, 110, 120);
-        BodyBoxSet(e, 80, 60, 0, 10);
-        e.bodyHeight = 40;
-        Drops(e, 7, 75, 30, "coins");
-        e.value = 5;
-        e.doesBodyDamage = true;
-        e.isStatic = true;
-        e.kbRatio = 0.75;
-        e.deathRoll = false;
-        e.deathAngle = 0;
-        e.shadowSize = 1.8;
-        e.bodyWiggleMax = 0;
-        e.visible = true;
-        EnemySpriteSetup(e, S("sprite_cactus"), S("sprite_cactus_dead"));
-    } else if (id == "enemySlime") {
-        e.hSpeedMax = 1.5;
-        double s = OneOf({0.9, 0.8, 0.7});
-        e.scale = s;
-        e.size = 1;
-        HitBox(e, 110 * s, 100 * s, 0, -15);
-        BodyBoxSet(e, 60, 50, 0, 0);
-        e.bodyHeight = 18;
-        Drops(e, 2, 25, -5);
-        e.value = 5;
-        e.doesBodyDamage = true;
-        e.explodeOnDeath = true;
-        e.squishiness = 0.05;
-        e.shadowSize = 1.7 * s;
-        e.bodyWiggleMax = 0;
-        e.depthAdjust = 30;
-        EnemySpriteSetup(e, S("sprite_enemy_slime"));
-    } else if (id == "enemyWoodie") {
-        e.hSpeedMax = 2.5;
-        e.scale = 1.2;
-        e.size = 1;
-        HitBox(e, 96, 132);
-        BodyBoxSet(e, 50, 40, 0, 30);
-        e.bodyHeight = 64.8;
-        Drops(e, 3, 75, 0);
-        e.value = 5;
-        e.doesBodyDamage = true;
-        e.shadowSize = 1.44;
-        e.visible = true;
-        EnemySpriteSetup(e, S("sprite_woodie_walk"), S("sprite_woodie_dead"));
-    } else if (id == "enemyShark") {
-        e.hSpeedMax = 2.5;
-        e.scale = 1.2;
-        e.size = 1;
-        HitBox(e, 136.8, 156);
-        BodyBoxSet(e, 50, 40, 0, 30);
-        e.bodyHeight = 84;
-        Drops(e, 5, 100, 0);
-        e.value = 5;
-        e.doesBodyDamage = true;
-        e.kbRatio = 0.75;
-        e.visible = true;
-        EnemySpriteSetup(e, S("sprite_shark_walk"), S("sprite_shark_dead"));
-    } else if (id == "enemySprout" || id == "enemyShroomie") {
-        const bool sprout = id == "enemySprout";
-        e.hSpeedMax = sprout ? 2 + R(0.5) : 3.5 + R(0.5);
-        HitBox(e, 70, 90, 0, 10);
-        BodyBoxSet(e, 60, 50, 0, 35);
-        e.bodyHeight = 60;
-        Drops(e, 2, 55, -5);
-        e.value = 2;
-        e.doesBodyDamage = true;
-        e.explodeOnDeath = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.canBeInterrupted = true;
-        e.canBeFlipped = true;
-        e.attackType = 1;
-        e.canBlock = false;
-        e.startTheFight = true;
-        if (sprout) {
-            EnemySpriteSetup(e, S("sprite_sprout_walking"));
-        } else {
-            e.canRage = false;
-            e.dust = false;
-            EnemySpriteSetup(e, S("sprite_shroomie_walking"));
-            e.lockOnHit = 15;
-            e.fightxoffset = 192;
-            e.strikeOnCharge = false;
-        }
-    } else if (id == "enemyBazooka") {
-        e.ranged = true;
-        e.type = "enemyFighter";
-        e.hSpeedMax = 2 + R(0.5);
-        e.earLock = true;
-        e.range = 900 + 64 * double(eng::GlobalRng().integer(3));
-        e.minRange = 512;
-        e.attackDist = 256;
-        e.windupDist = 256;
-        e.chargeToAttack = 60;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.size = 1;
-        e.visible = true;
-        e.bodySprite = S("sprite_zombie_head_spawn");
-        e.legSprite = -1;
-        ZombieFace(e);
-        const std::string ev = ConfigExists() ? config().event : "none";
-        if (ev == "halloween") {
-            RigDressUpForHalloween(e);
-        } else if (ev == "winter") {
-            RigDressUp(e, S("sprite_elf_hat"), S("sprite_elf_coat"));
-        } else {
-            RigDressUp(e, S("sprite_hat_military_helmet"), S("sprite_pants_suspender"));
-        }
-        e.timer[1] = 60;
-    } else if (id == "enemyIceWizard") {
-        EnemySetupRig(e, S("sprite_bunny_body"), S("sprite_bunny_leg"), 1, 1, 1);
-        RigDressUp(e, S("sprite_wizzard_hat"), S("sprite_pemrick_dress"));
-        e.ranged = false;
-        e.range = 1024;
-        e.chargeToAttack = 10;
-    } else if (id == "enemyNinja") {
-        e.dodgeType = "roll";
-        e.dodgeMax = 2;
-        e.pressureMod = 2.5;
-        e.fightRestFreq = 2;
-        e.fightRestTime = 30;
-        RigDressUp(e, -1, S("sprite_spiky_pants"), -1, S("sprite_black_mask"));
-        EnemySetupRig(e, S("sprite_zombie_body"), S("sprite_bunny_leg"), 1, 1, 1);
-        ZombieFace(e);
-        e.range = 900;
-        e.ranged = false;
-        e.isStatic = false;
-        e.type = "enemyFighter";
-        e.value = 2;
-        e.hSpeedMax = 4;
-        e.earLock = true;
-        e.windupDist = 756;
-        e.attackDist = 128;
-        e.startTheFight = true;
-        e.isAngry = true;
-        e.canRage = false;
-        e.chargeToAttack = 15;
-        e.windupMoveSpd = 1.3 + R(0.2);
-        e.strikeOnCharge = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        // It drops in from above with a spin and a burst of leaves.
-        RigRoll(e, 360, -10 * e.bdir);
-        RigJump(e, -11, 0);
-        e.basey -= 128;
-        e.mDelay = 10;
-        auto& T = Parts();
-        PartCircle(T.psFront, e.x, e.basey - 32, T.pLeaves, 12);
-        PartCircle(T.psFront, e.x, e.basey - 64, T.pLeaves, 4);
-        e.depthOnPeek = -1;
-        e.depth = 999;
-        e.visible = true;
-    } else if (id == "enemyRig") {
-        EnemySetupRig(e, S("sprite_skeleton_body"), S("sprite_skeleton_leg"), 2, 1, 2, 120);
-        e.attackDist = 256;
-        e.windupDist = 512;
-        e.canRage = true;
-        e.dust = true;
-        e.canBeFlipped = false;
-        e.lockOnHit = 15;
-        e.fightxoffset = 192;
-        e.drawWeapon = false;
-        e.canBlock = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = false;
-        e.canDodge = true;
-        e.dodgeType = "push";
-        e.fightRestFreq = 5;
-        e.fightRestIndex = 2;
-        e.fightRestTime = 90;
-    } else if (id == "enemyBear") {
-        EnemySetupRig(e, S("sprite_bear_body"), S("sprite_bear_leg"), 2, 1, 2, 80);
-        e.attackDist = 324;
-        e.range = 900;
-        e.ranged = true;
-        e.lockOnHit = 20;
-        e.size = 1.5;
-        e.fightxoffset = 164;
-        e.canBeKnocked = false;
-        e.kbDuringAttack = false;
-        e.chargeToAttack = 25;
-        e.fixedCombo = true;
-    } else if (id == "enemySpider") {
-        e.isThrowable = true;
-        e.sprite = S("sprite_enemy_spider");
-        e.rig = false;
-        e.value = 2;
-    } else if (id == "enemySnowball") {
-        e.stepScript = SnowballStep;
-        e.value = 5;
-        e.rig = false;
-        e.sprite = S("sprite_enemy_snowball");
-        e.imageSpeed = 0;
-        e.autoAngle = false;
-        e.weight = 1.5;
-        e.heightFix = 66;
-        e.canBeFlipped = false;
-        e.bleeds = false;
-        e.hSpeedMax = 7;
-        e.canBeKnocked = false;
-        e.canBeJumpedOn = true;
-        e.top = -64;
-    } else if (id == "enemyChristmasTree") {
-        e.baseFeetSpread = 12;
-        e.baseFeetDist = 70;
-        e.value = 5;
-        e.attackDist = 256;
-        e.windupDist = 512;
-        e.heightFix = 112;
-        e.canRage = true;
-        e.dust = true;
-        e.canBeFlipped = false;
-        e.bodySprite = S("sprite_christmas_tree_body");
-        e.legSprite = S("sprite_christmas_tree_leg");
-        e.lockOnHit = 15;
-        e.size = 1;
-        e.weight = 2;
-        e.fightxoffset = 192;
-        e.drawWeapon = false;
-        e.canBlock = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = false;
-        e.bleeds = false;
-    } else if (id == "enemyBoneThrower") {
-        e.startTheFight = true;
-        e.ranged = true;
-        e.value = 3;
-        e.windupDist = 1024;
-        e.attackDist = 896;
-        e.range = 1024;
-        e.minRange = 256;
-        e.hSpeedMax = 4;
-        e.windupMoveSpd = 1;
-        e.strikeOnCharge = false;
-        e.canRage = false;
-        e.dust = false;
-        e.canBeFlipped = true;
-        e.bodySprite = S("sprite_skeleton_body_thrower");
-        e.legSprite = S("sprite_skeleton_leg_thrower");
-        e.chargeToAttack = 20;
-        e.lockOnHit = 15;
-        e.size = 1;
-        e.scale = 1.5;
-        e.weight = 1.5;
-        e.fightxoffset = 192;
-        e.drawWeapon = false;
-        e.canBeInterrupted = true;
-        e.attackType = 0;
-        e.canBlock = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.heightFix = 87;
-    } else if (id == "enemyEgg") {
-        SizeSetup(e, 1, 1, 0.9);
-        HeightSetup(e, 42, 17);
-        e.bodySprite = S("sprite_enemy_egg");
-        e.legSprite = S("sprite_chicken_leg");
-        e.rollHeightFix = 10;
-        e.value = 1;
-        e.canBeFlipped = true;
-        e.canBeInterrupted = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.dust = false;
-        e.windupDist = 600;
-        e.attackDist = 400;
-    } else if (id == "enemyHedgehog") {
-        e.isThrowable = true;
-        HitboxSetup(e, Player::StaticKind(), S("sprite_hedgehog"), 0.7);
-        e.value = 2;
-        e.range = 9999;
-        e.heightFix = 48;
-        e.size = 1;
-        e.startTheFight = true;
-        e.attackRange = 368;
-        e.windupDist = 384;
-        e.attackDist = 340;
-        e.hSpeedMax = 4;
-        e.windupMoveSpd = 1.1;
-        e.strikeOnCharge = false;
-        e.canRage = false;
-        e.dust = false;
-        e.canBeFlipped = true;
-        e.bodySprite = S("sprite_hedgehog");
-        e.legSprite = S("sprite_hedgehog_leg");
-        e.chargeToAttack = 20;
-        e.lockOnHit = 15;
-        e.scale = 1;
-        e.weight = 0.9;
-        e.fightxoffset = 192;
-        e.drawWeapon = false;
-        WeaponClear(e);
-        e.attackType = 2;
-        e.canBlock = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-    } else if (id == "enemySkeletonSmallr") {
-        e.value = 3;
-        e.bodySprite = S("sprite_skeleton_body_small");
-        e.legSprite = S("sprite_skeleton_leg_small");
-        e.dust = false;
-        e.startTheFight = true;
-        e.windupDist = 512;
-        e.attackDist = 232;
-        e.hSpeedMax = 4.5;
-        e.windupMoveSpd = 1.1;
-        e.strikeOnCharge = false;
-        e.attackType = 0;
-        e.canBlock = false;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.heightFix = 84;
-        e.canBeFlipped = true;
-        e.canBeInterrupted = true;
-        e.canRage = false;
-        e.chargeToAttack = 20;
-        e.lockOnHit = 15;
-        e.scale = 1.5;
-        e.size = 1;
-        e.weight = 1;
-        e.fightxoffset = 192;
-        e.drawWeapon = false;
-    } else if (id == "enemyBee") {
-        e.chargeToAttack = 25;
-        e.fixedCombo = true;
-        e.canBeKnocked = true;
-        e.kbDuringAttack = true;
-        e.size = 1;
-        e.sprite = S("sprite_enemy_bee");
-        e.legSprite = -1;
-        e.heightFix = 64;
-        e.attackDist = 256;
-        e.fightxoffset = 128;
+// Dressed for the running event.
+void BazookaGear(Enemy& e) {
+    const std::string_view ev = ConfigExists() ? std::string_view(config().event) : "none";
+    if (ev == "halloween") {
+        RigDressUpForHalloween(e);
+    } else if (ev == "winter") {
+        RigDressUp(e, S("sprite_elf_hat"), S("sprite_elf_coat"));
+    } else {
+        RigDressUp(e, S("sprite_hat_military_helmet"), S("sprite_pants_suspender"));
     }
 }
 
+// It drops in from above with a spin and a burst of leaves.
+void NinjaDropIn(Enemy& e) {
+    RigRoll(e, 360, -10 * e.bdir);
+    RigJump(e, -11, 0);
+    e.basey -= 128;
+    auto& T = Parts();
+    PartCircle(T.psFront, e.x, e.basey - 32, T.pLeaves, 12);
+    PartCircle(T.psFront, e.x, e.basey - 64, T.pLeaves, 4);
+}
+
+// A contact box of its own, shaped by its sprite, that finds the hero.
+void HedgehogSpikes(Enemy& e) { HitboxSetup(e, Player::StaticKind(), S("sprite_hedgehog"), 0.7); }
+
+using namespace ByScale;
+
+constexpr EnemySetupRow kRows[] = {
+    {.id = "enemyZombie",
+     .speed = {1.5, 0.5, 0.1},
+     .scaleFrom = {3, {0.9, 0.95, 0.85}},
+     .range = 900,
+     .byScale = Size | HitBox | BodyHeight,
+     .bodyBox = SetupBox{60, 60, 0, 30},
+     .value = 1,
+     .type = "enemyTypeZombie",
+     .visible = true,
+     .getUpTimer = 60,
+     .ranged = true,
+     .doesBodyDamage = true,
+     .bodyWiggleMax = 0,
+     .extra = ZombieLook},
+    {.id = "enemyZombieBomber",
+     .speed = {3.2, 0, 0.1},
+     .size = 1,
+     .heightFix = 58,
+     .bodyBox = SetupBox{60, 60, 0, 30},
+     .value = 1,
+     .type = "kamikaze",
+     .isStatic = false,
+     .visible = true,
+     .state = 0,
+     .actionDelay = 30,
+     .windupDist = 456,
+     .attackDist = 256,
+     .diesOnExplode = true,
+     .kbDuringAttack = true,
+     .weaponDrawOnChar = true,
+     .walk = "sprite_bomber_walking",
+     .dead = "sprite_headless_dead",
+     .body = "sprite_zombie_body",
+     .leg = "sprite_bunny_leg"},
+    {.id = "enemyBunnySword",
+     .speed = {2.5, 0, 0.1},
+     .windupMoveSpd = {1},
+     .bodyBox = SetupBox{60, 60, 0, 30},
+     .bodyHeight = 70,
+     .shadowOffY = -4,
+     .value = 3,
+     .accel = 0.2,
+     .windupDist = 1024,
+     .attackDist = 192,
+     .attackType = 1,
+     .strikeOnCharge = false,
+     .doesBodyDamage = true,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .walk = "sprite_bunny_walking",
+     .dead = "sprite_bunny_dead"},
+    {.id = "enemyHog",
+     .speed = {1.8, 0, 0.1},
+     .scaleFrom = {2, {1.4, 1.6}},
+     .byScale = Size | HitBox | BodyHeight,
+     .hitBox = {114, 130, 10, 0},
+     .bodyBox = SetupBox{90, 60, 0, 30},
+     .bodyHeight = 70,
+     .xpDrops = 5,
+     .coinChance = 75,
+     .value = 5,
+     .type = "enemyFighter",
+     .accel = 0.3,
+     .visible = true,
+     .windupDist = 456,
+     .attackDist = 256,
+     .startTheFight = true,
+     .canRage = true,
+     .canDodge = true,
+     .doesBodyDamage = true,
+     .kbDuringAttack = false,
+     .canBeFlipped = false,
+     .kbRatio = 0.75,
+     .maxBodyLean = -10,
+     .walk = "sprite_hog_walking",
+     .dead = "sprite_hog_dead"},
+    {.id = "enemyBat",
+     .speed = {2.5},
+     .size = 1,
+     .hitBox = {70, 74},
+     .bodyBox = SetupBox{60, 50, 0, 20},
+     .bodyHeight = 10,
+     .coinChance = 55,
+     .boxBonusChance = -5,
+     .value = 1,
+     .flying = true,
+     .vSpeedControl = true,
+     .ignoreStep = true,
+     .startState = 15,
+     .mDelay = 30,
+     .attackDist = 400,
+     .deathAngle = 180,
+     .drawSelf = true,
+     .sprite = "sprite_enemy_bat",
+     .imageSpeed = 0.1,
+     .stepScript = BatStep},
+    {.id = "enemySnowman",
+     .speed = {3},
+     .scale = 1.2,
+     .size = 2,
+     .hitBox = {136.8, 156, 10, 0},
+     .bodyBox = SetupBox{50, 40, 0, 30},
+     .bodyHeight = 84,
+     .value = 1,
+     .kbRatio = 0.75,
+     .walk = "sprite_snowman_walk",
+     .windup = "sprite_snowman_windup",
+     .strike = "sprite_snowman_strike",
+     .stepScript = SnowmanStep},
+    {.id = "enemyCactus",
+     .speed = {0},
+     .hitBox = {110, 120},
+     .bodyBox = SetupBox{80, 60, 0, 10},
+     .bodyHeight = 40,
+     .shadowSize = 1.8,
+     .xpDrops = 7,
+     .coinChance = 75,
+     .boxBonusChance = 30,
+     .boxDropId = "coins",
+     .value = 5,
+     .isStatic = true,
+     .visible = true,
+     .doesBodyDamage = true,
+     .kbRatio = 0.75,
+     .bodyWiggleMax = 0,
+     .deathAngle = 0,
+     .deathRoll = false,
+     .walk = "sprite_cactus",
+     .dead = "sprite_cactus_dead"},
+    {.id = "enemySlime",
+     .speed = {1.5},
+     .scaleFrom = {3, {0.9, 0.8, 0.7}},
+     .byScale = HitBox | Shadow,
+     .size = 1,
+     .hitBox = {110, 100, 0, -15},
+     .bodyBox = SetupBox{60, 50, 0, 0},
+     .bodyHeight = 18,
+     .shadowSize = 1.7,
+     .coinChance = 25,
+     .boxBonusChance = -5,
+     .value = 5,
+     .doesBodyDamage = true,
+     .explodeOnDeath = true,
+     .bodyWiggleMax = 0,
+     .squishiness = 0.05,
+     .depthAdjust = 30,
+     .walk = "sprite_enemy_slime"},
+    {.id = "enemyWoodie",
+     .speed = {2.5},
+     .scale = 1.2,
+     .size = 1,
+     .hitBox = {96, 132},
+     .bodyBox = SetupBox{50, 40, 0, 30},
+     .bodyHeight = 64.8,
+     .shadowSize = 1.44,
+     .xpDrops = 3,
+     .coinChance = 75,
+     .value = 5,
+     .visible = true,
+     .doesBodyDamage = true,
+     .walk = "sprite_woodie_walk",
+     .dead = "sprite_woodie_dead"},
+    {.id = "enemyShark",
+     .speed = {2.5},
+     .scale = 1.2,
+     .size = 1,
+     .hitBox = {136.8, 156},
+     .bodyBox = SetupBox{50, 40, 0, 30},
+     .bodyHeight = 84,
+     .xpDrops = 5,
+     .coinChance = 100,
+     .value = 5,
+     .visible = true,
+     .doesBodyDamage = true,
+     .kbRatio = 0.75,
+     .walk = "sprite_shark_walk",
+     .dead = "sprite_shark_dead"},
+    {.id = "enemySprout",
+     .speed = {2, 0.5},
+     .hitBox = {70, 90, 0, 10},
+     .bodyBox = SetupBox{60, 50, 0, 35},
+     .coinChance = 55,
+     .boxBonusChance = -5,
+     .value = 2,
+     .attackType = 1,
+     .startTheFight = true,
+     .doesBodyDamage = true,
+     .explodeOnDeath = true,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .walk = "sprite_sprout_walking"},
+    {.id = "enemyShroomie",
+     .speed = {3.5, 0.5},
+     .hitBox = {70, 90, 0, 10},
+     .bodyBox = SetupBox{60, 50, 0, 35},
+     .coinChance = 55,
+     .boxBonusChance = -5,
+     .value = 2,
+     .attackType = 1,
+     .strikeOnCharge = false,
+     .startTheFight = true,
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .doesBodyDamage = true,
+     .explodeOnDeath = true,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .dust = false,
+     .walk = "sprite_shroomie_walking"},
+    {.id = "enemyBazooka",
+     .speed = {2, 0.5},
+     .range = 900,
+     .rangeStep = 64,
+     .rangeSteps = 3,
+     .size = 1,
+     .type = "enemyFighter",
+     .visible = true,
+     .getUpTimer = 60,
+     .ranged = true,
+     .windupDist = 256,
+     .attackDist = 256,
+     .chargeToAttack = 60,
+     .earLock = true,
+     .kbDuringAttack = true,
+     .body = "sprite_zombie_head_spawn",
+     .leg = kNoSprite,
+     .zombieFace = true,
+     .extra = BazookaGear},
+    {.id = "enemyIceWizard",
+     .range = 1024,
+     .size = 1,
+     .heightFix = 60,
+     .chargeToAttack = 10,
+     .body = "sprite_bunny_body",
+     .leg = "sprite_bunny_leg",
+     .outfit = {"sprite_wizzard_hat", "sprite_pemrick_dress"}},
+    {.id = "enemyNinja",
+     .speed = {4},
+     .range = 900,
+     .windupMoveSpd = {1.3, 0.2},
+     .size = 1,
+     .heightFix = 60,
+     .value = 2,
+     .type = "enemyFighter",
+     .isStatic = false,
+     .visible = true,
+     .mDelay = 10,
+     .windupDist = 756,
+     .attackDist = 128,
+     .chargeToAttack = 15,
+     .strikeOnCharge = false,
+     .earLock = true,
+     .isAngry = true,
+     .startTheFight = true,
+     .dodgeType = "roll",
+     .dodgeMax = 2,
+     .pressureMod = 2.5,
+     .fightRestFreq = 2,
+     .fightRestTime = 30,
+     .kbDuringAttack = true,
+     .depthOnPeek = -1,
+     .depth = 999,
+     .body = "sprite_zombie_body",
+     .leg = "sprite_bunny_leg",
+     .zombieFace = true,
+     .outfit = {nullptr, "sprite_spiky_pants", nullptr, "sprite_black_mask"},
+     .extra = NinjaDropIn},
+    {.id = "enemyRig",
+     .size = 2,
+     .weight = 2,
+     .heightFix = 120,
+     .windupDist = 512,
+     .attackDist = 256,
+     .canRage = true,
+     .canDodge = true,
+     .dodgeType = "push",
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .fightRestFreq = 5,
+     .fightRestTime = 90,
+     .fightRestIndex = 2,
+     .kbDuringAttack = false,
+     .canBeFlipped = false,
+     .body = "sprite_skeleton_body",
+     .leg = "sprite_skeleton_leg"},
+    {.id = "enemyBear",
+     .range = 900,
+     .size = 1.5,
+     .weight = 2,
+     .heightFix = 80,
+     .ranged = true,
+     .attackDist = 324,
+     .chargeToAttack = 25,
+     .fixedCombo = true,
+     .lockOnHit = 20,
+     .fightxoffset = 164,
+     .kbDuringAttack = false,
+     .canBeKnocked = false,
+     .body = "sprite_bear_body",
+     .leg = "sprite_bear_leg"},
+    {.id = "enemySpider",
+     .value = 2,
+     .isThrowable = true,
+     .sprite = "sprite_enemy_spider"},
+    {.id = "enemySnowball",
+     .speed = {7},
+     .weight = 1.5,
+     .heightFix = 66,
+     .top = -64,
+     .value = 5,
+     .canBeKnocked = false,
+     .canBeFlipped = false,
+     .canBeJumpedOn = true,
+     .bleeds = false,
+     .autoAngle = false,
+     .sprite = "sprite_enemy_snowball",
+     .imageSpeed = 0,
+     .stepScript = SnowballStep},
+    {.id = "enemyChristmasTree",
+     .size = 1,
+     .weight = 2,
+     .heightFix = 112,
+     .baseFeetSpread = 12,
+     .baseFeetDist = 70,
+     .value = 5,
+     .windupDist = 512,
+     .attackDist = 256,
+     .canRage = true,
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .kbDuringAttack = false,
+     .canBeFlipped = false,
+     .bleeds = false,
+     .body = "sprite_christmas_tree_body",
+     .leg = "sprite_christmas_tree_leg"},
+    {.id = "enemyBoneThrower",
+     .speed = {4},
+     .range = 1024,
+     .windupMoveSpd = {1},
+     .scale = 1.5,
+     .size = 1,
+     .weight = 1.5,
+     .heightFix = 87,
+     .value = 3,
+     .ranged = true,
+     .minRange = 256,
+     .windupDist = 1024,
+     .attackDist = 896,
+     .chargeToAttack = 20,
+     .strikeOnCharge = false,
+     .startTheFight = true,
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .dust = false,
+     .body = "sprite_skeleton_body_thrower",
+     .leg = "sprite_skeleton_leg_thrower"},
+    {.id = "enemyEgg",
+     .size = 1,
+     .weight = 0.9,
+     .heightFix = 42,
+     .baseFeetDist = 17,
+     .rollHeightFix = 10,
+     .value = 1,
+     .windupDist = 600,
+     .attackDist = 400,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .dust = false,
+     .body = "sprite_enemy_egg",
+     .leg = "sprite_chicken_leg"},
+    {.id = "enemyHedgehog",
+     .speed = {4},
+     .range = 9999,
+     .windupMoveSpd = {1.1},
+     .size = 1,
+     .weight = 0.9,
+     .heightFix = 48,
+     .value = 2,
+     .windupDist = 384,
+     .attackDist = 340,
+     .attackRange = 368,
+     .attackType = 2,
+     .chargeToAttack = 20,
+     .strikeOnCharge = false,
+     .startTheFight = true,
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .kbDuringAttack = true,
+     .isThrowable = true,
+     .dust = false,
+     .body = "sprite_hedgehog",
+     .leg = "sprite_hedgehog_leg",
+     .extra = HedgehogSpikes},
+    {.id = "enemySkeletonSmallr",
+     .speed = {4.5},
+     .windupMoveSpd = {1.1},
+     .scale = 1.5,
+     .size = 1,
+     .heightFix = 84,
+     .value = 3,
+     .windupDist = 512,
+     .attackDist = 232,
+     .chargeToAttack = 20,
+     .strikeOnCharge = false,
+     .startTheFight = true,
+     .lockOnHit = 15,
+     .fightxoffset = 192,
+     .canBeInterrupted = true,
+     .kbDuringAttack = true,
+     .dust = false,
+     .body = "sprite_skeleton_body_small",
+     .leg = "sprite_skeleton_leg_small"},
+    {.id = "enemyBee",
+     .size = 1,
+     .heightFix = 64,
+     .attackDist = 256,
+     .chargeToAttack = 25,
+     .fixedCombo = true,
+     .fightxoffset = 128,
+     .kbDuringAttack = true,
+     .sprite = "sprite_enemy_bee",
+     .leg = kNoSprite},
+    // Pilot and rider keep what their object kind gave them.
+    {.id = "enemyPlanePilot"},
+    {.id = "enemyBikeRider"},
+};
+
+// The row onto the enemy; the draws come first and in the row's order.
+void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
+    e.hSpeedMax = Drawn(r.speed, wave);
+    double s = 1;
+    if (r.scaleFrom.n > 0) {
+        s = r.scaleFrom.v[eng::GlobalRng().integer(r.scaleFrom.n - 1)];
+        e.scale = s;
+    } else {
+        e.scale = r.scale;
+    }
+    if (r.range) {
+        e.range = *r.range;
+        if (r.rangeSteps > 0) e.range += r.rangeStep * double(eng::GlobalRng().integer(r.rangeSteps));
+    }
+    e.windupMoveSpd = Drawn(r.windupMoveSpd, wave);
+
+    if (r.byScale & Size) e.size = s;
+    else if (r.size) e.size = *r.size;
+    e.weight = r.weight;
+    if (r.heightFix) e.heightFix = *r.heightFix;
+    const double hs = (r.byScale & HitBox) ? s : 1;
+    e.hbWidth = r.hitBox.w * hs;
+    e.hbHeight = r.hitBox.h * hs;
+    e.hbx = r.hitBox.dx;
+    e.hby = r.hitBox.dy;
+    if (r.bodyBox) BodyBoxSet(e, r.bodyBox->w, r.bodyBox->h, r.bodyBox->dx, r.bodyBox->dy);
+    e.bodyHeight = (r.byScale & BodyHeight) ? r.bodyHeight * s : r.bodyHeight;
+    e.shadowSize = (r.byScale & Shadow) ? r.shadowSize * s : r.shadowSize;
+    e.shadowOffY = r.shadowOffY;
+    e.baseFeetSpread = r.baseFeetSpread;
+    e.baseFeetDist = r.baseFeetDist;
+    e.rollHeightFix = r.rollHeightFix;
+    if (r.top) e.top = *r.top;
+
+    e.xpDrops = r.xpDrops;
+    e.coinChance = r.coinChance;
+    e.boxBonusChance = r.boxBonusChance;
+    e.boxDropId = r.boxDropId ? eng::Value(r.boxDropId) : eng::Value();
+    if (r.value) e.value = *r.value;
+    if (r.type) e.type = r.type;
+
+    e.accel = r.accel;
+    e.flying = r.flying;
+    e.vSpeedControl = r.vSpeedControl;
+    e.ignoreStep = r.ignoreStep;
+    if (r.isStatic) e.isStatic = *r.isStatic;
+    if (r.visible) e.visible = *r.visible;
+    if (r.state) e.state = *r.state;
+    e.startState = r.startState;
+    e.mDelay = r.mDelay;
+    e.actionDelay = r.actionDelay;
+    e.timer[1] = r.getUpTimer;
+
+    e.ranged = r.ranged;
+    e.minRange = r.minRange;
+    e.windupDist = r.windupDist;
+    e.attackDist = r.attackDist;
+    e.attackRange = r.attackRange;
+    e.attackType = r.attackType;
+    e.chargeToAttack = r.chargeToAttack;
+    e.strikeOnCharge = r.strikeOnCharge;
+    e.fixedCombo = r.fixedCombo;
+    e.earLock = r.earLock;
+    e.isAngry = r.isAngry;
+    if (r.startTheFight) e.startTheFight = *r.startTheFight;
+    e.canRage = r.canRage;
+    e.canDodge = r.canDodge;
+    e.dodgeType = r.dodgeType;
+    e.dodgeMax = r.dodgeMax;
+    if (r.lockOnHit) e.lockOnHit = *r.lockOnHit;
+    e.fightxoffset = r.fightxoffset;
+    e.pressureMod = r.pressureMod;
+    e.fightRestFreq = r.fightRestFreq;
+    e.fightRestTime = r.fightRestTime;
+    e.fightRestIndex = r.fightRestIndex;
+    e.doesBodyDamage = r.doesBodyDamage;
+    e.explodeOnDeath = r.explodeOnDeath;
+    e.diesOnExplode = r.diesOnExplode;
+    if (r.canBeInterrupted) e.canBeInterrupted = *r.canBeInterrupted;
+    if (r.kbDuringAttack) e.kbDuringAttack = *r.kbDuringAttack;
+    e.canBeKnocked = r.canBeKnocked;
+    e.canBeFlipped = r.canBeFlipped;
+    e.canBeJumpedOn = r.canBeJumpedOn;
+    e.isThrowable = r.isThrowable;
+    e.kbRatio = r.kbRatio;
+
+    e.bodyWiggleMax = r.bodyWiggleMax;
+    e.squishiness = r.squishiness;
+    e.depthAdjust = r.depthAdjust;
+    e.depthOnPeek = r.depthOnPeek;
+    e.maxBodyLean = r.maxBodyLean;
+    e.deathAngle = r.deathAngle;
+    e.deathRoll = r.deathRoll;
+    e.dust = r.dust;
+    e.bleeds = r.bleeds;
+    e.autoAngle = r.autoAngle;
+    e.drawSelf = r.drawSelf;
+    e.weaponDrawOnChar = r.weaponDrawOnChar;
+    if (r.depth) e.depth = *r.depth;
+    if (r.walk) {
+        EnemySpriteSetup(e, S(r.walk), SpriteOrNone(r.dead), SpriteOrNone(r.rise));
+        if (r.windup) EnemySpriteAdd(e, EnemySpriteSlot::Windup, S(r.windup));
+        if (r.strike) EnemySpriteAdd(e, EnemySpriteSlot::Strike, S(r.strike));
+    }
+    if (r.sprite) e.sprite = S(r.sprite);
+    if (r.imageSpeed) e.imageSpeed = *r.imageSpeed;
+    if (r.body) e.bodySprite = SpriteOrNone(r.body);
+    if (r.leg) e.legSprite = SpriteOrNone(r.leg);
+    if (r.zombieFace) {
+        e.eyeSprite = S("sprite_zombie_eye");
+        e.gorpelSprite = S("sprite_zombie_gorpel");
+        e.earSprite = S("sprite_zombie_ear");
+    }
+    const SetupOutfit& o = r.outfit;
+    if (o.hat || o.pants || o.neck || o.glasses)
+        RigDressUp(e, SpriteOrNone(o.hat), SpriteOrNone(o.pants), SpriteOrNone(o.neck), SpriteOrNone(o.glasses));
+
+    if (r.stepScript) e.stepScript = r.stepScript;
+    if (r.extra) r.extra(e);
+}
+
 }  // namespace
+
+std::span<const EnemySetupRow> EnemySetupTable() { return kRows; }
+
+const EnemySetupRow* EnemySetupRowById(std::string_view id) {
+    for (const EnemySetupRow& r : kRows)
+        if (id == r.id) return &r;
+    return nullptr;
+}
 
 bool EnemySetup(Enemy& e, const std::string& enemyId) {
     if (e.setup) return false;
     e.setup = true;
     LevelControl* lc = levelControl();
     const double w = lc ? lc->wave : 0;
-    SetupCase(e, enemyId, w);
+    if (const EnemySetupRow* row = EnemySetupRowById(enemyId)) Apply(e, *row, w);
     // Common tail
     e.mask = e.bodySprite;
     RigUpdateBakeryId(e);

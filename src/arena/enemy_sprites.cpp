@@ -9,18 +9,15 @@
 
 #include "arena/enemy.h"
 #include "engine/draw.h"
+#include "engine/paint.h"
 
 namespace game {
 
 namespace {
 
-using eng::MakeColor;
+using namespace eng::paint;
 namespace d = eng::draw;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int C(int r, int g, int b) { return MakeColor(r, g, b); }
-
-constexpr int kRim = C(46, 34, 44);
 constexpr int kWhite = C(255, 255, 255);
 constexpr int kEyeDark = C(30, 24, 30);
 constexpr int kDirt = C(122, 86, 56);
@@ -32,52 +29,17 @@ void Add(const std::string& name, int w, int h, double ox, double oy, int frames
     eng::SpriteProvide(name, w, h, ox, oy, frames, std::move(paint));  // someone else's art wins
 }
 
-void Col(int c, double a = 1) {
-    d::SetColor(c);
-    d::SetAlpha(a);
-}
-
-void Ell(double cx, double cy, double rx, double ry, int c, double rim = 2) {
-    if (rim > 0) {
-        Col(kRim);
-        d::Ellipse(cx - rx - rim, cy - ry - rim, cx + rx + rim, cy + ry + rim);
-    }
-    Col(c);
-    d::Ellipse(cx - rx, cy - ry, cx + rx, cy + ry);
-}
-
-void Circ(double cx, double cy, double r, int c, double rim = 2) { Ell(cx, cy, r, r, c, rim); }
-
+// Enemy shapes sit under a 2 px rim (polygons 2.5) unless a call says otherwise.
+void Ell(double cx, double cy, double rx, double ry, int c, double rim = 2) { RimEllipse(cx, cy, rx, ry, c, rim); }
+void Circ(double cx, double cy, double r, int c, double rim = 2) { RimEllipse(cx, cy, r, r, c, rim); }
 void RRect(double x1, double y1, double x2, double y2, double r, int c, double rim = 2) {
-    if (rim > 0) {
-        Col(kRim);
-        d::RoundRect(x1 - rim, y1 - rim, x2 + rim, y2 + rim, r + rim);
-    }
-    Col(c);
-    d::RoundRect(x1, y1, x2, y2, r);
+    RimRoundRect(x1, y1, x2, y2, r, c, rim);
 }
+void Poly(const std::vector<double>& xy, int c, double rim = 2.5) { StrokedPolygon(xy, c, rim); }
 
 void Tri(double x1, double y1, double x2, double y2, double x3, double y3, int c) {
-    Col(c);
+    Fill(c);
     d::Triangle(x1, y1, x2, y2, x3, y3);
-}
-
-// A filled polygon with a rim drawn as a closed line.
-void Poly(const std::vector<double>& xy, int c, double rim = 2.5) {
-    Col(c);
-    d::Polygon(xy);
-    if (rim <= 0) return;
-    Col(kRim);
-    for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-        size_t j = (i + 2) % xy.size();
-        d::Line(xy[i], xy[i + 1], xy[j], xy[j + 1], rim);
-    }
-}
-
-void Shine(double cx, double cy, double rx, double ry, double a = 0.35) {
-    Col(kWhite, a);
-    d::Ellipse(cx - rx, cy - ry, cx + rx, cy + ry);
-    Col(kWhite, 1);
 }
 
 // Walk cycle of four frames: leg swing and body bob.
@@ -86,13 +48,13 @@ double Bob(int f) { return (f % 2) ? -2 : 0; }
 
 void Eye(double x, double y, double r, double lookX = 1.5, bool dead = false) {
     if (dead) {
-        Col(kEyeDark);
+        Fill(kEyeDark);
         d::Line(x - r, y - r, x + r, y + r, 3);
         d::Line(x - r, y + r, x + r, y - r, 3);
         return;
     }
     Circ(x, y, r, kWhite, 1.5);
-    Col(kEyeDark);
+    Fill(kEyeDark);
     d::Circle(x + lookX, y + 0.5, r * 0.45);
 }
 
@@ -121,35 +83,35 @@ void ZombieHead(const ZombieLook& L, double hx, double hy, bool dead) {
     Tri(hx + 2, hy - 22, hx + 20, hy - 18, hx + 8, hy - 40, kRim);
     Tri(hx + 4, hy - 22, hx + 17, hy - 19, hx + 9, hy - 36, L.skin);
     // A bruise and stitches
-    Col(L.skinDark);
+    Fill(L.skinDark);
     d::Ellipse(hx - 18, hy - 2, hx - 4, hy + 12);
-    Col(kRim);
+    Fill(kRim);
     d::Line(hx - 14, hy - 16, hx - 4, hy - 20, 2);
     for (int i = 0; i < 3; ++i) d::Line(hx - 12 + i * 4, hy - 20 + i * -1.3, hx - 11 + i * 4, hy - 14 + i * -1.3, 1.5);
     // Snout
     Ell(hx + 22, hy + 4, 10, 8, C(232, 170, 160));
-    Col(C(150, 80, 80));
+    Fill(C(150, 80, 80));
     d::Circle(hx + 19, hy + 4, 2);
     d::Circle(hx + 25, hy + 4, 2);
     // Eyes: one big, one small
     Eye(hx + 2, hy - 8, 6.5, 2, dead);
     Eye(hx + 14, hy - 10, 4.5, 1.5, dead);
     // Mouth with a tooth
-    Col(kRim);
+    Fill(kRim);
     d::Line(hx + 2, hy + 14, hx + 16, hy + 12, 2.5);
     Tri(hx + 8, hy + 13, hx + 12, hy + 13, hx + 10, hy + 18, kWhite);
     // Outfit on the head
     if (L.kind == 1) {  // hobo: a knitted beanie and stubble
-        Col(kRim);
+        Fill(kRim);
         d::RoundRect(hx - 26, hy - 30, hx + 22, hy - 10, 10);
-        Col(C(190, 70, 60));
+        Fill(C(190, 70, 60));
         d::RoundRect(hx - 24, hy - 28, hx + 20, hy - 12, 8);
-        Col(C(230, 200, 90));
+        Fill(C(230, 200, 90));
         for (int i = 0; i < 4; ++i) d::Rect(hx - 20 + i * 11, hy - 16, hx - 15 + i * 11, hy - 12);
         Circ(hx - 2, hy - 32, 5, C(230, 200, 90));
-        Col(C(70, 100, 60), 0.6);
+        Fill(C(70, 100, 60), 0.6);
         for (int i = 0; i < 8; ++i) d::Circle(hx + 4 + (i % 4) * 4, hy + 17 + (i / 4) * 3, 1);
-        Col(kWhite, 1);
+        Reset();
     } else if (L.kind == 2) {  // police: peaked cap with a badge
         RRect(hx - 24, hy - 34, hx + 18, hy - 14, 6, C(40, 52, 100));
         RRect(hx - 6, hy - 16, hx + 30, hy - 10, 3, C(20, 24, 40));
@@ -157,13 +119,13 @@ void ZombieHead(const ZombieLook& L, double hx, double hy, bool dead) {
     } else if (L.kind == 3) {  // dude: shades and a quiff
         Ell(hx - 6, hy - 28, 16, 8, C(90, 60, 40));
         RRect(hx - 6, hy - 14, hx + 22, hy - 4, 4, C(30, 30, 40), 1.5);
-        Col(kWhite, 0.6);
+        Fill(kWhite, 0.6);
         d::Line(hx - 2, hy - 12, hx + 4, hy - 7, 2);
-        Col(kWhite, 1);
+        Reset();
     } else if (L.kind == 4) {  // bomber: a red bandana
         RRect(hx - 26, hy - 26, hx + 20, hy - 14, 5, C(210, 50, 50));
         Tri(hx - 26, hy - 20, hx - 40, hy - 28, hx - 38, hy - 12, C(210, 50, 50));
-        Col(kWhite);
+        Fill(kWhite);
         d::Circle(hx - 12, hy - 20, 2);
         d::Circle(hx + 2, hy - 20, 2);
     }
@@ -183,26 +145,26 @@ void ZombieBody(const ZombieLook& L, int f, bool dead, bool head) {
     Circ(cx + 42, top + 13 + sw * 0.3, 6, L.skinDark);
     // Torso with a torn hem
     RRect(cx - 20, top, cx + 18, 122, 10, L.shirt);
-    Col(L.skin);
+    Fill(L.skin);
     for (int i = 0; i < 4; ++i) d::Triangle(cx - 16 + i * 9, 122, cx - 8 + i * 9, 122, cx - 12 + i * 9, 114);
-    Col(L.shirtDark);
+    Fill(L.shirtDark);
     d::Rect(cx - 20, 106, cx + 18, 110);
     if (L.kind == 4) {  // the bomber's dynamite belt
         for (int i = 0; i < 4; ++i) {
             RRect(cx - 18 + i * 9, top + 14, cx - 12 + i * 9, top + 34, 2, C(210, 50, 50), 1.5);
-            Col(kRim);
+            Fill(kRim);
             d::Line(cx - 15 + i * 9, top + 14, cx - 13 + i * 9, top + 8, 1.5);
         }
-        Col(C(255, 210, 60));
+        Fill(C(255, 210, 60));
         d::Circle(cx - 12, top + 7, 2.5);
     } else if (L.kind == 2) {
         Circ(cx + 6, top + 16, 4, C(250, 210, 70), 1);
-        Col(C(30, 40, 80));
+        Fill(C(30, 40, 80));
         d::Line(cx - 1, top, cx - 1, 106, 2);
     } else if (L.kind == 1) {
         RRect(cx - 12, top + 20, cx - 2, top + 30, 2, C(110, 130, 90), 1.5);
     } else if (L.kind == 3) {
-        Col(kWhite);
+        Fill(kWhite);
         d::RoundRect(cx - 4, top + 12, cx + 10, top + 28, 4);
     }
     // Front leg
@@ -221,7 +183,7 @@ void ZombieBody(const ZombieLook& L, int f, bool dead, bool head) {
     } else {
         // The stump
         Ell(cx, top + 2, 12, 6, C(200, 60, 60));
-        Col(C(150, 30, 40));
+        Fill(C(150, 30, 40));
         d::Ellipse(cx - 6, top - 1, cx + 6, top + 4);
     }
 }
@@ -241,9 +203,9 @@ void ZombieRise(const ZombieLook& L, int f) {
     }
     // Mound
     Ell(cx, 142, 52, 12, kDirt);
-    Col(kDirtDark);
+    Fill(kDirtDark);
     for (int i = 0; i < 6; ++i) d::Circle(cx - 40 + i * 16, 136 + (i % 2) * 5, 4);
-    Col(kDirt);
+    Fill(kDirt);
     d::Rect(cx - 52, 142, cx + 52, 150);
 }
 
@@ -257,17 +219,17 @@ void Bunny(int f, bool dead) {
     // Ears
     Ell(cx - 6, top - 44, 7, 18, furDark);
     Ell(cx + 10, top - 48, 8, 18, fur);
-    Col(pink);
+    Fill(pink);
     d::Ellipse(cx + 6, top - 62, cx + 14, top - 34);
     // Body and head
     Ell(cx, top + 36, 26, 32, fur);
-    Shine(cx - 8, top + 26, 8, 12, 0.5);
+    ShineEllipse(cx - 8, top + 26, 8, 12, 0.5);
     Circ(cx + 6, top - 12, 26, fur);
     Eye(cx + 12, top - 18, 6, 2, dead);
-    Col(dead ? kEyeDark : C(230, 60, 80));
+    Fill(dead ? kEyeDark : C(230, 60, 80));
     if (!dead) d::Circle(cx + 13.5, top - 17.5, 2.5);
     Ell(cx + 28, top - 6, 5, 4, pink, 1.5);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx + 20, top + 4, cx + 28, top + 2, 2);
     // Whiskers
     d::Line(cx + 26, top - 2, cx + 40, top - 6, 1.2);
@@ -276,7 +238,7 @@ void Bunny(int f, bool dead) {
     RRect(cx + 2 + sw, 130, cx + 20 + sw, 146, 6, fur);
     if (!dead) {
         Poly({cx + 20, top + 30, cx + 70, top + 10, cx + 24, top + 40}, C(250, 140, 40), 2);
-        Col(C(210, 110, 30));
+        Fill(C(210, 110, 30));
         for (int i = 0; i < 3; ++i) d::Line(cx + 30 + i * 12, top + 27 - i * 5, cx + 34 + i * 12, top + 31 - i * 5, 2);
         Tri(cx + 16, top + 36, cx + 10, top + 28, cx + 8, top + 44, C(90, 170, 70));
         Circ(cx + 18, top + 36, 7, fur);
@@ -297,27 +259,27 @@ void Hog(int f, bool dead) {
     // Bristly back
     for (int i = 0; i < 7; ++i) Tri(cx - 36 + i * 10, cy - 26, cx - 28 + i * 10, cy - 26, cx - 34 + i * 10, cy - 40, bristle);
     Ell(cx - 4, cy, 46, 32, hide);
-    Shine(cx - 16, cy - 12, 16, 8, 0.25);
-    Col(hideDark);
+    ShineEllipse(cx - 16, cy - 12, 16, 8, 0.25);
+    Fill(hideDark);
     d::Ellipse(cx - 36, cy + 8, cx + 24, cy + 28);
     // Head with tusks
     Circ(cx + 36, cy - 4, 23, hide);
     Tri(cx + 22, cy - 22, cx + 34, cy - 24, cx + 24, cy - 42, hideDark);
     Ell(cx + 57, cy + 2, 10, 9, C(210, 140, 120));
-    Col(C(120, 60, 50));
+    Fill(C(120, 60, 50));
     d::Circle(cx + 54, cy + 1, 2);
     d::Circle(cx + 60, cy + 1, 2);
     Poly({cx + 46, cy + 10, cx + 58, cy + 2, cx + 52, cy + 14}, C(250, 246, 230), 1.5);
     Eye(cx + 40, cy - 10, 5, 1.5, dead);
     if (!dead) {
-        Col(kRim);
+        Fill(kRim);
         d::Line(cx + 33, cy - 18, cx + 46, cy - 14, 3);  // angry brow
     }
     // Stubby legs in front, dark hooves
     RRect(cx - 24 + sw, cy + 12, cx - 8 + sw, 128, 6, hide);
     RRect(cx + 26 + sw, cy + 12, cx + 42 + sw, 128, 6, hide);
     for (double lx : {cx - 24 + sw, cx + 26 + sw}) RRect(lx, 126, lx + 16, 134, 3, hoof, 1.5);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx - 50, cy - 6, cx - 58, cy - 14 + (f % 2) * 4, 2.5);  // tail
 }
 
@@ -349,8 +311,8 @@ void Snowman(int f, int pose) {
     const double bob = pose == 0 ? Bob(f) * 2 : 0;
     const double cx = 60, base = 112 + bob;
     Ell(cx, base, 36, 30, snow);
-    Shine(cx - 14, base - 12, 10, 8, 0.6);
-    Col(shade);
+    ShineEllipse(cx - 14, base - 12, 10, 8, 0.6);
+    Fill(shade);
     d::Ellipse(cx - 30, base + 12, cx + 30, base + 28);
     Ell(cx + 2, base - 46, 26, 24, snow);
     for (int i = 0; i < 3; ++i) Circ(cx + 8, base - 2 + i * -14 + 14, 3, kEyeDark, 0);
@@ -361,10 +323,10 @@ void Snowman(int f, int pose) {
     Poly({cx + 16, base - 80, cx + 38, base - 76, cx + 16, base - 74}, C(250, 140, 40), 1.5);
     RRect(cx - 14, base - 104, cx + 22, base - 98, 2, C(40, 40, 50));
     RRect(cx - 8, base - 126, cx + 16, base - 102, 3, C(40, 40, 50));
-    Col(C(200, 50, 50));
+    Fill(C(200, 50, 50));
     d::Rect(cx - 8, base - 108, cx + 16, base - 103);
     // Stick arms: back arm raised with a snowball in the windup, thrown forward in the strike
-    Col(C(110, 70, 40));
+    Fill(C(110, 70, 40));
     if (pose == 1) {
         d::Line(cx - 16, base - 50, cx - 44, base - 84, 4);
         Circ(cx - 46, base - 88, 9, snow);
@@ -388,7 +350,7 @@ void Cactus(bool dead) {
     if (dead) {
         // Snapped: the top lies beside the stump.
         RRect(cx - 18, 70, cx + 18, 120, 16, green);
-        Col(C(240, 230, 190));
+        Fill(C(240, 230, 190));
         d::Ellipse(cx - 14, 64, cx + 14, 76);
         RRect(cx + 14, 100, cx + 70, 118, 9, green);
         Eye(cx + 2, 88, 5, 0, true);
@@ -400,9 +362,9 @@ void Cactus(bool dead) {
     RRect(cx + 26, 40, cx + 40, 76, 7, green);
     RRect(cx + 10, 70, cx + 40, 82, 6, green);
     RRect(cx - 20, 24, cx + 20, 120, 18, green);
-    Col(dark);
+    Fill(dark);
     for (int i = -1; i <= 1; ++i) d::Line(cx + i * 9, 34, cx + i * 9, 114, 2.5);
-    Col(C(250, 246, 220));
+    Fill(C(250, 246, 220));
     for (int i = 0; i < 10; ++i) {
         double sx = cx - 16 + (i % 4) * 11, sy = 34 + i * 8;
         d::Line(sx, sy, sx - 4, sy - 3, 1.2);
@@ -410,7 +372,7 @@ void Cactus(bool dead) {
     // Face and flower
     Eye(cx - 2, 56, 5, 1.5, false);
     Eye(cx + 10, 56, 5, 1.5, false);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx, 70, cx + 10, 68, 2.5);
     for (int k = 0; k < 5; ++k) {
         double a = k * 2 * kPi / 5;
@@ -425,19 +387,19 @@ void Slime(int f) {
     const double squash = std::sin(f * kPi / 2);
     const double rx = 46 + 6 * squash, ry = 34 - 5 * squash;
     const double cx = 60, cy = 88 - ry;
-    Col(kRim);
+    Fill(kRim);
     d::Ellipse(cx - rx - 2, cy - ry - 2, cx + rx + 2, 90);
-    Col(C(120, 220, 120), 0.92);
+    Fill(C(120, 220, 120), 0.92);
     d::Ellipse(cx - rx, cy - ry, cx + rx, 88);
-    Col(C(80, 180, 90), 0.9);
+    Fill(C(80, 180, 90), 0.9);
     d::Ellipse(cx - rx * 0.8, 70, cx + rx * 0.8, 88);
-    Shine(cx - rx * 0.4, cy - ry * 0.5, 10, 6, 0.7);
-    Col(C(60, 150, 70), 0.7);
+    ShineEllipse(cx - rx * 0.4, cy - ry * 0.5, 10, 6, 0.7);
+    Fill(C(60, 150, 70), 0.7);
     d::Circle(cx - 18, cy + 10, 5);
     d::Circle(cx + 22, cy + 16, 3);
     Eye(cx + 6, cy - 2, 6, 2, false);
     Eye(cx + 24, cy - 2, 6, 2, false);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx + 8, cy + 12, cx + 20, cy + 12, 2.5);
 }
 
@@ -449,10 +411,10 @@ void Woodie(int f, bool dead) {
     const double cx = 60, top = 30 + bob;
     RRect(cx - 18 - sw, 124, cx - 4 - sw, 146, 5, barkDark);
     RRect(cx - 26, top + 20, cx + 26, 128, 10, bark);
-    Col(barkDark);
+    Fill(barkDark);
     for (int i = 0; i < 4; ++i) d::Line(cx - 18 + i * 12, top + 30, cx - 20 + i * 12, 120, 2.5);
     Ell(cx, top + 20, 26, 9, ring);
-    Col(C(180, 150, 100));
+    Fill(C(180, 150, 100));
     d::Ellipse(cx - 14, top + 15, cx + 14, top + 25);
     // Leafy top
     if (!dead) {
@@ -462,10 +424,10 @@ void Woodie(int f, bool dead) {
     }
     Eye(cx + 2, top + 50, 6, 2, dead);
     Eye(cx + 18, top + 50, 6, 2, dead);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx + 4, top + 70, cx + 20, top + 66, 3);
     // Branch arms
-    Col(barkDark);
+    Fill(barkDark);
     d::Line(cx + 24, top + 52, cx + 46, top + 40 - sw * 0.4, 5);
     d::Line(cx - 24, top + 52, cx - 42, top + 64 + sw * 0.4, 5);
     RRect(cx + 4 + sw, 124, cx + 18 + sw, 146, 5, bark);
@@ -481,20 +443,20 @@ void Shark(int f, bool dead) {
     Poly({cx - 8, cy - 40, cx + 12, cy - 42, cx - 2, cy - 72}, dark);  // dorsal fin
     Poly({cx - 34, cy + 14, cx - 58, cy - 6, cx - 54, cy + 34}, dark);  // tail
     Ell(cx, cy + 14, 36, 52, skin);
-    Col(belly);
+    Fill(belly);
     d::Ellipse(cx - 4, cy - 12, cx + 30, cy + 60);
     // Jaw full of teeth
-    Col(kRim);
+    Fill(kRim);
     d::RoundRect(cx + 4, cy + 2, cx + 36, cy + 20, 6);
-    Col(C(200, 60, 80));
+    Fill(C(200, 60, 80));
     d::RoundRect(cx + 6, cy + 4, cx + 34, cy + 18, 5);
-    Col(kWhite);
+    Fill(kWhite);
     for (int i = 0; i < 5; ++i) {
         d::Triangle(cx + 8 + i * 5.5, cy + 4, cx + 13 + i * 5.5, cy + 4, cx + 10.5 + i * 5.5, cy + 10);
         d::Triangle(cx + 8 + i * 5.5, cy + 18, cx + 13 + i * 5.5, cy + 18, cx + 10.5 + i * 5.5, cy + 12);
     }
     Eye(cx + 16, cy - 16, 5.5, 2, dead);
-    Col(kRim);
+    Fill(kRim);
     for (int i = 0; i < 3; ++i) d::Line(cx - 14 + i * 6, cy - 4, cx - 16 + i * 6, cy + 8, 2);  // gills
     Poly({cx - 6, cy + 26, cx + 10, cy + 30, cx - 10, cy + 44}, dark);  // side fin
     RRect(cx + 2 + sw, 120, cx + 14 + sw, 146, 5, skin);
@@ -507,13 +469,13 @@ void Sprout(int f) {
     const double cx = 60, top = 60 + bob;
     RRect(cx - 10 - sw, 132, cx - 2 - sw, 146, 4, C(80, 130, 60));
     Ell(cx, top + 48, 22, 26, C(170, 120, 80));
-    Col(C(130, 90, 60));
+    Fill(C(130, 90, 60));
     d::Ellipse(cx - 14, top + 56, cx + 14, top + 70);
     Eye(cx + 4, top + 40, 5, 1.5, false);
     Eye(cx + 16, top + 40, 5, 1.5, false);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx + 6, top + 54, cx + 16, top + 52, 2);
-    Col(C(80, 140, 60));
+    Fill(C(80, 140, 60));
     d::Line(cx, top + 22, cx + 2, top - 2, 4);
     Poly({cx + 2, top, cx + 30, top - 16 + bob, cx + 18, top + 6}, C(110, 200, 90), 2);
     Poly({cx, top + 4, cx - 28, top - 12 - bob, cx - 16, top + 10}, C(90, 180, 80), 2);
@@ -527,12 +489,12 @@ void Shroomie(int f) {
     RRect(cx - 16, top + 28, cx + 18, 136, 12, C(246, 232, 206));
     Eye(cx + 4, top + 48, 5, 1.5, false);
     Eye(cx + 15, top + 48, 5, 1.5, false);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx + 4, top + 62, cx + 14, top + 62, 2);
     Ell(cx, top + 16, 40, 26, C(220, 60, 60));
-    Col(C(220, 60, 60));
+    Fill(C(220, 60, 60));
     d::Rect(cx - 40, top + 16, cx + 40, top + 26);
-    Col(kRim);
+    Fill(kRim);
     d::Line(cx - 42, top + 27, cx + 42, top + 27, 3);
     for (auto [sx, sy, r] : {std::tuple{-20.0, 6.0, 7.0}, {6.0, -2.0, 8.0}, {26.0, 10.0, 5.0}, {-4.0, 18.0, 5.0}})
         Circ(cx + sx, top + sy, r, kWhite, 0);
@@ -542,21 +504,15 @@ void Shroomie(int f) {
 // ---- Effects ----
 
 void HitStar() {
-    std::vector<double> xy;
-    for (int i = 0; i < 12; ++i) {
-        double r = (i % 2) ? 14 : 30, a = i * kPi / 6;
-        xy.push_back(32 + r * std::cos(a));
-        xy.push_back(32 + r * std::sin(a));
-    }
-    Col(C(255, 220, 60));
-    d::Polygon(xy);
-    Col(kWhite);
+    Fill(C(255, 220, 60));
+    Star(32, 32, 30, 14, 6);
+    Fill(kWhite);
     d::Circle(32, 32, 10);
 }
 
 void GenericBody(int skin, int dark) {
     Ell(40, 44, 24, 30, skin);
-    Col(dark);
+    Fill(dark);
     d::Ellipse(26, 50, 54, 70);
     Eye(44, 34, 5, 1.5, false);
 }

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
 Mover* MoverOf(eng::Handle h) {
     eng::Entity* e = eng::W().findInactive(h);
     return e && e->is<Mover>() ? static_cast<Mover*>(e) : nullptr;

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
 eng::Rng& Rng() { return eng::GlobalRng(); }
 
 // One of the ids, each as likely (an entry "a|b|c" of the wave tables).
@@ -80,8 +78,7 @@ void SurvivorSpawn(LevelControl& lc) {
     w.each<Enemy>([&](Enemy& e) {
         if (e.dead || e.bodyPart || e.isStatic) return;
         lc.enemyCount += 1;
-        double a = std::atan2(-(e.y - py), e.x - px) / kDeg;
-        if (a < 0) a += 360;
+        double a = PointDirectionLifted(px, py, e.x, e.y);
         int s = int(a / lc.sectorAngle);
         if (s < 0 || s >= sectors) s = 0;
         lc.enemyCounts[size_t(s)] += 1;

@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = M_PI / 180.0;
 
 double Reach(double v, double target, double step) {
     if (v < target) return std::min(v + step, target);

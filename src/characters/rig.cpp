@@ -12,13 +12,12 @@ namespace game {
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 // Walk-cycle phases step by tenths; a little slack keeps float drift from
 // delaying a turn at the ends by a frame.
 constexpr double kPhaseSlack = 1e-9;
 
-double LenX(double d, double a) { return d * std::cos(a * kDegToRad); }
-double LenY(double d, double a) { return -d * std::sin(a * kDegToRad); }
+double LenX(double d, double a) { return d * std::cos(a * kDeg); }
+double LenY(double d, double a) { return -d * std::sin(a * kDeg); }
 
 struct Clock {
     double s1 = 0, s3 = 0, spd = 1;
@@ -125,7 +124,7 @@ void RigUpdateImageAngle(Character& c) {
         c.imageAngle += c.rollSpeed * k.spd;
         c.roll -= c.rollSpeedAbs * k.spd;
         // The body dips while it is upside down.
-        if (c.rollWobble) c.y += c.rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDegToRad));
+        if (c.rollWobble) c.y += c.rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
         if (c.roll <= 0) {
             c.roll = 0;
             c.rolling = false;

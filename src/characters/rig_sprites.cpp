@@ -11,15 +11,15 @@
 
 #include "characters/rig.h"
 #include "engine/draw.h"
+#include "engine/paint.h"
 
 namespace game {
 
 namespace {
 
 using eng::MakeColor;
+using namespace eng::paint;
 namespace draw = eng::draw;
-
-constexpr double kPi = 3.14159265358979323846;
 
 const int kOutline = MakeColor(92, 38, 58);
 const int kPink = MakeColor(255, 163, 184);
@@ -27,13 +27,6 @@ const int kPinkLight = MakeColor(255, 204, 214);
 const int kPinkDark = MakeColor(234, 112, 144);
 const int kHoof = MakeColor(112, 62, 72);
 const int kEye = MakeColor(40, 24, 36);
-
-void Fill(int color, double alpha = 1) {
-    draw::SetColor(color);
-    draw::SetAlpha(alpha);
-}
-
-void EllipseAt(double cx, double cy, double rx, double ry) { draw::Ellipse(cx - rx, cy - ry, cx + rx, cy + ry); }
 
 // The part of an ellipse below the line y = cut, as a convex polygon.
 std::vector<double> EllipseBelow(double cx, double cy, double rx, double ry, double cut) {
@@ -83,8 +76,7 @@ void PaintBody(int) {
     // Belly and a soft top light.
     Fill(kPinkLight);
     EllipseAt(ox - 2, oy + 20, 27, 15);
-    Fill(MakeColor(255, 255, 255), 0.35);
-    EllipseAt(ox + 8, oy - 30, 14, 7);
+    ShineEllipse(ox + 8, oy - 30, 14, 7);
     // Cheek blush under the eyes.
     Fill(MakeColor(255, 108, 140), 0.5);
     EllipseAt(ox + 6, oy - 12, 8, 5);
@@ -162,9 +154,7 @@ void PaintCap(int) {
     dome(28, 17, -38);
     Fill(red);
     dome(25, 14, -40);
-    Fill(MakeColor(255, 255, 255), 0.3);
-    EllipseAt(ox + 6, oy - 48, 8, 3.5);
-    draw::SetAlpha(1);
+    ShineEllipse(ox + 6, oy - 48, 8, 3.5, 0.3);
     Fill(redDark);
     draw::Rect(ox - 11, oy - 43, ox + 39, oy - 38);
     Fill(kOutline);
@@ -230,7 +220,7 @@ void PaintRays(int inner, int rayA, int rayB, double alpha) {
         draw::Triangle(c, c, c + 126 * std::cos(a0), c - 126 * std::sin(a0), c + 126 * std::cos(a1),
                        c - 126 * std::sin(a1));
     }
-    draw::CircleColor(c, c, 70, inner, inner, 0.8, 0);
+    SoftCircle(c, c, 70, inner, 0.8);
     draw::SetAlpha(1);
 }
 void PaintLevelUpBg(int) { PaintRays(MakeColor(255, 250, 190), MakeColor(255, 214, 60), MakeColor(255, 170, 40), 0.55); }

@@ -18,12 +18,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Heading(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    return NormalizedAngle(std::atan2(-(y2 - y1), x2 - x1) / kDeg);
-}
 int64_t RandWhole(int64_t n) { return eng::GlobalRng().integer(n); }
 int Red() { return ConfigExists() ? config().colorRed : 6250451; }
 }  // namespace
@@ -67,7 +61,7 @@ void Blast::onEndStep() {
         double dmg = isTrigger ? damage * 2 : damage;
         if (c->getUp) ZombiePopOut(*c);
         double s = std::max(startRadius / radius, 0.5);
-        double heading = Heading(x, y, c->x, c->ground);
+        double heading = PointDirection(x, y, c->x, c->ground);
         double power = 7 * s + double(RandWhole(4));
         double lift = 10 * s + double(RandWhole(5)) + (isTrigger ? 4 : 0);
         KnockbackChar(*c, heading, power, lift, isTrigger ? 1 : 0);
@@ -215,7 +209,7 @@ void CharTrapCollision(Character& c, Trap& t) {
         case 3: {  // bee hive: flung away from the character
             PlaySoundAtGain("snd_punch", 0.8);
             PartCircle(pt.psFront, t.x, t.y, pt.starParticle, 6);
-            double h = Heading(c.x, c.y, t.x, t.y);
+            double h = PointDirection(c.x, c.y, t.x, t.y);
             Projectile* p = world.create<Projectile>(t.x + 32 * std::cos(h * kDeg), t.y - 32 * std::sin(h * kDeg));
             p->ID = "projectileBeeHive";
             p->sprite = t.sprite;

@@ -55,6 +55,9 @@ public:
     bool touchable = true;
     double scale = 1, shake = 0;
     int activeIn = 0;
+    int activateIn = 0;  // frames before it arms
+    bool triggerPlayer = false, triggerEnemy = false;
+    bool hitable = true, knockable = false;
 };
 
 // The short tinted flash of a hurt player and of some shot ends.

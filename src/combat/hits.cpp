@@ -16,13 +16,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Heading(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    return NormalizedAngle(std::atan2(-(y2 - y1), x2 - x1) / kDeg);
-}
-
 double ModOr(std::string_view key, double fallback) {
     const eng::Value& v = Mod(key);
     return v.isNumeric() ? v.num() : fallback;
@@ -102,7 +95,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         } else {
             if (A->is<Enemy>()) strikeId = static_cast<Enemy*>(A)->strikeID;
             stars = true;
-            double h = Heading(A->x, A->y, V->x, V->y) * kDeg;
+            double h = PointDirection(A->x, A->y, V->x, V->y) * kDeg;
             starX = A->x + 64 * std::cos(h);
             starY = A->y - 64 * std::sin(h);
         }
@@ -115,9 +108,9 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         killKind = 2;
         if (P->isNade) killKind = 4;
         if (P->isSkill) killKind = 3;
-        heading = Heading(P->x, P->y, V->x, V->y);
+        heading = PointDirection(P->x, P->y, V->x, V->y);
     } else {
-        heading = Heading(A->x, A->y, V->x, V->y);
+        heading = PointDirection(A->x, A->y, V->x, V->y);
     }
     double s = A->x < V->x ? 1 : -1;
     bool weaponCounts = W && killKind != 4;

@@ -17,14 +17,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Heading(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    double a = std::atan2(-(y2 - y1), x2 - x1) / kDeg;
-    return a < 0 ? a + 360 : a;
-}
-
 double EnemyDmgMod() {
     const eng::Value& v = Mod("mEnemyDmgMod");
     return v.isNumeric() ? v.num() : 1;
@@ -58,7 +50,7 @@ bool PlayerReceivesDamage(Character& c, double n, eng::Handle enemy) {
     PlaySoundAtGain("snd_shatter", 0.7);
     double fx = p.x, fy = p.y;
     if (eng::Entity* e = eng::W().find(enemy)) {
-        double h = Heading(p.x, p.y, e->x, e->y) * kDeg;
+        double h = PointDirectionLifted(p.x, p.y, e->x, e->y) * kDeg;
         fx += 64 * std::cos(h);
         fy -= 64 * std::sin(h);
     }
@@ -110,7 +102,8 @@ void PlayerDie(Player& p) {
     if (LevelControl* lc = levelControl()) lc->endGameIn = 150;
     eng::W().each<Enemy>([&](Enemy& e) {
         e.state = CharState::Asleep;
-        if (std::hypot(e.x - p.x, e.y - p.y) < 300) KnockbackChar(e, Heading(p.x, p.y, e.x, e.y), 12, 10, 1);
+        if (std::hypot(e.x - p.x, e.y - p.y) < 300)
+            KnockbackChar(e, PointDirectionLifted(p.x, p.y, e.x, e.y), 12, 10, 1);
     });
 }
 
@@ -159,7 +152,7 @@ double PlayerMaxHP() { return 10; }
 
 void PlayerEnemyCollision(Player& p, Character& e) {
     if (e.ghost || !e.hasHitbox || e.dead || p.dead) return;
-    const double push = Heading(e.x, e.y, p.x, p.y);
+    const double push = PointDirectionLifted(e.x, e.y, p.x, p.y);
     const ParticleTable& pt = Parts();
     if (e.ID == "enemySnowball") {
         if (e.canBeJumpedOn && p.bottom < e.top) {
@@ -207,7 +200,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
     double strike = en ? en->strikeID : 0;
     if (e.doesBodyDamage && strike != p.lastHit && p.god == 0) {
         Punch(0.8);
-        double h = Heading(e.x, e.y, p.x, p.y) * kDeg;
+        double h = PointDirectionLifted(e.x, e.y, p.x, p.y) * kDeg;
         PartCircle(pt.psFront, e.x + 64 * std::cos(h), e.y - 64 * std::sin(h), pt.starParticle, 6);
         PlayerReceivesDamage(p, e.dmg * EnemyDmgMod(), e.id());
         e.roll = 0;

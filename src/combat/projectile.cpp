@@ -19,13 +19,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Heading(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    return NormalizedAngle(std::atan2(-(y2 - y1), x2 - x1) / kDeg);
-}
-
 bool InHitList(const Projectile& p, eng::Handle h) {
     if (!p.hitList) return false;
     return std::find(p.hitList->begin(), p.hitList->end(), h) != p.hitList->end();
@@ -162,7 +155,7 @@ void Projectile::onStep() {
         if (t && !CharIsDead(t)) {
             homeToX = t->x;
             homeToY = t->y + 32;
-            sought = Heading(x, y, homeToX, homeToY);
+            sought = PointDirection(x, y, homeToX, homeToY);
         } else if (homingTargets != eng::kNoKind) {
             // Searched only while it has no living target (a few frames at most).
             Entity* best = nullptr;

@@ -1,6 +1,8 @@
 // Making shots: the owner's upgrades, the kind's set-up and the fan copies.
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "combat/combat_sprites.h"
 #include "combat/projectile.h"
@@ -15,6 +17,335 @@ namespace game {
 
 namespace {
 eng::SpriteId S(const char* name) { return CombatSprite(name); }
+
+// How a kind turns the aim `dir` and the owner's facing `f` into its heading.
+enum class Aim : unsigned char {
+    Keep,     // left as it was
+    Dir,      // dir
+    DirTurn,  // dir + k * f
+    Fixed,    // k
+    Facing,   // 90 - k * f (k 90: straight along the facing)
+};
+struct AimRule {
+    Aim form = Aim::Keep;
+    double k = 0;
+};
+
+// Which image scale follows the facing (or the heading's facing).
+enum class Mirror : unsigned char { None, XByFacing, YByFacing, YByHeading };
+
+// Where the sprite comes from: the combat art, or one another subsystem made.
+enum class Art : unsigned char { Combat, Other };
+
+struct ShotCtx {
+    eng::World& world;
+    GameObject* owner;
+    double f;  // owner's facing, 1 without an owner
+    double dir;
+};
+
+using Flag = std::optional<bool>;
+using Num = std::optional<double>;
+using Whole = std::optional<int>;
+using ParticleRef = int ParticleTable::*;
+
+// A kind's set-up: every engaged field is written, the rest keep what the shot
+// already had (its defaults, or what the spawner set before).
+struct ShotRow {
+    const char* kind = nullptr;
+    Num spd{}, accel{};
+    AimRule aim{};
+    Whole bounces{}, ignoreAll{};
+    Flag hitsPlayers{}, hitsEnemies{};
+    Num fixedDamage{};
+    Flag isNade{}, dangerInd{}, transferOwner{}, resetHorKb{};
+    Whole kbType{};
+    const char* snd = nullptr;           // "" silences it
+    std::optional<ParticleRef> prtOnCreate{};  // a null member: none
+    const char* sprite = nullptr;
+    Art art = Art::Combat;
+    Flag visible{};
+    Num imageAngle{};
+    Num tilt{};  // imageAngle = tilt * f
+    Mirror mirror = Mirror::None;
+    Num imageSpeed{}, imageAlpha{}, scale{}, scaleTarget{};
+    Flag rotate{}, fixedAngle{};
+    Num rotationMod{};
+    Flag trail{};
+    ParticleRef trailParticle = nullptr;
+    Whole trailSteps{};
+    Num trailOffset{};
+    Flag simpleTrail{}, homing{};
+    Whole homingIn{}, homeFor{};
+    bool homesOnEnemies = false;
+    Flag beam{};
+    Num beamStep{};
+    Flag stray{}, explosive{}, directKb{}, canBounceOffWpn{}, blastOnBounce{}, shakeOnBounce{};
+    Flag grounddestroy{}, destroyOnBlock{}, destroyOnHit{}, destroyOnCollide{};
+    Num range{};
+    Num depth{};
+    Num depthByOwner{};  // owner's depth plus this, with an owner
+    Num aboveGround{};   // with an owner, placed this far above its ground
+    void (*extra)(Projectile&, const ShotCtx&) = nullptr;  // behaviour beyond the row, run after it
+};
+
+void PlaceAt(Projectile& p, double x, double y) {
+    p.x = p.basex = x;
+    p.y = p.basey = y;
+}
+
+void BulletLook(Projectile& p, const ShotCtx&) {
+    p.sprite = S(p.isPoisonous ? "sprite_projectile_bullet_poison" : "sprite_projectile_bullet_nice");
+}
+
+void PaintballFrame(Projectile& p, const ShotCtx&) { p.imageIndex = double(eng::GlobalRng().integer(4)); }
+
+void HeadBombStray(Projectile& p, const ShotCtx& c) {
+    if (!c.owner) p.stray = true;
+}
+
+void BeamSound(Projectile&, const ShotCtx&) { PlaySoundAtGain("snd_blaster", 0.7); }
+
+// The wave runs away from its owner, whichever way that faces.
+void StrikeBlastSide(Projectile& p, const ShotCtx& c) {
+    double s = c.owner && c.owner->x < p.x ? 1 : -1;
+    p.direction = 90 - 90 * s;
+    p.imageXscale = s;
+}
+
+// The hit box of a hand strike, in front of its owner; a friend's hits enemies
+// from its first frame.
+void StrikeReach(Projectile& p, const ShotCtx& c) {
+    if (GameObject* owner = c.owner) {
+        bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->isFriend;
+        PlaceAt(p, owner->x + (friendly ? 32 : 64) * c.f, owner->y);
+        if (owner->isEnemy) p.hitsEnemies = false;
+        if (friendly) {
+            p.hitsEnemies = true;
+            p.ignoreAll = 0;
+        }
+    }
+    p.visibility = ConfigExists() && config().debug;
+}
+
+// A thrown snowball scatters a little and swings the thrower's hand back.
+void SnowballFakeThrow(Projectile& p, const ShotCtx& c) {
+    p.direction = c.dir + c.f + double(eng::GlobalRng().integerRange(-5, 5));
+    if (c.owner)
+        if (Weapon* w = c.world.get<Weapon>(c.owner->weapon)) {
+            w->handRad = 0;
+            w->handAngle += 45;
+        }
+}
+
+// Bees fan out by the shot count; a follower's leave above it and seek enemies.
+void BeeFlight(Projectile& p, const ShotCtx& c) {
+    GameObject* owner = c.owner;
+    int shots = 0;
+    if (owner)
+        if (Weapon* w = c.world.get<Weapon>(owner->weapon)) shots = w->rangedShots;
+    p.direction = c.dir - 10 * (1 - (shots % 3));
+    p.targetDirDefault = 270 + 70 * c.f;
+    if (owner && owner->isPlayer) p.homingTargets = Enemy::StaticKind();
+    if (owner && owner->isFollower) {
+        p.homingTargets = Enemy::StaticKind();
+        p.direction = p.targetDirDefault = 90 - 45 * c.f;
+        PlaceAt(p, owner->x, owner->y - 32);
+        p.range = 1024;
+        p.homingIn = 2;
+        p.turnSpeed = 3;
+        p.spd = 7;
+    }
+}
+
+void ToastShake(Projectile&, const ShotCtx&) {
+    if (CameraExists()) CameraShake(10, 1, 1);
+}
+
+// clang-format off
+constexpr ShotRow kShots[] = {
+    {.kind = "projectileBullet", .spd = 16, .aim = {Aim::Dir}, .ignoreAll = 2, .rotate = false, .trail = false,
+     .simpleTrail = true, .directKb = true, .canBounceOffWpn = false, .extra = BulletLook},
+    {.kind = "projectileRocket", .spd = 10, .aim = {Aim::Dir}, .sprite = "sprite_projectile_rocket", .imageAngle = 0,
+     .mirror = Mirror::YByFacing, .rotate = false, .trail = true, .trailParticle = &ParticleTable::cloudTrail,
+     .trailSteps = 4, .homing = true, .homingIn = 30, .homeFor = 45, .stray = true, .explosive = true,
+     .directKb = true, .grounddestroy = false, .destroyOnBlock = false, .destroyOnHit = false},
+    {.kind = "projectilePaintball", .spd = 14, .aim = {Aim::DirTurn, 5}, .ignoreAll = 2,
+     .sprite = "sprite_projectile_paintball", .imageSpeed = 0, .rotate = true, .directKb = false,
+     .extra = PaintballFrame},
+    {.kind = "projectileRocketStrike", .spd = 10, .accel = 0.25, .aim = {Aim::Dir},
+     .sprite = "sprite_projectile_rocket", .imageAngle = 0, .mirror = Mirror::YByFacing, .scaleTarget = 1.2, .rotate = false, .trail = true,
+     .trailParticle = &ParticleTable::cloudTrail, .trailSteps = 3, .homing = false, .stray = true, .explosive = true,
+     .grounddestroy = true, .destroyOnBlock = false, .destroyOnHit = false},
+    {.kind = "projectileShuriken", .spd = 15, .aim = {Aim::Dir}, .bounces = 0, .ignoreAll = 2, .snd = "snd_swing1",
+     .sprite = "sprite_projectile_shuriken", .rotate = true, .directKb = true, .canBounceOffWpn = true},
+    {.kind = "projectileSnowball", .spd = 15, .aim = {Aim::Dir}, .bounces = 0, .ignoreAll = 2, .snd = "snd_swing1",
+     .sprite = "sprite_projectile_snowball2", .rotate = true, .directKb = true, .canBounceOffWpn = true},
+    {.kind = "projectileGrenade", .spd = 15, .aim = {Aim::DirTurn, 1}, .bounces = 2, .ignoreAll = 3,
+     .snd = "snd_swing1", .sprite = "sprite_projectile_grenade", .rotate = true, .rotationMod = 1.2,
+     .explosive = true, .directKb = true, .canBounceOffWpn = true, .grounddestroy = true},
+    {.kind = "banana", .spd = 8, .aim = {Aim::DirTurn, 1}, .bounces = 1, .ignoreAll = 3, .isNade = true,
+     .snd = "snd_swing1", .sprite = "sprite_projectile_banana", .scaleTarget = 1.1, .rotate = true,
+     .rotationMod = 1, .explosive = true, .directKb = true, .canBounceOffWpn = true, .grounddestroy = true},
+    {.kind = "projectileSnowmanAttack", .spd = 5, .aim = {Aim::Dir}, .bounces = 0, .ignoreAll = 5,
+     .hitsPlayers = true, .hitsEnemies = false, .fixedDamage = 1, .dangerInd = true, .snd = "snd_swing1",
+     .sprite = "sprite_projectile_snowman_ball", .rotate = true, .directKb = true, .canBounceOffWpn = false},
+    // The row's range of -1 would end it on its first flight frame; it keeps the range given.
+    {.kind = "projectileHeadBomb", .spd = 10, .bounces = 5, .ignoreAll = 30, .sprite = "sprite_projectile_bomb_head",
+     .rotate = true, .grounddestroy = false, .destroyOnBlock = false, .destroyOnHit = false,
+     .extra = HeadBombStray},
+    {.kind = "projectileThrowable", .aim = {Aim::Dir}, .bounces = 1, .ignoreAll = 10, .fixedDamage = 8,
+     .isNade = true, .snd = "snd_swing1", .scale = 0.9, .scaleTarget = 0.9, .rotate = true, .rotationMod = 0.8,
+     .directKb = true, .canBounceOffWpn = false},
+    {.kind = "projectileBeeHive", .spd = 8, .aim = {Aim::Dir}, .ignoreAll = 30, .fixedDamage = 3, .rotate = true,
+     .homing = false, .homesOnEnemies = true, .grounddestroy = true},
+    {.kind = "projectileGroundSpike", .spd = 0, .aim = {Aim::Fixed, 90}, .snd = "",
+     .prtOnCreate = &ParticleTable::shotgunShot, .sprite = "sprite_spell_spike", .imageAngle = 0, .scale = 0.2,
+     .trail = false, .canBounceOffWpn = false, .grounddestroy = false, .destroyOnCollide = false},
+    {.kind = "projectileAnvil", .spd = 12, .aim = {Aim::Fixed, 270}, .bounces = 2, .fixedDamage = 10,
+     .scaleTarget = 0.8, .fixedAngle = true, .canBounceOffWpn = false, .blastOnBounce = true,
+     .shakeOnBounce = true, .destroyOnCollide = false, .depth = 10},
+    {.kind = "projectileSword", .spd = 14, .aim = {Aim::Facing, 90}, .sprite = "sprite_spell_sword", .tilt = 90,
+     .mirror = Mirror::XByFacing, .trail = true, .trailParticle = &ParticleTable::starTrail, .trailSteps = 2,
+     .trailOffset = 64, .canBounceOffWpn = false, .destroyOnCollide = false},
+    {.kind = "projectileFart", .spd = 0, .sprite = "sprite_part_cloudlet_green", .art = Art::Other,
+     .canBounceOffWpn = false},
+    {.kind = "projectileBeam", .spd = 0, .aim = {Aim::Dir}, .sprite = "sprite_projectile_skarnel", .visible = false,
+     .beam = true, .beamStep = 58, .destroyOnCollide = true, .extra = BeamSound},
+    {.kind = "projectileStrikeBlast", .spd = 16, .ignoreAll = 1, .hitsEnemies = true, .sprite = "sprite_blast_wave",
+     .imageAngle = 0, .imageAlpha = 0.7, .scale = 0.1, .rotate = false, .fixedAngle = true, .trail = false,
+     .grounddestroy = false, .destroyOnCollide = false, .range = 600, .depthByOwner = 1, .extra = StrikeBlastSide},
+    {.kind = "projectileStrike", .spd = 22, .aim = {Aim::Facing, 90}, .ignoreAll = 1, .sprite = "sprite_strike_blast",
+     .rotate = false, .trail = false, .destroyOnBlock = true, .destroyOnHit = true, .extra = StrikeReach},
+    {.kind = "projectileSnowballFake", .spd = 15, .bounces = 0, .ignoreAll = 3, .hitsEnemies = false,
+     .resetHorKb = true, .snd = "snd_swing1", .sprite = "sprite_projectile_snowball2", .rotate = true,
+     .directKb = false, .canBounceOffWpn = true, .grounddestroy = true, .extra = SnowballFakeThrow},
+    {.kind = "projectilePumpkin", .spd = 10, .aim = {Aim::Fixed, 0}, .bounces = 1, .ignoreAll = 5,
+     .sprite = "sprite_projectile_pumpkin", .rotate = true, .directKb = false, .canBounceOffWpn = true,
+     .grounddestroy = true},
+    {.kind = "projectileJunknade", .spd = 12, .aim = {Aim::DirTurn, 15}, .bounces = 3, .ignoreAll = 2,
+     .sprite = "sprite_projectile_red_grenade", .rotate = true, .directKb = true, .canBounceOffWpn = true},
+    {.kind = "projectileBee", .spd = 10, .snd = "", .prtOnCreate = nullptr, .sprite = "sprite_projectile_bee",
+     .imageAngle = 0, .mirror = Mirror::YByFacing, .rotate = false, .trail = false, .homing = true, .homingIn = 15,
+     .grounddestroy = true, .destroyOnBlock = true, .destroyOnHit = true, .extra = BeeFlight},
+    {.kind = "projectileMushroom", .spd = 3, .aim = {Aim::Facing, 90}, .sprite = "sprite_enemy_shroom",
+     .art = Art::Other, .imageAngle = 0, .mirror = Mirror::XByFacing, .rotate = false, .fixedAngle = true,
+     .trail = false, .grounddestroy = false, .destroyOnBlock = true, .destroyOnHit = true},
+    {.kind = "projectileHedgehog", .spd = 11, .aim = {Aim::Facing, 90}, .bounces = 3, .ignoreAll = 1,
+     .hitsEnemies = false, .transferOwner = false, .sprite = "sprite_projectile_hedgehog", .rotate = true,
+     .canBounceOffWpn = true, .grounddestroy = true, .destroyOnBlock = false, .destroyOnHit = false,
+     .depthByOwner = -2, .aboveGround = 32},
+    {.kind = "projectileRollingSnowball", .spd = 5, .aim = {Aim::Facing, 90},
+     .sprite = "sprite_projectile_rolling_snowball", .rotate = true, .grounddestroy = false,
+     .destroyOnBlock = true, .destroyOnHit = true, .depthByOwner = -1, .aboveGround = 25},
+    {.kind = "projectileSnakeSpit", .spd = 14, .aim = {Aim::Dir}, .ignoreAll = 2, .sprite = "sprite_projectile_spit",
+     .mirror = Mirror::YByHeading, .rotate = false, .directKb = false, .canBounceOffWpn = false,
+     .destroyOnHit = true},
+    {.kind = "projectileToast", .spd = 14, .aim = {Aim::Dir}, .ignoreAll = 2, .sprite = "sprite_projectile_toast",
+     .rotate = true, .directKb = true, .canBounceOffWpn = false, .extra = ToastShake},
+    {.kind = "projectileBone", .spd = 12, .aim = {Aim::Facing, 35}, .ignoreAll = 15, .sprite = "sprite_projectile_bone",
+     .rotate = true, .directKb = true, .canBounceOffWpn = true, .grounddestroy = true, .destroyOnHit = false,
+     .range = 9999, .depthByOwner = -2},
+    {.kind = "projectileIceShard", .spd = 14, .aim = {Aim::Dir}, .kbType = 0, .sprite = "sprite_projectile_ice_shard",
+     .rotate = false},
+};
+// clang-format on
+
+template <class T, class U>
+void Put(T& field, const std::optional<U>& v) {
+    if (v) field = *v;
+}
+
+void ApplyRow(Projectile& p, const ShotRow& r, const ShotCtx& c, const ParticleTable& pt) {
+    Put(p.spd, r.spd);
+    Put(p.accel, r.accel);
+    switch (r.aim.form) {
+        case Aim::Keep: break;
+        case Aim::Dir: p.direction = c.dir; break;
+        case Aim::DirTurn: p.direction = c.dir + r.aim.k * c.f; break;
+        case Aim::Fixed: p.direction = r.aim.k; break;
+        case Aim::Facing: p.direction = 90 - r.aim.k * c.f; break;
+    }
+    Put(p.bounces, r.bounces);
+    Put(p.ignoreAll, r.ignoreAll);
+    Put(p.hitsPlayers, r.hitsPlayers);
+    Put(p.hitsEnemies, r.hitsEnemies);
+    Put(p.fixedDamage, r.fixedDamage);
+    Put(p.isNade, r.isNade);
+    Put(p.dangerInd, r.dangerInd);
+    Put(p.transferOwner, r.transferOwner);
+    Put(p.resetHorKb, r.resetHorKb);
+    Put(p.kbType, r.kbType);
+    if (r.snd) p.sndOnCreate = r.snd;
+    if (r.prtOnCreate) p.prtOnCreate = *r.prtOnCreate ? pt.**r.prtOnCreate : -1;
+    if (r.sprite) p.sprite = r.art == Art::Combat ? S(r.sprite) : eng::SpriteFind(r.sprite);
+    Put(p.visible, r.visible);
+    Put(p.imageAngle, r.imageAngle);
+    if (r.tilt) p.imageAngle = *r.tilt * c.f;
+    switch (r.mirror) {
+        case Mirror::None: break;
+        case Mirror::XByFacing: p.imageXscale = c.f; break;
+        case Mirror::YByFacing: p.imageYscale = c.f; break;
+        case Mirror::YByHeading: p.imageYscale = FacingOfHeading(c.dir); break;
+    }
+    Put(p.imageSpeed, r.imageSpeed);
+    Put(p.imageAlpha, r.imageAlpha);
+    Put(p.scale, r.scale);
+    Put(p.scaleTarget, r.scaleTarget);
+    Put(p.rotate, r.rotate);
+    Put(p.fixedAngle, r.fixedAngle);
+    Put(p.rotationMod, r.rotationMod);
+    Put(p.trail, r.trail);
+    if (r.trailParticle) p.trailIndex = pt.*r.trailParticle;
+    Put(p.trailSteps, r.trailSteps);
+    Put(p.trailOffset, r.trailOffset);
+    Put(p.simpleTrail, r.simpleTrail);
+    Put(p.homing, r.homing);
+    Put(p.homingIn, r.homingIn);
+    Put(p.homeFor, r.homeFor);
+    if (r.homesOnEnemies) p.homingTargets = Enemy::StaticKind();
+    Put(p.beam, r.beam);
+    Put(p.beamStep, r.beamStep);
+    Put(p.stray, r.stray);
+    Put(p.explosive, r.explosive);
+    Put(p.directKb, r.directKb);
+    Put(p.canBounceOffWpn, r.canBounceOffWpn);
+    Put(p.blastOnBounce, r.blastOnBounce);
+    Put(p.shakeOnBounce, r.shakeOnBounce);
+    Put(p.grounddestroy, r.grounddestroy);
+    Put(p.destroyOnBlock, r.destroyOnBlock);
+    Put(p.destroyOnHit, r.destroyOnHit);
+    Put(p.destroyOnCollide, r.destroyOnCollide);
+    Put(p.range, r.range);
+    Put(p.depth, r.depth);
+    if (c.owner) {
+        if (r.depthByOwner) p.depth = c.owner->depth + *r.depthByOwner;
+        if (r.aboveGround) PlaceAt(p, p.x, c.owner->ground - *r.aboveGround);
+    }
+    if (r.extra) r.extra(p, c);
+}
+
+const ShotRow* FindShot(std::string_view kind) {
+    for (const ShotRow& r : kShots)
+        if (kind == r.kind) return &r;
+    return nullptr;
+}
+
+// Kinds flown by the engine's motion (SpawnProjectileAtAngle).
+struct FlownRow {
+    const char* kind;
+    const char* sprite;
+    ParticleRef trailParticle;
+    int trailSteps;
+    bool rotate, homing;
+    Whole homingIn, homeFor;
+};
+
+constexpr FlownRow kFlown[] = {
+    {"projectileShroom", "sprite_projectile_shroom", &ParticleTable::cloudPoison, 3, true, false, {}, {}},
+    {"projectileRocket", "sprite_projectile_rocket", &ParticleTable::cloudTrail, 4, false, true, 30, 45},
+};
+
 }  // namespace
 
 void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle ownerH, double dir) {
@@ -22,362 +353,12 @@ void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle ownerH,
     GameObject* owner = world.get<GameObject>(ownerH);
     const double f = owner ? (owner->bdir < 0 ? -1 : 1) : 1;
     const ParticleTable& pt = Parts();
-    auto placeAt = [&](double x, double y) {
-        p.x = p.basex = x;
-        p.y = p.basey = y;
-    };
-
-    bool known = true;
-    if (kind == "projectileBullet") {
-        p.spd = 16;
-        p.direction = dir;
-        p.ignoreAll = 2;
-        p.sprite = S(p.isPoisonous ? "sprite_projectile_bullet_poison" : "sprite_projectile_bullet_nice");
-        p.rotate = false;
-        p.trail = false;
-        p.simpleTrail = true;
-        p.directKb = true;
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileRocket") {
-        p.spd = 10;
-        p.direction = dir;
-        p.sprite = S("sprite_projectile_rocket");
-        p.imageAngle = 0;
-        p.imageYscale = f;
-        p.rotate = false;
-        p.trail = true;
-        p.trailIndex = pt.cloudTrail;
-        p.trailSteps = 4;
-        p.homing = true;
-        p.homingIn = 30;
-        p.homeFor = 45;
-        p.stray = p.explosive = p.directKb = true;
-        p.grounddestroy = p.destroyOnBlock = p.destroyOnHit = false;
-    } else if (kind == "projectilePaintball") {
-        p.spd = 14;
-        p.direction = dir + 5 * f;
-        p.ignoreAll = 2;
-        p.sprite = S("sprite_projectile_paintball");
-        p.imageIndex = double(eng::GlobalRng().integer(4));
-        p.imageSpeed = 0;
-        p.rotate = true;
-        p.directKb = false;
-    } else if (kind == "projectileRocketStrike") {
-        p.spd = 10;
-        p.accel = 0.25;
-        p.direction = dir;
-        p.sprite = S("sprite_projectile_rocket");
-        p.imageAngle = 0;
-        p.imageYscale = f;
-        p.scaleTarget = 1.2;
-        p.rotate = false;
-        p.trail = true;
-        p.trailIndex = pt.cloudTrail;
-        p.trailSteps = 3;
-        p.homing = false;
-        p.grounddestroy = true;
-        p.stray = p.explosive = true;
-        p.destroyOnBlock = p.destroyOnHit = false;
-    } else if (kind == "projectileShuriken" || kind == "projectileSnowball") {
-        p.spd = 15;
-        p.direction = dir;
-        p.bounces = 0;
-        p.ignoreAll = 2;
-        p.sndOnCreate = "snd_swing1";
-        p.sprite = S(kind == "projectileShuriken" ? "sprite_projectile_shuriken" : "sprite_projectile_snowball2");
-        p.rotate = true;
-        p.directKb = true;
-        p.canBounceOffWpn = true;
-    } else if (kind == "projectileGrenade") {
-        p.spd = 15;
-        p.direction = dir + f;
-        p.bounces = 2;
-        p.ignoreAll = 3;
-        p.sndOnCreate = "snd_swing1";
-        p.sprite = S("sprite_projectile_grenade");
-        p.rotate = true;
-        p.rotationMod = 1.2;
-        p.grounddestroy = p.explosive = p.directKb = p.canBounceOffWpn = true;
-    } else if (kind == "banana") {
-        p.spd = 8;
-        p.direction = dir + f;
-        p.bounces = 1;
-        p.ignoreAll = 3;
-        p.isNade = true;
-        p.sndOnCreate = "snd_swing1";
-        p.sprite = S("sprite_projectile_banana");
-        p.scaleTarget = 1.1;
-        p.rotate = true;
-        p.rotationMod = 1;
-        p.grounddestroy = p.explosive = p.directKb = p.canBounceOffWpn = true;
-    } else if (kind == "projectileSnowmanAttack") {
-        p.spd = 5;
-        p.direction = dir;
-        p.bounces = 0;
-        p.ignoreAll = 5;
-        p.hitsPlayers = true;
-        p.hitsEnemies = false;
-        p.fixedDamage = 1;
-        p.dangerInd = true;
-        p.sndOnCreate = "snd_swing1";
-        p.sprite = S("sprite_projectile_snowman_ball");
-        p.rotate = true;
-        p.directKb = true;
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileHeadBomb") {
-        // The row's range of -1 would end it on its first flight frame; it keeps the range given.
-        p.spd = 10;
-        p.bounces = 5;
-        p.ignoreAll = 30;
-        p.sprite = S("sprite_projectile_bomb_head");
-        p.rotate = true;
-        if (!owner) p.stray = true;
-        p.grounddestroy = p.destroyOnBlock = p.destroyOnHit = false;
-    } else if (kind == "projectileThrowable") {
-        p.direction = dir;
-        p.bounces = 1;
-        p.ignoreAll = 10;
-        p.fixedDamage = 8;
-        p.isNade = true;
-        p.sndOnCreate = "snd_swing1";
-        p.rotate = true;
-        p.rotationMod = 0.8;
-        p.scale = p.scaleTarget = 0.9;
-        p.directKb = true;
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileBeeHive") {
-        p.spd = 8;
-        p.direction = dir;
-        p.ignoreAll = 30;
-        p.fixedDamage = 3;
-        p.rotate = true;
-        p.homing = false;
-        p.grounddestroy = true;
-        p.homingTargets = Enemy::StaticKind();
-    } else if (kind == "projectileGroundSpike") {
-        p.spd = 0;
-        p.direction = 90;
-        p.sndOnCreate.clear();
-        p.prtOnCreate = pt.shotgunShot;
-        p.sprite = S("sprite_spell_spike");
-        p.imageAngle = 0;
-        p.scale = 0.2;
-        p.trail = false;
-        p.grounddestroy = false;
-        p.destroyOnCollide = false;
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileAnvil") {
-        p.spd = 12;
-        p.direction = 270;
-        p.bounces = 2;
-        p.fixedDamage = 10;
-        p.scaleTarget = 0.8;
-        p.fixedAngle = true;
-        p.blastOnBounce = p.shakeOnBounce = true;
-        p.destroyOnCollide = false;
-        p.canBounceOffWpn = false;
-        p.depth = 10;
-    } else if (kind == "projectileSword") {
-        p.spd = 14;
-        p.direction = 90 - 90 * f;
-        p.imageAngle = 90 * f;
-        p.imageXscale = f;
-        p.sprite = S("sprite_spell_sword");
-        p.trail = true;
-        p.trailIndex = pt.starTrail;
-        p.trailSteps = 2;
-        p.trailOffset = 64;
-        p.destroyOnCollide = false;
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileFart") {
-        p.spd = 0;
-        p.sprite = eng::SpriteFind("sprite_part_cloudlet_green");
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileBeam") {
-        p.spd = 0;
-        p.direction = dir;
-        p.beam = true;
-        p.beamStep = 58;
-        p.sprite = S("sprite_projectile_skarnel");
-        p.visible = false;
-        p.destroyOnCollide = true;
-        PlaySoundAtGain("snd_blaster", 0.7);
-    } else if (kind == "projectileStrikeBlast") {
-        double s = owner && owner->x < p.x ? 1 : -1;
-        p.spd = 16;
-        p.direction = 90 - 90 * s;
-        p.ignoreAll = 1;
-        p.scale = 0.1;
-        p.imageXscale = s;
-        p.fixedAngle = true;
-        p.imageAngle = 0;
-        p.rotate = false;
-        p.trail = false;
-        p.hitsEnemies = true;
-        p.sprite = S("sprite_blast_wave");
-        p.imageAlpha = 0.7;
-        if (owner) p.depth = owner->depth + 1;
-        p.grounddestroy = false;
-        p.destroyOnCollide = false;
-        p.range = 600;
-    } else if (kind == "projectileStrike") {
-        p.spd = 22;
-        p.direction = 90 - 90 * f;
-        p.ignoreAll = 1;
-        if (owner) {
-            bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->isFriend;
-            placeAt(owner->x + (friendly ? 32 : 64) * f, owner->y);
-            if (owner->isEnemy) p.hitsEnemies = false;
-            if (friendly) {
-                p.hitsEnemies = true;
-                p.ignoreAll = 0;
-            }
-        }
-        p.sprite = S("sprite_strike_blast");
-        p.visibility = ConfigExists() && config().debug;
-        p.destroyOnBlock = p.destroyOnHit = true;
-        p.rotate = false;
-        p.trail = false;
-    } else if (kind == "projectileSnowballFake") {
-        p.spd = 15;
-        p.direction = dir + f + double(eng::GlobalRng().integerRange(-5, 5));
-        p.bounces = 0;
-        p.ignoreAll = 3;
-        p.sndOnCreate = "snd_swing1";
-        p.resetHorKb = true;
-        p.sprite = S("sprite_projectile_snowball2");
-        p.grounddestroy = true;
-        p.hitsEnemies = false;
-        p.canBounceOffWpn = true;
-        p.directKb = false;
-        p.rotate = true;
-        if (owner)
-            if (Weapon* w = world.get<Weapon>(owner->weapon)) {
-                w->handRad = 0;
-                w->handAngle += 45;
-            }
-    } else if (kind == "projectilePumpkin") {
-        p.spd = 10;
-        p.direction = 0;
-        p.bounces = 1;
-        p.ignoreAll = 5;
-        p.sprite = S("sprite_projectile_pumpkin");
-        p.canBounceOffWpn = true;
-        p.directKb = false;
-        p.rotate = true;
-        p.grounddestroy = true;
-    } else if (kind == "projectileJunknade") {
-        p.spd = 12;
-        p.direction = dir + 15 * f;
-        p.bounces = 3;
-        p.ignoreAll = 2;
-        p.sprite = S("sprite_projectile_red_grenade");
-        p.canBounceOffWpn = p.directKb = p.rotate = true;
-    } else if (kind == "projectileBee") {
-        int shots = 0;
-        if (owner)
-            if (Weapon* w = world.get<Weapon>(owner->weapon)) shots = w->rangedShots;
-        p.spd = 10;
-        p.direction = dir - 10 * (1 - (shots % 3));
-        p.sndOnCreate.clear();
-        p.prtOnCreate = -1;
-        p.sprite = S("sprite_projectile_bee");
-        p.imageAngle = 0;
-        p.imageYscale = f;
-        p.grounddestroy = p.destroyOnBlock = p.destroyOnHit = true;
-        p.rotate = false;
-        p.trail = false;
-        p.homing = true;
-        p.homingIn = 15;
-        p.targetDirDefault = 270 + 70 * f;
-        if (owner && owner->isPlayer) p.homingTargets = Enemy::StaticKind();
-        if (owner && owner->isFollower) {
-            p.homingTargets = Enemy::StaticKind();
-            p.direction = p.targetDirDefault = 90 - 45 * f;
-            placeAt(owner->x, owner->y - 32);
-            p.range = 1024;
-            p.homingIn = 2;
-            p.turnSpeed = 3;
-            p.spd = 7;
-        }
-    } else if (kind == "projectileMushroom") {
-        p.spd = 3;
-        p.direction = 90 - 90 * f;
-        p.sprite = eng::SpriteFind("sprite_enemy_shroom");
-        p.imageAngle = 0;
-        p.imageXscale = f;
-        p.fixedAngle = true;
-        p.rotate = false;
-        p.trail = false;
-        p.grounddestroy = false;
-        p.destroyOnBlock = p.destroyOnHit = true;
-    } else if (kind == "projectileHedgehog") {
-        p.spd = 11;
-        p.direction = 90 - 90 * f;
-        p.bounces = 3;
-        p.ignoreAll = 1;
-        p.transferOwner = false;
-        p.hitsEnemies = false;
-        p.canBounceOffWpn = true;
-        p.rotate = true;
-        p.sprite = S("sprite_projectile_hedgehog");
-        if (owner) placeAt(p.x, owner->ground - 32);
-        p.grounddestroy = true;
-        p.destroyOnBlock = p.destroyOnHit = false;
-        if (owner) p.depth = owner->depth - 2;
-    } else if (kind == "projectileRollingSnowball") {
-        p.spd = 5;
-        p.direction = 90 - 90 * f;
-        p.rotate = true;
-        p.sprite = S("sprite_projectile_rolling_snowball");
-        if (owner) placeAt(p.x, owner->ground - 25);
-        p.grounddestroy = false;
-        p.destroyOnBlock = p.destroyOnHit = true;
-        if (owner) p.depth = owner->depth - 1;
-    } else if (kind == "projectileSnakeSpit") {
-        p.spd = 14;
-        p.direction = dir;
-        p.ignoreAll = 2;
-        p.imageYscale = FacingOfHeading(dir);
-        p.destroyOnHit = true;
-        p.rotate = false;
-        p.directKb = false;
-        p.sprite = S("sprite_projectile_spit");
-        p.canBounceOffWpn = false;
-    } else if (kind == "projectileToast") {
-        p.spd = 14;
-        p.direction = dir;
-        p.ignoreAll = 2;
-        p.sprite = S("sprite_projectile_toast");
-        p.rotate = true;
-        p.directKb = true;
-        p.canBounceOffWpn = false;
-        if (CameraExists()) CameraShake(10, 1, 1);
-    } else if (kind == "projectileBone") {
-        p.spd = 12;
-        p.direction = 90 - 35 * f;
-        p.ignoreAll = 15;
-        p.sprite = S("sprite_projectile_bone");
-        p.rotate = true;
-        p.grounddestroy = true;
-        p.destroyOnHit = false;
-        p.directKb = true;
-        p.canBounceOffWpn = true;
-        p.range = 9999;
-        if (owner) p.depth = owner->depth - 2;
-    } else if (kind == "projectileIceShard") {
-        p.spd = 14;
-        p.direction = dir;
-        p.kbType = 0;
-        p.sprite = S("sprite_projectile_ice_shard");
-        p.rotate = false;
-    } else {
-        known = false;  // a kind without a row keeps every default, its heading included
-    }
-    if (known) {
-        p.setup = true;
-        p.bdir = FacingOfHeading(dir);
-    }
+    // A kind without a row keeps every default, its heading included.
+    const ShotRow* row = FindShot(kind);
+    if (!row) return;
+    ApplyRow(p, *row, ShotCtx{world, owner, f, dir}, pt);
+    p.setup = true;
+    p.bdir = FacingOfHeading(dir);
 }
 
 Projectile* SpawnProjectile(const std::string& kind, eng::Handle ownerH, double x, double y, double range,
@@ -457,9 +438,10 @@ Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle ownerH, 
     }
     p->direction = dir;
     p->setup = true;
-    if (kind == "projectileShroom" || kind == "projectileRocket") {
-        // Flown by the engine's motion; they keep the range they were made with
-        // rather than the -1 that would end the rocket when its homing starts.
+    for (const FlownRow& r : kFlown) {
+        if (kind != r.kind) continue;
+        // They keep the range they were made with rather than the -1 that
+        // would end the rocket when its homing starts.
         p->grounddestroy = true;
         p->destroyOnBlock = p->destroyOnHit = false;
         p->trail = true;
@@ -467,22 +449,15 @@ Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle ownerH, 
         p->imageAngle = 0;
         p->imageYscale = owner && owner->bdir < 0 ? -1 : 1;
         const ParticleTable& pt = Parts();
-        if (kind == "projectileShroom") {
-            p->sprite = CombatSprite("sprite_projectile_shroom");
-            p->trailIndex = pt.cloudPoison;
-            p->trailSteps = 3;
-            p->rotate = true;
-            p->homing = false;
-        } else {
-            p->sprite = CombatSprite("sprite_projectile_rocket");
-            p->trailIndex = pt.cloudTrail;
-            p->trailSteps = 4;
-            p->rotate = false;
-            p->homing = true;
-            p->homingIn = 30;
-            p->homeFor = 45;
-        }
+        p->sprite = CombatSprite(r.sprite);
+        p->trailIndex = pt.*r.trailParticle;
+        p->trailSteps = r.trailSteps;
+        p->rotate = r.rotate;
+        p->homing = r.homing;
+        Put(p->homingIn, r.homingIn);
+        Put(p->homeFor, r.homeFor);
         p->speed = speed;
+        break;
     }
     return p;
 }

@@ -16,8 +16,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
 Character* OwnerOf(const Weapon& w) { return eng::W().get<Character>(w.owner); }
 
 double RowValue(const std::vector<double>& v, int i) { return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0; }
@@ -31,11 +29,6 @@ T& TypeSlot(std::vector<T>& v, int t) {
 }
 
 eng::SpriteId SpriteOfType(Weapon& w, int t) { return TypeSlot(w.spriteOf, t); }
-
-double PointDirection(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    return NormalizedAngle(std::atan2(-(y2 - y1), x2 - x1) / kDeg);
-}
 
 const char* RandomSwing() {
     static const char* swings[] = {"snd_swing1", "snd_swing2", "snd_swing3"};

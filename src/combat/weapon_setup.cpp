@@ -1,5 +1,7 @@
 // Turning a weapon's two item records into combo moves, lengths, sprites and
 // a projectile.
+#include <optional>
+#include <span>
 #include <string>
 
 #include "characters/characters.h"
@@ -23,50 +25,89 @@ struct Row {
     int type;
 };
 
-void AddRows(Weapon& w, std::initializer_list<Row> rows) {
+void AddRows(Weapon& w, std::span<const Row> rows) {
     for (const Row& r : rows) WeaponAddComboMove(w, r.wa, r.wd, r.sa, r.sd, r.a, r.ad, r.type);
 }
 
+constexpr Row kHandRows[] = {{60, 1, 200, -1, 90, 1, 1}};
+constexpr Row kFighterRows[] = {{130, 1, 260, -1, 90, 1, 0},
+                                {180, -1, 120, 1, 270, -1, 0},
+                                {140, 1, 100, -1, 90, 1, 0},
+                                {180, -1, 180, 1, 270, -1, 0},
+                                {355, 1, 365, 1, 0, -1, 1}};
+constexpr Row kSpearRows[] = {{150, -1, 275, 1, 90, 1, 0}, {180, 1, 60, -1, 270, 1, 0}};
+constexpr Row kThrowableRows[] = {{150, -1, 275, 1, 90, 1, 1}};
+constexpr Row kOverheadRows[] = {{130, 1, 260, -1, 90, 1, 0}};
+constexpr Row kDefaultRows[] = {
+    {130, 1, 260, -1, 90, 1, 0}, {180, -1, 120, 1, 270, -1, 0}, {160, 1, 220, -1, 90, 1, 0}};
+
+// A combo set: its moves and what it changes of the hand at rest.
+struct ComboSet {
+    const char* name = nullptr;
+    std::span<const Row> rows{};
+    std::optional<double> handRadMod{}, idleWiggleRange{}, idleAngle{};
+    std::optional<bool> hasTrail{};
+    bool fakeRanged = false, rangedIdleLock = false;
+};
+
+// clang-format off
+constexpr ComboSet kComboSets[] = {
+    {.name = "comboHand", .rows = kHandRows, .handRadMod = 0, .idleWiggleRange = 10, .hasTrail = false,
+     .fakeRanged = true},
+    {.name = "comboZombieFighter", .rows = kFighterRows, .idleWiggleRange = 5, .idleAngle = 110,
+     .rangedIdleLock = true},
+    {.name = "comboSetSpear", .rows = kSpearRows},
+    {.name = "comboThrowable", .rows = kThrowableRows},
+    {.name = "comboOverheadSwing", .rows = kOverheadRows},
+};
+// clang-format on
+constexpr ComboSet kDefaultComboSet{.name = "comboDefault", .rows = kDefaultRows};
+
 void BuildComboSet(Weapon& w, const std::string& set) {
-    if (set == "comboHand") {
-        AddRows(w, {{60, 1, 200, -1, 90, 1, 1}});
-        w.handRadMod = 0;
-        w.hasTrail = false;
-        w.idleWiggleRange = 10;
-        w.fakeRanged = true;
-    } else if (set == "comboZombieFighter") {
-        AddRows(w, {{130, 1, 260, -1, 90, 1, 0},
-                    {180, -1, 120, 1, 270, -1, 0},
-                    {140, 1, 100, -1, 90, 1, 0},
-                    {180, -1, 180, 1, 270, -1, 0},
-                    {355, 1, 365, 1, 0, -1, 1}});
-        w.rangedIdleLock = true;
-        w.idleWiggleRange = 5;
-        w.idleAngle = 110;
-    } else if (set == "comboSetSpear") {
-        AddRows(w, {{150, -1, 275, 1, 90, 1, 0}, {180, 1, 60, -1, 270, 1, 0}});
-    } else if (set == "comboThrowable") {
-        AddRows(w, {{150, -1, 275, 1, 90, 1, 1}});
-    } else if (set == "comboOverheadSwing") {
-        AddRows(w, {{130, 1, 260, -1, 90, 1, 0}});
-    } else {
-        AddRows(w, {{130, 1, 260, -1, 90, 1, 0}, {180, -1, 120, 1, 270, -1, 0}, {160, 1, 220, -1, 90, 1, 0}});
-    }
+    const ComboSet* c = &kDefaultComboSet;  // an unknown set swings as the default one
+    for (const ComboSet& s : kComboSets)
+        if (set == s.name) c = &s;
+    AddRows(w, c->rows);
+    if (c->handRadMod) w.handRadMod = *c->handRadMod;
+    if (c->hasTrail) w.hasTrail = *c->hasTrail;
+    if (c->idleWiggleRange) w.idleWiggleRange = *c->idleWiggleRange;
+    if (c->fakeRanged) w.fakeRanged = true;
+    if (c->rangedIdleLock) w.rangedIdleLock = true;
+    if (c->idleAngle) w.idleAngle = *c->idleAngle;
 }
 
-// The ranged move of a melee record that shoots (an enemy's hand weapon).
+// The ranged move of a melee record that shoots (an enemy's hand weapon),
+// picked by the projectile or by the item id; the first row that fits.
+struct RangedMove {
+    const char* projectile = nullptr;  // matched on the projectile when set, else on the item id
+    const char* itemId = nullptr;
+    Row move{};
+    std::optional<bool> autoaim{};
+    bool noAngleFix = false;  // the record's angle fix is dropped
+};
+
+constexpr Row kLobMove = {200, 1, 90, -1, 90, 1, 1};
+constexpr Row kAimMove = {346, 1, 360, 1, 10, -1, 1};
+
+// clang-format off
+constexpr RangedMove kRangedMoves[] = {
+    {.projectile = "projectileSnowball", .move = kLobMove},
+    {.projectile = "projectileBone", .move = kLobMove},
+    {.itemId = "weaponBeeCannon", .move = kAimMove, .noAngleFix = true},
+    {.itemId = "weaponShotgun", .move = kAimMove, .autoaim = true},
+    {.itemId = "iceStaff", .move = kAimMove, .autoaim = true},
+    {.itemId = "weaponIceStaffRanged", .move = kAimMove, .autoaim = true},
+    {.itemId = "weaponBazooka", .move = {360, 1, 380, 1, 10, -1, 1}, .autoaim = false},
+};
+// clang-format on
+
 void AddDefaultRangedMove(Weapon& w, const std::string& itemId) {
-    if (w.projectile == "projectileSnowball" || w.projectile == "projectileBone") {
-        AddRows(w, {{200, 1, 90, -1, 90, 1, 1}});
-    } else if (itemId == "weaponBeeCannon") {
-        AddRows(w, {{346, 1, 360, 1, 10, -1, 1}});
-        w.tangleFix = 0;
-    } else if (itemId == "weaponShotgun" || itemId == "iceStaff" || itemId == "weaponIceStaffRanged") {
-        AddRows(w, {{346, 1, 360, 1, 10, -1, 1}});
-        w.autoaim = true;
-    } else if (itemId == "weaponBazooka") {
-        AddRows(w, {{360, 1, 380, 1, 10, -1, 1}});
-        w.autoaim = false;
+    for (const RangedMove& m : kRangedMoves) {
+        if (m.projectile ? w.projectile != m.projectile : itemId != m.itemId) continue;
+        AddRows(w, {&m.move, 1});
+        if (m.noAngleFix) w.tangleFix = 0;
+        if (m.autoaim) w.autoaim = *m.autoaim;
+        return;
     }
 }
 

@@ -136,7 +136,7 @@ void GameStartRunning() {
     Game& g = game();
     Up().upgradesInit();
     g.xpLevels = GameXpTable(g.xpLevelMax);
-    g.upgraded = Value::array();
+    g.upgraded.clear();
     GameSetState("gameRunning");
     g.playerCount = 1;
     g.shootingEnabled = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upgrade.h"
 #include "engine/entity.h"
 #include "engine/value.h"
 
@@ -27,7 +28,10 @@ public:
     std::vector<eng::Handle> player;
     std::array<int, 11> defaultScheme{};
     int mainScheme = 0;
-    Value upgrades = Value::array(), upgraded = Value::array();
+    // The run's upgrade table, and the rows taken this run (indexes into it) in
+    // the order of their first tier.
+    std::vector<Upgrade> upgrades;
+    std::vector<int> upgraded;
     bool hasUpgrades = false;
     int xpLevelMax = 30;
     std::vector<double> xpLevels;

@@ -99,6 +99,17 @@ double NormalizedAngle(double a) {
     return r == 0 ? 0.0 : r;     // no -0
 }
 
+double PointDirection(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 && y1 == y2) return 0;
+    return NormalizedAngle(std::atan2(-(y2 - y1), x2 - x1) / kDeg);
+}
+
+double PointDirectionLifted(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 && y1 == y2) return 0;
+    double a = std::atan2(-(y2 - y1), x2 - x1) / kDeg;
+    return a < 0 ? a + 360 : a;
+}
+
 double AngleCloser(double current, double target, double step) {
     if (current <= target - step) return current + step;
     if (current >= target + step) return current - step;

@@ -73,6 +73,14 @@ double reach(double value, double target, double step);
 // value moved by a 1/d share of the remaining distance.
 double reach_tween(double value, double target, double d);
 double NormalizedAngle(double a);  // into [0, 360)
+// Degrees to radians: multiply by it (divide by it for degrees).
+inline constexpr double kDeg = 3.14159265358979323846 / 180.0;
+// The heading from (x1, y1) to (x2, y2), screen y down, in [0, 360); 0 for one point.
+double PointDirection(double x1, double y1, double x2, double y2);
+// The same heading with a negative angle only lifted by 360: it keeps -0 and
+// can round up to 360 where PointDirection gives 0. The places that always
+// used it keep it, so seeded runs repeat exactly.
+double PointDirectionLifted(double x1, double y1, double x2, double y2);
 // Plain numbers: no wrap at 360.
 double AngleCloser(double current, double target, double step);
 // +1 or -1: the shorter way round from `from` to `to` (+1 when equal or 180 apart).

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "economy/stats.h"  // the statistic stores and wallets
+#include "economy/upgrades.h"  // the in-run upgrade table and its rules
+#include "engine/draw.h"
 #include "engine/handle.h"
 #include "engine/value.h"
 
@@ -13,6 +15,8 @@ namespace game {
 
 class Character;
 class Player;
+class Drop;
+struct DropStruct;
 
 // Start-up, saves and the run's statistics.
 void StatsInit();
@@ -23,7 +27,11 @@ void SkillsInit();
 void RunStatsInit();
 void StatUpdateStrings();
 void UpgradesInit();
+// Level-up grant: n upgrade points for the run, the win sound, and on every
+// player the float, a blast and a ring of bullets (quiet: only a 10-frame
+// countdown to the offer instead).
 void GrantUpgradePoint(int n);
+void GrantUpgradePoint(int n, bool quiet);
 // Tests every unlock condition after the save is loaded.
 void UnlocksCheckAll();
 // Sets "statXpLevel" from the total experience and writes the totals.
@@ -41,7 +49,8 @@ std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot);
 eng::Value SkillById(const std::string& id);
 
 // The ground layer's share of drops, crates, pay zones and shop stands.
-void DropsUpdate(bool flip);
+// Steps the drop list (check frames also test visibility and pick-ups).
+void DropsUpdate(bool checkFrame);
 void DrawDrops();
 // Pays coins into the pay zones the player stands in; triggers bought ones.
 void PayZonesUpdate();
@@ -68,6 +77,8 @@ eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int 
 eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats = 0);
 // Puts the record into its slot on the character (weapon slots set up the weapon).
 bool ItemEquip(Character& c, const eng::Value& item, bool preview = false, bool save = true);
+// Buys an item for good (free: without taking coins); false when the wallet is short.
+bool GlobalShopBuyItem(const eng::Value& item, bool free);
 
 // In-run upgrades: the value (a percent for the chance upgrades), and v scaled by an upgrade.
 double UpgradeGetValue(std::string_view id, bool noDemo = false);
@@ -82,9 +93,47 @@ double StatTotal(std::string_view key);
 double StatTotalSet(std::string_view key, double value, bool save = false);
 std::string StatEnemyDeathKey(const std::string& enemyId);
 void Achieve(const std::string& achievementId);
-// Experience for a kill, and the drops a dying enemy leaves.
-void StatXpAdd(Player& p, double amount);
+// Experience for a kill or a picked piece (times the wave's ratio; the run
+// store counts it twice): levels up at the thresholds. False when the player
+// is dead or maxed out (the stores are credited all the same).
+bool StatXpAdd(Player& p, double amount);
+// The drops a dying enemy leaves: a crate or a coin, and experience pieces.
 void DropOnDeath(Character& enemy);
+
+// Ground drops.
+// A coin or experience piece at (x, y), growing in; the record (valid until
+// the list next changes), or null without a ground layer.
+DropStruct* DropCoin(double x, double y, double value = 1);
+DropStruct* DropXp(double x, double y, double value = 1);
+// Credits coins at once and throws a burst of up to ten bouncing pieces.
+void DropCoins(double x, double y, double amount);
+// Shows a coin gain (raised by the coin-drop buffs) 32 px below the point; credits nothing.
+void DropPopCoins(double x, double y, double amount);
+// n as a floating gold number at the point.
+eng::Handle PopCoins(double x, double y, double n);
+// Taking a drop: it flies to the picker and is credited on arrival.
+void PlayerPickUpDrop(Player& picker, DropStruct& drop);
+void PlayerPickUpDrop(Player& picker, Drop& drop);
+// The same with a size bump.
+void PlayerPickUpDropStruct(Player& picker, DropStruct& drop);
+// Every drop of the list flies to the picker.
+void PlayerMagnetDrops(Player& picker);
+// Credits an arrived drop to its picker.
+void DropWasPicked(const DropStruct& drop);
+
+// One coin falling into a pay zone; the zone keeps its own list of them.
+struct CoinDropAnim {
+    double x = 0, y = 0;
+    double angle = 0;
+    double scale = 0.1, scaleMax = 3;
+    double speed = -10;  // vertical; rises first
+    eng::SpriteId sprite = -1;
+    eng::Handle zone{}, player{};
+    double value = 1;
+    bool done = false;
+};
+// A coin leaving the paying player (its x and basey) for the zone.
+CoinDropAnim CoinDropAnimCreate(eng::Handle zone, const Player& player);
 
 // Items, crates, drops and upgrades, as the player entity uses them.
 // Equips every slot from the player's saved inventory, then marks it equipped.
@@ -94,11 +143,15 @@ void ItemsUpdate(Player& p);
 void UpgradesUpdate(Player& p, bool resetDemo = false, double factor = 1);
 // Counts the taken triggered upgrades down and fires them.
 void UpgradeTriggersUpdate(Player& p);
-// Experience needed for a level, from the run's table.
+// Experience needed for a level, from the run's table (0 below it, the top beyond it).
 double XpForLevel(int level);
+// The highest level whose threshold the experience has reached.
+int XpLevelFromXp(double xp);
 // Opens every ready crate within 0.75 of the player's pick-up range of its
 // ground position and picks every ready drop within the range.
 void PlayerPickUps(Player& p);
+// The crate share of the pick-ups.
+void PlayerPickUpCrates(Player& p);
 // Places a crate of the kind (undefined: any) near the player.
 void DropBox(const eng::Value& kind);
 // More than 10 pistol shots and fewer than 50 kills this run.

@@ -1,4 +1,4 @@
-// Not built yet: the item catalogue, inventories, upgrades, drops, crates,
+// Not built yet: the item catalogue, inventories, crates,
 // pay zones, shop stands, skills and achievements. The catalogue so far holds
 // the weapon rows; its records live in Config (a process-wide record in bare
 // worlds without one).
@@ -22,14 +22,10 @@ void FeaturesInit() {}
 // No feature table yet; every feature the game has is open.
 bool FeatureIsLocked(const std::string&) { return false; }
 void SkillsInit() {}
-void UpgradesInit() {}
-void GrantUpgradePoint(int) {}
 void UnlocksCheckAll() {}
 
 std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
 eng::Value SkillById(const std::string&) { return {}; }
-void DropsUpdate(bool) {}
-void DrawDrops() {}
 void PayZonesUpdate() {}
 void DrawPayZones() {}
 void ShopStandsUpdate() {}
@@ -187,18 +183,7 @@ bool ItemEquip(Character& c, const eng::Value& item, bool preview, bool) {
     return true;
 }
 
-// Tier 0 of every upgrade: the bases the upgrade table gives.
-double UpgradeGetValue(std::string_view id, bool) {
-    if (id == "evenMoreBullets") return 1;
-    if (id == "critChance") return 5;
-    if (id == "critDamage") return 100;
-    return 0;
-}
-double UpgradeApply(double v, std::string_view, double, bool) { return v; }
-
 void Achieve(const std::string&) {}
-void StatXpAdd(Player&, double) {}
-void DropOnDeath(Character&) {}
 
 // ---- What the player entity asks ----
 
@@ -207,28 +192,19 @@ void ItemsUpdate(Player& p) {
     RigDressPlaceholderOutfit(p);
     if (p.is<PlayerFighter>()) static_cast<PlayerFighter&>(p).equipped = true;
 }
-// The upgrade table is empty: base values, and the gun time of a special gun.
-void UpgradesUpdate(Player& p, bool, double factor) {
-    p.mSpeedMax = p.mSpeedMaxBase;
-    p.pickupRange = p.pickupRangeBase;
-    if (!p.is<PlayerFighter>()) return;
-    auto& f = static_cast<PlayerFighter&>(p);
-    f.sAttackRange = f.sAttackRangeBase;
-    f.sWeaponTime = f.weaponId == "weaponPistol" ? 0 : int(600 * factor);
-    if (f.weaponId == "weaponPistol") f.wpnTimeIndCount = 0;
-}
-void UpgradeTriggersUpdate(Player&) {}
-double XpForLevel(int level) {
-    if (!GameExists() || level < 0 || size_t(level) >= game().xpLevels.size()) return 0;
-    return game().xpLevels[size_t(level)];
-}
-void PlayerPickUps(Player&) {}
+// No crates yet.
+void PlayerPickUpCrates(Player&) {}
 void DropBox(const eng::Value&) {}
 bool PlayerNeedsHelp() {
     auto* p = eng::W().first<PlayerFighter>();
     return p && p->pistolShots > 10 && ConfigExists() && config().statsRun.get("enemiesKilled").num() < 50;
 }
 void CratesSetPoint(bool, std::string_view) {}
+// No coin purchases yet: an item paid for by an advertisement is only named.
+bool GlobalShopBuyItem(const eng::Value& item, bool free) {
+    Log("GlobalShopBuyItem: not built yet, " + item.get("itemId").strOr("?") + (free ? " (free)" : ""));
+    return false;
+}
 void RigUpdateOutfit(Character& c) {
     c.hasHat = c.hatSprite != -1;
     c.drawEars = c.earSprite != -1;

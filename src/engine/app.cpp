@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,11 @@ std::string DefaultDataDir() {
 
 App* CurrentApp() { return g_app; }
 
+const std::vector<std::string>& AdsOptionValues() {
+    static const std::vector<std::string> values = {"fills", "nofill", "offline", "loadfail", "showfail"};
+    return values;
+}
+
 std::string OptionsHelp() {
     return "Usage: survivor [options]\n"
            "  --headless              no window, no audio, as fast as the CPU allows\n"
@@ -59,6 +65,8 @@ std::string OptionsHelp() {
            "                            FRAME pad down|up BUTTON | FRAME pad axis AXIS VALUE\n"
            "  --dump-state FILE       write the game state as JSON at exit ('-' = stdout)\n"
            "  --screenshot FRAME:PNG  render that frame to a PNG (repeatable)\n"
+           "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
+           "                          loadfail or showfail\n"
            "  --help                  this text\n";
 }
 
@@ -103,6 +111,12 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
             if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) || f < 0 || colon + 1 >= v.size())
                 return error = "--screenshot needs FRAME:FILE.png, got '" + v + "'", false;
             out.screenshots.emplace_back(f, v.substr(colon + 1));
+        } else if (a == "--ads") {
+            if (!value(v)) return false;
+            const auto& ok = AdsOptionValues();
+            if (std::find(ok.begin(), ok.end(), v) == ok.end())
+                return error = "--ads needs fills, nofill, offline, loadfail or showfail, got '" + v + "'", false;
+            out.ads = v;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return false;

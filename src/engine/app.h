@@ -21,11 +21,15 @@ struct RunOptions {
     std::string inputFile;
     std::string dumpFile;  // "-" for standard output
     std::vector<std::pair<int64_t, std::string>> screenshots;  // frame, png path
+    // How the local ad network fills (--ads): one of AdsOptionValues(); empty for the default.
+    std::string ads;
 };
 
 // Returns false with `error` set on a bad command line; `help` when --help was asked.
 bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error, bool& help);
 std::string OptionsHelp();
+// The values --ads takes: "fills", "nofill", "offline", "loadfail", "showfail".
+const std::vector<std::string>& AdsOptionValues();
 
 // One line a event: "FRAME key down|up NAME", "FRAME mouse down|up|move X Y [left|right]",
 // "FRAME touch down|up|move FINGER X Y", "FRAME pad down|up BUTTON", "FRAME pad axis AXIS VALUE".

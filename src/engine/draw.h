@@ -16,7 +16,6 @@ inline constexpr int MakeColor(int r, int g, int b) { return (b << 16) | (g << 8
 inline constexpr int ColorR(int c) { return c & 255; }
 inline constexpr int ColorG(int c) { return (c >> 8) & 255; }
 inline constexpr int ColorB(int c) { return (c >> 16) & 255; }
-int MergeColor(int a, int b, double t);  // t = 0 gives a, 1 gives b
 
 inline constexpr int c_white = 0xFFFFFF;
 inline constexpr int c_black = 0x000000;
@@ -55,7 +54,6 @@ SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigi
 SpriteId SpriteProvide(std::string name, int width, int height, double xorigin, double yorigin, int frames,
                        std::function<void(int frame)> paint);
 SpriteId SpriteFind(std::string_view name);  // -1 when unknown
-bool SpriteExists(SpriteId id);
 const SpriteDef* SpriteGet(SpriteId id);
 std::string_view SpriteName(SpriteId id);
 int SpriteWidth(SpriteId id);
@@ -63,7 +61,6 @@ int SpriteHeight(SpriteId id);
 double SpriteXOrigin(SpriteId id);
 double SpriteYOrigin(SpriteId id);
 int SpriteFrames(SpriteId id);
-int SpriteCount();
 
 FontId FontAdd(std::string_view name, int pixelSize, bool bold = false);
 FontId FontFind(std::string_view name);
@@ -83,7 +80,6 @@ void SetVAlign(VAlign a);
 void SetAdditive(bool on);
 
 void Clear(int color);
-void Point(double x, double y);
 void Line(double x1, double y1, double x2, double y2, double width = 1);
 void Rect(double x1, double y1, double x2, double y2, bool outline = false);
 void RectColor(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4,
@@ -97,7 +93,6 @@ void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, 
 void Polygon(const std::vector<double>& xy, bool outline = false);  // convex or star-shaped from centroid
 // Textured (sprite frame) or plain (sprite -1) triangle strip with per-vertex colour and alpha.
 void TriangleStrip(const std::vector<Vertex>& verts, SpriteId sprite = -1, int frame = 0);
-void TriangleList(const std::vector<Vertex>& verts, SpriteId sprite = -1, int frame = 0);
 
 // Sprite draws the frame in white with the draw alpha. Angles are degrees
 // counter-clockwise on screen, like directions; the frame turns about its origin.
@@ -107,8 +102,6 @@ void SpriteExt(SpriteId id, double frame, double x, double y, double xscale, dou
 // Part of a frame: source rectangle in sprite pixels, drawn with its top-left at (x, y).
 void SpritePart(SpriteId id, double frame, int left, int top, int w, int h, double x, double y,
                 double xscale = 1, double yscale = 1, int color = c_white, double alpha = 1);
-// Fill a rectangle with copies of a sprite frame (for ground tiles).
-void SpriteTiled(SpriteId id, double frame, double x1, double y1, double x2, double y2);
 
 void Text(double x, double y, std::string_view text);
 void TextExt(double x, double y, std::string_view text, double xscale, double yscale, double angle,
@@ -147,10 +140,7 @@ int WindowWidth();
 int WindowHeight();
 void WindowSetSize(int w, int h);
 void WindowSetFullscreen(bool on);
-bool WindowGetFullscreen();
 void WindowCenter();
-int DisplayWidth();
-int DisplayHeight();
 double DisplayDpi();
 // Frame rate the machine could reach if uncapped (measured over recent frames).
 double FpsReal();

@@ -56,6 +56,11 @@ void KillOrRevivePlayers() {
         if (Player* p = eng::W().get<Player>(h)) PlayerRevive(*p);
 }
 
+void TierUpEveryUpgrade() {
+    if (!GameExists()) return;
+    for (const Upgrade& u : game().upgrades) UpgradeTierUp(u.ID);
+}
+
 void EquipBazookas() {
     std::vector<eng::Handle> players;
     eng::W().each<PlayerFighter>([&](PlayerFighter& p) { players.push_back(p.id()); });
@@ -64,6 +69,17 @@ void EquipBazookas() {
 }
 
 }  // namespace
+
+void PerformanceTest() {
+    if (LevelControl* lc = levelControl()) {
+        lc->wave = 30;
+        lc->maxEnemiesInArena = 999;
+        lc->nextWaveSpawns = lc->wave * 10;
+        lc->waveInfo = WaveInfo(30);
+    }
+    if (GameExists())
+        for (Upgrade& u : game().upgrades) u.tier = u.maxTiers;
+}
 
 void DevControls() {
     using namespace eng::input;
@@ -76,7 +92,7 @@ void DevControls() {
     if (KeyPressed('O')) SkipWaves();
     if (KeyPressed('R')) KillOrRevivePlayers();
     if (KeyPressed('C')) CoinsChange(100);
-    // Page Up: every upgrade up a tier lands with the upgrades.
+    if (KeyPressed(eng::KeyPageUp)) TierUpEveryUpgrade();
     // The next begin-frame rescale picks the new size up.
     if (KeyPressed(eng::KeyHome)) eng::WindowSetSize(1280, 720);
     if (KeyPressed(eng::KeyEnd)) eng::WindowSetSize(540, 960);

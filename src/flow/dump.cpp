@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "online/online.h"
 #include "ui/ui.h"
 #include "view/view.h"
 
@@ -100,9 +101,17 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["bdir"] = p.bdir;
         v["isPlaying"] = p.isPlaying;
         v["levelUp"] = p.levelUp;
+        v["xp"] = p.xpCount;
+        v["xpLevel"] = p.xpLevel;
+        v["xpNextLevel"] = p.xpNextLevel;
+        v["pickupRange"] = p.pickupRange;
         v["dead"] = p.dead;
         v["weaponId"] = p.weaponId;
         v["pistolShots"] = p.pistolShots;
+        v["sAttackFreq"] = p.sAttackFreq;
+        v["sAttackRange"] = p.sAttackRange;
+        v["mSpeedMax"] = p.mSpeedMax;
+        v["sWeaponTime"] = p.sWeaponTime;
         v["hasHat"] = p.hasHat;
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
@@ -157,6 +166,25 @@ void DumpUi(eng::World& w, Value& out) {
     ui["elements"] = elements;
     ui["popups"] = popups;
     out["ui"] = ui;
+}
+
+// The ground drops by kind, and how many of them are flying to a picker.
+void DumpDrops(Value& out) {
+    if (!ShadowsExists()) return;
+    std::map<std::string, int> byId;
+    int flying = 0;
+    const auto& list = shadows().drops;
+    for (const DropStruct& d : list) {
+        byId[DropKindName(d.ID)]++;
+        if (d.picked) ++flying;
+    }
+    Value v = Value::record();
+    v["count"] = static_cast<double>(list.size());
+    Value ids = Value::record();
+    for (auto& [k, n] : byId) ids[k] = n;
+    v["byId"] = ids;
+    v["flying"] = flying;
+    out["drops"] = v;
 }
 
 }  // namespace
@@ -236,9 +264,20 @@ Value DumpState(eng::World& world) {
         out["levelControl"] = Value::null();
     }
 
+    // The run's upgrade table: each row's tier by id (empty outside a run).
+    Value upgrades = Value::record();
+    if (GameExists())
+        for (const Upgrade& u : game().upgrades) upgrades[u.ID] = u.tier;
+    out["upgrades"] = upgrades;
+
     DumpArena(world, out);
     DumpCombat(world, out);
     DumpPlayers(world, out);
+    DumpDrops(out);
+    // Advertising: loaded kinds, the requests waiting for their result, the
+    // last result; and what reached the web portal.
+    out["ads"] = AdsDump();
+    out["portal"] = ZubrixDump();
     DumpUi(world, out);
 
     Value log = Value::array();

@@ -22,5 +22,8 @@ void RunEnd(const std::string& state, bool force);
 // Polls the developer keys; Config calls it in each begin-frame update of a
 // developer build. Each key acts in the frame it is pressed.
 void DevControls();
+// The load test of the developer keys: wave 30 with its spawns, the arena cap
+// at 999 and every upgrade at its top tier (set directly: no list, no sound).
+void PerformanceTest();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "economy/economy.h"
 #include "flow/flow.h"
+#include "online/online.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RunEnd(const std::string& state, bool) {
     GameSetState(state);
     BestStatsCheck();
     DataSave();
+    if (IsZubrix()) ZubrixCall("over");
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ public:
     int stepDelay = 0;
     bool online = false;
     void onCreate() override;
+    void onBeginStep() override;
+    void onDraw() override;
+    void onDrawOverlay() override;
 };
 
 bool NetworkExists();

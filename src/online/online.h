@@ -17,39 +17,59 @@ bool IsConnected();
 bool NetGameCanBePaused();
 void OnlineGameSet(bool online);
 
-// Advertising.
+// Advertising: interstitials between runs, rewarded advertisements that pay
+// an AdIntent ("none", "restart", "revive", "coins", "takeAll", "boost",
+// "item"). Each request keeps its own intent and parameter; the network's
+// result pays only the request it answers.
 void AdsInit();
+bool AdsAreEnabled();
+void AdsDisable();
+// While ads are off (and not in debug): items priced 1 (one advertisement) cost 35 coins.
+void ItemPriceUpdate();
+// The mobile network has an interstitial, or a rewarded kind, loaded.
+bool GoogleAdsAvailable();
+bool GoogleRewardedAvailable();
+bool AdsAvailable();
+bool AdsHasRewardedVideo();
+void AdsSetShowTime();
+// The interstitial due rule (3 minutes since the last advertisement).
+bool AdsShouldShow();
+// Shows an interstitial when one is due and loaded and lets its end run the
+// intent; otherwise runs the intent now. True when it went the ad's way.
+bool AdsShow(const std::string& intent = "none", const eng::Value& arg = {});
+void AdsShowAvailablePopup();
+// Runs the stored intent now (a "restart" restarts), brings audio back,
+// requests advertisements and clears the intent.
+void AdsIntentProcess();
+void AdsReload();
+void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1);
+// Counts and stamps the advertisement and pays the intent.
+void AdsRewardFinished(const std::string& intent, const eng::Value& arg = -1);
+bool AdsShouldShowBanner();
+void AdsShowBanner();
 // Clears Config.bannerVisible; true when the banner was showing.
 bool AdsHideBanner();
-void AdsReload();
+bool AdsHaveMemory();
+bool GooglePlayServices_IsWorking();
 // Consent flow of the ad network.
 void AdsConsentRequestUpdate(int mode);
 int AdsConsentStatus();
 void AdsConsentLoadForm();
 void AdsConsentShowForm();
 void AdsSetNonPersonalised();
-void AdsIntentProcess();
-// Pays a finished rewarded advertisement by its intent; `value` is what the
-// request carried (a coin amount, a boost's item id, the upgrade popup).
-void AdsRewardFinished(const std::string& intent, const eng::Value& value);
-// Config.adsEnabled.
-bool AdsAreEnabled();
-// A rewarded advertisement is at hand (a video or a rewarded interstitial loaded).
-bool AdsHasRewardedVideo();
-// Shows an interstitial when one is due and processes the intent once it
-// closes (true); otherwise processes the intent at once ("restart" restarts
-// the run) and returns false.
-bool AdsShow(const std::string& intent = "none", const eng::Value& value = eng::Value());
-// Asks for a rewarded advertisement; its reward arrives later as AdsRewardFinished.
-void AdsShowRewarded(const std::string& intent, const eng::Value& value);
-// Opens the game's page in the mobile app store.
-void StoreOpenPage();
-// An ad-network event ("AdMob_...") as Config routes it.
+// An ad-network or portal event as Config routes it.
 void AdsOnSocialEvent(const eng::Value& data);
+// The advertising state for the state dump: loaded kinds, requests waiting
+// for their result, the last result.
+eng::Value AdsDump();
 
 // The web portal.
 void ZubrixInitCallbacks();
+void ZubrixCallback(const std::string& event, const eng::Value& value);
+// Tells the portal "start", "pause", "resume" or "over"; nothing without a portal.
 void ZubrixCall(const std::string& what);
+// What reached the portal, in order (the rewarded breaks by their intent).
+eng::Value ZubrixDump();
 
 // Co-op input: queues a NetInputCode on the player's co-op input buffer (after the
 // session's step delay) and sends it to the peers.

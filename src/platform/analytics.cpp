@@ -6,13 +6,11 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "platform/services.h"
 
 namespace platform {
 
 namespace {
-std::string g_build;
-bool g_initialized = false;
-std::vector<AnalyticsEvent> g_events;
 constexpr size_t kMemoryMax = 256;            // events kept for inspection
 constexpr size_t kFileMax = 256 * 1024;       // the local file never grows past this
 
@@ -50,29 +48,38 @@ void AppendToFile(const AnalyticsEvent& e) {
 }
 }  // namespace
 
-void AnalyticsConfigureBuild(std::string_view build) { g_build = Cut(build, 128); }
-const std::string& AnalyticsBuild() { return g_build; }
-
-bool AnalyticsInitialize(std::string_view gameKey, std::string_view secretKey) {
-    g_initialized = IsLowerHex(gameKey, 32) && IsLowerHex(secretKey, 40);
-    return g_initialized;
+bool AnalyticsKeysWellFormed(std::string_view gameKey, std::string_view secretKey) {
+    return IsLowerHex(gameKey, 32) && IsLowerHex(secretKey, 40);
 }
 
-bool AnalyticsInitialized() { return g_initialized; }
+void OfflineAnalytics::configureBuild(std::string_view build) { build_ = Cut(build, 128); }
 
-void AnalyticsAddErrorEvent(int severity, std::string_view message) {
-    AnalyticsEvent e{"error", std::clamp(severity, 1, 5), Cut(message, kAnalyticsMessageMax), g_build};
+bool OfflineAnalytics::initialize(std::string_view gameKey, std::string_view secretKey) {
+    initialized_ = AnalyticsKeysWellFormed(gameKey, secretKey);
+    return initialized_;
+}
+
+void OfflineAnalytics::addErrorEvent(int severity, std::string_view message) {
+    AnalyticsEvent e{"error", std::clamp(severity, 1, 5), Cut(message, kAnalyticsMessageMax), build_};
     AppendToFile(e);
-    if (g_events.size() >= kMemoryMax) g_events.erase(g_events.begin(), g_events.begin() + kMemoryMax / 2);
-    g_events.push_back(std::move(e));
+    if (events_.size() >= kMemoryMax) events_.erase(events_.begin(), events_.begin() + kMemoryMax / 2);
+    events_.push_back(std::move(e));
 }
 
-const std::vector<AnalyticsEvent>& AnalyticsEvents() { return g_events; }
-
-void AnalyticsReset() {
-    g_events.clear();
-    g_build.clear();
-    g_initialized = false;
+void OfflineAnalytics::reset() {
+    events_.clear();
+    build_.clear();
+    initialized_ = false;
 }
+
+void AnalyticsConfigureBuild(std::string_view build) { Analytics().configureBuild(build); }
+const std::string& AnalyticsBuild() { return Analytics().build(); }
+bool AnalyticsInitialize(std::string_view gameKey, std::string_view secretKey) {
+    return Analytics().initialize(gameKey, secretKey);
+}
+bool AnalyticsInitialized() { return Analytics().initialized(); }
+void AnalyticsAddErrorEvent(int severity, std::string_view message) { Analytics().addErrorEvent(severity, message); }
+const std::vector<AnalyticsEvent>& AnalyticsEvents() { return Analytics().events(); }
+void AnalyticsReset() { Analytics().reset(); }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include "core/core.h"
 #include "engine/world.h"
 #include "online/online.h"
+#include "platform/services.h"
+#include "platform/store.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
 #include "view/view.h"
@@ -113,7 +115,7 @@ void BoostUp(UiElement& e) {
 
 void Rate(UiElement&) {
     CfgSet("CFG_RATE_CLICKED", 1, true);
-    StoreOpenPage();
+    platform::Store().openStorePage(platform::ServiceSettings().storeAppId);
 }
 
 void Revive(UiElement& e) {

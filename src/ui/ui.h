@@ -30,6 +30,7 @@
 
 #include "engine/draw.h"
 #include "engine/handle.h"
+#include "engine/value.h"
 #include "ui/buttons.h"  // Button, CloseButton, GroupItem, MenuItem, DrawBubble
 #include "ui/element.h"  // UiElement, focus and navigation
 #include "ui/menus.h"    // Menu panels and their builders
@@ -138,5 +139,14 @@ void MenuScoresHide();
 void HidePromoIcon();
 // Turns a paged list to the element's page.
 void ItemChangePage(UiElement& e);
+
+// What the advertisements pay into.
+// Every upgrade card of the level-up offer `dialog` runs its choose action.
+void UpgradeTakeAll(eng::Handle dialog);
+// An item bought through an advertisement: the first wardrobe cell showing
+// it shakes and shows it owned and no longer secret; confirmation bubbles close.
+void WidgetItemsShowBought(const eng::Value& item);
+// Some menu panel (Menu, child kinds included) stands, the game-over screen for one.
+bool MenuExists();
 
 }  // namespace game

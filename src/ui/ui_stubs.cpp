@@ -38,4 +38,11 @@ void PopupSettingsHide() {}
 void MenuScoresHide() {}
 void HidePromoIcon() {}
 
+// No level-up offer or wardrobe yet: a paid advertisement says what it would do.
+void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to take from yet"); }
+void WidgetItemsShowBought(const eng::Value& item) {
+    Log("WidgetItemsShowBought: no wardrobe yet for " + item.get("itemId").strOr("?"));
+}
+bool MenuExists() { return false; }
+
 }  // namespace game

@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr double kDeg = M_PI / 180.0;
 // A burst beyond this many live particles in one system is dropped: the
 // picture is full long before and the arrays never grow past it.
 constexpr size_t kMaxParticles = 6000;
@@ -40,137 +39,122 @@ int AddType(ParticleType t) {
 
 eng::SpriteId S(const char* name) { return eng::SpriteFind(name); }
 
+// The particle types as table rows. A span's value is born between lo and
+// hi, changes by incr each frame and sways by wiggle.
+struct Span {
+    double lo = 0, hi = 0, incr = 0, wiggle = 0;
+};
+struct Pull {
+    double amount = 0, dir = 270;  // gravity a frame, and its direction in degrees
+};
+// Alpha over the life: one value, a ramp from a1 to a2, or a1 to a2 to a3.
+struct Fade {
+    int points = 1;
+    double a1 = 1, a2 = 1, a3 = 1;
+};
+enum TypeFlag : unsigned {
+    kAnimate = 1,       // steps through the sprite's frames
+    kRandomImage = 2,   // starts on a random frame
+    kFollowMotion = 4,  // orientation follows the direction of motion
+    kAdditive = 8,
+};
+struct TypeRow {
+    int ParticleTable::*slot;
+    const char* sprite;
+    unsigned flags;
+    Span size, speed, dir, ang;
+    Pull gravity;
+    double lifeLo, lifeHi;
+    Fade alpha = {};
+};
+
+using PT = ParticleTable;
+// In type order: a type's index is its place here.
+constexpr TypeRow kTypes[] = {
+    // slot, sprite, flags,
+    //  size, speed, direction, orientation, gravity, shortest and longest life, alpha
+    {&PT::pSkarnelBeam, "sprite_projectile_skarnel", kAnimate,
+     {1, 1}, {}, {}, {}, {}, 4, 4},
+    {&PT::pSpellSpike, "sprite_part_spell", kFollowMotion,
+     {1, 1, -0.01}, {8, 8, -0.3}, {90, 90}, {}, {}, 25, 30},
+    {&PT::pAura, "sprite_part_heal", kFollowMotion,
+     {1, 1.1, -0.02}, {2, 2, -0.1}, {80, 100, 0, 10}, {}, {0.2, 90}, 15, 20},
+    {&PT::pTrail, "sprite_trail_white", kFollowMotion,
+     {0.9, 0.9, -0.08}, {}, {}, {}, {}, 20, 20, {2, 0.7, 0.1}},
+    {&PT::arrows, "sprite_marker", kFollowMotion,
+     {2, 2, -0.015}, {}, {}, {}, {}, 60, 60, {2, 1, 0}},
+    {&PT::pLeaves, "sprite_part_leaf", kRandomImage,
+     {0.8, 1.2}, {5, 7, -0.2}, {0, 360, 0, 30}, {0, 360, 0, 45}, {0.3, 270}, 30, 60},
+    {&PT::wpnTrail, "sprite_trail", kFollowMotion,
+     {1.2, 1.2, -0.06}, {}, {}, {}, {}, 30, 30},
+    {&PT::pWhiteRectTiny, "sprite_part_white_rect", kFollowMotion,
+     {0.1, 0.1, 0.01}, {4, 4, -0.2}, {}, {}, {}, 15, 15},
+    {&PT::pShield, "sprite_part_shield", kFollowMotion,
+     {0.4, 0.4, 0.01}, {7, 7, -0.2}, {}, {}, {}, 25, 25},
+    {&PT::pHearts, "sprite_part_heart", kFollowMotion,
+     {0.5, 0.5, 0.01}, {6, 6, -0.2}, {}, {}, {}, 40, 40},
+    {&PT::pWhiteRectTiny2, "sprite_trail", kFollowMotion,
+     {0.3, 0.3, 0.01}, {4, 4, -0.3}, {}, {}, {}, 25, 25},
+    {&PT::dustParticle, "sprite_part_dust", 0,
+     {0.5, 0.5, 0.02, 0.05}, {5, 6, -2}, {130, 160, 0, 15}, {0, 360, 1}, {0.02, 90}, 40, 46, {3, 1, 1, 0.5}},
+    {&PT::dustParticle2, "sprite_part_dust", 0,
+     {0.4, 0.45, 0.01, 0.05}, {6, 8, -0.9}, {130, 160, 0, 15}, {0, 360, 1}, {0.02, 90}, 40, 50, {3, 1, 1, 0.5}},
+    {&PT::blood, "sprite_part_blood_drop", kFollowMotion,
+     {0.5, 0.8}, {6, 9, -0.2}, {0, 360}, {}, {0.2, 270}, 25, 30, {3, 1, 1, 0.5}},
+    {&PT::starBlood, "sprite_particle_star", kFollowMotion,
+     {0.5, 0.8}, {7, 11, -0.2}, {0, 360}, {}, {0.2, 270}, 25, 30, {3, 1, 1, 0.5}},
+    {&PT::splatter, "sprite_part_blood_splatter", kRandomImage,
+     {0.2, 0.5, 0.03}, {}, {}, {}, {}, 40, 50, {3, 1, 1, 0}},
+    {&PT::cloudPoison, "sprite_part_cloudlet_green", 0,
+     {0.4, 0.4, 0.01}, {3, 4, -0.5}, {0, 360}, {0, 360}, {}, 30, 30},
+    {&PT::pFadeUp, "sprite_part_cloudlet_green", 0,
+     {0.8, 0.9, -0.009}, {4, 5, -0.25}, {0, 360}, {0, 360}, {0.2, 90}, 40, 40},
+    {&PT::cloudTrail, "sprite_part_cloudlet", 0,
+     {0.2, 0.5, 0.01}, {3, 5, -0.4}, {0, 360}, {0, 360}, {}, 30, 40},
+    {&PT::cloudParticle, "sprite_part_cloudlet", 0,
+     {1, 1, -0.02}, {6, 7, -0.5}, {}, {0, 360}, {0.3, 90}, 30, 45},
+    {&PT::moveTrail, "sprite_part_dust_new", 0,
+     {0.4, 0.6, 0.01}, {1, 2, -0.3}, {0, 360, 0, 1}, {0, 360, 0, 1}, {0.2, 90}, 30, 30},
+    {&PT::shotgunShot, "sprite_part_cloudlet", 0,
+     {0.7, 0.7, -0.02}, {9, 10, -0.45}, {}, {0, 360}, {}, 25, 35},
+    {&PT::pRedSpikes, "sprite_part_red_spike", kFollowMotion,
+     {1, 1}, {7, 7, -0.4}, {}, {}, {}, 16, 16, {2, 1, 0.5}},
+    {&PT::starParticle, "sprite_particle_star", 0,
+     {1, 1}, {6, 6, -0.3}, {}, {0, 360}, {}, 13, 17},
+    {&PT::starParticleSmall, "sprite_particle_star", 0,
+     {0.6, 0.8}, {5, 6, -0.3}, {}, {0, 360}, {}, 13, 17},
+    {&PT::starTrail, "sprite_particle_star", 0,
+     {0.7, 1.2, 0.01, 0.1}, {1, 2}, {0, 360, 0, 30}, {}, {}, 25, 30},
+    {&PT::snowParticle, "sprite_projectile_snowball", 0,
+     {0.5, 0.5}, {6, 6, -0.3}, {}, {0, 360}, {}, 13, 17},
+    {&PT::coinParticle, "sprite_coin", 0,
+     {0.9, 1}, {7, 11, -0.2}, {}, {0, 360}, {0.5, 270}, 40, 60},
+    {&PT::stunStar, "sprite_particle_star", 0,
+     {1, 1}, {6, 6, -0.3}, {}, {0, 360}, {}, 13, 17},
+    {&PT::pWhiteRectTinier, "sprite_part_white_rect", kFollowMotion,
+     {0.06, 0.06, 0.006}, {3, 3, -0.3}, {}, {}, {}, 15, 15},
+    {&PT::sparks, "sprite_part_sparks", kRandomImage | kFollowMotion | kAdditive,
+     {0.2, 0.3, 0.008}, {6, 8, -0.2}, {0, 360}, {0, 360, 0, 5}, {0.25, 270}, 15, 20},
+};
+
+ParticleType TypeOf(const TypeRow& r) {
+    ParticleType t;
+    t.setSprite(S(r.sprite), r.flags & kAnimate, false, r.flags & kRandomImage);
+    t.setSize(r.size.lo, r.size.hi, r.size.incr, r.size.wiggle);
+    t.setSpeed(r.speed.lo, r.speed.hi, r.speed.incr, r.speed.wiggle);
+    t.setDirection(r.dir.lo, r.dir.hi, r.dir.incr, r.dir.wiggle);
+    t.setOrientation(r.ang.lo, r.ang.hi, r.ang.incr, r.ang.wiggle, r.flags & kFollowMotion);
+    t.setGravity(r.gravity.amount, r.gravity.dir);
+    t.setLife(r.lifeLo, r.lifeHi);
+    if (r.alpha.points >= 3) t.setAlpha(r.alpha.a1, r.alpha.a2, r.alpha.a3);
+    else if (r.alpha.points == 2) t.setAlpha(r.alpha.a1, r.alpha.a2);
+    else t.setAlpha(r.alpha.a1);
+    t.additive = r.flags & kAdditive;
+    return t;
+}
+
 void MakeTypes() {
-    auto& T = g_table;
-    ParticleType p;
-
-    p = {}; p.setSprite(S("sprite_projectile_skarnel"), true); p.setSize(1, 1); p.setLife(4, 4);
-    T.pSkarnelBeam = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_spell")); p.setSize(1, 1, -0.01); p.setSpeed(8, 8, -0.3);
-    p.setDirection(90, 90); p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 30);
-    T.pSpellSpike = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_heal")); p.setSize(1, 1.1, -0.02); p.setSpeed(2, 2, -0.1);
-    p.setDirection(80, 100, 0, 10); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 90); p.setLife(15, 20);
-    T.pAura = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_trail_white")); p.setSize(0.9, 0.9, -0.08); p.setOrientation(0, 0, 0, 0, true);
-    p.setLife(20, 20); p.setAlpha(0.7, 0.1);
-    T.pTrail = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_marker")); p.setSize(2, 2, -0.015); p.setOrientation(0, 0, 0, 0, true);
-    p.setLife(60, 60); p.setAlpha(1, 0);
-    T.arrows = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_leaf"), false, false, true); p.setSize(0.8, 1.2); p.setSpeed(5, 7, -0.2);
-    p.setDirection(0, 360, 0, 30); p.setOrientation(0, 360, 0, 45); p.setGravity(0.3, 270); p.setLife(30, 60);
-    T.pLeaves = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_trail")); p.setSize(1.2, 1.2, -0.06); p.setOrientation(0, 0, 0, 0, true);
-    p.setLife(30, 30);
-    T.wpnTrail = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_white_rect")); p.setSize(0.1, 0.1, 0.01); p.setSpeed(4, 4, -0.2);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(15, 15);
-    T.pWhiteRectTiny = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_shield")); p.setSize(0.4, 0.4, 0.01); p.setSpeed(7, 7, -0.2);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 25);
-    T.pShield = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_heart")); p.setSize(0.5, 0.5, 0.01); p.setSpeed(6, 6, -0.2);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(40, 40);
-    T.pHearts = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_trail")); p.setSize(0.3, 0.3, 0.01); p.setSpeed(4, 4, -0.3);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(25, 25);
-    T.pWhiteRectTiny2 = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_dust")); p.setSize(0.5, 0.5, 0.02, 0.05); p.setSpeed(5, 6, -2);
-    p.setDirection(130, 160, 0, 15); p.setOrientation(0, 360, 1); p.setGravity(0.02, 90); p.setLife(40, 46);
-    p.setAlpha(1, 1, 0.5);
-    T.dustParticle = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_dust")); p.setSize(0.4, 0.45, 0.01, 0.05); p.setSpeed(6, 8, -0.9);
-    p.setDirection(130, 160, 0, 15); p.setOrientation(0, 360, 1); p.setGravity(0.02, 90); p.setLife(40, 50);
-    p.setAlpha(1, 1, 0.5);
-    T.dustParticle2 = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_blood_drop")); p.setSize(0.5, 0.8); p.setSpeed(6, 9, -0.2);
-    p.setDirection(0, 360); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 270); p.setLife(25, 30);
-    p.setAlpha(1, 1, 0.5);
-    T.blood = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.5, 0.8); p.setSpeed(7, 11, -0.2);
-    p.setDirection(0, 360); p.setOrientation(0, 0, 0, 0, true); p.setGravity(0.2, 270); p.setLife(25, 30);
-    p.setAlpha(1, 1, 0.5);
-    T.starBlood = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_blood_splatter"), false, false, true); p.setSize(0.2, 0.5, 0.03);
-    p.setLife(40, 50); p.setAlpha(1, 1, 0);
-    T.splatter = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_cloudlet_green")); p.setSize(0.4, 0.4, 0.01); p.setSpeed(3, 4, -0.5);
-    p.setDirection(0, 360); p.setOrientation(0, 360); p.setLife(30, 30);
-    T.cloudPoison = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_cloudlet_green")); p.setSize(0.8, 0.9, -0.009); p.setSpeed(4, 5, -0.25);
-    p.setDirection(0, 360); p.setOrientation(0, 360); p.setGravity(0.2, 90); p.setLife(40, 40);
-    T.pFadeUp = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(0.2, 0.5, 0.01); p.setSpeed(3, 5, -0.4);
-    p.setDirection(0, 360); p.setOrientation(0, 360); p.setLife(30, 40);
-    T.cloudTrail = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(1, 1, -0.02); p.setSpeed(6, 7, -0.5);
-    p.setOrientation(0, 360); p.setGravity(0.3, 90); p.setLife(30, 45);
-    T.cloudParticle = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_dust_new")); p.setSize(0.4, 0.6, 0.01); p.setSpeed(1, 2, -0.3);
-    p.setDirection(0, 360, 0, 1); p.setOrientation(0, 360, 0, 1); p.setGravity(0.2, 90); p.setLife(30, 30);
-    T.moveTrail = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_cloudlet")); p.setSize(0.7, 0.7, -0.02); p.setSpeed(9, 10, -0.45);
-    p.setOrientation(0, 360); p.setLife(25, 35);
-    T.shotgunShot = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_red_spike")); p.setSize(1, 1); p.setSpeed(7, 7, -0.4);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(16, 16); p.setAlpha(1, 0.5);
-    T.pRedSpikes = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(1, 1); p.setSpeed(6, 6, -0.3);
-    p.setOrientation(0, 360); p.setLife(13, 17);
-    T.starParticle = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.6, 0.8); p.setSpeed(5, 6, -0.3);
-    p.setOrientation(0, 360); p.setLife(13, 17);
-    T.starParticleSmall = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(0.7, 1.2, 0.01, 0.1); p.setSpeed(1, 2);
-    p.setDirection(0, 360, 0, 30); p.setLife(25, 30);
-    T.starTrail = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_projectile_snowball")); p.setSize(0.5, 0.5); p.setSpeed(6, 6, -0.3);
-    p.setOrientation(0, 360); p.setLife(13, 17);
-    T.snowParticle = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_coin")); p.setSize(0.9, 1); p.setSpeed(7, 11, -0.2); p.setOrientation(0, 360);
-    p.setGravity(0.5, 270); p.setLife(40, 60);
-    T.coinParticle = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_particle_star")); p.setSize(1, 1); p.setSpeed(6, 6, -0.3);
-    p.setOrientation(0, 360); p.setLife(13, 17);
-    T.stunStar = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_white_rect")); p.setSize(0.06, 0.06, 0.006); p.setSpeed(3, 3, -0.3);
-    p.setOrientation(0, 0, 0, 0, true); p.setLife(15, 15);
-    T.pWhiteRectTinier = AddType(p);
-
-    p = {}; p.setSprite(S("sprite_part_sparks"), false, false, true); p.setSize(0.2, 0.3, 0.008);
-    p.setSpeed(6, 8, -0.2); p.setDirection(0, 360); p.setOrientation(0, 360, 0, 5, true); p.setGravity(0.25, 270);
-    p.setLife(15, 20); p.additive = true;
-    T.sparks = AddType(p);
+    for (const TypeRow& r : kTypes) g_table.*r.slot = AddType(TypeOf(r));
 }
 
 void EnsureDrawers() {

@@ -19,6 +19,8 @@ namespace {
 constexpr double kScaleTargets[5] = {1.6, 1.8, 2.0, 2.2, 2.4};
 }
 
+const char* DropKindName(DropKind k) { return k == DropKind::Xp ? "xp" : "coin"; }
+
 Blood BloodCreate(double x, double y, int life) {
     Blood b;
     b.x = x;
@@ -33,6 +35,7 @@ void Shadows::onCreate() {
     persistent = true;
     depth = 199;
     bloods.reserve(256);
+    drops.reserve(size_t(maxDrops));
 }
 
 void Shadows::onEndStep() {

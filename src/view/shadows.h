@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/entity.h"
+#include "engine/handle.h"
 
 namespace game {
 
@@ -24,12 +25,44 @@ struct Blood {
 // Makes a decal record: random target size and splatter frame.
 Blood BloodCreate(double x, double y, int life);
 
+// What a ground drop credits when it arrives.
+enum class DropKind : unsigned char { Coin, Xp };
+// "coin" or "xp".
+const char* DropKindName(DropKind k);
+
+// One coin or experience piece on the ground. Plain data: the economy makes,
+// steps, picks and credits them; the ground layer only holds the list.
+struct DropStruct {
+    DropKind ID = DropKind::Coin;
+    double value = 1;
+    double x = 0, y = 0;
+    double angle = 0;
+    double scale = 0, scaleTarget = 1;
+    bool isScaling = true;
+    bool draw = true;     // set by the draw budget
+    bool inView = true;
+    bool hide = false;    // shrinking away, or flying to its picker
+    bool visible = true;
+    bool bumped = false;  // the arrival bump has happened
+    int freeze = 0;
+    bool isFrozen = false;
+    eng::SpriteId sprite = -1;
+    const char* sfx = "";  // played when credited
+    double speed = 0;      // flight toward the picker, px per update
+    bool picked = false;
+    eng::Handle picker{};
+    double pickDist = 0;
+    int timeout = 0;  // updates left lying; 0 lies until picked
+};
+
 class Shadows : public eng::Entity {
     SURVIVOR_KIND(Shadows, eng::Entity)
 public:
     double vLeft = 0, vRight = 0, vTop = 0, vBottom = 0;
     int step = 0;
-    // The drop list itself is kept by the drop code; these are its bounds.
+    // Ground drops, oldest first, never more than maxDrops - 1 (the economy's
+    // drop code adds, steps and removes them).
+    std::vector<DropStruct> drops;
     int dropCount = 0, maxDrops = 250, drawDropsMax = 250;
     bool dropFlip = false;
     std::vector<Blood> bloods;

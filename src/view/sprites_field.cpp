@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/paint.h"
+
 namespace game {
 
 namespace {
 using namespace eng;
+using namespace eng::paint;
 namespace d = eng::draw;
 
 FieldSprites g_sprites;
@@ -28,8 +31,6 @@ struct Paint {
     }
     double range(double lo, double hi) { return lo + next() * (hi - lo); }
 };
-
-constexpr int C(int r, int g, int b) { return MakeColor(r, g, b); }
 
 // Palette
 constexpr int kGrass = C(126, 200, 80);
@@ -49,22 +50,8 @@ SpriteId Add(const std::string& name, int w, int h, double ox, double oy, int fr
 // Registers only when nobody else has (sprites other subsystems own).
 SpriteId AddIfMissing(const std::string& name, int w, int h, double ox, double oy, int frames,
                       std::function<void(int)> paint) {
-    SpriteId id = SpriteFind(name);
-    return id >= 0 ? id : Add(name, w, h, ox, oy, frames, std::move(paint));
+    return SpriteProvide(name, w, h, ox, oy, frames, std::move(paint));
 }
-
-void Reset() {
-    d::SetColor(c_white);
-    d::SetAlpha(1);
-}
-
-void Blob(double x, double y, double r, int col, double alpha) {
-    d::SetColor(col);
-    d::SetAlpha(alpha);
-    d::Circle(x, y, r);
-}
-
-void SoftCircle(double x, double y, double r, int col, double a) { d::CircleColor(x, y, r, col, col, a, 0); }
 
 // A round bush: shadow, body, light cap.
 void Bush(double x, double y, double r) {
@@ -75,14 +62,12 @@ void Bush(double x, double y, double r) {
 }
 
 void GrassBlade(double x, double y, double h, double lean, int col) {
-    d::SetColor(col);
-    d::SetAlpha(1);
+    Fill(col);
     d::Triangle(x - 2.5, y, x + 2.5, y, x + lean, y - h);
 }
 
 void Flower(double x, double y, double r, int petal, int heart) {
-    d::SetAlpha(1);
-    d::SetColor(C(70, 130, 50));
+    Fill(C(70, 130, 50));
     d::Line(x, y + r, x, y + r * 3, 2);
     for (int k = 0; k < 5; ++k) {
         double a = k * 72 * M_PI / 180;
@@ -179,8 +164,7 @@ void PaintDecoration(int frame) {
                            i % 2 ? kGrassDeep : kGrassDark);
             break;
         case 15:
-            d::SetColor(C(196, 160, 104));
-            d::SetAlpha(0.35);
+            Fill(C(196, 160, 104), 0.35);
             d::Ellipse(cx - 30, cy - 14, cx + 30, cy + 14);
             d::SetAlpha(0.3);
             d::Ellipse(cx - 14, cy - 8, cx + 22, cy + 10);
@@ -192,8 +176,7 @@ void PaintDecoration(int frame) {
         default:
             for (int i = 0; i < 3; ++i) {
                 double x = cx + p.range(-20, 20), y = cy + p.range(-12, 12), a = p.range(0, 180);
-                d::SetColor(i % 2 ? C(214, 170, 70) : C(180, 196, 80));
-                d::SetAlpha(1);
+                Fill(i % 2 ? C(214, 170, 70) : C(180, 196, 80));
                 double ca = std::cos(a * M_PI / 180) * 7, sa = std::sin(a * M_PI / 180) * 7;
                 d::Ellipse(x - 7, y - 4, x + 7, y + 4);
                 d::SetColor(C(140, 110, 50));
@@ -219,8 +202,7 @@ void PaintBubbles() {
 void PaintShadow(int w, int h, double alpha) {
     for (int i = 0; i < 6; ++i) {
         double k = 1 - i * 0.13;
-        d::SetColor(c_black);
-        d::SetAlpha(alpha / 6 * 1.6);
+        Fill(c_black, alpha / 6 * 1.6);
         d::Ellipse(w / 2.0 - w / 2.0 * k, h / 2.0 - h / 2.0 * k, w / 2.0 + w / 2.0 * k, h / 2.0 + h / 2.0 * k);
     }
     Reset();
@@ -228,11 +210,9 @@ void PaintShadow(int w, int h, double alpha) {
 
 void PaintIndicator(int w, int h) {
     PaintShadow(w, h, 0.3);
-    d::SetColor(C(255, 255, 255));
-    d::SetAlpha(0.85);
+    Fill(C(255, 255, 255), 0.85);
     for (int k = 0; k < 3; ++k) d::Ellipse(2 + k, 2 + k, w - 2 - k, h - 2 - k, true);
-    d::SetColor(C(255, 220, 60));
-    d::SetAlpha(0.9);
+    Fill(C(255, 220, 60), 0.9);
     d::Ellipse(6, 5, w - 6, h - 5, true);
     Reset();
 }
@@ -266,8 +246,7 @@ void PaintStar(double cx, double cy, double r, int fill, int outline) {
         pts.push_back(cx + std::cos(a) * rr);
         pts.push_back(cy - std::sin(a) * rr);
     }
-    d::SetColor(outline);
-    d::SetAlpha(1);
+    Fill(outline);
     std::vector<double> big;
     for (size_t i = 0; i < pts.size(); i += 2) {
         big.push_back(cx + (pts[i] - cx) * 1.2);
@@ -312,11 +291,9 @@ void PaintIce(bool front) {
         double x = 14 + (w - 28) * (i + 0.5) / n + p.range(-6, 6);
         double top = front ? p.range(30, 56) : p.range(6, 30);
         double half = p.range(9, 15);
-        d::SetColor(C(200, 240, 255));
-        d::SetAlpha(front ? 0.85 : 0.7);
+        Fill(C(200, 240, 255), front ? 0.85 : 0.7);
         d::Triangle(x - half, h - 4, x + half, h - 4, x, top);
-        d::SetColor(c_white);
-        d::SetAlpha(0.8);
+        Fill(c_white, 0.8);
         d::Triangle(x - half * 0.3, h - 10, x + half * 0.1, h - 10, x - half * 0.05, top + 10);
     }
     Reset();
@@ -345,8 +322,7 @@ void FieldSpritesInit() {
     s.indicator = Add("sprite_char_indicator", 80, 32, 40, 16, 1, [](int) { PaintIndicator(80, 32); });
     s.bloodSplatter = Add("sprite_part_blood_splatter", 64, 64, 32, 32, 6, PaintSplatter);
     s.destMark = Add("sprite_destination_mark", 64, 32, 32, 16, 1, [](int) {
-        d::SetColor(C(255, 255, 255));
-        d::SetAlpha(0.9);
+        Fill(C(255, 255, 255), 0.9);
         for (int k = 0; k < 3; ++k) d::Ellipse(2 + k, 2 + k, 62 - k, 30 - k, true);
         d::SetColor(C(255, 200, 40));
         d::Ellipse(22, 10, 42, 22);
@@ -354,8 +330,7 @@ void FieldSpritesInit() {
     });
     s.dangerIndicators = AddIfMissing("sprite_danger_indicators", 64, 32, 32, 16, 2, [](int f) {
         int col = f == 0 ? C(255, 90, 70) : C(110, 220, 90);
-        d::SetColor(col);
-        d::SetAlpha(0.9);
+        Fill(col, 0.9);
         for (int k = 0; k < 3; ++k) d::Ellipse(2 + k, 2 + k, 62 - k, 30 - k, true);
         d::SetAlpha(0.25);
         d::Ellipse(6, 5, 58, 27);
@@ -436,8 +411,7 @@ void FieldSpritesInit() {
     });
     AddIfMissing("sprite_trail", 32, 16, 16, 8, 1, [](int) {
         SoftCircle(16, 8, 8, c_white, 0.9);
-        d::SetColor(c_white);
-        d::SetAlpha(0.6);
+        Fill(c_white, 0.6);
         d::RoundRect(0, 4, 32, 12, 4);
         Reset();
     });

@@ -36,13 +36,22 @@ void GuiStringUpdate(int index, double value, int lead = 4);
 void GuiValueUpdate(int index, double value);
 // The HUD points at the outfit button.
 void PointToClothes();
+// The experience bar's target (0 to 1); the bar eases toward it and its star bumps.
+void GuiUpdateXp(double progress);
 
 // Floating texts, banners, bubbles and health bars.
 void PopHeal(Character& c, double amount, bool flag = false);
 void PopUnlock(const std::string& text);
 void PopDamage(Character& c, double amount, bool critical);
 void PopText(double x, double y, const std::string& text, int colour);
+// A number in the digit font rising from (x, y), tinted `colour`: it grows from
+// `scale` to `scaleMax`, holds `hold` frames (swelling at the end with `pop`),
+// then shrinks away; drawn late at `depth`. The pop, or none.
+eng::Handle PopNumber(double x, double y, double value, int colour, double scale, double scaleMax, int hold,
+                      bool pop, double depth);
 void HidePopups();
+// The info strip along the bottom of the view shows the text for that many frames.
+void InfoBarShow(const std::string& text, int frames = 120);
 void ChatSilent(eng::Handle owner, const std::string& text);
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
 // A health bar's target hit points (the bar fills toward it).

@@ -34,12 +34,18 @@ void GuiStringUpdate(int index, double value, int lead) {
 void GuiValueUpdate(int index, double value) {
     if (eng::Value* p = Element(index)) (*p)["value"] = value;
 }
+void GuiUpdateXp(double progress) {
+    if (CameraExists() && camera().gui.isRecord()) camera().gui["xpProgressTarget"] = progress;
+}
 
 void PopHeal(Character&, double, bool) {}
 void PopUnlock(const std::string&) {}
 void PopDamage(Character&, double, bool) {}
 void PopText(double, double, const std::string&, int) {}
+eng::Handle PopNumber(double, double, double, int, double, double, int, bool, double) { return {}; }
 void HidePopups() {}
+// The info strip is not drawn yet; its text goes to the log so it is not lost.
+void InfoBarShow(const std::string& text, int) { Log("Info: " + text); }
 void ChatSilent(eng::Handle, const std::string&) {}
 // Speech bubbles are not drawn yet; the line goes to the log so it is not lost.
 void SpeechBubbleSay(eng::Handle, const std::string& text) { Log("Bubble: " + text); }

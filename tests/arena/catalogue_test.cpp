@@ -1,78 +1,95 @@
 // The enemy table and the set-up that turns a fresh enemy into one kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "arena/arena_support.h"
+#include "arena/enemy_setup.h"
 #include "core/game.h"
+#include "engine/random.h"
 
 namespace {
 
 using arena_test::Field;
 
-struct Row {
-    const char* id;
-    const char* kind;
-    const char* type;
-    int portrait;
-    const char* biome;
-    int difficulty;
-    double hp, dmg;
-};
+const std::set<std::string> kObjectKinds = {"EnemyZombie", "EnemyRig", "EnemyCustom"};
+const std::set<std::string> kBiomes = {"levelAll", "forest", "snow", "dungeon", "none"};
 
-// The catalogue, row by row, in list order.
-const Row kRows[] = {
-    {"enemyZombie", "EnemyZombie", "charger", 1, "levelAll", 0, 20, 1},
-    {"enemyZombieBomber", "EnemyZombie", "charger", 3, "levelAll", 0, 15, 2},
-    {"enemyBunnySword", "EnemyRig", "enemyFighter", 19, "snow", 1, 20, 1},
-    {"enemyHog", "EnemyRig", "kamikaze", 6, "forest", 2, 50, 2},
-    {"enemyBat", "EnemyCustom", "enemyTypeCustom", 0, "dungeon", 1, 10, 3},
-    {"enemySnowman", "EnemyCustom", "enemyFighter", 17, "snow", 2, 30, 1},
-    {"enemyCactus", "EnemyRig", "enemyFighter", 17, "snow", 2, 80, 1},
-    {"enemyWoodie", "EnemyRig", "enemyFighter", 7, "forest", 1, 40, 5},
-    {"enemyShark", "EnemyRig", "enemyFighter", 17, "snow", 2, 40, 1},
-    {"enemyIceWizard", "EnemyRig", "enemyFighter", 0, "none", 1, 40, 5},
-    {"enemyChristmasTree", "EnemyRig", "enemyFighter", 18, "snow", 2, 30, 8},
-    {"enemyEgg", "EnemyRig", "enemyFighter", 0, "none", 0, 50, 1},
-    {"enemyNinja", "EnemyZombie", "enemyFighter", 2, "forest", 1, 35, 7},
-    {"enemyHedgehog", "EnemyRig", "enemyFighter", 9, "forest", 1, 10, 5},
-    {"enemyWoodie", "EnemyRig", "enemyFighter", 7, "forest", 1, 20, 5},
-    {"enemyBoneThrower", "EnemyRig", "enemyFighter", 11, "dungeon", 1, 15, 5},
-    {"enemyShroomie", "EnemyRig", "enemyFighter", 8, "forest", 0, 3, 3},
-    {"enemySprout", "EnemyRig", "enemyFighter", 8, "forest", 0, 25, 3},
-    {"enemySlime", "EnemyRig", "enemyFighter", 0, "none", 0, 15, 1},
-    {"enemyBazooka", "EnemyZombie", "enemyFighter", 4, "levelAll", 1, 20, 10},
-    {"enemyRig", "EnemyRig", "enemyFighter", 10, "dungeon", 2, 40, 12},
-    {"enemyPlanePilot", "EnemyZombie", "enemyZombie", 5, "forest", 2, 15, 5},
-    {"enemyBikeRider", "EnemyZombie", "enemyZombie", 5, "dungeon", 2, 15, 5},
-    {"enemySkeletonSmallr", "EnemyRig", "enemyFighter", 15, "dungeon", 1, 20, 5},
-};
-
-TEST(EnemyCatalogue, EveryRowInOrderWithItsValuesAndTheStatisticKeys) {
+TEST(EnemyCatalogue, EveryRecordIsWellFormedAndCarriesItsStatistics) {
     Field r;
     const eng::Value& list = game::config().enemies;
-    ASSERT_EQ(list.size(), std::size(kRows));
-    for (size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& w = kRows[i];
+    std::map<std::string, int> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
         const eng::Value& rec = list.at(i);
+        const std::string id = rec.get("enemyID").str();
+        SCOPED_TRACE(id);
+        ++seen[id];
+        EXPECT_EQ(id.rfind("enemy", 0), 0u);
+        EXPECT_FALSE(rec.get("enemyName").str().empty());
+        EXPECT_TRUE(kObjectKinds.count(rec.get("enemyObject").str()));
+        EXPECT_TRUE(kBiomes.count(rec.get("enemyKeyBiome").str()));
+        EXPECT_FALSE(rec.get("enemyType").str().empty());
+        EXPECT_FALSE(rec.get("enemySprite").str().empty());
+        EXPECT_GE(rec.get("enemyKeyPortrait").num(), 0);
+        EXPECT_GE(rec.get("enemyKeyDifficulty").num(), 0);
+        EXPECT_LE(rec.get("enemyKeyDifficulty").num(), 2);
+        EXPECT_GT(rec.get("enemyKeyHp").num(), 0);
+        EXPECT_GT(rec.get("enemyKeyDmg").num(), 0);
+        // Kills of the kind and deaths it caused are statistics from the start.
+        EXPECT_TRUE(game::config().statsTotal.get(id).isNumber());
+        EXPECT_TRUE(game::config().statsTotal.get(id + "Deaths").isNumber());
+        // The lookup by id holds the last record of the id.
+        double lastHp = 0;
+        for (size_t j = 0; j < list.size(); ++j)
+            if (list.at(j).get("enemyID").str() == id) lastHp = list.at(j).get("enemyKeyHp").num();
+        EXPECT_EQ(game::game().enemies.get(id).get("enemyKeyHp").num(), lastHp);
+    }
+    // Ids are unique but for "enemyWoodie", which stands twice.
+    for (const auto& [id, n] : seen) EXPECT_EQ(n, id == "enemyWoodie" ? 2 : 1) << id;
+    EXPECT_EQ(list.size(), 24u);
+    EXPECT_EQ(game::game().enemies.size(), 23u);
+    EXPECT_EQ(game::config().statsTotal.size(), 41u + 2 * 23u);
+}
+
+TEST(EnemyCatalogue, RowsSingledOut) {
+    Field r;
+    const eng::Value& list = game::config().enemies;
+    ASSERT_GT(list.size(), 0u);
+    // The first record is the plain zombie the opening spawns.
+    const eng::Value& first = list.at(0);
+    EXPECT_EQ(first.get("enemyID").str(), "enemyZombie");
+    EXPECT_EQ(first.get("enemyObject").str(), "EnemyZombie");
+    EXPECT_EQ(first.get("enemyKeyHp").num(), 20);
+    EXPECT_EQ(first.get("enemyKeyDmg").num(), 1);
+    struct Want {
+        const char* id;
+        const char* kind;
+        const char* type;
+        double hp, dmg;
+    };
+    const Want kWant[] = {
+        {"enemyWoodie", "EnemyRig", "enemyFighter", 20, 5},  // the later of its two rows
+        {"enemyBat", "EnemyCustom", "enemyTypeCustom", 10, 3},
+        {"enemySnowman", "EnemyCustom", "enemyFighter", 30, 1},
+        {"enemyShroomie", "EnemyRig", "enemyFighter", 3, 3},
+        {"enemyRig", "EnemyRig", "enemyFighter", 40, 12},
+        {"enemyPlanePilot", "EnemyZombie", "enemyZombie", 15, 5},
+    };
+    for (const Want& w : kWant) {
         SCOPED_TRACE(w.id);
-        EXPECT_EQ(rec.get("enemyID").str(), w.id);
+        const eng::Value rec = game::EnemyRecordById(w.id);
+        ASSERT_TRUE(rec.isRecord());
         EXPECT_EQ(rec.get("enemyObject").str(), w.kind);
         EXPECT_EQ(rec.get("enemyType").str(), w.type);
-        EXPECT_EQ(rec.get("enemyKeyPortrait").num(), w.portrait);
-        EXPECT_EQ(rec.get("enemyKeyBiome").str(), w.biome);
-        EXPECT_EQ(rec.get("enemyKeyDifficulty").num(), w.difficulty);
         EXPECT_EQ(rec.get("enemyKeyHp").num(), w.hp);
         EXPECT_EQ(rec.get("enemyKeyDmg").num(), w.dmg);
-        // Kills of the kind and deaths it caused are statistics from the start.
-        EXPECT_TRUE(game::config().statsTotal.get(w.id).isNumber());
-        EXPECT_TRUE(game::config().statsTotal.get(std::string(w.id) + "Deaths").isNumber());
     }
-    // "enemyWoodie" stands twice: the later row wins the lookup by id.
-    EXPECT_EQ(game::game().enemies.size(), 23u);
-    EXPECT_EQ(game::game().enemies.get("enemyWoodie").get("enemyKeyHp").num(), 20);
-    EXPECT_EQ(game::config().statsTotal.size(), 41u + 2 * 23u);
+    EXPECT_TRUE(game::EnemyRecordById("enemySpider").isUndefined());
 }
 
 TEST(EnemyCatalogue, AnIdWithoutARecordSpawnsNothing) {
@@ -85,7 +102,132 @@ TEST(EnemyCatalogue, AnIdWithoutARecordSpawnsNothing) {
     EXPECT_EQ(r.world().count<game::Enemy>(), 0);
 }
 
-// Set-up by kind: what a freshly spawned enemy of each arena kind carries.
+// ---- The set-up table ----
+
+TEST(EnemySetupTable, EveryRowIsSane) {
+    std::set<std::string> ids;
+    for (const game::EnemySetupRow& w : game::EnemySetupTable()) {
+        ASSERT_NE(w.id, nullptr);
+        SCOPED_TRACE(w.id);
+        EXPECT_TRUE(ids.insert(w.id).second) << "a second row for the id";
+        EXPECT_TRUE(game::EnemySetupRowById(w.id) == &w);
+        for (const game::SetupDraw& d : {w.speed, w.windupMoveSpd}) {
+            EXPECT_GE(d.base, 0);
+            EXPECT_GE(d.random, 0);
+            EXPECT_GE(d.perWave, 0);
+        }
+        EXPECT_LE(w.speed.base + w.speed.random + 20 * w.speed.perWave, 10);  // still a walker by wave 20
+        EXPECT_GE(w.scaleFrom.n, 0);
+        EXPECT_LE(w.scaleFrom.n, 3);
+        for (int i = 0; i < w.scaleFrom.n; ++i) {
+            EXPECT_GT(w.scaleFrom.v[i], 0.5);
+            EXPECT_LT(w.scaleFrom.v[i], 2);
+        }
+        if (w.byScale != 0) EXPECT_GT(w.scaleFrom.n, 0) << "scaled by a scale it never picks";
+        EXPECT_GT(w.scale, 0);
+        EXPECT_GT(w.weight, 0);
+        if (w.size) EXPECT_GT(*w.size, 0);
+        EXPECT_GT(w.hitBox.w, 0);
+        EXPECT_GT(w.hitBox.h, 0);
+        if (w.bodyBox) {
+            EXPECT_GT(w.bodyBox->w, 0);
+            EXPECT_GT(w.bodyBox->h, 0);
+        }
+        EXPECT_GT(w.bodyHeight, 0);
+        EXPECT_GE(w.xpDrops, 0);
+        EXPECT_GE(w.coinChance, 0);
+        EXPECT_LE(w.coinChance, 100);
+        EXPECT_GE(w.boxBonusChance, -100);
+        EXPECT_LE(w.boxBonusChance, 100);
+        if (w.value) EXPECT_GT(*w.value, 0);
+        EXPECT_GE(w.rangeSteps, 0);
+        if (w.rangeSteps > 0) EXPECT_TRUE(w.range.has_value()) << "a range step without a range";
+        if (w.ranged) EXPECT_LT(w.minRange, w.range.value_or(192)) << "a shooter that never finds room to shoot";
+        EXPECT_GE(w.attackType, 0);
+        EXPECT_LE(w.attackType, 2);
+        EXPECT_GT(w.chargeToAttack, 0);
+        // Frame sprites hang on the walk look; a kind has them or a single sprite.
+        if (!w.walk) {
+            EXPECT_EQ(w.dead, nullptr);
+            EXPECT_EQ(w.rise, nullptr);
+            EXPECT_EQ(w.windup, nullptr);
+            EXPECT_EQ(w.strike, nullptr);
+        } else {
+            EXPECT_EQ(w.sprite, nullptr);
+        }
+    }
+    EXPECT_EQ(game::EnemySetupRowById("nothing"), nullptr);
+}
+
+TEST(EnemySetupTable, EveryCatalogueKindHasARowAndItsArtIsPainted) {
+    Field r;
+    const eng::Value& list = game::config().enemies;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string id = list.at(i).get("enemyID").str();
+        SCOPED_TRACE(id);
+        const game::EnemySetupRow* w = game::EnemySetupRowById(id);
+        ASSERT_NE(w, nullptr);
+        for (const char* name : {w->walk, w->dead, w->rise, w->windup, w->strike, w->sprite})
+            if (name) EXPECT_NE(game::EnemySprite(name), -1) << name;
+    }
+}
+
+// Every catalogue kind, spawned in wave 0, carries what its row says.
+TEST(EnemySetup, EachCatalogueKindByItsRow) {
+    Field r;
+    r.quiet();
+    r.veteran();
+    const double factor = r.lc->waveInfo.enemySpeed;
+    std::set<std::string> done;
+    const eng::Value& list = game::config().enemies;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string id = list.at(i).get("enemyID").str();
+        if (!done.insert(id).second) continue;
+        SCOPED_TRACE(id);
+        const game::EnemySetupRow& w = *game::EnemySetupRowById(id);
+        game::Enemy* e = r.spawn(id, 400 + 10 * double(i), 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->setup);
+        EXPECT_GE(e->hSpeedMax, w.speed.base * factor - 1e-9);
+        EXPECT_LE(e->hSpeedMax, (w.speed.base + w.speed.random) * factor + 1e-9);
+        double s = 1;
+        if (w.scaleFrom.n > 0) {
+            s = e->scale;
+            EXPECT_TRUE(std::count(w.scaleFrom.v, w.scaleFrom.v + w.scaleFrom.n, s)) << s;
+        } else {
+            EXPECT_EQ(e->scale, w.scale);
+        }
+        if (w.size) EXPECT_EQ(e->size, *w.size);
+        const double hs = (w.byScale & game::ByScale::HitBox) ? s : 1;
+        EXPECT_DOUBLE_EQ(e->hbWidth, w.hitBox.w * hs);
+        EXPECT_DOUBLE_EQ(e->hbHeight, w.hitBox.h * hs);
+        EXPECT_DOUBLE_EQ(e->hbx, w.hitBox.dx);
+        EXPECT_DOUBLE_EQ(e->hby, w.hitBox.dy);
+        if (w.bodyBox) {
+            EXPECT_DOUBLE_EQ(e->bbWidth, w.bodyBox->w * e->size);
+            EXPECT_DOUBLE_EQ(e->bby, w.bodyBox->dy * e->size);
+        }
+        EXPECT_DOUBLE_EQ(e->bodyHeight, w.bodyHeight * ((w.byScale & game::ByScale::BodyHeight) ? s : 1));
+        EXPECT_EQ(e->xpDrops, w.xpDrops);
+        EXPECT_EQ(e->coinChance, w.coinChance);
+        EXPECT_EQ(e->boxBonusChance, w.boxBonusChance);
+        EXPECT_EQ(e->type, w.type ? w.type : list.at(i).get("enemyType").str());
+        if (w.value) EXPECT_EQ(e->value, *w.value);
+        if (w.isStatic) EXPECT_EQ(e->isStatic, *w.isStatic);
+        EXPECT_EQ(e->doesBodyDamage, w.doesBodyDamage);
+        EXPECT_EQ(e->explodeOnDeath, w.explodeOnDeath);
+        EXPECT_EQ(e->canBeKnocked, w.canBeKnocked);
+        EXPECT_EQ(e->state, w.startState);
+        EXPECT_EQ(e->hp, game::EnemyRecordById(id).get("enemyKeyHp").num());
+        EXPECT_EQ(e->hpMax, e->hp);
+        EXPECT_TRUE(e->weapon.none());
+        EXPECT_FALSE(e->drawWeapon);
+        EXPECT_EQ(e->dmg, 1);  // the catalogue's damage does not reach the contact
+        if (w.walk || w.sprite) EXPECT_NE(e->sprite, -1);
+    }
+}
+
+// A few kinds whose numbers matter, written out.
 struct SetupRow {
     const char* id;
     double speedLo, speedHi;  // top speed in wave 0, after the 0.9 factor
@@ -101,17 +243,13 @@ struct SetupRow {
 
 const SetupRow kSetup[] = {
     {"enemyZombieBomber", 2.88, 2.88, 70, 110, 0, 0, 60, 60, 30, 60, 2, 50, 0, "kamikaze", 1, false, false, false, 15},
-    {"enemyBunnySword", 2.25, 2.25, 70, 110, 0, 0, 60, 60, 30, 70, 2, 50, 0, "enemyFighter", 3, true, false, false, 20},
     {"enemyBat", 2.25, 2.25, 70, 74, 0, 0, 60, 50, 20, 10, 2, 55, -5, "enemyTypeCustom", 1, false, false, false, 10},
     {"enemySnowman", 2.7, 2.7, 136.8, 156, 10, 0, 100, 80, 60, 84, 2, 50, 0, "enemyFighter", 1, false, false, false, 30},
     {"enemyCactus", 0, 0, 110, 120, 0, 0, 80, 60, 10, 40, 7, 75, 30, "enemyFighter", 5, true, true, false, 80},
-    {"enemyWoodie", 2.25, 2.25, 96, 132, 0, 0, 50, 40, 30, 64.8, 3, 75, 0, "enemyFighter", 5, true, false, false, 20},
-    {"enemyShark", 2.25, 2.25, 136.8, 156, 0, 0, 50, 40, 30, 84, 5, 100, 0, "enemyFighter", 5, true, false, false, 40},
-    {"enemySprout", 1.8, 2.25, 70, 90, 0, 10, 60, 50, 35, 60, 2, 55, -5, "enemyFighter", 2, true, false, true, 25},
     {"enemyShroomie", 3.15, 3.6, 70, 90, 0, 10, 60, 50, 35, 60, 2, 55, -5, "enemyFighter", 2, true, false, true, 3},
 };
 
-TEST(EnemySetup, EachArenaKindByTheTable) {
+TEST(EnemySetup, KindsSingledOut) {
     Field r;
     r.quiet();
     r.veteran();
@@ -119,7 +257,6 @@ TEST(EnemySetup, EachArenaKindByTheTable) {
         SCOPED_TRACE(w.id);
         game::Enemy* e = r.spawn(w.id, 400, 0);
         ASSERT_NE(e, nullptr);
-        EXPECT_TRUE(e->setup);
         EXPECT_GE(e->hSpeedMax, w.speedLo - 1e-9);
         EXPECT_LE(e->hSpeedMax, w.speedHi + 1e-9);
         EXPECT_DOUBLE_EQ(e->hbWidth, w.hbW);
@@ -140,9 +277,6 @@ TEST(EnemySetup, EachArenaKindByTheTable) {
         EXPECT_EQ(e->explodeOnDeath, w.explodes);
         EXPECT_EQ(e->hp, w.hp);
         EXPECT_EQ(e->hpMax, w.hp);
-        EXPECT_TRUE(e->weapon.none());
-        EXPECT_EQ(e->dmg, 1);  // the catalogue's damage does not reach the contact
-        EXPECT_NE(e->sprite, -1);
     }
     game::Enemy* cactus = r.spawn("enemyCactus", 0, 400);
     EXPECT_EQ(cactus->boxDropId.str(), "coins");
@@ -152,6 +286,95 @@ TEST(EnemySetup, EachArenaKindByTheTable) {
     EXPECT_TRUE(bat->flying);
     EXPECT_EQ(bat->deathAngle, 180);
     EXPECT_TRUE(bool(bat->stepScript));
+    // The picked scale sizes the hog's hit box and body, not the box offsets.
+    game::Enemy* hog = r.spawn("enemyHog", -400, 0);
+    EXPECT_TRUE(hog->scale == 1.4 || hog->scale == 1.6) << hog->scale;
+    EXPECT_EQ(hog->size, hog->scale);
+    EXPECT_DOUBLE_EQ(hog->hbWidth, 114 * hog->scale);
+    EXPECT_DOUBLE_EQ(hog->hbx, 10);
+    EXPECT_DOUBLE_EQ(hog->bodyHeight, 70 * hog->scale);
+    EXPECT_DOUBLE_EQ(hog->bbWidth, 90 * hog->scale);
+    // A slime's picked scale sizes its hit box and shadow but neither its size nor its body height.
+    game::Enemy* slime = r.spawn("enemySlime", -400, 400);
+    EXPECT_TRUE(slime->scale == 0.9 || slime->scale == 0.8 || slime->scale == 0.7) << slime->scale;
+    EXPECT_EQ(slime->size, 1);
+    EXPECT_DOUBLE_EQ(slime->hbHeight, 100 * slime->scale);
+    EXPECT_DOUBLE_EQ(slime->shadowSize, 1.7 * slime->scale);
+    EXPECT_DOUBLE_EQ(slime->bodyHeight, 18);
+}
+
+// Kinds with code of their own: it runs after the row.
+TEST(EnemySetup, NinjaDropsInBazookaPicksItsRangeHedgehogGetsAContactBox) {
+    Field r;
+    r.quiet();
+    game::Enemy* ninja = r.spawn("enemyNinja", 400, 0);
+    EXPECT_TRUE(ninja->rolling);
+    EXPECT_EQ(ninja->vSpeed, -11);
+    EXPECT_EQ(ninja->depth, 999);
+    EXPECT_EQ(ninja->mDelay, 10);
+    EXPECT_GE(ninja->windupMoveSpd, 1.3);
+    EXPECT_LT(ninja->windupMoveSpd, 1.5);
+
+    std::set<double> ranges;
+    for (int i = 0; i < 30; ++i) {
+        game::Enemy* b = r.spawn("enemyBazooka", -400, 10 * i);
+        EXPECT_TRUE(b->range == 900 || b->range == 964 || b->range == 1028 || b->range == 1092) << b->range;
+        EXPECT_EQ(b->legSprite, -1);
+        EXPECT_EQ(b->timer[1], 60);
+        ranges.insert(b->range);
+    }
+    EXPECT_GT(ranges.size(), 1u);
+
+    game::Enemy* hog = r.spawn("enemyHedgehog", 0, 400);
+    EXPECT_TRUE(r.world().exists(hog->hitbox));
+    EXPECT_TRUE(hog->isThrowable);
+}
+
+// The draws of a set-up come in a fixed order, so a seeded run replays.
+TEST(EnemySetup, DrawsInTheRowsOrder) {
+    Field r;
+    r.quiet();
+    r.lc->wave = 3;
+    r.lc->waveInfo = game::WaveInfo(3);
+    const double factor = r.lc->waveInfo.enemySpeed;
+    auto fresh = [&](const char* kind) {
+        eng::Handle h = game::SpawnObjectAtLevel(r.lc->current, 0, kind);
+        return r.world().get<game::Enemy>(h);
+    };
+    {
+        // The zombie: its speed, then its scale, then its look.
+        game::Enemy* z = fresh("EnemyZombie");
+        ASSERT_NE(z, nullptr);
+        eng::Rng copy = eng::GlobalRng();
+        game::EnemySetup(*z, "enemyZombie");
+        const double speed = (1.5 + copy.real(0.5) + 0.1 * 3) * factor;
+        const double scale = std::array{0.9, 0.95, 0.85}[size_t(copy.integer(2))];
+        const char* looks[] = {"basic", "hobo", "police", "dude"};
+        const std::string look = looks[copy.integer(3)];
+        EXPECT_DOUBLE_EQ(z->hSpeedMax, speed);
+        EXPECT_EQ(z->scale, scale);
+        EXPECT_EQ(z->sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
+        EXPECT_EQ(eng::GlobalRng().next(), copy.next());
+    }
+    {
+        // The bazooka: its speed, then its range.
+        game::config().event = "none";
+        game::Enemy* b = fresh("EnemyZombie");
+        eng::Rng copy = eng::GlobalRng();
+        game::EnemySetup(*b, "enemyBazooka");
+        const double speed = (2 + copy.real(0.5)) * factor;
+        const double range = 900 + 64 * double(copy.integer(3));
+        EXPECT_DOUBLE_EQ(b->hSpeedMax, speed);
+        EXPECT_EQ(b->range, range);
+        EXPECT_EQ(eng::GlobalRng().next(), copy.next());
+    }
+    {
+        // A kind without draws takes none.
+        game::Enemy* s = fresh("EnemyRig");
+        eng::Rng copy = eng::GlobalRng();
+        game::EnemySetup(*s, "enemyShark");
+        EXPECT_EQ(eng::GlobalRng().next(), copy.next());
+    }
 }
 
 TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
@@ -233,6 +456,47 @@ TEST(EnemySetup, FrameSpriteSlots) {
     game::Enemy* snow = r.spawn("enemySnowman", 0, 300);
     EXPECT_EQ(snow->sprites[game::EnemySpriteSlot::Windup], eng::SpriteFind("sprite_snowman_windup"));
     EXPECT_EQ(snow->sprites[game::EnemySpriteSlot::Strike], eng::SpriteFind("sprite_snowman_strike"));
+}
+
+}  // namespace
+
+namespace {
+
+// A row leaves a plain field at its default because every fresh enemy holds
+// that value already; if a class default moves, the rows would start writing
+// the old value over it. Fresh enemies of every object kind, before set-up.
+TEST(EnemySetupTable, PlainDefaultsAreWhatAFreshEnemyHolds) {
+    Field r;
+    r.quiet();
+    const game::EnemySetupRow d{};
+    std::vector<game::Enemy*> fresh = {eng::W().create<game::EnemyRig>(0, 0), eng::W().create<game::EnemyZombie>(0, 0),
+                                       eng::W().create<game::EnemyCustom>(0, 0)};
+    for (game::Enemy* e : fresh) {
+        SCOPED_TRACE(e->kindName());
+        EXPECT_EQ(e->accel, d.accel);
+        EXPECT_EQ(e->weight, d.weight);
+        EXPECT_EQ(e->xpDrops, d.xpDrops);
+        EXPECT_EQ(e->coinChance, d.coinChance);
+        EXPECT_EQ(e->boxBonusChance, d.boxBonusChance);
+        EXPECT_EQ(e->flying, d.flying);
+        EXPECT_EQ(e->actionDelay, d.actionDelay);
+        EXPECT_EQ(e->ranged, d.ranged);
+        EXPECT_EQ(e->minRange, d.minRange);
+        EXPECT_EQ(e->attackDist, d.attackDist);
+        EXPECT_EQ(e->attackRange, d.attackRange);
+        EXPECT_EQ(e->chargeToAttack, d.chargeToAttack);
+        EXPECT_EQ(e->doesBodyDamage, d.doesBodyDamage);
+        EXPECT_EQ(e->canBeKnocked, d.canBeKnocked);
+        EXPECT_EQ(e->kbRatio, d.kbRatio);
+        EXPECT_EQ(e->bodyWiggleMax, d.bodyWiggleMax);
+        EXPECT_EQ(e->deathAngle, d.deathAngle);
+        EXPECT_EQ(e->bleeds, d.bleeds);
+        EXPECT_EQ(e->baseFeetSpread, d.baseFeetSpread);
+        EXPECT_EQ(e->baseFeetDist, d.baseFeetDist);
+        EXPECT_EQ(e->bodyHeight, d.bodyHeight);
+        EXPECT_EQ(e->hbWidth, d.hitBox.w);
+        EXPECT_EQ(e->hbHeight, d.hitBox.h);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST(SeededRun, FiveMinutesOfPlayEndInGameOver) {
     EXPECT_GE(kinds, 3);
     EXPECT_GE(run.get("dmgReceived").num(), 10);
     EXPECT_EQ(run.get("hp").num(), 0);
-    EXPECT_GE(run.get("timePlayed").num(), 120);
+    // With the pistol's own interval (every 25 frames) the waves come fast
+    // and the hero falls after a minute or so of this script.
+    EXPECT_GE(run.get("timePlayed").num(), 60);
     EXPECT_TRUE(d.get("players").at(0).get("dead").truthy());
     EXPECT_NE(d.get("game").get("state").str(), "gameRunning");
     EXPECT_TRUE(d.get("enemies").get("byKind").isRecord());

@@ -135,6 +135,7 @@ TEST(SurvivorSpawn, AtTheCapNoPicksAndTheWaveWaits) {
     lc.spawnBreak = 0;
     lc.nextWaveSpawns = 3;
     lc.maxEnemiesInArena = 4;
+    lc.waveInfo.pool = {"enemyShark"};  // no kind that comes in pairs
     for (int i = 0; i < 4; ++i) r.spawn("enemyShark", 1000 + 10 * i, 0);
     game::SurvivorSpawn(lc);
     EXPECT_EQ(lc.enemyCount, 4);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -110,6 +111,54 @@ TEST(Cli, AnUnknownSavedLanguageFallsBackToEnglish) {
     auto d = DumpOf(dir + "/out.json");
     EXPECT_EQ(d["config"]["language"], "en");
     EXPECT_GE(d["config"]["strings"].get<int>(), 602);
+}
+
+}  // namespace
+
+namespace {
+
+bool LogHas(const nlohmann::json& dump, const std::string& text) {
+    for (const auto& line : dump["log"])
+        if (line.get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+}
+
+// --ads picks how the local ad network fills; a mobile run boots it and asks
+// for one advertisement of each kind.
+TEST(Cli, TheAdsSwitchChoosesHowTheLocalNetworkFills) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (SURVIVOR_RELEASE != 6) GTEST_SKIP() << "the ad network starts on the mobile flavour";
+    struct Case {
+        std::string args;
+        std::vector<std::string> loaded;
+        bool online;
+        std::string logged;  // a line the run must have written
+    };
+    const std::vector<Case> cases = {
+        {"", {"Interstitial", "RewardedVideo", "RewardedInterstitial"}, true, "SOCIAL: AdMob_Interstitial_OnLoaded"},
+        {"--ads fills", {"Interstitial", "RewardedVideo", "RewardedInterstitial"}, true, "SOCIAL: AdMob_OnInitialized"},
+        {"--ads nofill", {}, true, "No fill."},
+        {"--ads loadfail", {}, true, "Internal error."},
+        {"--ads offline", {}, false, "SOCIAL: AdMob_Consent_OnRequestInfoUpdateFailed"},
+        {"--ads showfail", {"Interstitial", "RewardedVideo", "RewardedInterstitial"}, true, "_OnLoaded"},
+    };
+    std::string dir = test::TempDir();
+    int i = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.args);
+        const std::string out = dir + "/ads" + std::to_string(i) + ".json";
+        ASSERT_EQ(RunBin("--headless --frames 200 " + k.args + " --data-dir " + dir + "/d" + std::to_string(i++) +
+                         " --dump-state " + out),
+                  0);
+        auto d = DumpOf(out);
+        EXPECT_EQ(d["ads"]["loaded"], nlohmann::json(k.loaded));
+        EXPECT_EQ(d["ads"]["deviceOnline"], k.online);
+        EXPECT_EQ(d["ads"]["pending"], nlohmann::json::array());
+        EXPECT_TRUE(LogHas(d, k.logged));
+        EXPECT_EQ(d["portal"]["present"], false);
+    }
+    EXPECT_NE(RunBin("--headless --frames 5 --ads sometimes"), 0);
+    EXPECT_NE(RunBin("--headless --frames 5 --ads"), 0);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ inline game::PlayerFighter* BootToHero(test::Harness& h) {
     if (auto* lc = game::levelControl()) lc->spawnEnemies = false;
     h.world().each<game::Enemy>([&](game::Enemy& e) { h.world().destroy(&e, false); });
     h.world().each<game::Mover>([&](game::Mover& m) { h.world().destroy(&m, false); });
+    // A run opens with demonstration rolls (fans and splits on its first
+    // shots); the shots under test here are plain ones.
+    for (game::Upgrade& u : game::game().upgrades) u.demo = 0;
     h.step();
     // The gun arrives with a full turn in the hand; wait until it has stopped.
     h.stepUntil([&] { return h.world().get<game::Weapon>(Hero(h)->weapon)->spin <= 0; }, 100);

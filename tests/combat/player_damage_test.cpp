@@ -1,5 +1,7 @@
 // The hero's hearts: one heart a harm at most, protection frames, body
 // contact, death with its end-of-run countdown, and the revive.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "arena/level_control.h"
@@ -54,6 +56,58 @@ TEST_F(HeroHarm, ContactHurtsOncePerProtectionSpanAndAlwaysPushes) {
     // 45 protected frames after each harm, counted down by the end-of-frame pass.
     EXPECT_EQ(harmFrames, (std::vector<int>{1, 46, 91}));
     EXPECT_DOUBLE_EQ(Hearts(), 7);
+}
+
+// The enemy's place from the hero, on every side and both diagonals.
+struct Side {
+    double dx, dy;
+};
+const Side kSides[] = {{150, 0}, {-150, 0}, {0, -150}, {0, 150}, {120, -90}, {-120, -90}, {-120, 90}, {120, 90}};
+
+// A push heading (degrees, counter-clockwise, y up) runs along the screen vector (vx, vy).
+void ExpectHeadingAlong(double heading, double vx, double vy) {
+    const double a = heading * 3.14159265358979323846 / 180, len = std::hypot(vx, vy);
+    EXPECT_NEAR(std::cos(a), vx / len, 1e-9) << heading;
+    EXPECT_NEAR(-std::sin(a), vy / len, 1e-9) << heading;
+}
+
+TEST_F(HeroHarm, ContactPushesTheHeroAndTheEnemyStraightAwayFromEachOther) {
+    enemy->doesBodyDamage = false;  // the push alone
+    for (const Side& s : kSides) {
+        SCOPED_TRACE(std::to_string(s.dx) + "," + std::to_string(s.dy));
+        hero->kb = false;
+        enemy->kb = false;
+        enemy->kbCooldown = 0;
+        enemy->x = enemy->basex = hero->x + s.dx;
+        enemy->y = hero->y + s.dy;
+        enemy->basey = enemy->ground = hero->basey + s.dy;
+        game::PlayerEnemyCollision(*hero, *enemy);
+        ASSERT_TRUE(hero->kb);
+        ASSERT_TRUE(enemy->kb);
+        ExpectHeadingAlong(hero->kbDirection, -s.dx, -s.dy);
+        ExpectHeadingAlong(enemy->kbDirection, s.dx, s.dy);
+        // The hero's own step carries the push out.
+        const double x0 = hero->basex, y0 = hero->basey;
+        h.step();
+        const double mx = hero->basex - x0, my = hero->basey - y0;
+        EXPECT_GT(std::hypot(mx, my), 1);
+        EXPECT_GT(-(mx * s.dx + my * s.dy), 0.99 * std::hypot(mx, my) * std::hypot(s.dx, s.dy));
+        h.step(20);  // the push dies away
+    }
+}
+
+TEST_F(HeroHarm, DeathThrowsTheNearEnemiesOutward) {
+    std::vector<Dummy*> near;
+    for (const Side& s : kSides) near.push_back(MakeDummy(h.world(), hero->x + s.dx, hero->basey + s.dy));
+    for (size_t i = 0; i < near.size(); ++i) near[i]->y = hero->y + kSides[i].dy;
+    SetHearts(*hero, 1);
+    game::PlayerDamage(*hero, 1);
+    ASSERT_TRUE(hero->dead);
+    for (size_t i = 0; i < near.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(near[i]->kb);
+        ExpectHeadingAlong(near[i]->kbDirection, kSides[i].dx, kSides[i].dy);
+    }
 }
 
 TEST_F(HeroHarm, AnAttachedProjectileHitLeavesTenProtectedFrames) {

@@ -1,11 +1,14 @@
 // The hero's aimed shot through the strike machine, its lock, the target
 // search and the weapon table.
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "combat/combat_grid.h"
 #include "combat/combat_support.h"
 #include "core/misc.h"
+#include "engine/draw.h"
 #include "engine/random.h"
 
 using namespace combat_test;
@@ -17,6 +20,56 @@ namespace {
 double DirectionTo(double x1, double y1, double x2, double y2) {
     double a = std::atan2(-(y2 - y1), x2 - x1) * 180 / 3.14159265358979323846;
     return a < 0 ? a + 360 : a;
+}
+
+// Weapon records of the tests' own. They are made by the catalogue's record
+// maker under ids no table uses, and every key the weapon set-up reads is set
+// here, so the tests follow the weapon code and not the catalogue's rows or
+// defaults.
+eng::Value TestMelee(const char* id, double weight, double length = 110, const char* comboSet = "comboDefault") {
+    eng::Value r = game::ItemCreate(id, "sprite_weapon_bat", 0, "slotWeapon", "none", 0, 0);
+    r["itemFrame"] = 0;
+    r["wpnWeight"] = weight;
+    r["wpnComboSet"] = comboSet;
+    r["wpnRanged"] = false;
+    r["wpnSpriteMelee"] = "sprite_weapon_bat";
+    r["wpnSpriteMeleeEnemy"] = "sprite_weapon_axe";
+    r["wpnSpriteRanged"] = "sprite_weapon_bat";
+    r["wpnSpriteRangedEnemy"] = "sprite_weapon_axe";
+    game::ItemAddProperty(r, 0, 4);
+    game::ItemAddProperty(r, 5, length);
+    game::ItemAddProperty(r, 14, 0);
+    return r;
+}
+
+eng::Value TestGun(const char* id, const char* projectile, double length, double angleFix, double ammoDrain = 1) {
+    eng::Value r = game::ItemCreate(id, "sprite_weapon_uzi", 0, "invSlotWeaponAlt", "none", 0, 0);
+    r["wpnRanged"] = true;
+    r["wpnProjectile"] = projectile;
+    r["wpnSpriteRanged"] = "sprite_weapon_uzi";
+    r["wpnAngleFix"] = angleFix;
+    r["wpnAmmoDrain"] = ammoDrain;
+    game::ItemAddProperty(r, 5, length);
+    return r;
+}
+
+// An enemy's hand that shoots: a melee record with a shot of its own.
+eng::Value TestHand(const char* id, const char* projectile, double angleFix) {
+    eng::Value r = TestMelee("testHand", 1, 100, "comboHand").clone();
+    r["itemId"] = id;
+    r["wpnRanged"] = true;
+    r["wpnProjectile"] = projectile;
+    r["wpnAngleFix"] = angleFix;
+    return r;
+}
+
+game::Weapon* EnemyWeapon(eng::World& w, game::Character& owner, const eng::Value& melee) {
+    game::Weapon* wp = w.create<game::Weapon>(owner.x, owner.y);
+    wp->owner = owner.id();
+    owner.weapon = wp->id();
+    wp->data = melee;
+    game::WeaponSetup(*wp);
+    return wp;
 }
 
 struct AimedShot : ::testing::Test {
@@ -70,9 +123,10 @@ TEST_F(AimedShot, FiresFromTheTipOnTheFirstStrikeFrameTowardTheNearestEnemy) {
 
 TEST_F(AimedShot, WeaponLocksTenFramesAfterEachShotWhateverTheMeleeWeight) {
     MakeDummy(w(), hero->x + 300, hero->basey);
-    // A heavier melee record (hammer, 1.1) would lock 11 frames on any other owner.
-    ASSERT_TRUE(game::ItemEquip(*hero, game::ItemGetById("hammer"), true, false));
+    // A heavier melee record (1.1) would lock 11 frames on any other owner.
     Weapon& wp = WeaponOf(w(), *hero);
+    wp.data = TestMelee("testHeavyClub", 1.1);
+    game::WeaponSetup(wp);
     ASSERT_DOUBLE_EQ(wp.weight, 1.1);
     h.step();
     ShootNextFrame();
@@ -125,87 +179,40 @@ TEST_F(AimedShot, FarEnemiesAreAimedAtAndTiesGoToTheFirstMade) {
     EXPECT_EQ(game::EnemyFindNearestValid(*hero), first->id());
 }
 
-TEST_F(AimedShot, AnEnemyWeaponOfWeightOnePointTwoLocksTwelveFrames) {
-    Dummy* e = MakeDummy(w(), hero->x + 500, hero->basey);
-    e->alignWeapon = true;
-    Weapon* wp = w().create<Weapon>(e->x, e->y);
-    wp->owner = e->id();
-    e->weapon = wp->id();
-    wp->data = game::ItemGetById("weaponCloudSword");
-    game::WeaponSetup(*wp);
-    ASSERT_TRUE(wp->setup);
-    ASSERT_DOUBLE_EQ(wp->weight, 1.2);
-    game::WeaponDoStrike(*e, 0, "strikeDefault");
-    ASSERT_EQ(wp->state, "strike");
-    // A plain melee row turns 130 -> 260 the long way round, 25 degrees a frame.
-    int frames = 0;
-    while (wp->state == "strike" && frames < 100) {
-        h.step();
-        ++frames;
-    }
-    EXPECT_EQ(frames, 10);  // 230 degrees at 25 a frame: 9 turning frames, fired on the 10th
-    EXPECT_DOUBLE_EQ(wp->lock, 12);
-    int locked = 0;
-    while (wp->state == "weaponStrikeEnd" && locked < 100) {
-        h.step();
-        ++locked;
-    }
-    EXPECT_EQ(locked, 12);
-}
-
-TEST(WeaponTable, RowsAndTheirWeaponKeys) {
-    test::Harness h;
-    h.stepUntil([&] { return game::ConfigExists() && game::config().initialized; }, 400);
-    const eng::Value& ids = game::config().itemIds;
-    const char* lead[] = {"snowball", "grenade", "banana", "weaponPistol", "weaponBazooka", "weaponPaintballGun",
-                          "weaponRevolver", "weaponShotgun", "weaponUzi", "weaponMinigun", "weaponM16", "weaponAk47",
-                          "weaponBat", "weaponSwordx"};
-    for (size_t i = 0; i < std::size(lead); ++i) EXPECT_EQ(ids.at(i).str(), lead[i]) << i;
-    EXPECT_EQ(ids.at(55).str(), "weaponLightsaber");
-    int weaponRows = 0;
-    for (size_t i = 0; i < 56; ++i) {
-        const std::string& slot = game::ItemGetById(ids.at(i).str()).get("itemSLot").str();
-        weaponRows += slot == "slotWeapon" || slot == "invSlotWeaponAlt" || slot == "invSlotNade";
-    }
-    EXPECT_EQ(weaponRows, 56);
-
-    struct Gun {
-        const char* id;
-        const char* projectile;
-        double fix, length, damage, interval, range;
+TEST_F(AimedShot, AnEnemyWeaponTurnsSlowerAndLocksLongerTheHeavierItIs) {
+    // A plain melee row turns 130 -> 260 the long way round (230 degrees) at
+    // 30 / weight a frame, fires on the frame it arrives, then locks 10 x weight.
+    struct Case {
+        double weight;
+        int strikeFrames, lockFrames;
     };
-    const Gun guns[] = {{"weaponPistol", "projectileBullet", 10, 70, 6, 25, 650},
-                        {"weaponBazooka", "projectileRocket", 0, 100, 20, 35, 800},
-                        {"weaponShotgun", "projectileBulletShotgun", 10, 120, 6, 40, 500},
-                        {"weaponMinigun", "projectileBullet", -6, 135, 4, 12, 700},
-                        {"weaponAk47", "projectileBullet", 3, 135, 7, 20, 700}};
-    for (const Gun& g : guns) {
-        eng::Value r = game::ItemGetById(g.id);
-        SCOPED_TRACE(g.id);
-        EXPECT_TRUE(r.get("wpnRanged").truthy());
-        EXPECT_EQ(r.get("wpnProjectile").str(), g.projectile);
-        EXPECT_EQ(r.get("wpnAngleFix").num(), g.fix);
-        EXPECT_EQ(r.get("wpnAmmoDrain").num(), 1);
-        EXPECT_EQ(game::ItemProp(r, 5), g.length);
-        EXPECT_EQ(game::ItemProp(r, 0), g.damage);
-        EXPECT_EQ(game::ItemProp(r, 6), g.interval);
-        EXPECT_EQ(game::ItemProp(r, 2), g.range);
+    const Case cases[] = {{1, 8, 10}, {1.2, 10, 12}, {2, 16, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        Dummy* e = MakeDummy(w(), hero->x + 500, hero->basey);
+        e->alignWeapon = true;
+        Weapon* wp = EnemyWeapon(w(), *e, TestMelee("testEnemyClub", c.weight));
+        ASSERT_TRUE(wp->setup);
+        ASSERT_DOUBLE_EQ(wp->weight, c.weight);
+        game::WeaponDoStrike(*e, 0, "strikeDefault");
+        ASSERT_EQ(wp->state, "strike");
+        int frames = 0;
+        while (wp->state == "strike" && frames < 100) {
+            h.step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.strikeFrames);
+        EXPECT_DOUBLE_EQ(wp->lock, c.lockFrames);
+        int locked = 0;
+        while (wp->state == "weaponStrikeEnd" && locked < 100) {
+            h.step();
+            ++locked;
+        }
+        EXPECT_EQ(locked, c.lockFrames);
+        w().destroy(wp);
+        w().destroy(e);
+        h.step();
     }
-    eng::Value bazooka = game::ItemGetById("weaponBazooka");
-    EXPECT_EQ(bazooka.get("wpnSpriteMelee").str(), "sprite_weapon_military_shovel");
-    EXPECT_EQ(bazooka.get("wpnSpriteRanged").str(), "sprite_weapon_bazooka");
-
-    eng::Value nade = game::ItemGetById("banana");
-    EXPECT_EQ(nade.get("wpnProjectile").str(), "banana");
-    EXPECT_FALSE(nade.has("wpnRanged"));
-    EXPECT_FALSE(nade.has("wpnLenght"));
-    EXPECT_EQ(nade.get("itemIconSet").str(), "sprite_projectile_banana");
-
-    EXPECT_FALSE(game::ItemGetById("weaponBat").has("wpnAmmoDrain"));
-    EXPECT_EQ(game::ItemProp(game::ItemGetById("weaponZombieHand"), 5), 100);
-    EXPECT_EQ(game::ItemGetById("weaponZombieHand").get("itemBiome").str(), "none");
-    EXPECT_EQ(game::ItemGetById("hammer").get("wpnWeight").num(), 1.1);
-    EXPECT_TRUE(game::ItemGetById("hammer").get("itemLocked").truthy());
 }
 
 TEST(WeaponSetup, HeroWeaponGetsTheFighterCombosAndTheGunsShot) {
@@ -213,20 +220,187 @@ TEST(WeaponSetup, HeroWeaponGetsTheFighterCombosAndTheGunsShot) {
     game::PlayerFighter* hero = BootToHero(h);
     ASSERT_NE(hero, nullptr);
     Weapon& wp = WeaponOf(h.world(), *hero);
+    eng::Value melee = TestMelee("testHeroClub", 1, 123, "comboOverheadSwing");
+    wp.data = melee;
+    wp.alt = TestGun("testHeroGun", "projectileToast", 77, 8, 2);
+    game::WeaponSetup(wp);
+    // A player always fights with the fighter's set, and the record keeps it for later set-ups.
+    EXPECT_EQ(melee.get("wpnComboSet").str(), "comboZombieFighter");
     EXPECT_EQ(wp.comboCount, 5);
     EXPECT_EQ(wp.count[0], 4);
     EXPECT_EQ(wp.count[1], 1);
     EXPECT_EQ(wp.comboMap[1], 4);
-    EXPECT_EQ(wp.ID[0], "weaponBat");  // a hero without a melee record holds the bat
-    EXPECT_EQ(wp.length[0], 112);
-    EXPECT_EQ(wp.length[1], 70);
-    EXPECT_EQ(wp.tangleFix, 10);
-    EXPECT_EQ(wp.projectile, "projectileBullet");
     EXPECT_TRUE(wp.rangedIdleLock);
+    EXPECT_EQ(wp.ID[0], "testHeroClub");
+    EXPECT_EQ(wp.ID[1], "testHeroGun");
+    EXPECT_EQ(wp.length[0], 123);
+    EXPECT_EQ(wp.length[1], 77);
+    EXPECT_EQ(wp.tangleFix, 8);
+    EXPECT_EQ(wp.ammoDrain, 2);
+    EXPECT_EQ(wp.projectile, "projectileToast");
+    EXPECT_EQ(wp.spriteOf[0], eng::SpriteFind("sprite_weapon_bat"));  // a player's look, not the enemy one
+    EXPECT_EQ(wp.spriteOf[1], eng::SpriteFind("sprite_weapon_uzi"));
     EXPECT_EQ(wp.chargeDefault, hero->chargeToAttack);
     int rows = wp.comboCount;
     game::WeaponSetup(wp);
     EXPECT_EQ(wp.comboCount, rows);  // a second set-up rebuilds the same rows
+
+    // A hero without a melee record holds the bat.
+    wp.data = -1;
+    game::WeaponSetup(wp);
+    EXPECT_EQ(wp.ID[0], "weaponBat");
+}
+
+TEST(WeaponSetup, AShootingEnemyHandGetsTheRangedMoveOfItsShotOrItsId) {
+    test::Harness h;
+    game::PlayerFighter* hero = BootToHero(h);
+    ASSERT_NE(hero, nullptr);
+    eng::World& w = h.world();
+    struct Case {
+        const char* id;
+        const char* projectile;
+        double windup;  // of the added move; 0: none added
+        bool autoaim;
+        double angleFix;
+    };
+    const Case cases[] = {
+        {"testHand", "projectileBone", 200, false, 7},
+        {"weaponBazooka", "projectileSnowball", 200, false, 7},  // the shot's rule comes before the id's
+        {"weaponBeeCannon", "projectileBee", 346, false, 0},
+        {"weaponShotgun", "projectileBullet", 346, true, 7},
+        {"iceStaff", "projectileIceShard", 346, true, 7},
+        {"weaponBazooka", "projectileRocket", 360, false, 7},
+        {"testHand", "projectileStrike", 0, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.projectile);
+        Dummy* e = MakeDummy(w, hero->x + 400, hero->basey);
+        Weapon* wp = EnemyWeapon(w, *e, TestHand(c.id, c.projectile, 7));
+        ASSERT_TRUE(wp->setup);
+        EXPECT_EQ(wp->projectile, c.projectile);
+        EXPECT_TRUE(wp->fakeRanged);  // the hand's own combo set
+        EXPECT_EQ(wp->spriteOf[0], eng::SpriteFind("sprite_weapon_axe"));  // an enemy's look
+        ASSERT_GE(wp->windupAngle.size(), 1u);
+        if (c.windup == 0) {
+            EXPECT_EQ(wp->windupAngle.size(), 1u);
+        } else {
+            ASSERT_EQ(wp->windupAngle.size(), 2u);
+            EXPECT_EQ(wp->windupAngle.back(), c.windup);
+            EXPECT_EQ(wp->attackType.back(), 1);
+        }
+        EXPECT_EQ(wp->autoaim, c.autoaim);
+        EXPECT_EQ(wp->tangleFix, c.angleFix);
+        w.destroy(wp);
+        w.destroy(e);
+    }
+}
+
+// The weapon rows of the catalogue: what every row of a kind must hold, and
+// the few rows the game leans on by id.
+struct WeaponTable : ::testing::Test {
+    test::Harness h;
+    std::vector<eng::Value> nades, guns, melee, hands;
+    void SetUp() override {
+        h.stepUntil([&] { return game::ConfigExists() && game::config().initialized; }, 400);
+        ASSERT_TRUE(game::ConfigExists());
+        const eng::Value& ids = game::config().itemIds;
+        for (size_t i = 0; i < size_t(ids.size()); ++i) {
+            eng::Value r = game::ItemGetById(ids.at(i).str());
+            const std::string& slot = r.get("itemSLot").str();
+            if (slot == "invSlotNade") nades.push_back(r);
+            if (slot == "invSlotWeaponAlt") guns.push_back(r);
+            if (slot == "slotWeapon") (r.get("itemBiome").str() == "none" ? hands : melee).push_back(r);
+        }
+    }
+    // A kind the factory sets up (an unknown one keeps every default).
+    bool KnownShot(const std::string& kind) {
+        Projectile* p = game::SpawnProjectile(kind, eng::noone, 0, 0, 100, 0.0);
+        bool known = p->setup;
+        h.world().destroy(p, false);
+        return known;
+    }
+};
+
+TEST_F(WeaponTable, EveryRowOfAKindHoldsItsKindsKeys) {
+    ASSERT_FALSE(guns.empty());
+    ASSERT_FALSE(melee.empty());
+    ASSERT_FALSE(nades.empty());
+    std::set<std::string> ids;
+    for (const auto* list : {&nades, &guns, &melee, &hands})
+        for (const eng::Value& r : *list)
+            EXPECT_TRUE(ids.insert(r.get("itemId").str()).second) << r.get("itemId").str();
+
+    for (const eng::Value& r : nades) {
+        SCOPED_TRACE(r.get("itemId").str());
+        EXPECT_TRUE(KnownShot(r.get("wpnProjectile").str()));
+        for (const char* k : {"wpnRanged", "wpnLenght", "wpnWeight", "wpnComboSet", "wpnSpriteMelee"})
+            EXPECT_FALSE(r.has(k)) << k;  // a grenade is thrown, not held
+    }
+    for (const eng::Value& r : guns) {
+        SCOPED_TRACE(r.get("itemId").str());
+        EXPECT_TRUE(r.get("wpnRanged").truthy());
+        EXPECT_TRUE(KnownShot(r.get("wpnProjectile").str()));
+        EXPECT_GE(eng::SpriteFind(r.get("wpnSpriteRanged").str()), 0);
+        EXPECT_EQ(r.get("wpnAmmoDrain").num(), 1);
+        EXPECT_EQ(r.get("wpnWeight").num(), 1);
+        EXPECT_GT(game::ItemProp(r, 0), 0);  // damage
+        EXPECT_GT(game::ItemProp(r, 6), 0);  // interval
+        EXPECT_GT(game::ItemProp(r, 2), 0);  // range
+        EXPECT_GT(game::ItemProp(r, 5), 0);  // length
+    }
+    for (const eng::Value& r : melee) {
+        SCOPED_TRACE(r.get("itemId").str());
+        EXPECT_FALSE(r.get("wpnRanged").truthy());
+        EXPECT_GE(game::ItemProp(r, 0), 3);
+        EXPECT_LE(game::ItemProp(r, 0), 6);
+        EXPECT_GE(game::ItemProp(r, 5), 90);
+        EXPECT_LE(game::ItemProp(r, 5), 148);
+        EXPECT_GE(r.get("wpnWeight").num(1), 1);
+        EXPECT_LE(r.get("wpnWeight").num(1), 1.2);
+        if (r.has("itemUnlock")) {
+            EXPECT_FALSE(r.get("itemUnlock").get("stat").str().empty());
+            EXPECT_GT(r.get("itemUnlock").get("value").num(), 0);
+        }
+    }
+    for (const eng::Value& r : hands) {
+        SCOPED_TRACE(r.get("itemId").str());
+        EXPECT_TRUE(r.get("wpnRanged").truthy());
+        EXPECT_TRUE(KnownShot(r.get("wpnProjectile").str()));
+        EXPECT_EQ(r.get("wpnSpriteMeleeEnemy").str(), r.get("itemSprite").str());
+        EXPECT_EQ(r.get("wpnSpriteRangedEnemy").str(), r.get("itemSprite").str());
+    }
+}
+
+TEST_F(WeaponTable, TheRowsTheGameLeansOn) {
+    // The hero's starting gun.
+    eng::Value pistol = game::ItemGetById("weaponPistol");
+    EXPECT_EQ(pistol.get("wpnProjectile").str(), "projectileBullet");
+    EXPECT_EQ(pistol.get("wpnAngleFix").num(), 10);
+    EXPECT_EQ(game::ItemProp(pistol, 5), 70);
+    EXPECT_EQ(game::ItemProp(pistol, 0), 6);
+    EXPECT_EQ(game::ItemProp(pistol, 6), 25);
+    EXPECT_EQ(game::ItemProp(pistol, 2), 650);
+    // The shotgun's fan comes from its shot kind.
+    EXPECT_EQ(game::ItemGetById("weaponShotgun").get("wpnProjectile").str(), "projectileBulletShotgun");
+    // The bazooka is held as a shovel and shoots as a bazooka.
+    eng::Value bazooka = game::ItemGetById("weaponBazooka");
+    EXPECT_EQ(bazooka.get("wpnSpriteRanged").str(), "sprite_weapon_bazooka");
+    EXPECT_EQ(bazooka.get("itemSprite").str(), "sprite_weapon_military_shovel");
+    // The melee weapon of a hero without one.
+    eng::Value bat = game::ItemGetById("weaponBat");
+    EXPECT_EQ(bat.get("itemSLot").str(), "slotWeapon");
+    EXPECT_EQ(game::ItemProp(bat, 5), 112);
+    EXPECT_FALSE(bat.has("itemUnlock"));
+    // The zombies' hand strikes.
+    eng::Value hand = game::ItemGetById("weaponZombieHand");
+    EXPECT_EQ(hand.get("wpnProjectile").str(), "projectileStrike");
+    EXPECT_EQ(hand.get("wpnComboSet").str(), "comboHand");
+    // The heavy ones.
+    EXPECT_EQ(game::ItemGetById("hammer").get("wpnWeight").num(), 1.1);
+    EXPECT_EQ(game::ItemGetById("weaponCloudSword").get("wpnWeight").num(), 1.2);
+    // Each grenade throws its own kind.
+    EXPECT_EQ(game::ItemGetById("grenade").get("wpnProjectile").str(), "projectileGrenade");
+    EXPECT_EQ(game::ItemGetById("banana").get("wpnProjectile").str(), "banana");
 }
 
 // The grid's nearest-enemy answer is the one a pass over every enemy gives.

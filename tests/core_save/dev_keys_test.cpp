@@ -94,4 +94,30 @@ TEST_F(DevKeys, OSkipsFiveWavesAndRDiesThenRevives) {
     EXPECT_FALSE(game::CharIsDead(p));
 }
 
+TEST_F(DevKeys, PageUpRaisesEveryUpgradeOneTierUntilItsLast) {
+    const auto& rows = game::game().upgrades;
+    ASSERT_EQ(rows.size(), 21u);
+    Hold(eng::KeyPageUp, 3);  // held: one press
+    for (const auto& u : rows) EXPECT_EQ(u.tier, 1) << u.ID;
+    EXPECT_EQ(game::game().upgraded.size(), 21u);
+    const game::PlayerFighter* p = h->world().first<game::PlayerFighter>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pickupRange, 220);  // re-applied to the hero
+    for (int i = 0; i < 8; ++i) Hold(eng::KeyPageUp);
+    for (const auto& u : rows) EXPECT_EQ(u.tier, u.maxTiers) << u.ID;
+    EXPECT_EQ(game::game().upgraded.size(), 21u);
+}
+
+TEST_F(DevKeys, ThePerformanceTestLoadsWaveThirtyAndTopsEveryUpgrade) {
+    game::LevelControl* lc = game::levelControl();
+    game::PerformanceTest();
+    EXPECT_EQ(lc->wave, 30);
+    EXPECT_EQ(lc->maxEnemiesInArena, 999);
+    EXPECT_EQ(lc->nextWaveSpawns, 300);
+    EXPECT_EQ(lc->waveInfo.index, 30);
+    for (const auto& u : game::game().upgrades) EXPECT_EQ(u.tier, u.maxTiers) << u.ID;
+    // Set directly: nothing listed as taken.
+    EXPECT_TRUE(game::game().upgraded.empty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/log.h"
 #include "core/utils.h"
@@ -63,6 +64,22 @@ TEST(Angles, Table) {
     EXPECT_EQ(game::ImageAngleFromDirection(e, 30), 30);
     e.imageXscale = -1;
     EXPECT_EQ(game::ImageAngleFromDirection(e, 30), -150);
+}
+
+TEST(Angles, PointDirectionIsCounterClockwiseWithScreenYDown) {
+    struct H { double dx, dy, want; };
+    for (auto h : {H{10, 0, 0}, H{10, -10, 45}, H{0, -10, 90}, H{-10, -10, 135}, H{-10, 0, 180}, H{-10, 10, 225},
+                   H{0, 10, 270}, H{10, 10, 315}, H{0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(h.dx) + "," + std::to_string(h.dy));
+        EXPECT_DOUBLE_EQ(game::PointDirection(3, 4, 3 + h.dx, 4 + h.dy), h.want);
+        EXPECT_DOUBLE_EQ(game::PointDirectionLifted(3, 4, 3 + h.dx, 4 + h.dy), h.want);
+        EXPECT_NEAR(std::cos(h.want * game::kDeg) * std::hypot(h.dx, h.dy), h.dx, 1e-9);  // kDeg turns degrees to radians
+    }
+    // Where the two differ: straight to the right and a hair below it.
+    EXPECT_FALSE(std::signbit(game::PointDirection(0, 0, 10, 0)));
+    EXPECT_TRUE(std::signbit(game::PointDirectionLifted(0, 0, 10, 0)));
+    EXPECT_EQ(game::PointDirection(0, 0, 1, 1e-17), 0);
+    EXPECT_EQ(game::PointDirectionLifted(0, 0, 1, 1e-17), 360);
 }
 
 TEST(Chance, IsAWholeDrawFrom0To100BelowP) {

@@ -145,7 +145,9 @@ TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
     h.world().each<game::Enemy>([](game::Enemy& e) { e.canGetHurt = false; });
     game::levelControl()->firstLevelHold = false;
     game::levelControl()->spawnEnemies = false;
-    ASSERT_EQ(p->sAttackFreq, 60);
+    // The pistol's own interval and range (its properties 6 and 2).
+    ASSERT_EQ(p->sAttackFreq, 25);
+    EXPECT_EQ(p->sAttackRange, 650);
     auto shotSteps = [&](int frames) {
         std::vector<int> at;
         for (int i = 0; i < frames; ++i) {
@@ -155,13 +157,14 @@ TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
         }
         return at;
     };
-    std::vector<int> calm = shotSteps(181);
+    std::vector<int> calm = shotSteps(75);
     ASSERT_EQ(calm.size(), 3u);
-    for (int s : calm) EXPECT_EQ(s % 60, 0) << s;
+    for (int s : calm) EXPECT_EQ(s % 25, 0) << s;
+    // Floating: half the interval, rounded down.
     p->levelUp = 120;
-    std::vector<int> floating = shotSteps(91);
+    std::vector<int> floating = shotSteps(36);
     ASSERT_EQ(floating.size(), 3u);
-    for (int s : floating) EXPECT_EQ(s % 30, 0) << s;
+    for (int s : floating) EXPECT_EQ(s % 12, 0) << s;
 }
 
 TEST(AngleDiff, WrapsIntoAHalfOpenTurn) {

@@ -38,6 +38,17 @@ TEST_F(PartWorld, FourSystemsAtTheirDepthsAndThirtyOneTypes) {
     EXPECT_EQ(w.count<ParticleDrawer>(), 4);
 }
 
+// A type whose sprite name is mistyped would emit particles nobody sees.
+TEST_F(PartWorld, EveryTypeDrawsAPaintedSprite) {
+    for (int i = 0; i < PartTypeCount(); ++i) {
+        SCOPED_TRACE(i);
+        const ParticleType& t = PartType(i);
+        EXPECT_NE(eng::SpriteGet(t.sprite), nullptr);
+        EXPECT_GT(t.lifeMin, 0);
+        EXPECT_LE(t.lifeMin, t.lifeMax);
+    }
+}
+
 TEST_F(PartWorld, CirclesSpreadEvenlyAndLeaveTheirLastDirection) {
     auto& T = Parts();
     PartCircleTop(T.psBack, 0, 0, T.cloudParticle, 4);

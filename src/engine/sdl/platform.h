@@ -25,9 +25,7 @@ void SetHeadlessSize(int w, int h);
 void FrameSize(int& w, int& h);
 void SetWindowSize(int w, int h);
 void SetFullscreen(bool on);
-bool Fullscreen();
 void CenterWindow();
-void DisplaySize(int& w, int& h);
 double DisplayDpi();
 // A modal message box on the window (false when there is no window).
 bool ShowMessage(const std::string& title, const std::string& text);

@@ -1,5 +1,5 @@
 #pragma once
-// The seam between the drawing front (draw.cpp, SDL-free) and a renderer.
+// The seam between the drawing front (src/engine draw files, SDL-free) and a renderer.
 // The front does all coordinate math and hands the renderer pixel-space
 // geometry and texture copies; the renderer owns textures by integer handle.
 // This header includes no SDL so the front can use it.
@@ -55,9 +55,7 @@ public:
 
 // The front asks the backend's renderer through these.
 void SetRenderer(Renderer* r);  // the real renderer (nullptr: none)
-Renderer* RealRenderer();
 void SetRendering(bool on);     // false: the null renderer serves this frame
-bool Rendering();
 // Every texture handle the front holds is stale (renderer gone or targets lost).
 void DropTextures();
 // Called at frame start by the backend: state reset, target = frame, world space.

@@ -451,26 +451,9 @@ void SetFullscreen(bool on) {
     if (s.win) SDL_SetWindowFullscreen(s.win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool Fullscreen() {
-    State& s = S();
-    return s.win && (SDL_GetWindowFlags(s.win) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
-}
-
 void CenterWindow() {
     State& s = S();
     if (s.win) SDL_SetWindowPosition(s.win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-}
-
-void DisplaySize(int& w, int& h) {
-    State& s = S();
-    SDL_DisplayMode m;
-    if (s.windowed && SDL_GetDesktopDisplayMode(s.win ? SDL_GetWindowDisplayIndex(s.win) : 0, &m) == 0) {
-        w = m.w;
-        h = m.h;
-    } else {
-        w = 1920;
-        h = 1080;
-    }
 }
 
 double DisplayDpi() {

@@ -1,0 +1,12 @@
+#pragma once
+// What the upgrade files of the economy share among themselves.
+namespace game {
+
+// The side of the painted upgrade icons, in pixels.
+inline constexpr double kUpgradeIconSize = 128;
+// Paints the upgrade icons once.
+void UpgradeSpritesInit();
+// Rewrites the notes of the taken upgrades; with resetDemo restarts their demonstrations.
+void UpgradesNotesUpdate(bool resetDemo);
+
+}  // namespace game
