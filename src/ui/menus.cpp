@@ -222,6 +222,8 @@ void MenuHide(Menu& m) {
     }
 }
 
+bool MenuExists() { return eng::W().count<Menu>() > 0; }
+
 bool MenuHideWithBack() {
     Menu* m = ui::First<Menu>([](Menu& p) { return !p.hide && p.hideWithBack; });
     if (!m) return false;

@@ -289,7 +289,7 @@ MenuPopup& MenuShowPopup(const eng::Entity& at) {
     p->info = TextUpper(_s("info_restart_boost"));
     // Room above the row for the info, room under it for the two-line captions.
     p->itemHeight = 128;
-    p->bottomPadd = 40;
+    p->bottomPadd = 48;
     const bool ads = AdsAreEnabled() && AdsHasRewardedVideo();
     BoostButton(*p, "runeMeleeDamage", ads);
     BoostButton(*p, "runeRangedDamage", ads);

@@ -43,6 +43,5 @@ void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to tak
 void WidgetItemsShowBought(const eng::Value& item) {
     Log("WidgetItemsShowBought: no wardrobe yet for " + item.get("itemId").strOr("?"));
 }
-bool MenuExists() { return false; }
 
 }  // namespace game

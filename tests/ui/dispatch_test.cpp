@@ -5,6 +5,9 @@
 #include <string>
 
 #include "combat/combat.h"
+#include "online/online.h"
+#include "platform/ads.h"
+#include "support/scripted_platform.h"
 #include "ui/ui_support.h"
 
 namespace {
@@ -254,6 +257,73 @@ TEST_F(Dispatch, BoostButtonsAskForAnAdvertisementOrGrantAtOnce) {
     game::ButtonActivated(free);
     EXPECT_FALSE(h.logHas("Bubble: "));
     EXPECT_FALSE(free.selected);
+    EXPECT_EQ(game::config().restartBoost.strOr(""), "runeDodge");  // granted: a new run with it
+}
+
+// With a rewarded video loaded on the scripted ad network.
+class DispatchAds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui_test::BootToRun(h);
+        p.ads.setLoaded(platform::AdKind::RewardedVideo, true);
+        ASSERT_TRUE(game::AdsHasRewardedVideo());
+        game::LogClear();
+    }
+    // The network pays the advertisement on screen.
+    void Reward() {
+        p.ads.emit(platform::AdEventType(platform::AdKind::RewardedVideo, "OnReward"));
+        h.step();
+    }
+    test::ScriptedPlatform p;
+    test::Harness h;
+};
+
+TEST_F(DispatchAds, ReviveAsksForTheAdvertisementAndGreysOutUntilItPays) {
+    auto* hero = h.world().first<game::PlayerFighter>();
+    game::PlayerDie(*hero);
+    Button& b = MakeButton("btnRevive");
+    b.bounce = true;
+    game::ButtonActivated(b);
+    EXPECT_EQ(p.ads.calls.count("show"), 1);
+    EXPECT_FALSE(b.active || b.bounce);
+    EXPECT_EQ(b.bg, 2);
+    Reward();
+    EXPECT_FALSE(hero->dead);
+}
+
+TEST_F(DispatchAds, TakeAllCarriesItsPopupToTheRewardWhichChecksItIsStillThere) {
+    for (bool closedMeanwhile : {false, true}) {
+        game::MenuPopup& offer = game::MenuPopupCreate(game::PopupId::Upgrades, "POWER UP!");
+        Button& takeAll = MakeButton("btnTakeAll");
+        game::MenuPopupAddSubItem(offer, takeAll);
+        game::LogClear();
+        game::ButtonActivated(takeAll);
+        if (closedMeanwhile) eng::W().destroy(&offer);
+        p.ads.setLoaded(platform::AdKind::RewardedVideo, true);
+        Reward();
+        EXPECT_EQ(h.logHas("UpgradeTakeAll"), !closedMeanwhile) << closedMeanwhile;
+        EXPECT_EQ(h.logHas("TAKE ALL: the level-up offer is gone"), closedMeanwhile) << closedMeanwhile;
+        p.ads.emit(platform::AdEventType(platform::AdKind::RewardedVideo, "OnDismissed"));
+        h.step();
+    }
+}
+
+TEST_F(DispatchAds, AnAdvertisedBoostIsGrantedWhenTheAdvertisementPays) {
+    Button& b = MakeButton("boostUp");
+    b.adButton = true;
+    b.value = "runeRangedDamage";
+    game::ButtonActivated(b);
+    EXPECT_FALSE(b.active);
+    EXPECT_TRUE(game::config().restartBoost.isUndefined());
+    Reward();
+    EXPECT_EQ(game::config().restartBoost.strOr(""), "runeRangedDamage");
+}
+
+TEST_F(DispatchAds, RateMarksTheSettingAndOpensTheStorePage) {
+    game::ButtonActivated(MakeButton("btnRate"));
+    EXPECT_EQ(game::Cfg("CFG_RATE_CLICKED").num(), 1);
+    EXPECT_EQ(p.store.calls.count("openStorePage"), 1);
+    EXPECT_TRUE(game::config().saveNeeded);
 }
 
 }  // namespace
