@@ -161,6 +161,12 @@ void CratesSetPoint(bool on, std::string_view crateId = {});
 // Outfit flags from the rig's sprites and depths.
 void RigUpdateOutfit(Character& c);
 
+// Features: true while the feature of that id is lockable and locked.
+bool FeatureIsLocked(const std::string& id);
+
+// Paints the upgrade icons once (the HUD shows the crate icon too).
+void UpgradeSpritesInit();
+
 // Achievements: the records of the achievement rows.
 void AchievementSetup();
 

@@ -19,6 +19,8 @@ namespace game {
 // The catalogue so far: the weapon rows lead it (the cosmetics come with the items).
 void ItemsInit() { WeaponsCreate(); }
 void FeaturesInit() {}
+// No feature table yet; every feature the game has is open.
+bool FeatureIsLocked(const std::string&) { return false; }
 void SkillsInit() {}
 void UnlocksCheckAll() {}
 

@@ -4,8 +4,6 @@ namespace game {
 
 // The side of the painted upgrade icons, in pixels.
 inline constexpr double kUpgradeIconSize = 128;
-// Paints the upgrade icons once.
-void UpgradeSpritesInit();
 // Rewrites the notes of the taken upgrades; with resetDemo restarts their demonstrations.
 void UpgradesNotesUpdate(bool resetDemo);
 

@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "engine/world.h"
 #include "online/online.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
@@ -130,6 +131,43 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["learned"] = j->learned;
         out["joystick"] = v;
     }
+}
+
+// The UI: every visible element with its box in window pixels (a scripted
+// press at a box's centre hits it next frame), and the popups not hiding.
+// "disabled": a press would do nothing now (inactive, not interactive or locked).
+void DumpUi(eng::World& w, Value& out) {
+    Value elements = Value::array();
+    w.each<UiElement>([&](UiElement& e) {
+        if (!e.visible) return;
+        Value v = Value::record();
+        v["kind"] = e.kindName();
+        v["ID"] = e.ID;
+        v["text"] = std::string(e.uiText());
+        double x, y, bw, bh;
+        UiWindowBox(e, x, y, bw, bh);
+        v["x"] = x;
+        v["y"] = y;
+        v["w"] = bw;
+        v["h"] = bh;
+        v["focused"] = e.focused;
+        v["selected"] = e.selected;
+        v["disabled"] = !e.active || !e.interactive || e.locked;
+        elements.push(v);
+    });
+    Value popups = Value::array();
+    w.each<MenuPopup>([&](MenuPopup& p) {
+        if (p.hide) return;
+        Value v = Value::record();
+        v["ID"] = p.ID;
+        v["title"] = p.title;
+        v["inPosition"] = p.inPosition;
+        popups.push(v);
+    });
+    Value ui = Value::record();
+    ui["elements"] = elements;
+    ui["popups"] = popups;
+    out["ui"] = ui;
 }
 
 // The ground drops by kind, and how many of them are flying to a picker.
@@ -326,6 +364,7 @@ Value DumpState(eng::World& world) {
     out["ads"] = AdsDump();
     out["portal"] = ZubrixDump();
     DumpHud(world, out);
+    DumpUi(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

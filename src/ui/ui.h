@@ -1,50 +1,126 @@
 #pragma once
-// The menus' public face: the UI input road, the pause and game-over menus,
-// panels, popups, widgets and the level-up offer.
+// The menus' public face: the UI toolkit (elements and focus, buttons, panels,
+// popups, the action dispatcher and the input road), and the entry points of
+// the screens built on it (pause and game-over menus, the wardrobe, widgets,
+// the level-up offer).
+//
+// Road of one click: Config's begin-frame update runs InterfaceControls once
+// its input pause is spent; the confirm bubble under the pointer is tested
+// first, then the first hovered interactive element in creation order, whose
+// press focuses it and runs ButtonActivated (click, log line, shake, a
+// 10-frame input pause, guards, select-first, its callback or the case of its
+// ID); then the value keys of a selected widget, the direction keys and Enter.
+//
+// Building a screen, in short (see menus.h and popups.h):
+//   Menu& m = MenuCreate();
+//   Button& b = MenuCreateButton(m, "btnResume", _s("label_resume"), 0);
+//   MenuAddItem(m, b);
+//   b.callback = [](UiElement&) { ... };   // or a dispatcher case for its ID
+// A popup (modal, over the darkened field):
+//   GamePauseSilent();
+//   MenuPopup& p = MenuPopupCreate(PopupId::Upgrades, "POWER UP!");
+//   MenuPopupAddItem(p, card);             // the main row
+//   MenuPopupAddSubItem(p, randomButton);  // the row on the bottom edge
+// Hiding it (hide, closeIn, DialogClose, DialogCloseDelayed) slides it out and
+// unpauses the run once no other popup is active.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/draw.h"
 #include "engine/handle.h"
 #include "engine/value.h"
+#include "ui/buttons.h"  // Button, CloseButton, GroupItem, MenuItem, DrawBubble
+#include "ui/element.h"  // UiElement, focus and navigation
+#include "ui/menus.h"    // Menu panels and their builders
+#include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
 
 namespace game {
 
-// The run flow's calls.
+class Character;
+
+// ---- The input road and the dispatcher ----
+
+// Once a frame, from Config (see above).
 void InterfaceControls();
-void MenuShowPause();
-void MenuShowOnlinePause();
-void MenuHideAll();
+// Pauses the road and every hero's pointer and stick input for that many frames.
 void UiInputDelay(int frames);
+// Activates the element when its activateWith is that direction key; true then.
+bool UiConsumes(UiElement* e, int key);
+// Activates the element: feedback and input pause, then (unless hidden,
+// ignoring or locked) select-first, its callback, radio selection or the case
+// of its ID. An ID without a case logs "Button ID is missing: " and the id.
+// False when a guard stopped it.
+bool ButtonActivated(UiElement& e);
+// Some UI element is under the pointer: the hero's controls take no press then.
+bool UiElementHovered();
 // "btnSound" buttons show their on or off face.
 void SoundButtonsRefresh(bool on);
 
-// The back-key chain: each step that can take the key says whether it did.
+// ---- The screen sweep and the back key's chain ----
+
+// Every panel and popup that is not hiding starts hiding (item panels go at
+// once), except the one with that ID or that entity.
+void MenuHideAll(std::string_view exceptId = {}, eng::Handle except = {});
+// Each step that can take the back key says whether it did.
 // The wardrobe item panel is open.
 bool ItemPanelOpen();
 // Closes the wardrobe item panel, focusing `focus` when given; restores the
 // context and state it found (and the game-over screen for "gameOver").
 void WidgetHideItems(eng::Handle focus = {});
-// A selected widget with escUnselect is unselected; true when there was one.
+// A selected element with escUnselect is unselected; true when there was one.
 bool WidgetUnselectOnBack();
 // Every UpgradeBtn and UpgradeWidget starts to hide.
 void UpgradeButtonsHide();
-// The first MenuPopup not hiding takes the key: "popupUpgrades" activates a
-// random card (UpgradeChooseRandom), another hides when canBeSkipped.
-// True when a popup was open, skippable or not.
+// The first popup that is not hiding takes the key: "popupUpgrades" picks a
+// random card (UpgradeChooseRandom), another hides when canBeSkipped. True
+// when a popup was open, skippable or not.
 bool PopupTakeBack();
 // The first shown Menu with hideWithBack is hidden (MenuHide); true when one was.
 bool MenuHideWithBack();
+
+// ---- Small helpers for screens ----
+
+// Upper case of a text, accented Latin letters included (UTF-8).
+std::string TextUpper(std::string_view text);
+// The character wears nothing in its head, neck, pants and glasses slots.
+bool PigIsNude(const Character& c);
+// The element's bounds in window pixels (for the state dump and scripted presses).
+void UiWindowBox(const UiElement& e, double& x, double& y, double& w, double& h);
+
+// ---- Screens built on the toolkit ----
+
+void MenuShowPause();
+void MenuShowOnlinePause();
+void MenuShowMainMenu();
 // A MenuOutfit exists.
 bool MenuOutfitOpen();
-void MenuShowMainMenu();
-
-// What the player's controls ask of the menus.
 // Opens the level-up upgrade offer (nothing when none can be offered).
 void DialogShowUpgrades();
-// Some UiElement is under the pointer: a press there is not a move.
-bool UiElementHovered();
-
-// What the statistic stores ask: the item cells refresh their price and affordability.
+// The level-up offer's RANDOM: runs the callback of a random card of the
+// popup that is still interactive.
+void UpgradeChooseRandom(MenuPopup& popup);
+// The dailies dialog, the level select and the settings popup.
+void DialogShowDailies();
+void MenuShowLevelSelect();
+void PopupShowSettings();
+// A settings popup is up and not hiding; every settings popup starts hiding.
+bool PopupSettingsShowing();
+void PopupSettingsHide();
+// The wardrobe: opens it for the hero (the HUD button and the outfits buttons).
+void OutfitButtonClicked();
+// Every item panel starts hiding / is destroyed at once.
+void WidgetItemsHideAll();
+void WidgetItemsDestroyAll();
+// The item cells refresh their price and affordability (the statistic stores ask).
 void WidgetItemsUpdate();
+// Every kill counter of the game-over screen starts hiding.
+void MenuScoresHide();
+// The cross-promotion icon hides.
+void HidePromoIcon();
+// Turns a paged list to the element's page.
+void ItemChangePage(UiElement& e);
 
 // What the advertisements pay into.
 // Every upgrade card of the level-up offer `dialog` runs its choose action.
@@ -52,15 +128,15 @@ void UpgradeTakeAll(eng::Handle dialog);
 // An item bought through an advertisement: the first wardrobe cell showing
 // it shakes and shows it owned and no longer secret; confirmation bubbles close.
 void WidgetItemsShowBought(const eng::Value& item);
-// Some menu panel (Menu) stands, the game-over screen for one.
+// Some menu panel (Menu, child kinds included) stands, the game-over screen for one.
 bool MenuExists();
 
 // What the HUD asks of the menus.
-// The outfits corner button: opens the wardrobe for the player.
-void OutfitButtonClicked();
+// The item-cell backgrounds ("sprite_shop_item_bgs"), painted on first use.
+eng::SpriteId UiShopItemBackgrounds();
 // The first popup of the id that is not hiding, or none.
-eng::Handle PopupById(const std::string& id);
-// A popup's top edge in world coordinates.
+eng::Handle PopupHandleById(const std::string& id);
+// A popup's top edge in world coordinates; 0 when it is gone.
 double PopupTop(eng::Handle popup);
 
 }  // namespace game

@@ -1,42 +1,49 @@
-// Not built yet: no menus exist to show, hide or navigate.
+// Not built yet: the screens that stand on the toolkit. Those a player can
+// reach by a button say so in the log; the sweeps and queries that run on
+// every state change stay quiet (there is nothing for them to find).
 #include "core/core.h"
 #include "ui/ui.h"
 
 namespace game {
 
-void InterfaceControls() {}
+namespace {
+void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version"); }
+}  // namespace
+
 void MenuShowPause() {}
 void MenuShowOnlinePause() {}
-void MenuHideAll() {}
-void UiInputDelay(int frames) {
-    if (ConfigExists()) config().inputDelay = frames;
-}
-void SoundButtonsRefresh(bool) {}
-// No panels, widgets, popups or menus yet: none takes the back key.
+void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
+bool MenuOutfitOpen() { return false; }
+
+// No wardrobe item panel yet: none takes the back key.
 bool ItemPanelOpen() { return false; }
 void WidgetHideItems(eng::Handle) {}
-bool WidgetUnselectOnBack() { return false; }
 void UpgradeButtonsHide() {}
-bool PopupTakeBack() { return false; }
-bool MenuHideWithBack() { return false; }
-bool MenuOutfitOpen() { return false; }
-void MenuShowMainMenu() {}
-
-// No upgrade offer and no UI elements yet.
-void DialogShowUpgrades() {}
-bool UiElementHovered() { return false; }
 void WidgetItemsUpdate() {}
+void WidgetItemsHideAll() {}
+void WidgetItemsDestroyAll() {}
+void OutfitButtonClicked() { NotBuilt("OutfitButtonClicked"); }
+void ItemChangePage(UiElement&) {}
+
+// No upgrade offer yet.
+void DialogShowUpgrades() {}
+void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
+
+// No main-menu screens, settings popup or game-over counters yet.
+void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
+void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
+void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
+bool PopupSettingsShowing() { return false; }
+void PopupSettingsHide() {}
+void MenuScoresHide() {}
+void HidePromoIcon() {}
 
 // No level-up offer or wardrobe yet: a paid advertisement says what it would do.
 void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to take from yet"); }
 void WidgetItemsShowBought(const eng::Value& item) {
     Log("WidgetItemsShowBought: no wardrobe yet for " + item.get("itemId").strOr("?"));
 }
-bool MenuExists() { return false; }
 
 // No wardrobe and no popups yet.
-void OutfitButtonClicked() {}
-eng::Handle PopupById(const std::string&) { return {}; }
-double PopupTop(eng::Handle) { return 0; }
 
 }  // namespace game

@@ -127,7 +127,7 @@ void GuiUpdate() {
     g.isPopupActive = false;
     g.xPopup = g.topPopup = 0;
     if (g.inShopContext) {
-        eng::Handle popup = PopupById("popupUpgrades");
+        eng::Handle popup = PopupHandleById("popupUpgrades");
         if (eng::Entity* e = eng::W().find(popup)) {
             g.isPopupActive = true;
             g.xPopup = e->x;

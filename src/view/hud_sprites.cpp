@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/paint.h"
+#include "economy/economy.h"
+#include "ui/ui.h"
 
 namespace game {
 
@@ -149,28 +151,6 @@ void PaintCoin(int) {
     Reset();
 }
 
-// A wooden crate, drawn at a quarter size.
-void PaintCrate(int) {
-    const double s = 128;
-    Fill(kRim, 0.3);
-    d::RoundRect(10, 18, s - 6, s - 2, 14);
-    RimRoundRect(8, 8, s - 8, s - 12, 12, C(204, 142, 78), 7);
-    Fill(C(168, 106, 54));
-    d::Rect(20, 20, s - 20, s - 24);
-    Fill(C(226, 166, 98));
-    d::Rect(26, 26, s - 26, s - 30);
-    // The cross brace.
-    Fill(C(168, 106, 54));
-    d::Polygon({26, 34, 34, 26, s - 26, s - 38, s - 34, s - 30});
-    Fill(kRim);
-    d::Rect(8, 56, s - 8, 62);
-    Fill(C(255, 214, 120));
-    d::Rect(12, 57, s - 12, 60);
-    Fill(c_white, 0.35);
-    d::RoundRect(14, 12, s - 14, 18, 3);
-    Reset();
-}
-
 // A green zombie head for the kill counter; its origin is its right edge so
 // the count can follow it.
 void PaintHead(int) {
@@ -260,14 +240,6 @@ void PaintPortrait(int frame) {
     Reset();
 }
 
-// Item-cell backgrounds; the health bar uses frame 2 behind its portrait.
-void PaintShopItemBg(int frame) {
-    static const int fills[3] = {C(255, 246, 232), C(232, 240, 255), C(255, 226, 236)};
-    const double c = 48;
-    Blob(c, c + 4, 42, kRim, 0.3);
-    RimCircle(c, c, 40, fills[frame % 3], 3);
-    Reset();
-}
 
 SpriteId Provide(const char* name, int w, int h, double ox, double oy, int frames, void (*paint)(int)) {
     return SpriteProvide(name, w, h, ox, oy, frames, paint);
@@ -286,13 +258,16 @@ void HudSpritesInit() {
     s.xpStar = Provide("sprite_xp_bar_icon", 64, 64, 32, 32, 1, PaintStar);
     s.upgBg = Provide("sprite_upg_bg", 64, 64, 32, 32, 2, PaintUpgradeBg);
     s.coin = Provide("sprite_hud_coin", 32, 32, 16, 16, 1, PaintCoin);
-    s.crates = Provide("sprite_upgrade_crates", 128, 128, 64, 64, 1, PaintCrate);
+    // The crate icon is the "More Crates" upgrade's.
+    UpgradeSpritesInit();
+    s.crates = eng::SpriteFind("sprite_upgrade_crates");
     s.head = Provide("sprite_hud_head", 40, 42, 36, 21, 1, PaintHead);
     s.bullet = Provide("sprite_icon_bullet", 32, 16, 16, 8, 1, PaintBullet);
     s.boxCorner = Provide("sprite_box_corner", 32, 32, 0, 0, 2, PaintBoxCorner);
     s.boxLine = Provide("sprite_box_line", 32, 32, 0, 0, 2, PaintBoxLine);
     s.portraits = Provide("sprite_enemy_portraits", 96, 96, 48, 48, 16, PaintPortrait);
-    s.shopItemBgs = Provide("sprite_shop_item_bgs", 96, 96, 48, 48, 3, PaintShopItemBg);
+    // The item-cell backgrounds are the menus' art; the health bar borrows frame 2.
+    s.shopItemBgs = UiShopItemBackgrounds();
 }
 
 const HudSprites& Hs() {
