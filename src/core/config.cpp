@@ -77,6 +77,7 @@ void Config::onCreate() {
     statsBest = Value::record();
     unlocks = Value::record();
     saveNeeded = false;
+    saveHeld = saveHeldSaid = false;
     for (auto& inv : inventories) inv = Value::record();
 
     // 7. Platform flags and display defaults.
@@ -171,8 +172,9 @@ void Config::onBeginStep() {
     // Cheat keys stay out of release builds.
     if (DeveloperBuild()) DevControls();
     if (saveNeeded) {
-        DataSave();
-        saveNeeded = false;
+        // A held save stays pending; DataSave says why the first time.
+        if (!saveHeld || !saveHeldSaid) DataSave();
+        saveNeeded = saveHeld;
     }
 }
 

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -93,8 +95,12 @@ TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
         EXPECT_EQ(three["room"], "RoomGame") << junk;
         EXPECT_TRUE(three["config"]["settings"]["cfgMusicLevel"].is_number()) << junk;
     }
-    // The last broken file is kept as it was.
-    EXPECT_EQ(Slurp(dir + "/d/survivor.json.bad"), "{\"cfg\": {\"cfgMusicLevel\": \"loud\"");
+    // Each broken file is kept as it was, under its own name.
+    std::multiset<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/d"))
+        if (e.path().extension() == ".bad") kept.insert(Slurp(e.path()));
+    EXPECT_EQ(kept, (std::multiset<std::string>{"", "\x01\x02 not json at all",
+                                                "{\"cfg\": {\"cfgMusicLevel\": \"loud\""}));
 }
 
 }  // namespace
