@@ -36,6 +36,8 @@ bool Init(const Options& opt) {
 
 void Shutdown() {
     platform::Shutdown();
+    // Headless runs measure text too, so fonts can be open without a renderer.
+    gfx::ShutdownFonts();
     g_frameDrawn = false;
 }
 
