@@ -18,6 +18,7 @@ bool PumpEvents();
 void BeginFrame();  // frame target bound and cleared
 void EndFrame();    // present (window)
 bool SavePng(const std::string& path);
+std::string LastError();  // SDL's text for the last failure
 bool ReadPixel(int x, int y, int& color);  // BGR like MakeColor
 
 // Size of the frame in pixels (the headless size when there is no window).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/audio.h"
@@ -204,6 +205,17 @@ bool Init(const backend::Options& opt) {
         return false;
     }
     s.subsystems |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // With no display SDL falls back to drivers that draw nowhere; a window
+    // nobody can see is a failure unless that driver was asked for.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+        if (!wanted || !SDL_strcasestr(wanted, driver)) {
+            std::fprintf(stderr, "survivor: no display found (DISPLAY and WAYLAND_DISPLAY reach none)\n");
+            Shutdown();
+            return false;
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) s.subsystems |= SDL_INIT_GAMECONTROLLER;
 
     s.win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.headlessW,
@@ -444,6 +456,11 @@ void FrameSize(int& w, int& h) {
 void SetWindowSize(int w, int h) {
     State& s = S();
     if (s.win && w > 0 && h > 0) SDL_SetWindowSize(s.win, w, h);
+}
+
+std::string LastError() {
+    const char* e = SDL_GetError();
+    return e ? e : "";
 }
 
 void SetFullscreen(bool on) {
