@@ -11,7 +11,7 @@ struct Options {
     bool headless = false;
     bool renderHeadless = false;  // headless but with a software renderer (screenshots)
     int width = 1280, height = 720;
-    std::string title = "Survivor";
+    std::string title = "Vormhold";  // the game sets its translated title once its texts load
 };
 
 bool Init(const Options& opt);

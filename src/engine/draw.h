@@ -146,6 +146,9 @@ double OverlayHeight();
 int WindowWidth();
 int WindowHeight();
 void WindowSetSize(int w, int h);
+// The window's title; kept without a window, for one opened later.
+void WindowSetTitle(const std::string& title);
+std::string WindowTitle();
 void WindowSetFullscreen(bool on);
 bool WindowGetFullscreen();
 void WindowCenter();

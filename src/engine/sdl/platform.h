@@ -25,6 +25,8 @@ bool ReadPixel(int x, int y, int& color);  // BGR like MakeColor
 void SetHeadlessSize(int w, int h);
 void FrameSize(int& w, int& h);
 void SetWindowSize(int w, int h);
+void SetWindowTitle(const std::string& title);  // kept for a window opened later
+const std::string& WindowTitle();
 void SetFullscreen(bool on);
 bool Fullscreen();
 void CenterWindow();

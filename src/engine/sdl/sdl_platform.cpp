@@ -31,6 +31,7 @@ struct State {
     std::array<SDL_JoystickID, kMaxPads> padIds{};
     std::array<SDL_FingerID, kMaxTouches> fingers{};
     std::array<bool, kMaxTouches> fingerUsed{};
+    std::string title;  // kept without a window too; a new window takes it
 };
 
 State& S() {
@@ -218,7 +219,8 @@ bool Init(const backend::Options& opt) {
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) s.subsystems |= SDL_INIT_GAMECONTROLLER;
 
-    s.win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.headlessW,
+    if (s.title.empty()) s.title = opt.title;
+    s.win = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.headlessW,
                              s.headlessH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s.win) {
         std::fprintf(stderr, "survivor: window: %s\n", SDL_GetError());
@@ -457,6 +459,14 @@ void SetWindowSize(int w, int h) {
     State& s = S();
     if (s.win && w > 0 && h > 0) SDL_SetWindowSize(s.win, w, h);
 }
+
+void SetWindowTitle(const std::string& title) {
+    State& s = S();
+    s.title = title;
+    if (s.win) SDL_SetWindowTitle(s.win, title.c_str());
+}
+
+const std::string& WindowTitle() { return S().title; }
 
 std::string LastError() {
     const char* e = SDL_GetError();
