@@ -71,6 +71,7 @@ void Config::onCreate() {
     statsBest = Value::record();
     unlocks = Value::record();
     saveNeeded = false;
+    saveHeld = saveHeldSaid = false;
     for (auto& inv : inventories) inv = Value::record();
 
     // 7. Platform flags and display defaults.
@@ -160,8 +161,9 @@ void Config::onBeginStep() {
     // Cheat keys stay out of release builds.
     if (DeveloperBuild()) Up().devControls();
     if (saveNeeded) {
-        DataSave();
-        saveNeeded = false;
+        // A held save stays pending; DataSave says why the first time.
+        if (!saveHeld || !saveHeldSaid) DataSave();
+        saveNeeded = saveHeld;
     }
 }
 

@@ -61,6 +61,10 @@ public:
     Value unlocks = Value::record();
     std::array<Value, 4> inventories{Value::record(), Value::record(), Value::record(), Value::record()};
     bool saveNeeded = false;
+    // The file on disk was not loaded (damaged or unreadable) and could not be
+    // kept aside: it is never written over, and saves stay pending.
+    bool saveHeld = false;
+    bool saveHeldSaid = false;  // the refusal is logged once
 
     // Input and interface state
     int inputDelay = 10;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -60,6 +64,13 @@ struct LoadReport {
     void add(std::string p) { problems.push_back(std::move(p)); }
 };
 
+// What a refused value is, for the log: a number past the double range reads
+// back as an infinity (see ParseSave) and is named so.
+std::string Kind(const Value& v) {
+    if (v.isNumber() && !std::isfinite(v.num())) return "out of range";
+    return v.typeName();
+}
+
 bool ScalarSetting(const Value& v) {
     return v.isBool() || v.isNumber() || (v.isString() && v.str().size() <= kMaxTextSetting);
 }
@@ -69,7 +80,7 @@ bool TakeDefaulted(const CfgDefault& d, const Value& saved, Value& out) {
     const Value& def = d.value;
     if (def.isBool()) {
         if (saved.isBool()) out = saved;
-        else if (saved.isNumber()) out = saved.num() != 0;
+        else if (saved.isNumber() && std::isfinite(saved.num())) out = saved.num() != 0;
         else return false;
         return true;
     }
@@ -92,7 +103,7 @@ void LoadCfg(const Value& data, LoadReport& report) {
     const Value& saved = data.get("cfg");
     if (saved.isUndefined()) return;
     if (!saved.isRecord()) {
-        report.add("cfg is " + std::string(saved.typeName()));
+        report.add("cfg is " + Kind(saved));
         return;
     }
     Value& cfg = config().cfg;
@@ -101,13 +112,13 @@ void LoadCfg(const Value& data, LoadReport& report) {
         if (v.isUndefined() || v.isNull()) continue;
         Value taken;
         if (TakeDefaulted(d, v, taken)) cfg[d.key] = taken;
-        else report.add(std::string("cfg.") + d.key + " is " + v.typeName());
+        else report.add(std::string("cfg.") + d.key + " is " + Kind(v));
     }
     for (const char* key : kCfgOptional) {
         const Value& v = saved.get(key);
         if (v.isUndefined() || v.isNull()) continue;
         if (ScalarSetting(v) && (!v.isNumber() || std::isfinite(v.num()))) cfg[key] = v;
-        else report.add(std::string("cfg.") + key + " is " + v.typeName());
+        else report.add(std::string("cfg.") + key + " is " + Kind(v));
     }
 }
 
@@ -116,7 +127,7 @@ Value CleanNumbers(const Value& src, const std::string& where, LoadReport& repor
     Value out = Value::record();
     for (const auto& [k, v] : src.rec()) {
         if (v.isNumber() && std::isfinite(v.num()) && k.size() <= kMaxIdLength) out[k] = v.num();
-        else report.add(where + "." + k + " is " + v.typeName());
+        else report.add(where + "." + k + " is " + Kind(v));
     }
     return out;
 }
@@ -125,7 +136,7 @@ void LoadStats(const Value& data, LoadReport& report) {
     const Value& saved = data.get("stats");
     if (saved.isUndefined()) return;
     if (!saved.isRecord()) {
-        report.add("stats is " + std::string(saved.typeName()));
+        report.add("stats is " + Kind(saved));
         return;
     }
     Value clean = Value::record();
@@ -133,7 +144,7 @@ void LoadStats(const Value& data, LoadReport& report) {
         const Value& store = saved.get(part);
         if (store.isUndefined()) continue;
         if (!store.isRecord()) {
-            report.add(std::string("stats.") + part + " is " + store.typeName());
+            report.add(std::string("stats.") + part + " is " + Kind(store));
             continue;
         }
         clean[part] = CleanNumbers(store, std::string("stats.") + part, report);
@@ -145,7 +156,7 @@ void LoadInventories(const Value& data, LoadReport& report) {
     const Value& saved = data.get("inventories");
     Value clean = Value::array();
     if (!saved.isUndefined() && !saved.isArray()) {
-        report.add("inventories is " + std::string(saved.typeName()));
+        report.add("inventories is " + Kind(saved));
     } else if (saved.isArray()) {
         const size_t n = std::min<size_t>(saved.size(), config().inventories.size());
         if (saved.size() > n) report.add("inventories holds " + std::to_string(saved.size()) + " entries");
@@ -153,13 +164,13 @@ void LoadInventories(const Value& data, LoadReport& report) {
             const Value& entry = saved.at(i);
             Value inv = Value::record();
             if (!entry.isRecord()) {
-                report.add("inventories[" + std::to_string(i) + "] is " + entry.typeName());
+                report.add("inventories[" + std::to_string(i) + "] is " + Kind(entry));
             } else {
                 for (const auto& slot : config().invSlots) {
                     const Value& id = entry.get(slot);
                     if (id.isUndefined()) continue;
                     if (id.isString() && !id.str().empty() && id.str().size() <= kMaxIdLength) inv[slot] = id;
-                    else report.add("inventories[" + std::to_string(i) + "]." + slot + " is " + id.typeName());
+                    else report.add("inventories[" + std::to_string(i) + "]." + slot + " is " + Kind(id));
                 }
             }
             clean.push(inv);
@@ -172,18 +183,96 @@ void LoadUnlocks(const Value& data, LoadReport& report) {
     const Value& saved = data.get("unlocks");
     Value clean = Value::record();
     if (saved.isRecord()) clean = CleanNumbers(saved, "unlocks", report);
-    else if (!saved.isUndefined()) report.add("unlocks is " + std::string(saved.typeName()));
+    else if (!saved.isUndefined()) report.add("unlocks is " + Kind(saved));
     config().unlocks = clean;
 }
 
-// Keeps the damaged save beside the original so the next save cannot lose it.
-void KeepBadCopy(const std::string& file, const LoadReport& report) {
-    const std::string bad = file + ".bad";
-    bool kept = eng::files::Copy(file, bad);
-    if (!kept) {
-        if (auto text = eng::files::ReadText(file)) kept = eng::files::WriteText(bad, *text);
+// Damaged saves are kept aside as FILE.YYYYMMDD-HHMMSS.NN.bad (the game's
+// clock, NN the first free number), each launch under its own name; only
+// this many stay.
+constexpr size_t kKeptBadCopies = 5;
+constexpr int kBadCopyTries = 99;
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder part of a storage name ("" at the top) and the rest.
+std::pair<std::string, std::string> SplitName(const std::string& file) {
+    size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return {"", file};
+    return {file.substr(0, slash), file.substr(slash + 1)};
+}
+
+// Whether `name` (in the save's folder) is one of the save's bad copies:
+// base + ".YYYYMMDD-HHMMSS.NN.bad".
+bool IsBadCopy(const std::string& base, const std::string& name) {
+    constexpr size_t kTail = std::string_view(".20260101-000000.01.bad").size();
+    if (name.size() != base.size() + kTail || name.compare(0, base.size(), base) != 0) return false;
+    std::string_view t = std::string_view(name).substr(base.size());
+    return t[0] == '.' && AllDigits(t.substr(1, 8)) && t[9] == '-' && AllDigits(t.substr(10, 6)) && t[16] == '.' &&
+           AllDigits(t.substr(17, 2)) && t.substr(19) == ".bad";
+}
+
+// The save's bad copies, oldest written first. The write time orders them even
+// where the game's clock does not move (headless runs) or went back.
+std::vector<std::string> BadCopies(const std::string& file) {
+    auto [dir, base] = SplitName(file);
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
+    for (auto& n : eng::files::List(dir)) {
+        if (!IsBadCopy(base, n)) continue;
+        std::string name = dir.empty() ? n : dir + "/" + n;
+        std::error_code ec;
+        auto written = std::filesystem::last_write_time(eng::files::FullPath(name), ec);
+        found.emplace_back(ec ? std::filesystem::file_time_type::min() : written, std::move(name));
     }
-    Log("DataLoad: " + file + " is damaged; " + (kept ? "a copy is kept as " + bad : "no copy could be kept"));
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+std::string BadCopyStamp() {
+    std::time_t t = std::time_t(unix_timestamp());
+    std::tm tm{};
+    char stamp[32] = "00000000-000000";
+    if (gmtime_r(&t, &tm)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    return stamp;
+}
+
+// Copies the damaged save under a new name, then drops the oldest copies past
+// the bound (never the one just made). The name kept, or "" when no copy
+// could be made.
+std::string KeepBadCopy(const std::string& file) {
+    const std::string stamp = BadCopyStamp();
+    std::string kept;
+    for (int n = 1; n <= kBadCopyTries && kept.empty(); ++n) {
+        char seq[4];
+        std::snprintf(seq, sizeof seq, "%02d", n);
+        std::string name = file + "." + stamp + "." + seq + ".bad";
+        if (eng::files::Probe(name) != eng::files::Presence::Missing) continue;  // taken, by anything
+        if (!eng::files::Copy(file, name)) break;  // a full disk fails the next name too
+        kept = name;
+    }
+    if (kept.empty()) return kept;
+    std::vector<std::string> copies = BadCopies(file);
+    size_t excess = copies.size() > kKeptBadCopies ? copies.size() - kKeptBadCopies : 0;
+    for (const auto& old : copies) {
+        if (excess == 0) break;
+        if (old == kept) continue;
+        if (eng::files::Remove(old)) Log("DataLoad: removed the oldest damaged copy " + old);
+        --excess;
+    }
+    return kept;
+}
+
+// The file on disk is not written over for the rest of the launch.
+void HoldSave(const std::string& why) {
+    config().saveHeld = true;
+    Log("DataLoad: " + why + "; it is not written over this launch (saves stay pending)");
+}
+
+void LogProblems(const LoadReport& report) {
     size_t shown = 0;
     for (const auto& p : report.problems) {
         if (++shown > 10) {
@@ -213,12 +302,118 @@ int JsonDepth(std::string_view text) {
     return deepest;
 }
 
+// A JSON number token as the grammar has it.
+bool JsonNumberToken(std::string_view t) {
+    size_t i = 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0') ++i;
+    else if (i >= t.size() || t[i] < '1' || t[i] > '9' || !digits()) return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == t.size();
+}
+
+// Stand-ins for numbers past the double range: as JSON text, and parsed.
+constexpr std::string_view kHugeMarkJson[2] = {"\"\\u0000huge+\"", "\"\\u0000huge-\""};
+constexpr std::string_view kHugeMark[2] = {std::string_view("\0huge+", 6), std::string_view("\0huge-", 6)};
+
+// A number past the double range is valid JSON that fails the whole parse.
+// Copies `text` with each such value replaced by a stand-in text and gives
+// how many were replaced. Object keys and broken tokens stay as they are, so
+// text that is not JSON stays not JSON.
+size_t MarkHugeNumbers(std::string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    size_t marked = 0;
+    bool inString = false, escaped = false, expectKey = false;
+    std::vector<char> nest;
+    for (size_t i = 0; i < text.size();) {
+        const char ch = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') inString = false;
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (ch == '-' || (ch >= '0' && ch <= '9')) {
+            size_t j = i;
+            while (j < text.size() && std::string_view("0123456789+-.eE").find(text[j]) != std::string_view::npos) ++j;
+            const std::string_view token = text.substr(i, j - i);
+            if (!expectKey && JsonNumberToken(token) && std::isinf(std::strtod(std::string(token).c_str(), nullptr))) {
+                out += kHugeMarkJson[token[0] == '-' ? 1 : 0];
+                ++marked;
+            } else {
+                out += token;
+            }
+            i = j;
+            continue;
+        }
+        switch (ch) {
+            case '"': inString = true; break;
+            case '{': nest.push_back('{'); expectKey = true; break;
+            case '[': nest.push_back('['); expectKey = false; break;
+            case '}':
+            case ']':
+                if (!nest.empty()) nest.pop_back();
+                expectKey = false;
+                break;
+            case ',': expectKey = !nest.empty() && nest.back() == '{'; break;
+            case ':': expectKey = false; break;
+            default: break;
+        }
+        out += ch;
+        ++i;
+    }
+    return marked;
+}
+
+// The stand-ins back as infinities, which every loader refuses for its key.
+void UnmarkHugeNumbers(Value& v) {
+    if (v.isString()) {
+        if (v.str() == kHugeMark[0]) v = std::numeric_limits<double>::infinity();
+        else if (v.str() == kHugeMark[1]) v = -std::numeric_limits<double>::infinity();
+    } else if (v.isArray()) {
+        for (Value& e : v.arr()) UnmarkHugeNumbers(e);
+    } else if (v.isRecord()) {
+        for (auto& [k, e] : v.rec()) UnmarkHugeNumbers(e);
+    }
+}
+
 bool FileTooLarge(std::string_view path) {
     const std::string full = eng::files::FullPath(path);
     if (full.empty()) return true;
     std::error_code ec;
     auto size = std::filesystem::file_size(full, ec);
     return !ec && size > kMaxFileBytes;
+}
+
+// The save as a value (the number -1 when it does not parse). A number past
+// the double range comes back as an infinity instead of failing the file.
+Value ParseSave(const std::string& file) {
+    Value data = JsonLoad(file);
+    if (data != Value(-1) || FileTooLarge(file)) return data;
+    const std::string text = StringFromFile(file);
+    if (JsonDepth(text) > kMaxJsonDepth) return data;
+    std::string marked;
+    if (MarkHugeNumbers(text, marked) == 0) return data;
+    Value rescued = JsonParseBounded(marked);
+    if (rescued.isUndefined()) return data;
+    UnmarkHugeNumbers(rescued);
+    return rescued;
 }
 
 }  // namespace
@@ -265,19 +460,38 @@ void DefaultsInit() {
 
 void DataLoad() {
     if (!ConfigExists()) return;
-    const std::string file = config().dataFile;
-    LoadReport report;
-    if (eng::files::Exists(file)) {
-        Value data = JsonLoad(file);
-        if (!data.isRecord()) {
-            report.add(data == Value(-1) ? "the text does not parse" : std::string("the top is ") + data.typeName());
-        } else {
-            LoadCfg(data, report);
-            LoadStats(data, report);
-            LoadInventories(data, report);
-            LoadUnlocks(data, report);
+    Config& c = config();
+    const std::string file = c.dataFile;
+    c.saveHeld = c.saveHeldSaid = false;
+    for (const auto& n : eng::files::RemoveStaleTemps())
+        Log("DataLoad: removed " + n + ", left by a save that never finished");
+    std::string why;
+    switch (eng::files::Probe(file, &why)) {
+        case eng::files::Presence::Missing: break;
+        case eng::files::Presence::Unreadable:
+            // Not damaged, out of reach (permissions, a folder in its place):
+            // nothing about it is known, so nothing may replace it.
+            platform::AnalyticsAddErrorEvent(5, "unable to load the file\n" + file);
+            HoldSave(file + " cannot be read (" + why + ")");
+            break;
+        case eng::files::Presence::Readable: {
+            LoadReport report;
+            Value data = ParseSave(file);
+            if (!data.isRecord()) {
+                report.add(data == Value(-1) ? "the text does not parse" : "the top is " + Kind(data));
+            } else {
+                LoadCfg(data, report);
+                LoadStats(data, report);
+                LoadInventories(data, report);
+                LoadUnlocks(data, report);
+            }
+            if (report.problems.empty()) break;
+            const std::string kept = KeepBadCopy(file);
+            if (!kept.empty()) Log("DataLoad: " + file + " is damaged; a copy is kept as " + kept);
+            else HoldSave(file + " is damaged and no copy could be kept");
+            LogProblems(report);
+            break;
         }
-        if (!report.problems.empty()) KeepBadCopy(file, report);
     }
     SettingsUpdate();
     Up().unlocksCheckAll();
@@ -299,7 +513,14 @@ Value SaveDataRecord() {
 
 void DataSave() {
     if (!ConfigExists()) return;
-    if (!JsonSave(config().dataFile, SaveDataRecord())) Log("DataSave: unable to write " + config().dataFile);
+    Config& c = config();
+    if (c.saveHeld) {
+        c.saveNeeded = true;  // pending: nothing replaces a file that was not loaded
+        if (!c.saveHeldSaid) Log("DataSave: " + c.dataFile + " was not loaded and stays as it is; nothing saved");
+        c.saveHeldSaid = true;
+        return;
+    }
+    if (!JsonSave(c.dataFile, SaveDataRecord())) Log("DataSave: unable to write " + c.dataFile);
 }
 
 // --- Files ---

@@ -29,8 +29,12 @@ void SettingsUpdate();
 void DefaultsInit();
 // Reads the save into the settings, statistics, inventories and unlocks, then
 // applies the settings and tests the unlocks. A damaged file is copied to
-// "survivor.json.bad" and whatever in it is sound is still taken.
+// "survivor.json.YYYYMMDD-HHMMSS.NN.bad" (the last five copies stay) and
+// whatever in it is sound is still taken. A file that cannot be read, or a
+// damaged one no copy could be made of, is held: DataSave never writes over
+// it and saves stay pending. Unfinished temporary saves are removed first.
 void DataLoad();
+// Writes the save, unless the file on disk is held (see DataLoad).
 void DataSave();
 // The record DataSave writes (for tests and the state dump).
 eng::Value SaveDataRecord();

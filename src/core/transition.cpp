@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/misc.h"
+#include "core/strings.h"
 #include "engine/draw.h"
 #include "engine/world.h"
 
@@ -44,7 +45,11 @@ void PaintLogo(int) {
     Circle(136, 104, 9);
     SetHAlign(eng::HAlign::Center);
     SetVAlign(eng::VAlign::Middle);
-    TextExt(340, 128, "SURVIVOR", 2.2, 2.2, 0, eng::MakeColor(0x6C, 0x53, 0x53), 1);
+    // The title in the player's language, shrunk to fit beside the face when long.
+    const std::string title = _s("game_title");
+    const double width = TextWidth(title);
+    const double scale = width > 0 ? std::min(2.2, 290.0 / width) : 2.2;
+    TextExt(340, 128, title, scale, scale, 0, eng::MakeColor(0x6C, 0x53, 0x53), 1);
     SetHAlign(eng::HAlign::Left);
     SetVAlign(eng::VAlign::Top);
 }

@@ -1,9 +1,15 @@
 #include "engine/app.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,11 +26,25 @@ namespace {
 App* g_app = nullptr;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
+// Whole numbers in base 10; false for anything past 64 bits rather than a
+// silent clamp to the largest value.
 bool ParseInt(const std::string& s, int64_t& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 10);
-    if (*end) return false;
+    if (*end || errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
+bool ParseUint(const std::string& s, uint64_t& out) {
+    size_t lead = s.find_first_not_of(" \t\n\v\f\r");
+    if (lead == std::string::npos || s[lead] == '-') return false;  // strtoull would wrap it
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(s.c_str(), &end, 10);
+    if (*end || errno == ERANGE) return false;
     out = v;
     return true;
 }
@@ -34,6 +54,57 @@ bool ParseReal(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !*end && std::isfinite(out);
+}
+
+// A token for an error line: whole up to a sane length, with bytes that would
+// cut or garble the line (a zero byte, control codes) written as \xNN.
+std::string Quoted(std::string_view token) {
+    constexpr size_t kShown = 160;
+    std::string out = "'";
+    for (size_t i = 0; i < token.size() && i < kShown; ++i) {
+        unsigned char c = (unsigned char)token[i];
+        if (c < 0x20 || c == 0x7f || c == '\'' || c == '\\') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    out += "'";
+    if (token.size() > kShown) out += "... (" + std::to_string(token.size()) + " bytes)";
+    return out;
+}
+
+// A script is a small text file; anything else (a device that never ends, a
+// folder, a pipe that may never be written) is refused before it is read.
+constexpr size_t kMaxScriptBytes = 4u << 20;
+
+bool ReadScript(const std::string& path, std::string& text, std::string& error) {
+    const std::string what = "input script " + Quoted(path);
+    const std::string tooLarge = what + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    // Non-blocking, so opening a pipe nobody writes to cannot hang.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return error = "cannot read " + what + ": " + std::strerror(errno), false;
+    struct stat st {};
+    bool ok = false;
+    if (::fstat(fd, &st) != 0) error = "cannot read " + what + ": " + std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) error = what + " is a folder, not a file";
+    else if (!S_ISREG(st.st_mode)) error = what + " is not a regular file (a device or a pipe)";
+    else if (uint64_t(st.st_size) > kMaxScriptBytes) error = tooLarge;
+    else ok = true;
+    text.clear();
+    char buf[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) break;
+        if (n < 0) error = "cannot read " + what + ": " + std::strerror(errno), ok = false;
+        else if (text.size() + size_t(n) > kMaxScriptBytes) error = tooLarge, ok = false;  // grew while read
+        else text.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return ok;
 }
 
 std::string DefaultDataDir() {
@@ -90,26 +161,38 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
         } else if (a == "--frames") {
             int64_t n;
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 0) return error = "--frames needs a whole number >= 0, got '" + v + "'", false;
+            if (!ParseInt(v, n) || n < 0)
+                return error = "--frames needs a whole number from 0 to " + std::to_string(INT64_MAX) + ", got " +
+                               Quoted(v),
+                       false;
             out.frames = n;
         } else if (a == "--seed") {
-            int64_t n;
+            uint64_t n;
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 0) return error = "--seed needs a whole number >= 0, got '" + v + "'", false;
-            out.seed = uint64_t(n);
+            if (!ParseUint(v, n))
+                return error = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", got " +
+                               Quoted(v),
+                       false;
+            out.seed = n;
             out.seedSet = true;
         } else if (a == "--data-dir") {
+            // An empty folder name would quietly mean the player's own data folder.
             if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) return error = "--data-dir needs a folder name, got ''", false;
         } else if (a == "--input") {
             if (!value(out.inputFile)) return false;
+            if (out.inputFile.empty()) return error = "--input needs a file name, got ''", false;
         } else if (a == "--dump-state") {
             if (!value(out.dumpFile)) return false;
+            if (out.dumpFile.empty()) return error = "--dump-state needs a file name or '-', got ''", false;
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             auto colon = v.find(':');
             int64_t f;
             if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) || f < 0 || colon + 1 >= v.size())
-                return error = "--screenshot needs FRAME:FILE.png, got '" + v + "'", false;
+                return error = "--screenshot needs FRAME:FILE.png with FRAME from 0 to " + std::to_string(INT64_MAX) +
+                               ", got " + Quoted(v),
+                       false;
             out.screenshots.emplace_back(f, v.substr(colon + 1));
         } else if (a == "--ads") {
             if (!value(v)) return false;
@@ -118,7 +201,7 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
                 return error = "--ads needs fills, nofill, offline, loadfail or showfail, got '" + v + "'", false;
             out.ads = v;
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option " + Quoted(a) + " (see --help)";
             return false;
         }
     }
@@ -142,7 +225,9 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
             return false;
         };
         Event e;
-        if (!ParseInt(w[0], e.frame) || e.frame < 0) return fail("a frame number >= 0 must lead the line");
+        if (!ParseInt(w[0], e.frame) || e.frame < 0)
+            return fail("a frame number from 0 to " + std::to_string(INT64_MAX) + " must lead the line, got " +
+                        Quoted(w[0]));
         if (w.size() < 3) return fail("expected FRAME DEVICE ACTION ...");
         const std::string &dev = w[1], &act = w[2];
         if (dev == "key") {
@@ -151,7 +236,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
             std::string name = w[3];
             for (size_t k = 4; k < w.size(); ++k) name += " " + w[k];
             e.key = KeyFromName(name);
-            if (e.key == KeyNone) return fail("unknown key '" + name + "'");
+            if (e.key == KeyNone) return fail("unknown key " + Quoted(name));
             e.kind = act == "down" ? Event::Kind::KeyDown : Event::Kind::KeyUp;
         } else if (dev == "mouse") {
             if (act == "move") {
@@ -167,7 +252,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
                 if (k < w.size()) {
                     if (w[k] == "left") e.button = MouseButton::Left;
                     else if (w[k] == "right") e.button = MouseButton::Right;
-                    else return fail("mouse button is left or right, got '" + w[k] + "'");
+                    else return fail("mouse button is left or right, got " + Quoted(w[k]));
                     ++k;
                 }
                 if (k != w.size()) return fail("too many words");
@@ -197,7 +282,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
                 return fail("pad takes down, up or axis");
             }
         } else {
-            return fail("unknown device '" + dev + "' (key, mouse, touch, pad)");
+            return fail("unknown device " + Quoted(dev) + " (key, mouse, touch, pad)");
         }
         out.events.push_back(e);
     }
@@ -251,17 +336,17 @@ bool App::init(std::string& error) {
         clock::Fix(1767225600.0 + double(opt_.seed % 100000));
     }
     if (!opt_.inputFile.empty()) {
-        std::ifstream in(opt_.inputFile, std::ios::binary);
-        if (!in) return error = "cannot read input script '" + opt_.inputFile + "'", false;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string why;
-        if (!InputScript::Parse(ss.str(), script_, why)) return error = opt_.inputFile + ": " + why, false;
+        std::string text, why;
+        if (!ReadScript(opt_.inputFile, text, error)) return false;
+        if (!InputScript::Parse(text, script_, why)) return error = opt_.inputFile + ": " + why, false;
     }
     backend::Options bo;
     bo.headless = opt_.headless;
     bo.renderHeadless = opt_.headless && !opt_.screenshots.empty();
-    if (!backend::Init(bo)) return error = "could not start the display (try --headless)", false;
+    if (!backend::Init(bo))
+        return error = opt_.headless ? "could not start the off-screen renderer"
+                                     : "could not open a window (no display? --headless runs without one)",
+               false;
     initDone_ = true;
     input_feed::Reset();
     // A script that uses a pad has one virtual pad connected from the start.
@@ -294,8 +379,11 @@ void App::frame() {
     world_->drawOverlay();
     backend::EndFrame();
     for (auto& s : opt_.screenshots)
-        if (s.first == frames_ && !backend::SaveScreenshot(s.second))
-            std::fprintf(stderr, "survivor: could not write screenshot %s\n", s.second.c_str());
+        if (s.first == frames_ && !backend::SaveScreenshot(s.second)) {
+            std::fprintf(stderr, "survivor: could not write the screenshot of frame %lld to %s: %s\n",
+                         (long long)s.first, Quoted(s.second).c_str(), backend::LastError().c_str());
+            outputFailed_ = true;
+        }
     world_->endFrame();
     clock::AdvanceFrame();
     ++frames_;
@@ -314,20 +402,40 @@ int App::run() {
             else if (now - next > 250) next = now;  // fell far behind: don't race to catch up
         }
     }
-    return writeDump() ? 0 : 1;
+    for (auto& s : opt_.screenshots)
+        if (s.first >= frames_) {
+            std::fprintf(stderr,
+                         "survivor: no screenshot written to %s: the run ended at frame %lld, before frame %lld\n",
+                         Quoted(s.second).c_str(), (long long)frames_, (long long)s.first);
+            outputFailed_ = true;
+        }
+    bool dumped = writeDump();
+    return dumped && !outputFailed_ ? 0 : 1;
 }
 
 bool App::writeDump() {
     if (opt_.dumpFile.empty() || !dumpState) return true;
     std::string text = dumpState().dump(1) + "\n";
-    if (opt_.dumpFile == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return true;
+    const bool toStdout = opt_.dumpFile == "-";
+    std::FILE* out = toStdout ? stdout : std::fopen(opt_.dumpFile.c_str(), "wb");
+    if (!out) {
+        std::fprintf(stderr, "survivor: could not write the state dump to %s: %s\n", Quoted(opt_.dumpFile).c_str(),
+                     std::strerror(errno));
+        return false;
     }
-    std::ofstream out(opt_.dumpFile, std::ios::binary);
-    out << text;
-    return bool(out);
+    errno = 0;
+    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    ok = std::fflush(out) == 0 && ok;
+    int err = errno;
+    if (!toStdout) {
+        ok = std::fclose(out) == 0 && ok;
+        if (!err) err = errno;
+    }
+    if (!ok)
+        std::fprintf(stderr, "survivor: could not write the state dump to %s: %s\n",
+                     toStdout ? "standard output" : Quoted(opt_.dumpFile).c_str(),
+                     err ? std::strerror(err) : "write failed");
+    return ok;
 }
 
 }  // namespace eng

@@ -87,6 +87,7 @@ private:
     int64_t frames_ = 0;
     bool quit_ = false;
     bool initDone_ = false;
+    bool outputFailed_ = false;  // a screenshot could not be written: the run exits non-zero
 };
 
 // The app of the running process (nullptr in unit tests that run a bare world).

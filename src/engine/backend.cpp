@@ -12,6 +12,7 @@ namespace eng::backend {
 namespace {
 bool g_headless = true;
 bool g_frameDrawn = false;
+std::string g_error;
 
 std::chrono::steady_clock::time_point Start() {
     static const auto t0 = std::chrono::steady_clock::now();
@@ -36,6 +37,8 @@ bool Init(const Options& opt) {
 
 void Shutdown() {
     platform::Shutdown();
+    // Headless runs measure text too, so fonts can be open without a renderer.
+    gfx::ShutdownFonts();
     g_frameDrawn = false;
 }
 
@@ -65,7 +68,18 @@ void EndFrame() {
     gfx::SetRendering(false);
 }
 
-bool SaveScreenshot(const std::string& pngPath) { return g_frameDrawn && platform::SavePng(pngPath); }
+bool SaveScreenshot(const std::string& pngPath) {
+    if (!g_frameDrawn) {
+        g_error = "the frame was not rendered";
+        return false;
+    }
+    if (platform::SavePng(pngPath)) return true;
+    g_error = platform::LastError();
+    if (g_error.empty()) g_error = "the picture could not be saved";
+    return false;
+}
+
+const std::string& LastError() { return g_error; }
 
 bool ReadPixel(int x, int y, int& color) { return g_frameDrawn && platform::ReadPixel(x, y, color); }
 

@@ -11,7 +11,7 @@ struct Options {
     bool headless = false;
     bool renderHeadless = false;  // headless but with a software renderer (screenshots)
     int width = 1280, height = 720;
-    std::string title = "Survivor";
+    std::string title = "Vormhold";  // the game sets its translated title once its texts load
 };
 
 bool Init(const Options& opt);
@@ -26,6 +26,8 @@ void BeginWorldSpace();    // draw calls now use the world view
 void BeginOverlaySpace();  // draw calls now use overlay coordinates
 void EndFrame();           // present (window) or keep the pixels (software)
 bool SaveScreenshot(const std::string& pngPath);  // the frame just ended
+// Why the last SaveScreenshot failed.
+const std::string& LastError();
 // Colour (see MakeColor) of a pixel of the frame just ended; false when nothing was rendered.
 bool ReadPixel(int x, int y, int& color);
 // Milliseconds since start, for pacing the window loop only (never game logic).

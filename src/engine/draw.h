@@ -139,6 +139,9 @@ double OverlayHeight();
 int WindowWidth();
 int WindowHeight();
 void WindowSetSize(int w, int h);
+// The window's title; kept without a window, for one opened later.
+void WindowSetTitle(const std::string& title);
+std::string WindowTitle();
 void WindowSetFullscreen(bool on);
 void WindowCenter();
 double DisplayDpi();

@@ -1,13 +1,16 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -67,6 +70,28 @@ bool IsTempName(const std::string& n) {
     return n.size() > 5 && n[0] == '.' && n.compare(n.size() - 4, 4, ".tmp") == 0;
 }
 
+bool AllDigits(std::string_view s) {
+    if (s.empty() || s.size() > 20) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The writer's process id of a temporary name WriteText makes
+// (".NAME.PID.RANDOM.tmp"); 0 when the name is not one of ours.
+long TempWriter(const std::string& n) {
+    if (!IsTempName(n)) return 0;
+    std::string_view s(n);
+    s.remove_suffix(4);
+    size_t dot = s.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !AllDigits(s.substr(dot + 1))) return 0;
+    s = s.substr(0, dot);
+    dot = s.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !AllDigits(s.substr(dot + 1))) return 0;
+    long pid = std::strtol(std::string(s.substr(dot + 1)).c_str(), nullptr, 10);
+    return pid > 0 ? pid : 0;
+}
+
 std::string DefaultBundleDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -117,6 +142,43 @@ bool Exists(std::string_view name) {
     std::string p = FullPath(name);
     std::error_code ec;
     return !p.empty() && fs::exists(p, ec);
+}
+
+Presence Probe(std::string_view name, std::string* why) {
+    auto say = [why](std::string w) {
+        if (why) *why = std::move(w);
+    };
+    std::string p = FullPath(name);
+    if (p.empty()) {
+        say("not a name in the storage folder");
+        return Presence::Missing;
+    }
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            say("missing");
+            return Presence::Missing;
+        }
+        say(std::strerror(errno));
+        return Presence::Unreadable;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        say("a folder");
+        return Presence::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        say("not a regular file");
+        return Presence::Unreadable;
+    }
+    // Non-blocking: the name may have turned into a pipe since the stat.
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        say(std::strerror(errno));
+        return Presence::Unreadable;
+    }
+    ::close(fd);
+    say("readable");
+    return Presence::Readable;
 }
 
 std::optional<std::string> ReadText(std::string_view name) {
@@ -184,6 +246,30 @@ std::vector<std::string> List(std::string_view dir) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::vector<std::string> RemoveStaleTemps() {
+    // A write finishes in well under this; an older temporary file is left
+    // over even when its process id now belongs to someone else.
+    constexpr auto kStaleAge = std::chrono::minutes(10);
+    std::vector<std::string> removed;
+    if (g_storage.empty()) return removed;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(g_storage, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        std::string n = it->path().filename().string();
+        long pid = TempWriter(n);
+        if (pid == 0 || pid == long(::getpid())) continue;
+        bool writerGone = ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        auto written = it->last_write_time(ec2);
+        bool old = !ec2 && now - written > kStaleAge;
+        if (!writerGone && !old) continue;  // another copy of the game may be writing it now
+        if (fs::remove(it->path(), ec2)) removed.push_back(std::move(n));
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 void SetBundleDir(std::string dir) {

@@ -82,6 +82,8 @@ int WindowHeight() {
     return h;
 }
 void WindowSetSize(int w, int h) { platform::SetWindowSize(w, h); }
+void WindowSetTitle(const std::string& title) { platform::SetWindowTitle(title); }
+std::string WindowTitle() { return platform::WindowTitle(); }
 void WindowSetFullscreen(bool on) { platform::SetFullscreen(on); }
 void WindowCenter() { platform::CenterWindow(); }
 double DisplayDpi() { return platform::DisplayDpi(); }

@@ -213,6 +213,8 @@ void TranslateContent(bool logMissing) {
     retitle(c.skills, "ID", "name", false);
     retitle(c.features, "itemId", "itemTitle", false);
     retitle(c.enemies, "enemyID", "enemyName", false);
+    // The window shows the title in the player's language.
+    if (auto it = c.strings.find("game_title"); it != c.strings.end()) eng::WindowSetTitle(it->second);
 }
 
 // ---- Web replies ----

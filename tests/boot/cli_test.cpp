@@ -1,9 +1,13 @@
 // The executable itself: options, the state dump and a headless screenshot.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,8 +98,12 @@ TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
         EXPECT_EQ(three["room"], "RoomGame") << junk;
         EXPECT_TRUE(three["config"]["settings"]["cfgMusicLevel"].is_number()) << junk;
     }
-    // The last broken file is kept as it was.
-    EXPECT_EQ(Slurp(dir + "/d/survivor.json.bad"), "{\"cfg\": {\"cfgMusicLevel\": \"loud\"");
+    // Each broken file is kept as it was, under its own name.
+    std::multiset<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/d"))
+        if (e.path().extension() == ".bad") kept.insert(Slurp(e.path()));
+    EXPECT_EQ(kept, (std::multiset<std::string>{"", "\x01\x02 not json at all",
+                                                "{\"cfg\": {\"cfgMusicLevel\": \"loud\""}));
 }
 
 }  // namespace
@@ -159,6 +167,183 @@ TEST(Cli, TheAdsSwitchChoosesHowTheLocalNetworkFills) {
     }
     EXPECT_NE(RunBin("--headless --frames 5 --ads sometimes"), 0);
     EXPECT_NE(RunBin("--headless --frames 5 --ads"), 0);
+}
+
+struct Outcome {
+    int code = -1;       // exit status; 124 when `timeout` had to stop it (30 s)
+    std::string output;  // standard output and error
+};
+
+// Runs the game in a subshell: `before` holds shell statements run first
+// there (limits, the environment), `after` takes its standard output (a
+// redirection or a pipe); the output caught is then its standard error only.
+Outcome RunGame(const std::string& args, const std::string& before = "", const std::string& after = "") {
+    const std::string log = test::TempDir("survivor-cli") + "/output.txt";
+    const std::string game = "exec timeout 30 " + Bin() + " " + args;
+    std::string cmd = after.empty() ? "(" + before + " " + game + ") > " + log + " 2>&1"
+                                    : "(" + before + " " + game + " 2> " + log + ") " + after;
+    int rc = std::system(cmd.c_str());
+    Outcome o;
+    o.code = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+    o.output = Slurp(log);
+    return o;
+}
+
+void MakeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+
+struct HostileLine {
+    const char* name;
+    std::string args;
+    std::string says;  // a piece of the error line
+    std::string before = "", after = "";
+};
+
+// Every refused command line, unreadable script and failed output says what
+// failed and exits non-zero, and none hangs.
+TEST(Cli, HostileCommandLinesAreRefusedWithAMessage) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir("survivor-cli");
+    const std::string data = " --data-dir " + dir + "/data";
+    std::ofstream(dir + "/huge_frame.txt") << "99999999999999999999 key down M\n";
+    std::ofstream(dir + "/zero_byte.txt", std::ios::binary) << std::string("10 key down A\0B\n", 16);
+    std::ofstream(dir + "/long_token.txt") << "10 key down " << std::string(5000, 'x') << "\n";
+    std::ofstream(dir + "/big.txt") << std::string(5u << 20, '#');
+    MakeFifo(dir + "/pipe");
+
+    const HostileLine lines[] = {
+        {"frames past 64 bits", "--headless --frames 99999999999999999999",
+         "--frames needs a whole number from 0 to 9223372036854775807, got '99999999999999999999'"},
+        {"frames negative", "--headless --frames -1", "--frames needs a whole number"},
+        {"seed past 64 bits", "--headless --frames 1 --seed 18446744073709551616",
+         "--seed needs a whole number from 0 to 18446744073709551615, got '18446744073709551616'"},
+        {"seed negative", "--headless --frames 1 --seed -1", "--seed needs a whole number"},
+        {"screenshot frame past 64 bits", "--headless --screenshot 99999999999999999999:" + dir + "/x.png",
+         "--screenshot needs FRAME:FILE.png"},
+        {"script frame past 64 bits", "--headless --frames 5 --input " + dir + "/huge_frame.txt",
+         "line 1: a frame number from 0 to 9223372036854775807 must lead the line, got '99999999999999999999'"},
+        {"script from a device", "--headless --frames 5 --input /dev/zero",
+         "input script '/dev/zero' is not a regular file"},
+        {"script that is a folder", "--headless --frames 5 --input " + dir, "is a folder, not a file"},
+        {"script that is a pipe", "--headless --frames 5 --input " + dir + "/pipe", "is not a regular file"},
+        {"script too large", "--headless --frames 5 --input " + dir + "/big.txt", "is larger than 4 MB"},
+        {"script missing", "--headless --frames 5 --input " + dir + "/none.txt",
+         "cannot read input script '" + dir + "/none.txt': No such file or directory"},
+        {"script name empty", "--headless --frames 5 --input ''", "--input needs a file name"},
+        {"token with a zero byte", "--headless --frames 5 --input " + dir + "/zero_byte.txt",
+         "line 1: unknown key 'A\\x00B'"},
+        {"very long token", "--headless --frames 5 --input " + dir + "/long_token.txt",
+         "'... (5000 bytes)"},
+        {"dump to a missing folder", "--headless --frames 5 --dump-state " + dir + "/no/such/out.json",
+         "could not write the state dump to '" + dir + "/no/such/out.json': No such file or directory"},
+        {"dump to a full device", "--headless --frames 5 --dump-state -",
+         "could not write the state dump to standard output: No space left on device", "", "> /dev/full"},
+        {"dump name empty", "--headless --frames 5 --dump-state ''", "--dump-state needs a file name"},
+        {"screenshot to a missing folder", "--headless --frames 10 --screenshot 5:" + dir + "/no/such/x.png",
+         "could not write the screenshot of frame 5 to '" + dir + "/no/such/x.png'"},
+        {"screenshot never reached", "--headless --frames 10 --screenshot 100:" + dir + "/late.png",
+         "no screenshot written to '" + dir + "/late.png': the run ended at frame 10, before frame 100"},
+        {"empty data folder", "--headless --frames 5 --data-dir ''", "--data-dir needs a folder name"},
+        {"window without a display", "--frames 5", "no display found",
+         "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export SDL_AUDIODRIVER=dummy;"},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        const bool ownDataDir = l.args.find("--data-dir") != std::string::npos;
+        Outcome o = RunGame(l.args + (ownDataDir ? "" : data), l.before, l.after);
+        EXPECT_NE(o.code, 0) << o.output;
+        EXPECT_NE(o.code, 124) << "it hung";
+        EXPECT_NE(o.output.find(l.says), std::string::npos) << o.output;
+        for (size_t from = 0, nl; from < o.output.size(); from = nl + 1) {
+            nl = o.output.find('\n', from);
+            if (nl == std::string::npos) nl = o.output.size();
+            EXPECT_LT(nl - from, 600u) << "an error line that long is not read";
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/late.png"));
+
+    Outcome o = RunGame("--frames 5 --data-dir " + dir + "/data", "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER;");
+    EXPECT_NE(o.output.find("survivor: could not open a window"), std::string::npos) << o.output;
+}
+
+// Values at the very ends of their ranges still run.
+TEST(Cli, NumbersAtTheEndsOfTheirRangesAreTaken) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir("survivor-cli");
+    std::ofstream(dir + "/late.txt") << "9223372036854775807 key down M\n";
+    Outcome o = RunGame("--headless --frames 3 --seed 18446744073709551615 --input " + dir + "/late.txt --data-dir " +
+                    dir + "/data --dump-state " + dir + "/out.json");
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_EQ(DumpOf(dir + "/out.json")["frame"], 3);
+}
+
+std::vector<std::string> LogOf(const nlohmann::json& dump) {
+    std::vector<std::string> out;
+    for (const auto& l : dump["log"]) out.push_back(l.get<std::string>());
+    return out;
+}
+
+bool Has(const std::vector<std::string>& log, const std::string& text) {
+    for (const auto& l : log)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Hostile data folders through the real executable: a save out of reach, or
+// damaged with no room for a copy, is played over on defaults and kept.
+TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir("survivor-cli");
+    const std::string args = "--headless --frames 200 --dump-state - ";
+
+    // A folder where the save should be.
+    std::filesystem::create_directories(dir + "/folder/survivor.json");
+    std::ofstream(dir + "/folder/survivor.json/mine.txt") << "mine";
+    Outcome o = RunGame(args + "--data-dir " + dir + "/folder", "", "> " + dir + "/folder.json");
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_TRUE(Has(LogOf(DumpOf(dir + "/folder.json")), "survivor.json cannot be read (a folder)"));
+    EXPECT_EQ(Slurp(dir + "/folder/survivor.json/mine.txt"), "mine");
+
+    // A pipe: no hang, and it is still a pipe.
+    std::filesystem::create_directories(dir + "/pipe");
+    MakeFifo(dir + "/pipe/survivor.json");
+    o = RunGame(args + "--data-dir " + dir + "/pipe", "", "> " + dir + "/pipe.json");
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir + "/pipe/survivor.json"));
+    auto dump = DumpOf(dir + "/pipe.json");
+    EXPECT_TRUE(Has(LogOf(dump), "survivor.json cannot be read (not a regular file)"));
+    EXPECT_EQ(dump["config"]["saveNeeded"], true) << "the save stays pending";
+
+    // Damaged, and the disk has no room for a copy (writes past 32 blocks fail).
+    std::filesystem::create_directories(dir + "/full");
+    std::string damaged = "{\"cfg\": {\"cfgMusicLevel\": 0.1}, ";
+    while (damaged.size() < (256u << 10)) damaged += "junk junk junk ";
+    std::ofstream(dir + "/full/survivor.json", std::ios::binary) << damaged;
+    o = RunGame(args + "--data-dir " + dir + "/full", "trap '' XFSZ; ulimit -f 32;", "| cat > " + dir + "/full.json");
+    EXPECT_EQ(Slurp(dir + "/full/survivor.json"), damaged);
+    auto log = LogOf(DumpOf(dir + "/full.json"));
+    EXPECT_TRUE(Has(log, "survivor.json is damaged and no copy could be kept")) << o.output;
+    EXPECT_TRUE(Has(log, "not written over"));
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/full"))
+        EXPECT_EQ(e.path().filename(), "survivor.json") << "left behind: " << e.path();
+}
+
+// A number past the double range costs its key only; a temporary save left by
+// a killed write is gone after the next start.
+TEST(Cli, AHugeNumberCostsOneKeyAndStaleTemporarySavesGo) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir("survivor-cli");
+    std::filesystem::create_directories(dir + "/d");
+    std::ofstream(dir + "/d/survivor.json")
+        << R"({"cfg": {"cfgMusicLevel": 0.1, "cfgLanguage": "de"}, "stats": {"total": {"shotsFired": 1e309}}})";
+    const std::string stale = dir + "/d/.survivor.json.4194999.77.tmp";
+    std::ofstream(stale) << "{\"cfg\"";
+    Outcome o = RunGame("--headless --frames 30 --data-dir " + dir + "/d --dump-state " + dir + "/out.json");
+    ASSERT_EQ(o.code, 0) << o.output;
+    auto d = DumpOf(dir + "/out.json");
+    EXPECT_EQ(d["config"]["settings"]["cfgMusicLevel"], 0.1);
+    EXPECT_EQ(d["config"]["language"], "de");
+    EXPECT_TRUE(Has(LogOf(d), "stats.total.shotsFired is out of range"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 
@@ -98,6 +103,63 @@ TEST_F(FilesTest, WriteOntoAFolderFailsAndKeepsIt) {
     EXPECT_FALSE(files::WriteText("dir", "y"));
     EXPECT_EQ(files::ReadText("dir/inner.txt").value(), "x");
     EXPECT_FALSE(files::ReadText("dir").has_value());
+}
+
+// Probe tells a missing name from one that is there but cannot be read, and
+// never opens a pipe in a way that could wait for a writer.
+TEST_F(FilesTest, ProbeTellsMissingFromUnreadable) {
+    const fs::path store = root / "deep" / "store";
+    ASSERT_TRUE(files::WriteText("file.json", "{}"));
+    fs::create_directories(store / "folder.json");
+    ASSERT_EQ(::mkfifo((store / "pipe.json").c_str(), 0644), 0);
+    fs::create_symlink(store / "nowhere.json", store / "dangling.json");
+    fs::create_symlink("/dev/null", store / "device.json");
+    ASSERT_TRUE(files::WriteText("a/b.json", "{}"));
+    struct Case {
+        const char* name;
+        files::Presence presence;
+        const char* why;
+    } cases[] = {
+        {"file.json", files::Presence::Readable, "readable"},
+        {"missing.json", files::Presence::Missing, "missing"},
+        {"file.json/below", files::Presence::Missing, "missing"},
+        {"dangling.json", files::Presence::Missing, "missing"},
+        {"folder.json", files::Presence::Unreadable, "a folder"},
+        {"pipe.json", files::Presence::Unreadable, "not a regular file"},
+        {"device.json", files::Presence::Unreadable, "not a regular file"},
+        {"../outside.json", files::Presence::Missing, "not a name in the storage folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(files::Probe(c.name, &why), c.presence);
+        EXPECT_EQ(why, c.why);
+    }
+    if (::geteuid() != 0) {
+        fs::permissions(store / "a", fs::perms::none);
+        std::string why;
+        EXPECT_EQ(files::Probe("a/b.json", &why), files::Presence::Unreadable);
+        EXPECT_EQ(why, "Permission denied");
+        fs::permissions(store / "a", fs::perms::owner_all);
+    }
+}
+
+// Only the temporary names WriteText makes, of writers that are gone or long
+// done, are removed; List never shows any of them.
+TEST_F(FilesTest, StaleTemporaryFilesAreRemoved) {
+    const fs::path store = root / "deep" / "store";
+    auto plant = [&](const std::string& n) { std::ofstream(store / n) << "part"; };
+    const std::string mine = ".save.json." + std::to_string(::getpid()) + ".5.tmp";
+    for (const char* n : {".save.json.4194999.1.tmp", ".save.json.1.2.tmp", ".x.tmp", ".save.json.abc.1.tmp",
+                          "save.json.4194999.1.tmp"})
+        plant(n);
+    plant(mine);
+    fs::last_write_time(store / ".save.json.1.2.tmp", fs::file_time_type::clock::now() - std::chrono::minutes(11));
+    EXPECT_EQ(files::RemoveStaleTemps(), (std::vector<std::string>{".save.json.1.2.tmp", ".save.json.4194999.1.tmp"}));
+    const std::vector<std::string> kept{".x.tmp", ".save.json.abc.1.tmp", "save.json.4194999.1.tmp", mine};
+    for (const std::string& n : kept)
+        EXPECT_TRUE(fs::exists(store / n)) << n;
+    EXPECT_TRUE(files::RemoveStaleTemps().empty());
 }
 
 TEST_F(FilesTest, BundledFilesReadFromTheBundleDir) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/strings.h"
+#include "engine/draw.h"
 #include "engine/files.h"
 #include "localisation/localisation.h"
 #include "support/harness.h"
@@ -141,6 +142,21 @@ TEST_F(Translation, MissingTextsFallBackToEnglish) {
     EXPECT_EQ(own, 49u);
     EXPECT_EQ(live().at("game_title"), "Vormhold");
     EXPECT_EQ(live().at("label_wave_x_cleared"), "Wave \n% cleared!");
+}
+
+// The game's title stays "Vormhold" in every language, and the window (when
+// there is one, or opens later) carries the title of the language loaded.
+TEST_F(Translation, TheTitleIsVormholdEverywhereAndNamesTheWindow) {
+    EXPECT_EQ(eng::WindowTitle(), "Vormhold");
+    for (const char* id : kFull) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(game::TranslationReadStrings(id).at("game_title"), "Vormhold");
+        ASSERT_TRUE(game::TranslationLoad(id));
+        EXPECT_EQ(eng::WindowTitle(), "Vormhold");
+    }
+    live()["game_title"] = "Other";
+    game::TranslateContent(false);
+    EXPECT_EQ(eng::WindowTitle(), "Other");
 }
 
 TEST_F(Translation, BadIdKeepsTheTextsItHas) {

@@ -1,9 +1,12 @@
 #include "support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "core/log.h"
 #include "engine/backend.h"
@@ -12,17 +15,53 @@
 
 namespace test {
 
+namespace {
+
+// Folders TempDir made: removed when the test that made them ends, the rest
+// (made outside any test) when the process exits.
+struct TempFolders {
+    std::vector<std::string> dirs;
+    ~TempFolders() { RemoveTempDirs(); }
+};
+TempFolders& Made() {
+    static TempFolders f;
+    return f;
+}
+
+class TempCleaner : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { RemoveTempDirs(); }
+};
+
+[[maybe_unused]] const bool kCleanerListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TempCleaner);
+    return true;
+}();
+
+}  // namespace
+
 std::string TempDir(const std::string& tag) {
     static std::mt19937_64 salt{std::random_device{}()};
     auto base = std::filesystem::temp_directory_path();
     for (;;) {
         auto p = base / (tag + "-" + std::to_string(salt() % 100000000));
-        if (std::filesystem::create_directories(p)) return p.string();
+        if (std::filesystem::create_directories(p)) {
+            Made().dirs.push_back(p.string());
+            return p.string();
+        }
     }
 }
 
+void RemoveTempDirs() {
+    for (const auto& d : Made().dirs) {
+        std::error_code ec;
+        std::filesystem::remove_all(d, ec);
+    }
+    Made().dirs.clear();
+}
+
 Harness::Harness(HarnessOptions opt) {
-    dataDir_ = opt.dataDir.empty() ? TempDir() : opt.dataDir;
+    ownDir_ = opt.dataDir.empty();
+    dataDir_ = ownDir_ ? TempDir() : opt.dataDir;
     eng::RunOptions ro;
     ro.headless = true;
     ro.seed = opt.seed;
@@ -51,7 +90,13 @@ Harness::Harness(HarnessOptions opt) {
     if (opt.boot) app_->boot(game::BootGame);
 }
 
-Harness::~Harness() { app_.reset(); }
+Harness::~Harness() {
+    app_.reset();
+    if (ownDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
 
 void Harness::step(int n) {
     for (int i = 0; i < n; ++i) app_->frame();

@@ -15,7 +15,7 @@ namespace test {
 struct HarnessOptions {
     uint64_t seed = 1;
     std::string script;   // input script text (see eng::InputScript)
-    std::string dataDir;  // empty: a new temporary folder
+    std::string dataDir;  // empty: a new temporary folder, removed with the harness
     bool boot = true;     // enter RoomSplash at construction
     // The window size the game sees (0: the default 1280 x 720).
     int width = 0, height = 0;
@@ -50,10 +50,14 @@ public:
 private:
     std::unique_ptr<eng::App> app_;
     std::string dataDir_;
+    bool ownDir_ = false;
     std::string scriptPath_;
 };
 
-// A new empty folder under the system's temporary directory.
+// A new empty folder under the system's temporary directory; removed with
+// everything in it when the current test ends.
 std::string TempDir(const std::string& tag = "survivor");
+// Removes every folder TempDir made so far (the end of each test does this).
+void RemoveTempDirs();
 
 }  // namespace test

@@ -18,12 +18,15 @@ bool PumpEvents();
 void BeginFrame();  // frame target bound and cleared
 void EndFrame();    // present (window)
 bool SavePng(const std::string& path);
+std::string LastError();  // SDL's text for the last failure
 bool ReadPixel(int x, int y, int& color);  // BGR like MakeColor
 
 // Size of the frame in pixels (the headless size when there is no window).
 void SetHeadlessSize(int w, int h);
 void FrameSize(int& w, int& h);
 void SetWindowSize(int w, int h);
+void SetWindowTitle(const std::string& title);  // kept for a window opened later
+const std::string& WindowTitle();
 void SetFullscreen(bool on);
 void CenterWindow();
 double DisplayDpi();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/audio.h"
@@ -30,6 +31,7 @@ struct State {
     std::array<SDL_JoystickID, kMaxPads> padIds{};
     std::array<SDL_FingerID, kMaxTouches> fingers{};
     std::array<bool, kMaxTouches> fingerUsed{};
+    std::string title;  // kept without a window too; a new window takes it
 };
 
 State& S() {
@@ -204,9 +206,21 @@ bool Init(const backend::Options& opt) {
         return false;
     }
     s.subsystems |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // With no display SDL falls back to drivers that draw nowhere; a window
+    // nobody can see is a failure unless that driver was asked for.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+        if (!wanted || !SDL_strcasestr(wanted, driver)) {
+            std::fprintf(stderr, "survivor: no display found (DISPLAY and WAYLAND_DISPLAY reach none)\n");
+            Shutdown();
+            return false;
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) s.subsystems |= SDL_INIT_GAMECONTROLLER;
 
-    s.win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.headlessW,
+    if (s.title.empty()) s.title = opt.title;
+    s.win = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.headlessW,
                              s.headlessH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s.win) {
         std::fprintf(stderr, "survivor: window: %s\n", SDL_GetError());
@@ -444,6 +458,19 @@ void FrameSize(int& w, int& h) {
 void SetWindowSize(int w, int h) {
     State& s = S();
     if (s.win && w > 0 && h > 0) SDL_SetWindowSize(s.win, w, h);
+}
+
+void SetWindowTitle(const std::string& title) {
+    State& s = S();
+    s.title = title;
+    if (s.win) SDL_SetWindowTitle(s.win, title.c_str());
+}
+
+const std::string& WindowTitle() { return S().title; }
+
+std::string LastError() {
+    const char* e = SDL_GetError();
+    return e ? e : "";
 }
 
 void SetFullscreen(bool on) {
