@@ -178,20 +178,7 @@ void LoadUnlocks(const Value& data, LoadReport& report) {
 
 // Keeps the damaged save beside the original so the next save cannot lose it.
 void KeepBadCopy(const std::string& file, const LoadReport& report) {
-    const std::string bad = file + ".bad";
-    bool kept = eng::files::Copy(file, bad);
-    if (!kept) {
-        if (auto text = eng::files::ReadText(file)) kept = eng::files::WriteText(bad, *text);
-    }
-    Log("DataLoad: " + file + " is damaged; " + (kept ? "a copy is kept as " + bad : "no copy could be kept"));
-    size_t shown = 0;
-    for (const auto& p : report.problems) {
-        if (++shown > 10) {
-            Log("DataLoad: ... and " + std::to_string(report.problems.size() - 10) + " more");
-            break;
-        }
-        Log("DataLoad: " + p);
-    }
+    FileKeepBadCopy(file, report.problems, "DataLoad");
 }
 
 // Deepest bracket nesting outside strings; the JSON conversion recurses, so
@@ -281,6 +268,8 @@ void DataLoad() {
     }
     SettingsUpdate();
     Up().unlocksCheckAll();
+    // After the language is applied: a mission made now takes its titles from it.
+    Up().missionsLoad();
 }
 
 Value SaveDataRecord() {
@@ -303,6 +292,24 @@ void DataSave() {
 }
 
 // --- Files ---
+
+void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& problems, std::string_view who) {
+    const std::string bad = file + ".bad";
+    const std::string lead = std::string(who) + ": ";
+    bool kept = eng::files::Copy(file, bad);
+    if (!kept) {
+        if (auto text = eng::files::ReadText(file)) kept = eng::files::WriteText(bad, *text);
+    }
+    Log(lead + file + " is damaged; " + (kept ? "a copy is kept as " + bad : "no copy could be kept"));
+    size_t shown = 0;
+    for (const auto& p : problems) {
+        if (++shown > 10) {
+            Log(lead + "... and " + std::to_string(problems.size() - 10) + " more");
+            break;
+        }
+        Log(lead + p);
+    }
+}
 
 bool FileWrite(std::string_view path, const Value& text) {
     if (path.empty()) return false;

@@ -3,11 +3,13 @@
 #include "core/core.h"
 #include "economy/economy.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 
 namespace game {
 
 void RunEnd(const std::string& state, bool) {
     GameSetState(state);
+    MissionControlsHide();
     BestStatsCheck();
     DataSave();
 }

@@ -16,6 +16,7 @@
 namespace game {
 
 class Character;
+struct Mission;
 
 // Camera
 // The wardrobe's coin background behind the camera view (on for context 3).
@@ -54,5 +55,7 @@ void ChatSilent(eng::Handle owner, const std::string& text);
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
 // A health bar's target hit points (the bar fills toward it).
 void HpBarSetTarget(eng::Handle bar, double hp);
+// One top banner per reward of a completed mission, queued in reward order.
+void PopMissionCompleted(const Mission& mission);
 
 }  // namespace game

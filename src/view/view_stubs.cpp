@@ -1,5 +1,6 @@
 // Not built yet: the HUD, the floating texts, banners, bubbles and health bars.
 #include "core/core.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace game {
@@ -48,5 +49,7 @@ void ChatSilent(eng::Handle, const std::string&) {}
 // Speech bubbles are not drawn yet; the line goes to the log so it is not lost.
 void SpeechBubbleSay(eng::Handle, const std::string& text) { Log("Bubble: " + text); }
 void HpBarSetTarget(eng::Handle, double) {}
+// Banners are not drawn yet; the line goes to the log so it is not lost.
+void PopMissionCompleted(const Mission& mission) { Log("Banner: mission completed " + mission.title); }
 
 }  // namespace game
