@@ -14,7 +14,6 @@ using namespace eng::paint;
 namespace d = eng::draw;
 
 constexpr int kGreen = C(0x88, 0xAA, 0x00);
-constexpr int kGreenDark = C(0x4E, 0x66, 0x00);
 constexpr int kGold = C(255, 200, 40);
 constexpr int kGoldDark = C(210, 140, 20);
 constexpr int kGoldLight = C(255, 226, 110);

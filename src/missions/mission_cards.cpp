@@ -103,7 +103,7 @@ int WrappedLineCount(const std::string& text, double wrapWidth) {
     return lines;
 }
 
-// The drawing state a card leaves as it found it.
+// Colour, alpha and font as the card found them; the alignment back to left and top.
 struct TextState {
     eng::FontId font = d::GetFont();
     int color = d::GetColor();
@@ -196,9 +196,11 @@ void TaskItem::onDrawOverlay() {
     d::SetVAlign(eng::VAlign::Top);
     d::SetAlpha(1);
     d::SetColor(colour);
+    // The card's text scale, separation and wrap are for text of scale 1;
+    // the card font is drawn kFontScale times smaller to match.
     const double scale = card::kTextScale * mission_art::kFontScale;
-    const double sep = card::kLineSeparation * 0.6 / scale;  // 24.48 on screen
-    const double wrap = 220 / scale;
+    const double sep = card::kLineSeparation / mission_art::kFontScale;
+    const double wrap = card::kWrapWidth / mission_art::kFontScale;
     const std::string& s = text();
     draw_text_outline_ext(left + 5, top, s, kLineOutline, scale, sep, wrap);
     if (!textMeasured_) {

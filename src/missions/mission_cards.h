@@ -110,9 +110,11 @@ inline constexpr double kLineIndent = 42;       // task line x from the card's x
 inline constexpr double kCheckStart = 1.5, kCheckSettled = 0.65, kCheckStep = 0.1;
 inline constexpr int kHideAfterCheck = 150;     // counted down twice a frame
 inline constexpr double kHiddenGone = 380;      // past this a completed card is removed
+// Task text: scale, line separation and wrap width in unscaled text units
+// (on screen a line every 24.48 and a wrap at 220).
 inline constexpr double kTextScale = 0.6;
-inline constexpr double kLineSeparation = 68 * 0.6;  // unscaled text units
-inline constexpr double kWrapWidth = 220 / 0.6;      // unscaled text units
+inline constexpr double kLineSeparation = 68 * 0.6;
+inline constexpr double kWrapWidth = 220 / 0.6;
 inline constexpr int kLightUpFrames = 30;       // a changed task's line flashes
 }  // namespace card
 

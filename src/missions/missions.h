@@ -75,7 +75,7 @@ MissionRef MissionDailyRestart(const Mission& daily);
 // wait (0 to waitSeconds), on the engine clock in UTC.
 double MissionWaitElapsed(const Mission& mission);
 double MissionWaitSecondsLeft(const Mission& mission);
-// Reward as a file object, and back (false when the object is not one).
+// A reward as a file object: {type, value}.
 eng::Value RewardToJson(const RewardTest& reward);
 
 // ---- Progress from statistics ----

@@ -68,9 +68,6 @@ struct Game {
     }
 };
 
-// A mission of the list as a file object with the given members replaced.
-inline eng::Value Saved(const game::Mission& m) { return game::MissionToJson(m); }
-
 // Whole seconds of the fixed clock, as the waits read it.
 inline double Now() { return std::floor(eng::clock::UnixNow()); }
 
