@@ -42,7 +42,7 @@ public:
     std::string language = "en";
     StringTable strings;
     double reqStringKeys = -1;
-    Value missions = Value::array();
+    // The mission list itself lives with the missions (MissionsGet in missions/missions.h).
     bool showMission = true, showDailies = false;
     double tempLastBlock = 0;
     Value steamScores = Value::array();

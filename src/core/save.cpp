@@ -495,6 +495,8 @@ void DataLoad() {
     }
     SettingsUpdate();
     Up().unlocksCheckAll();
+    // After the language is applied: a mission made now takes its titles from it.
+    Up().missionsLoad();
 }
 
 Value SaveDataRecord() {
@@ -524,6 +526,20 @@ void DataSave() {
 }
 
 // --- Files ---
+
+void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& problems, std::string_view who) {
+    const std::string lead = std::string(who) + ": ";
+    const std::string kept = KeepBadCopy(file);
+    Log(lead + file + " is damaged; " + (kept.empty() ? "no copy could be kept" : "a copy is kept as " + kept));
+    size_t shown = 0;
+    for (const auto& p : problems) {
+        if (++shown > 10) {
+            Log(lead + "... and " + std::to_string(problems.size() - 10) + " more");
+            break;
+        }
+        Log(lead + p);
+    }
+}
 
 bool FileWrite(std::string_view path, const Value& text) {
     if (path.empty()) return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value.h"
 
@@ -40,6 +41,11 @@ void DataSave();
 eng::Value SaveDataRecord();
 
 // --- Files ---
+
+// Keeps a damaged file beside the original as file + ".YYYYMMDD-HHMMSS.NN.bad"
+// (the next write cannot lose it; the newest five stay) and logs why, each
+// line led by `who`: the first ten problems.
+void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& problems, std::string_view who);
 
 // Empty path: nothing. A value that is not text is refused with a log line.
 bool FileWrite(std::string_view path, const eng::Value& text);

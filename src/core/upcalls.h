@@ -50,6 +50,8 @@ struct Upcalls {
     void (*statsTotalSave)() = [] {};
     void (*runStatsInit)() = [] {};
     void (*statUpdateStrings)() = [] {};
+    // The saved missions, read with the rest of the saved data.
+    void (*missionsLoad)() = [] {};
 
     // Game states and the run.
     // Before the state changes: the pointer, the pause menu, the mission cards.

@@ -308,4 +308,35 @@ std::string StringLeadingZeroes(double n, int k) {
     return lead + ValueText(Value(n));
 }
 
+std::string string_upper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += c >= 'a' && c <= 'z' ? char(c - 32) : char(c);
+            ++i;
+            continue;
+        }
+        // Two-byte sequences cover every letter that needs changing.
+        if ((c & 0xE0) == 0xC0 && i + 1 < text.size() && (text[i + 1] & 0xC0) == 0x80) {
+            unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) cp -= 0x20;       // à..þ
+            else if (cp == 0xFF) cp = 0x178;                                  // ÿ
+            else if (cp >= 0x100 && cp <= 0x137 && (cp & 1)) cp -= 1;        // ā..ķ
+            else if (cp >= 0x139 && cp <= 0x148 && !(cp & 1)) cp -= 1;       // ĺ..ň
+            else if (cp >= 0x14A && cp <= 0x177 && (cp & 1)) cp -= 1;        // ŋ..ŷ
+            else if (cp >= 0x179 && cp <= 0x17E && !(cp & 1)) cp -= 1;       // ź..ž
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+            i += 2;
+            continue;
+        }
+        out += char(c);
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace game

@@ -222,6 +222,9 @@ std::string TimeFormat(double seconds);
 std::string ValueText(const Value& v);
 // n led by zeros up to k + 1 digits: (5, 2) gives "005".
 std::string StringLeadingZeroes(double n, int k);
+// Upper case for the languages the game ships: ASCII, Latin-1 and Latin
+// Extended-A letters (ä -> Ä, ė -> Ė, ß stays); other characters unchanged.
+std::string string_upper(std::string_view text);
 inline double RealFromBool(bool b) { return b ? 1 : 0; }
 inline bool BoolFromReal(double v) { return v == 1; }
 

@@ -93,6 +93,11 @@ double StatTotal(std::string_view key);
 double StatTotalSet(std::string_view key, double value, bool save = false);
 std::string StatEnemyDeathKey(const std::string& enemyId);
 void Achieve(const std::string& achievementId);
+// Ownership: marks the item owned and stores its unlock mark (with a save);
+// `pop` queues its unlock banner, `markUnread` counts it as an unread unlock.
+void ItemUnlock(const std::string& id, bool pop = false, bool markUnread = false);
+// "vampireSet", "spaceSet" (with banners) and "winter" (without); other ids nothing.
+void ItemUnlockSet(const std::string& set);
 // Experience for a kill or a picked piece (times the wave's ratio; the run
 // store counts it twice): levels up at the thresholds. False when the player
 // is dead or maxed out (the stores are credited all the same).

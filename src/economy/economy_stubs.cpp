@@ -184,6 +184,9 @@ bool ItemEquip(Character& c, const eng::Value& item, bool preview, bool) {
 }
 
 void Achieve(const std::string&) {}
+// Ownership is not kept yet; a granted item is at least on record in the log.
+void ItemUnlock(const std::string& id, bool, bool) { Log("ItemUnlock: " + id + " (ownership not kept yet)"); }
+void ItemUnlockSet(const std::string& set) { Log("ItemUnlockSet: " + set + " (ownership not kept yet)"); }
 
 // ---- What the player entity asks ----
 

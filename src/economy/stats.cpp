@@ -9,6 +9,7 @@
 #include "economy/economy.h"
 #include "engine/files.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "ui/ui.h"
 #include "view/view.h"
@@ -118,6 +119,7 @@ void StatChange(std::string_view key, double amount) {
         StatUpdateStrings();
         if (run > 3) PayZonesSetPoint(true);
     }
+    MissionsUpdateWithChange(key, amount);
 }
 
 void StatInc(std::string_view key) { StatChange(key, 1); }

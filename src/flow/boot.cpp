@@ -117,6 +117,7 @@ void InstallUpcalls() {
     u.statsTotalSave = StatsTotalSave;
     u.runStatsInit = RunStatsInit;
     u.statUpdateStrings = StatUpdateStrings;
+    u.missionsLoad = MissionsLoadSaved;
 
     u.stateChanging = StateChanging;
     u.runningChanged = RunningChanged;
@@ -149,7 +150,8 @@ void BootGame(eng::World& world) {
                         if (!ConfigExists()) w.create<Config>(0, 0);
                     }});
     world.addScene({"RoomMain", 1280, 720, nullptr});
-    world.addScene({"RoomGame", 5120, 4096, nullptr});
+    // The game scene places the stack of mission cards.
+    world.addScene({"RoomGame", 5120, 4096, [](eng::World&) { MissionControlPlace(); }});
     world.gotoSceneNow("RoomSplash");
 }
 

@@ -10,6 +10,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "ui/ui.h"
 #include "view/view.h"
@@ -272,6 +273,63 @@ void DumpHud(eng::World& w, Value& out) {
     out["infoStrip"] = strip;
 }
 
+// The missions with their tasks, the daily chain, and the mission cards on screen.
+void DumpMissions(eng::World& w, Value& out) {
+    Value list = Value::array();
+    for (const MissionRef& m : MissionsGet()) {
+        Value v = Value::record();
+        v["id"] = m->ID;
+        v["title"] = m->title;
+        v["state"] = m->state;
+        v["index"] = m->index;
+        v["completed"] = m->completed;
+        v["total"] = m->total;
+        Value tasks = Value::array();
+        for (const StatTask& t : m->tasks) {
+            tasks.push(Value::record({{"key", t.key}, {"value", t.value}, {"goal", t.goal}, {"state", t.state}}));
+        }
+        v["tasks"] = tasks;
+        Value rewards = Value::array();
+        for (const RewardTest& r : m->rewards) rewards.push(RewardToJson(r));
+        v["rewards"] = rewards;
+        if (m->state == kMissionWaiting) v["secondsLeft"] = MissionWaitSecondsLeft(*m);
+        list.push(v);
+    }
+    out["missions"] = list;
+    if (MissionRef d = MissionById("mDaily")) {
+        Value v = Value::record();
+        v["index"] = d->index;
+        v["day"] = d->index + 1;
+        v["state"] = d->state;
+        v["secondsLeft"] = d->state == kMissionWaiting ? MissionWaitSecondsLeft(*d) : 0.0;
+        out["dailyChain"] = v;
+    } else {
+        out["dailyChain"] = Value::null();
+    }
+    Value cards = Value::array();
+    w.each<MissionItem>([&](MissionItem& c) {
+        Value v = Value::record();
+        v["id"] = c.mission ? c.mission->ID : std::string();
+        v["x"] = c.x;
+        v["y"] = c.y;
+        v["xOff"] = c.xOff;
+        v["expanded"] = c.expanded;
+        v["completed"] = c.completed;
+        v["checkInPlace"] = c.checkInPlace;
+        v["hide"] = c.hide;
+        v["hideIn"] = c.hideIn;
+        v["contentHeight"] = c.contentHeight;
+        int lines = 0;
+        for (eng::Handle h : c.items)
+            if (TaskItem* t = w.get<TaskItem>(h)) lines += t->visible;
+        v["linesShown"] = lines;
+        cards.push(v);
+    });
+    Value stack = Value::null();
+    if (MissionControl* s = w.first<MissionControl>()) stack = Value::record({{"xOff", s->xOff}, {"hide", s->hide}});
+    out["missionCards"] = Value::record({{"stack", stack}, {"cards", cards}});
+}
+
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -365,6 +423,7 @@ Value DumpState(eng::World& world) {
     out["portal"] = ZubrixDump();
     DumpHud(world, out);
     DumpUi(world, out);
+    DumpMissions(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

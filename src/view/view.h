@@ -19,6 +19,7 @@
 namespace game {
 
 class Character;
+struct Mission;
 
 // Camera
 // The wardrobe's coin background behind the camera view (on for context 3).
@@ -104,5 +105,8 @@ HpBar* ShowHpBar(Character& c);
 void HpBarSetTarget(eng::Handle bar, double hp);
 // The bar slides out and goes.
 void HpBarHide(eng::Handle bar);
+
+// One top banner per reward of a completed mission, queued in reward order.
+void PopMissionCompleted(const Mission& mission);
 
 }  // namespace game

@@ -323,8 +323,10 @@ TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
     auto log = LogOf(DumpOf(dir + "/full.json"));
     EXPECT_TRUE(Has(log, "survivor.json is damaged and no copy could be kept")) << o.output;
     EXPECT_TRUE(Has(log, "not written over"));
+    // Nothing but the save and the missions file, which is small enough to fit.
     for (const auto& e : std::filesystem::directory_iterator(dir + "/full"))
-        EXPECT_EQ(e.path().filename(), "survivor.json") << "left behind: " << e.path();
+        EXPECT_TRUE(e.path().filename() == "survivor.json" || e.path().filename() == "missions.json")
+            << "left behind: " << e.path();
 }
 
 // A number past the double range costs its key only; a temporary save left by
