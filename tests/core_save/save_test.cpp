@@ -50,7 +50,7 @@ TEST(SaveData, SettingsStatsAndUnlocksSurviveARestart) {
         c.statsTotal["coins"] = 1234;
         c.statsBest["enemiesKilled"] = 77;
         c.unlocks["itemHatCap"] = 3;
-        c.inventories[0]["slotHead"] = "itemHatCap";
+        c.inventories[0]["slotHead"] = "tophat";
         game::CfgSave();
         h.step(1);
         EXPECT_FALSE(c.saveNeeded);
@@ -71,7 +71,7 @@ TEST(SaveData, SettingsStatsAndUnlocksSurviveARestart) {
     EXPECT_EQ(game::Cfg("cfgLanguage").str(), "de");
     EXPECT_TRUE(game::Cfg("cfgShowBlood").truthy());
     EXPECT_EQ(c.unlocks.get("itemHatCap").num(), 3);
-    EXPECT_EQ(c.inventories[0].get("slotHead").str(), "itemHatCap");
+    EXPECT_EQ(c.inventories[0].get("slotHead").str(), "tophat");
     // Statistics come back into keys the stores hold.
     c.statsTotal["coins"] = 0;
     c.statsBest["enemiesKilled"] = 0;
@@ -179,7 +179,7 @@ TEST(SaveData, WrongTypedValuesAreSkippedAndTheRestIsTaken) {
         "cfg": {"cfgMusicLevel": "loud", "cfgSoundLevel": 0.2, "cfgFirstRun": false,
                 "cfgLanguage": ["de"], "cfgLastAdTime": 45000.5, "cfgScreenShake": {"on": true}},
         "stats": {"total": [1, 2], "best": {"enemiesKilled": 12, "kills": "many"}},
-        "inventories": [{"slotHead": 5, "slotPants": "itemPantsJeans"}, "nope"],
+        "inventories": [{"slotHead": 5, "slotPants": "kingsCloak"}, "nope"],
         "unlocks": {"itemHatCap": 1, "itemBad": "yes", "itemBought": 3}
     })");
     auto& c = game::config();
@@ -190,7 +190,7 @@ TEST(SaveData, WrongTypedValuesAreSkippedAndTheRestIsTaken) {
     EXPECT_DOUBLE_EQ(Num("cfgLastAdTime"), 45000.5);
     EXPECT_TRUE(game::Cfg("cfgScreenShake").isUndefined());
     EXPECT_EQ(c.inventories[0].get("slotHead").str(), "itemNone");
-    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "itemPantsJeans");
+    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "kingsCloak");
     EXPECT_EQ(c.inventories[1].get("slotPants").str(), "itemNone");
     EXPECT_EQ(c.unlocks.get("itemHatCap").num(), 1);
     EXPECT_EQ(c.unlocks.get("itemBought").num(), 3);
