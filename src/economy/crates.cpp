@@ -136,8 +136,12 @@ void Box::onStep() {
             depth = -10000 - basey + 35;
             bounce = MiscExists() ? misc().boxBounce : 0;
             if (squished) {
+                // Twelve steps of 0.05 from 0.6; float drift must not add a thirteenth.
                 squish = reach(squish, 0, 0.05);
-                if (squish == 0) squished = false;
+                if (squish < 1e-9) {
+                    squish = 0;
+                    squished = false;
+                }
             }
         }
     } else {

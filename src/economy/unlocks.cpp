@@ -170,7 +170,6 @@ bool ItemIsUnlockedById(const std::string& id) { return ItemUnlockMark(id) > 0; 
 
 bool ItemIsOwned(const Value& item) {
     if (!item.isRecord()) return false;
-    if (ConfigExists() && config().unlockAll) return true;
     if (ItemIsUnlockedById(item.get("itemId").str())) return true;
     return item.get("itemPrice").isNumber() && item.get("itemPrice").num() == 0 && !ItemIsLocked(item);
 }
