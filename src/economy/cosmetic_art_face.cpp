@@ -17,8 +17,8 @@ constexpr int kWhite = C(255, 255, 255), kBlack = C(40, 34, 42), kGold = C(255, 
 
 // Points along the collar line under the chin, t from 0 (nape) to 1 (throat).
 void CollarPoint(double t, double& x, double& y) {
-    x = -14 + 58 * t;
-    y = -6 + 22 * std::sin(t * kPi * 0.85);
+    x = -16 + 56 * t;
+    y = -2 + 20 * std::sin(t * kPi * 0.85);
 }
 
 // ---- Neck ----
@@ -148,11 +148,18 @@ void Camera(int) {
 }
 
 void WhiteBeard(int) {
-    for (auto [x, y, r] : {std::tuple{10.0, 4.0, 9.0}, {22.0, 10.0, 10.0}, {36.0, 8.0, 10.0}, {46.0, 0.0, 8.0},
-                            {16.0, 18.0, 9.0}, {30.0, 22.0, 10.0}, {24.0, 32.0, 8.0}})
-        OCircle(x, y, r, C(248, 248, 250));
-    Fill(C(220, 222, 230));
-    for (auto [x, y] : {std::pair{16.0, 6.0}, {32.0, 12.0}, {24.0, 24.0}}) Ring(x, y, 3, 1.2);
+    const int beard = C(248, 248, 250), shade = C(214, 218, 228);
+    OPoly({6, 0, 30, 4, 50, -2, 52, 14, 40, 38, 26, 48, 12, 38, 4, 18}, beard);
+    for (auto [x, y, r] : {std::tuple{8.0, 14.0, 7.0}, {48.0, 12.0, 7.0}, {16.0, 32.0, 7.0}, {38.0, 32.0, 7.0},
+                            {27.0, 44.0, 7.0}})
+        OCircle(x, y, r, beard);
+    Fill(beard);
+    Poly({6, 0, 30, 4, 50, -2, 52, 14, 40, 38, 26, 48, 12, 38, 4, 18});
+    Fill(shade);
+    for (auto [x, y] : {std::pair{18.0, 16.0}, {34.0, 18.0}, {26.0, 30.0}}) Ring(x, y, 3.5, 1.5);
+    // The moustache part under the snout.
+    OEllipse(20, 4, 10, 5, beard);
+    OEllipse(36, 4, 10, 5, beard);
 }
 
 void GoldChain(int) {

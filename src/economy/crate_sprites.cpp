@@ -58,12 +58,16 @@ void NadeIcon() {
 }
 void MagnetIcon() {
     using namespace art;
-    ArcBand(0, -1, 5, 12, 180, 360, eng::paint::kRim);
-    ArcBand(0, -1, 6.5, 10.5, 180, 360, C(220, 50, 50));
-    ORect(-12, -11, -5, -1, C(220, 50, 50));
-    ORect(5, -11, 12, -1, C(220, 50, 50));
-    ORect(-12, -14, -5, -10, C(220, 224, 232));
-    ORect(5, -14, 12, -10, C(220, 224, 232));
+    const int red = C(220, 50, 50), steel = C(200, 206, 216);
+    ORect(-12, -12, -5, 0, red);
+    ORect(5, -12, 12, 0, red);
+    ArcBand(0, 0, 4, 13, 180, 360, eng::paint::kRim);
+    ArcBand(0, 0, 6.5, 10.5, 180, 360, red);
+    Fill(red);
+    Rect(-10.5, -10, -6.5, 1);
+    Rect(6.5, -10, 10.5, 1);
+    ORect(-12, -15, -5, -11, steel);
+    ORect(5, -15, 12, -11, steel);
 }
 void HeartIcon() {
     using namespace art;

@@ -26,12 +26,14 @@ void RunStatsInit();
 void StatUpdateStrings();
 void UpgradesInit();
 void GrantUpgradePoint(int n);
-// Tests every unlock condition after the save is loaded.
+// After the save is loaded: the lock sweep with the loaded statistics, then
+// the outfit and weapon counts from the loaded marks.
 void UnlocksCheckAll();
 // Sets "statXpLevel" from the total experience and writes the totals.
 void StatsTotalSave();
 // Save loading: the saved `stats` object and `inventories` array (already type-checked).
 void StatsLoad(const eng::Value& stats);
+// Players 0 and 1 get every slot; an id that does not fit its slot is dropped.
 void InventoryLoad(const eng::Value& inventories);
 
 // Drops, pay zones, shop stands and skills, as the ground layer and the characters use them.
