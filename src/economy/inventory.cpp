@@ -17,6 +17,13 @@ namespace game {
 
 namespace {
 
+bool IsItemSlot(std::string_view slot) {
+    for (const char* s : {"slotHead", "slotGlasses", "slotNeck", "slotPants", "slotWeapon", "invSlotWeaponAlt",
+                          "invSlotNade"})
+        if (slot == s) return true;
+    return false;
+}
+
 bool IsSkillSlot(std::string_view slot) {
     return slot == "invSkill1" || slot == "invPassive1" || slot == "invPassive2" || slot == "invPassive3";
 }
@@ -111,10 +118,13 @@ bool ItemEquip(Character& c, const Value& item, bool preview, bool save) {
     if (!item.isRecord() || !item.get("itemSLot").isString()) return false;
     const std::string slot = item.get("itemSLot").str();
     const std::string id = item.get("itemId").str();
+    // A record that names no slot of the inventory cannot be worn or saved.
+    if (!IsItemSlot(slot) && !IsSkillSlot(slot)) return false;
     if (id == "itemNone") {
         InventoryUnequipSlot(c, slot);
         return false;
     }
+    if (!IsItemSlot(slot)) return false;
     Player* p = AsPlayer(c);
     if (!preview && p) {
         p->inventory[slot] = item.clone();

@@ -104,6 +104,9 @@ TEST(Equip, APlayersChoiceGoesToTheLiveSlotTheRunStoreAndTheSave) {
     EXPECT_EQ(game::camera().gui.get("wpnDamage").num(), 18);
     EXPECT_FALSE(game::ItemEquip(*p, Value()));
     EXPECT_FALSE(game::ItemEquip(*p, Value::record({{"itemId", "x"}})));
+    EXPECT_FALSE(game::ItemEquip(*p, Value::record({{"itemId", "x"}, {"itemSLot", "slotTail"}})));
+    EXPECT_FALSE(p->inventory.has("slotTail"));
+    EXPECT_FALSE(game::config().inventories[0].has("slotTail"));
 }
 
 TEST(Equip, SkillSlotsHoldTheSkillIdText) {
