@@ -48,8 +48,6 @@ void RigDressUp(Character& c, eng::SpriteId hat = -1, eng::SpriteId pants = -1, 
                 eng::SpriteId glasses = -1);
 void RigDressUpForHalloween(Character& c);
 void RigDressUpOutfit(Character& c, const std::string& name);
-// The outfit the hero wears until the item catalogue dresses it.
-void RigDressPlaceholderOutfit(Character& c);
 void RigUpdateBakeryId(Character& c);
 // "-none" for -1, else "-" and the sprite's name.
 std::string RigSpriteName(eng::SpriteId sprite);
@@ -62,12 +60,11 @@ void BakeInvalidate(Character& c);
 
 // ---- Sprites (rig_sprites.cpp) ----
 
-// The pig's parts, the outfit placeholders, the level-up and death backdrops,
-// the touch stick and the pointers; made once.
+// The pig's parts, the level-up and death backdrops, the touch stick and the
+// pointers; made once. The outfit art belongs to the item catalogue.
 void RigSpritesInit();
 struct RigSpriteIds {
     eng::SpriteId body = -1, eye = -1, leg = -1, ear = -1, gorpel = -1;
-    eng::SpriteId hatCap = -1, pantsShorts = -1, neckScarf = -1, glassesShades = -1;
     eng::SpriteId lvlUpBg = -1, deadBg = -1, joystick = -1, handPoint = -1, cursor = -1;
 };
 const RigSpriteIds& RigSprites();

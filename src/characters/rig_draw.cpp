@@ -126,27 +126,6 @@ void RigDressUpOutfit(Character& c, const std::string& name) {
     if (!hat.isUndefined()) ItemEquip(c, hat, true, false);
 }
 
-void RigDressPlaceholderOutfit(Character& c) {
-    const RigSpriteIds& s = RigSprites();
-    c.earSprite = s.ear;
-    c.hatSprite = s.hatCap;
-    c.hatDepth = 0;
-    c.hatWiggle = 1;
-    c.hatAnim = 0;
-    c.hatHasAnim = false;
-    c.hasHat = true;
-    c.pantsSprite = s.pantsShorts;
-    c.hasPants = true;
-    c.neckSprite = s.neckScarf;
-    c.neckDepth = 0;
-    c.neckAnim = 0;
-    c.hasNeck = true;
-    c.glassSprite = s.glassesShades;
-    c.glassDepth = 0;
-    c.hasGlasses = true;
-    RigUpdateOutfit(c);
-}
-
 std::string RigSpriteName(eng::SpriteId sprite) {
     if (sprite == -1) return "-none";
     return "-" + std::string(eng::SpriteName(sprite));

@@ -1,6 +1,6 @@
 // The pig drawn procedurally: body, legs, ears, eyes and snout as separate
-// part sprites, the outfit placeholders, the level-up and death backdrops, the
-// touch stick and the pointers.
+// part sprites, the level-up and death backdrops, the touch stick and the
+// pointers.
 //
 // Part anchors come from the posing: with the body's centre at (0, 0) and the
 // pig facing right, the feet sit 36 px below, the ears 36 px up, the eyes at
@@ -27,27 +27,6 @@ const int kPinkLight = MakeColor(255, 204, 214);
 const int kPinkDark = MakeColor(234, 112, 144);
 const int kHoof = MakeColor(112, 62, 72);
 const int kEye = MakeColor(40, 24, 36);
-
-// The part of an ellipse below the line y = cut, as a convex polygon.
-std::vector<double> EllipseBelow(double cx, double cy, double rx, double ry, double cut) {
-    std::vector<double> xy;
-    for (int i = 0; i <= 32; ++i) {
-        double a = kPi * i / 32.0;  // 0..pi: right, bottom, left
-        double px = cx + rx * std::cos(a), py = cy + ry * std::sin(a);
-        if (py < cut) continue;
-        xy.push_back(px);
-        xy.push_back(py);
-    }
-    // Close along the cut line.
-    double dy = (cut - cy) / ry;
-    if (std::abs(dy) < 1) {
-        double dx = rx * std::sqrt(1 - dy * dy);
-        xy.push_back(cx - dx);
-        xy.push_back(cut);
-        xy.insert(xy.begin(), {cx + dx, cut});
-    }
-    return xy;
-}
 
 // The body: a round belly with the head bulging up and forward.
 constexpr int kBodyW = 132, kBodyH = 116;
@@ -125,90 +104,6 @@ void PaintGorpel(int) {
     Fill(kOutline);
     draw::Ellipse(8, 8, 13, 16);
     draw::Ellipse(17, 8, 22, 16);
-}
-
-// Outfit placeholders share the body's frame and origin (hat, pants, neck)
-// or sit on the eye line (glasses).
-constexpr int kOutfitW = 140, kOutfitH = 140;
-constexpr double kOutfitOx = 70, kOutfitOy = 84;
-
-void PaintCap(int) {
-    const double ox = kOutfitOx, oy = kOutfitOy;
-    const int red = MakeColor(226, 56, 62), redDark = MakeColor(168, 32, 44);
-    // A low dome over the crown, so both ears still stand up past it.
-    auto dome = [&](double rx, double ry, double cy) {
-        std::vector<double> xy;
-        for (int i = 0; i <= 24; ++i) {
-            double a = kPi * i / 24.0;
-            xy.push_back(ox + 14 + rx * std::cos(a));
-            xy.push_back(oy + cy - ry * std::sin(a));
-        }
-        draw::Polygon(xy);
-    };
-    // Visor, forward.
-    Fill(kOutline);
-    EllipseAt(ox + 40, oy - 39, 18, 6.5);
-    Fill(redDark);
-    EllipseAt(ox + 40, oy - 39, 15, 4);
-    Fill(kOutline);
-    dome(28, 17, -38);
-    Fill(red);
-    dome(25, 14, -40);
-    ShineEllipse(ox + 6, oy - 48, 8, 3.5, 0.3);
-    Fill(redDark);
-    draw::Rect(ox - 11, oy - 43, ox + 39, oy - 38);
-    Fill(kOutline);
-    draw::Circle(ox + 14, oy - 55, 3.5);
-    Fill(MakeColor(255, 236, 120));
-    draw::Circle(ox + 14, oy - 55, 2);
-}
-
-void PaintShorts(int) {
-    const double ox = kOutfitOx, oy = kOutfitOy;
-    BodyShape s;
-    const int denim = MakeColor(66, 112, 206), denimDark = MakeColor(44, 76, 150);
-    Fill(kOutline);
-    draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx + 3, s.bry + 3, oy + 9));
-    Fill(denim);
-    draw::Polygon(EllipseBelow(ox + s.bx, oy + s.by, s.brx, s.bry, oy + 12));
-    // Waistband, a seam and a button.
-    Fill(denimDark);
-    draw::Line(ox - 44, oy + 13, ox + 32, oy + 13, 3);
-    draw::Line(ox - 6, oy + 16, ox - 6, oy + 42, 2);
-    Fill(MakeColor(255, 214, 90));
-    draw::Circle(ox - 6, oy + 17, 2.5);
-}
-
-void PaintScarf(int) {
-    const double ox = kOutfitOx, oy = kOutfitOy;
-    const int red = MakeColor(232, 74, 60), dots = MakeColor(255, 240, 200);
-    Fill(kOutline);
-    draw::Line(ox - 20, oy - 2, ox + 8, oy + 8, 14);
-    draw::Line(ox + 8, oy + 8, ox + 36, oy + 2, 14);
-    draw::Triangle(ox - 22, oy - 4, ox - 2, oy + 4, ox - 18, oy + 30);
-    Fill(red);
-    draw::Line(ox - 18, oy - 2, ox + 8, oy + 7, 9);
-    draw::Line(ox + 8, oy + 7, ox + 33, oy + 2, 9);
-    draw::Triangle(ox - 19, oy - 1, ox - 5, oy + 5, ox - 16, oy + 25);
-    Fill(dots);
-    for (double t : {-12.0, 2.0, 16.0, 28.0}) draw::Circle(ox + t, oy + 4 + (t < 8 ? (t + 18) * 0.12 : (36 - t) * 0.12), 1.6);
-    draw::Circle(ox - 14, oy + 12, 1.6);
-}
-
-constexpr int kShadesW = 56, kShadesH = 24;
-void PaintShades(int) {
-    // Round specs with clear lenses: the eyes still show through.
-    for (double cx : {15.5, 40.5}) {
-        Fill(MakeColor(150, 210, 255), 0.3);
-        draw::Circle(cx, 12, 9);
-        Fill(kOutline);
-        for (double r = 9; r <= 11.5; r += 0.5) draw::Circle(cx, 12, r, true);
-        Fill(MakeColor(255, 255, 255), 0.7);
-        draw::Line(cx - 5, 10, cx - 2, 6, 2);
-    }
-    Fill(kOutline);
-    draw::Line(26, 10, 30, 10, 3);
-    draw::SetAlpha(1);
 }
 
 // Backdrops: rays turning behind the hero.
@@ -295,10 +190,6 @@ void RigSpritesInit() {
     s.ear = Add("sprite_char_ear_1", 30, 40, 15, 32, PaintEar);
     s.eye = Add("sprite_char_eye_1", 14, 18, 7, 9, PaintEye);
     s.gorpel = Add("sprite_char_gorpel_1", 30, 24, 13, 12, PaintGorpel);
-    s.hatCap = Add("sprite_outfit_cap", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintCap);
-    s.pantsShorts = Add("sprite_outfit_overalls", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintShorts);
-    s.neckScarf = Add("sprite_outfit_bandana", kOutfitW, kOutfitH, kOutfitOx, kOutfitOy, PaintScarf);
-    s.glassesShades = Add("sprite_outfit_shades", kShadesW, kShadesH, 28, 12, PaintShades);
     s.lvlUpBg = Add("sprite_lvl_up_bg", 256, 256, 128, 128, PaintLevelUpBg);
     s.deadBg = Add("sprite_dead_bg", 256, 256, 128, 128, PaintDeadBg);
     s.joystick = Add("sprite_joystick", 220, 220, 110, 110, PaintJoystick, 2);

@@ -4,7 +4,9 @@
 // crates and pay zones, skills and achievements.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "economy/items.h"  // the item catalogue, locks, purchases, inventories
 #include "economy/stats.h"  // the statistic stores and wallets
 #include "economy/upgrades.h"  // the in-run upgrade table and its rules
 #include "engine/draw.h"
@@ -32,12 +34,14 @@ void UpgradesInit();
 // countdown to the offer instead).
 void GrantUpgradePoint(int n);
 void GrantUpgradePoint(int n, bool quiet);
-// Tests every unlock condition after the save is loaded.
+// After the save is loaded: the lock sweep with the loaded statistics, then
+// the outfit and weapon counts from the loaded marks.
 void UnlocksCheckAll();
 // Sets "statXpLevel" from the total experience and writes the totals.
 void StatsTotalSave();
 // Save loading: the saved `stats` object and `inventories` array (already type-checked).
 void StatsLoad(const eng::Value& stats);
+// Players 0 and 1 get every slot; an id that does not fit its slot is dropped.
 void InventoryLoad(const eng::Value& inventories);
 
 // Drops, pay zones, shop stands and skills, as the ground layer and the characters use them.
@@ -47,6 +51,8 @@ void StatHpChange(Player& p, double d);
 std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot);
 // The skill record of the id, or undefined.
 eng::Value SkillById(const std::string& id);
+// Puts a skill into a skill slot (live and saved) and rebuilds the buffs.
+void SkillEquip(Character& c, const std::string& slot, const eng::Value& skill);
 
 // The ground layer's share of drops, crates, pay zones and shop stands.
 // Steps the drop list (check frames also test visibility and pick-ups).
@@ -61,24 +67,8 @@ void DrawShopStands();
 // Ground marks and shadows of landed crates.
 void DrawCratesGround(bool shadows);
 
-// The item catalogue, upgrades and statistics, as weapons and hits use them.
-// Item catalogue: records are keyed maps registered by id.
-eng::Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
-                      const std::string& biome, double price, double depth);
-// The catalogue's own record (not a copy), or undefined.
-eng::Value ItemGetById(const std::string& id);
-// A numbered property; 0 with a log line when the record or the property is missing.
-double ItemProp(const eng::Value& item, int property);
-void ItemAddProperty(eng::Value& item, int property, eng::Value value);
-void ItemAddBuff(eng::Value& item, const std::string& buffKey, double value);
-void ItemSetLevels(eng::Value& item, double minLevel, double maxLevel = 999999, double boost = 0);
-eng::Value ItemSetIcon(eng::Value& item, const std::string& sprite, int frame = 0, double scale = 1);
-eng::Value ItemCreateUnlockCondition(const std::string& stat, double value, int source = 0);
-eng::Value ItemSetUnlockCondition(eng::Value& item, const eng::Value& condition, int lockStats = 0);
-// Puts the record into its slot on the character (weapon slots set up the weapon).
-bool ItemEquip(Character& c, const eng::Value& item, bool preview = false, bool save = true);
-// Buys an item for good (free: without taking coins); false when the wallet is short.
-bool GlobalShopBuyItem(const eng::Value& item, bool free);
+// The upgrades and statistics, as weapons and hits use them (the item
+// catalogue is in economy/items.h).
 
 // In-run upgrades: the value (a percent for the chance upgrades), and v scaled by an upgrade.
 double UpgradeGetValue(std::string_view id, bool noDemo = false);
@@ -93,11 +83,6 @@ double StatTotal(std::string_view key);
 double StatTotalSet(std::string_view key, double value, bool save = false);
 std::string StatEnemyDeathKey(const std::string& enemyId);
 void Achieve(const std::string& achievementId);
-// Ownership: marks the item owned and stores its unlock mark (with a save);
-// `pop` queues its unlock banner, `markUnread` counts it as an unread unlock.
-void ItemUnlock(const std::string& id, bool pop = false, bool markUnread = false);
-// "vampireSet", "spaceSet" (with banners) and "winter" (without); other ids nothing.
-void ItemUnlockSet(const std::string& set);
 // Experience for a kill or a picked piece (times the wave's ratio; the run
 // store counts it twice): levels up at the thresholds. False when the player
 // is dead or maxed out (the stores are credited all the same).
@@ -163,6 +148,27 @@ void DropBox(const eng::Value& kind);
 bool PlayerNeedsHelp();
 // The hint hand of every crate (only crates of `crateId` when given).
 void CratesSetPoint(bool on, std::string_view crateId = {});
+// The crate share of the pick-ups: opens every active landed crate within 0.75
+// of the player's pick-up range of its ground position.
+void PlayerPickUpCrates(Player& p);
+// The crate share of the death drops: from the second wave on, at the crate
+// chance (the crates upgrade plus the enemy's bonus), a crate of the enemy's
+// fixed kind or a chosen one. True when the chance came up (no coin then).
+bool CrateDropOnDeath(Character& enemy);
+// Crates of the kind in view and not vanishing.
+int BoxesInView(std::string_view kind);
+// The crates on the field, for the state dump and tests.
+struct CrateView {
+    std::string kind;
+    double x = 0, y = 0;
+    bool landed = false, opened = false, vanishing = false, point = false;
+    int timeout = 0;
+};
+std::vector<CrateView> CratesOnField();
+// What the crates ask of the drops: every ground drop flies to the picker,
+// and a coin gain shown as a floating number.
+void PlayerMagnetDrops(Player& picker);
+eng::Handle PopCoins(double x, double y, double n);
 // Outfit flags from the rig's sprites and depths.
 void RigUpdateOutfit(Character& c);
 

@@ -66,6 +66,12 @@ void PolyOutline(const double* xy, int n, Col c) {
 
 }  // namespace
 
+int MergeColor(int a, int b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return MakeColor(mix(ColorR(a), ColorR(b)), mix(ColorG(a), ColorG(b)), mix(ColorB(a), ColorB(b)));
+}
+
 namespace draw {
 
 void SetColor(int color) { G().st.color = color & 0xFFFFFF; }

@@ -16,6 +16,7 @@ inline constexpr int MakeColor(int r, int g, int b) { return (b << 16) | (g << 8
 inline constexpr int ColorR(int c) { return c & 255; }
 inline constexpr int ColorG(int c) { return (c >> 8) & 255; }
 inline constexpr int ColorB(int c) { return (c >> 16) & 255; }
+int MergeColor(int a, int b, double t);  // t = 0 gives a, 1 gives b
 
 inline constexpr int c_white = 0xFFFFFF;
 inline constexpr int c_black = 0x000000;

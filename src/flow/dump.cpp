@@ -9,6 +9,7 @@
 #include "characters/characters.h"
 #include "combat/combat.h"
 #include "core/core.h"
+#include "economy/economy.h"
 #include "engine/world.h"
 #include "missions/missions.h"
 #include "online/online.h"
@@ -86,6 +87,33 @@ void DumpCombat(eng::World& world, Value& out) {
     out["projectiles"] = world.count<Projectile>();
 }
 
+// The wallet, what the player owns (id to its unlock mark, 0 for a free
+// item; enemy-only weapons left out), and the crates on the field.
+void DumpEconomy(Value& out) {
+    Value coins = Value::record();
+    coins["total"] = StatTotal("coins");
+    coins["run"] = StatRun("coins");
+    out["coins"] = coins;
+    Value owned = Value::record();
+    if (ConfigExists())
+        for (const Value& item : config().items.arr())
+            if (item.get("itemBiome").str() != "none" && ItemIsOwned(item))
+                owned[item.get("itemId").str()] = ItemUnlockMark(item.get("itemId").str());
+    out["owned"] = owned;
+    Value crates = Value::array();
+    for (const CrateView& c : CratesOnField()) {
+        Value v = Value::record();
+        v["kind"] = c.kind;
+        v["x"] = c.x;
+        v["y"] = c.y;
+        v["state"] = c.opened ? "opened" : c.vanishing ? "vanishing" : c.landed ? "landed" : "falling";
+        v["point"] = c.point;
+        v["timeout"] = c.timeout;
+        crates.push(v);
+    }
+    out["crates"] = crates;
+}
+
 // The players and the touch joystick.
 void DumpPlayers(eng::World& w, Value& out) {
     Value list = Value::array();
@@ -119,6 +147,10 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
         v["hasGlasses"] = p.hasGlasses;
+        Value slots = Value::record();
+        if (ConfigExists())
+            for (const auto& slot : config().invSlots) slots[slot] = ItemIdInSlotOfChar(p, slot);
+        v["slots"] = slots;
         list.push(v);
     });
     out["players"] = list;
@@ -424,6 +456,7 @@ Value DumpState(eng::World& world) {
     DumpHud(world, out);
     DumpUi(world, out);
     DumpMissions(world, out);
+    DumpEconomy(out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

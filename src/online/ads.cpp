@@ -105,7 +105,8 @@ void Pay(const std::string& intent, const eng::Value& arg) {
         GameStart(GameModsForMode(game().mods.get("mId").strOr(game().MID)));
     } else if (intent == "item") {
         if (!arg.isRecord()) return;
-        GlobalShopBuyItem(arg, true);
+        eng::Value item = arg;  // records share their contents: the catalogue's own
+        GlobalShopBuyItem(item, true);
         WidgetItemsShowBought(arg);
         w.each<Player>([&](Player& p) { ItemEquip(p, arg); });
     }

@@ -323,10 +323,12 @@ TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
     auto log = LogOf(DumpOf(dir + "/full.json"));
     EXPECT_TRUE(Has(log, "survivor.json is damaged and no copy could be kept")) << o.output;
     EXPECT_TRUE(Has(log, "not written over"));
-    // Nothing but the save and the missions file, which is small enough to fit.
-    for (const auto& e : std::filesystem::directory_iterator(dir + "/full"))
-        EXPECT_TRUE(e.path().filename() == "survivor.json" || e.path().filename() == "missions.json")
+    // Nothing but the save and the small missions and item-info files, which fit.
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/full")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "survivor.json" || name == "missions.json" || name == "items.json")
             << "left behind: " << e.path();
+    }
 }
 
 // A number past the double range costs its key only; a temporary save left by

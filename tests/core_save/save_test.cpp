@@ -72,7 +72,7 @@ TEST(SaveData, SettingsStatsAndUnlocksSurviveARestart) {
         c.statsTotal["coins"] = 1234;
         c.statsBest["enemiesKilled"] = 77;
         c.unlocks["itemHatCap"] = 3;
-        c.inventories[0]["slotHead"] = "itemHatCap";
+        c.inventories[0]["slotHead"] = "tophat";
         game::CfgSave();
         h.step(1);
         EXPECT_FALSE(c.saveNeeded);
@@ -93,7 +93,7 @@ TEST(SaveData, SettingsStatsAndUnlocksSurviveARestart) {
     EXPECT_EQ(game::Cfg("cfgLanguage").str(), "de");
     EXPECT_TRUE(game::Cfg("cfgShowBlood").truthy());
     EXPECT_EQ(c.unlocks.get("itemHatCap").num(), 3);
-    EXPECT_EQ(c.inventories[0].get("slotHead").str(), "itemHatCap");
+    EXPECT_EQ(c.inventories[0].get("slotHead").str(), "tophat");
     // Statistics come back into keys the stores hold.
     c.statsTotal["coins"] = 0;
     c.statsBest["enemiesKilled"] = 0;
@@ -204,7 +204,7 @@ TEST(SaveData, WrongTypedValuesAreSkippedAndTheRestIsTaken) {
         "cfg": {"cfgMusicLevel": "loud", "cfgSoundLevel": 0.2, "cfgFirstRun": false,
                 "cfgLanguage": ["de"], "cfgLastAdTime": 45000.5, "cfgScreenShake": {"on": true}},
         "stats": {"total": [1, 2], "best": {"enemiesKilled": 12, "kills": "many"}},
-        "inventories": [{"slotHead": 5, "slotPants": "itemPantsJeans"}, "nope"],
+        "inventories": [{"slotHead": 5, "slotPants": "kingsCloak"}, "nope"],
         "unlocks": {"itemHatCap": 1, "itemBad": "yes", "itemBought": 3}
     })");
     auto& c = game::config();
@@ -215,7 +215,7 @@ TEST(SaveData, WrongTypedValuesAreSkippedAndTheRestIsTaken) {
     EXPECT_DOUBLE_EQ(Num("cfgLastAdTime"), 45000.5);
     EXPECT_TRUE(game::Cfg("cfgScreenShake").isUndefined());
     EXPECT_EQ(c.inventories[0].get("slotHead").str(), "itemNone");
-    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "itemPantsJeans");
+    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "kingsCloak");
     EXPECT_EQ(c.inventories[1].get("slotPants").str(), "itemNone");
     EXPECT_EQ(c.unlocks.get("itemHatCap").num(), 1);
     EXPECT_EQ(c.unlocks.get("itemBought").num(), 3);
@@ -487,7 +487,7 @@ TEST(SaveData, ANumberPastTheDoubleRangeLosesOnlyItsKey) {
                 "cfgScreenShake": 2e308, "cfgSoundLevel": 1e-400},
         "stats": {"best": {"shotsFired": 1e309, "enemiesKilled": 12}},
         "unlocks": {"itemHatCap": 2, "itemHuge": -9e999},
-        "inventories": [{"slotHead": 1e999, "slotPants": "itemPantsJeans"}]
+        "inventories": [{"slotHead": 1e999, "slotPants": "mummyWrap"}]
     })");
     auto& c = game::config();
     EXPECT_DOUBLE_EQ(Num("cfgMusicLevel"), 0.1);
@@ -499,7 +499,7 @@ TEST(SaveData, ANumberPastTheDoubleRangeLosesOnlyItsKey) {
     EXPECT_EQ(c.unlocks.get("itemHatCap").num(), 2);
     EXPECT_FALSE(c.unlocks.has("itemHuge"));
     EXPECT_EQ(c.inventories[0].get("slotHead").str(), "itemNone");
-    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "itemPantsJeans");
+    EXPECT_EQ(c.inventories[0].get("slotPants").str(), "mummyWrap");
     for (const char* key : {"cfg.cfgLastAdTime", "cfg.cfgFirstRun", "cfg.cfgScreenShake", "stats.best.shotsFired",
                             "unlocks.itemHuge", "inventories[0].slotHead"})
         EXPECT_TRUE(h->logHas(std::string(key) + " is out of range")) << key;

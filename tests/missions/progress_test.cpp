@@ -105,14 +105,14 @@ TEST_F(Progress, BasicTrainingStartsTheChainWhichMissesTheFinishingChange) {
 struct DailyCase {
     int index;
     double dailiesBefore, dailiesAfter;
-    const char* grantLog;  // what the reward leaves in the log, or "" for coins
+    const char* grants;  // an item the reward makes owned, or "" for coins
 };
 
 TEST_F(Progress, ACompletedDailyRaisesTheCountPaysAndWaitsAsTheNextDay) {
     const std::vector<DailyCase> cases = {
-        {2, 5, 5, "ItemUnlockSet: vampireSet"},
-        {2, 1, 3, "ItemUnlockSet: vampireSet"},
-        {0, 0, 1, "ItemUnlock: weaponSausage"},
+        {2, 5, 5, "vampDress"},
+        {2, 1, 3, "vampDress"},
+        {0, 0, 1, "weaponSausage"},
         {6, 3, 7, ""},
     };
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(Progress, ACompletedDailyRaisesTheCountPaysAndWaitsAsTheNextDay) {
         }
         EXPECT_EQ(daily->state, game::kMissionCompleted);
         EXPECT_EQ(game::StatTotal("dailies"), c.dailiesAfter);
-        if (*c.grantLog) EXPECT_TRUE(g.h->logHas(c.grantLog));
+        if (*c.grants) EXPECT_TRUE(game::ItemIsUnlockedById(c.grants)) << c.grants;
         else EXPECT_EQ(game::StatTotal("coins"), coins + 100);
 
         ASSERT_EQ(game::MissionsGet().size(), 2u);
@@ -237,8 +237,9 @@ TEST_F(Progress, GrantsEachRewardByItsType) {
     const double coins = game::StatTotal("coins");
     game::MissionGrantRewards(m);
     EXPECT_EQ(game::StatTotal("coins"), coins + 30);
-    EXPECT_TRUE(g.h->logHas("ItemUnlock: weaponCactus"));
-    EXPECT_TRUE(g.h->logHas("ItemUnlockSet: spaceSet"));
+    EXPECT_TRUE(game::ItemIsUnlockedById("weaponCactus"));
+    EXPECT_TRUE(game::ItemIsUnlockedById("spaceHelmet"));
+    EXPECT_TRUE(game::ItemIsUnlockedById("spaceSuit"));
 }
 
 TEST_F(Progress, ReduceRatioByExperienceLevelFlavourAndMonth) {

@@ -120,8 +120,7 @@ TEST(AdsRewarded, EachIntentIsPaidOnceByItsReward) {
         EXPECT_EQ(StatRun("revivesUsed"), revives + (std::string(k.intent) == "revive" ? 1 : 0));
         EXPECT_EQ(hero->dead, std::string(k.intent) != "revive");
         EXPECT_EQ(ads_test::CountLog("UpgradeTakeAll:"), std::string(k.intent) == "takeAll" ? 1 : 0);
-        EXPECT_EQ(ads_test::CountLog("GlobalShopBuyItem: not built yet, hatCap (free)"),
-                  std::string(k.intent) == "item" ? 1 : 0);
+        EXPECT_EQ(ItemUnlockMark("hatCap") > 0, std::string(k.intent) == "item") << "the item is paid";
         EXPECT_EQ(config().adIntent, "none");
         EXPECT_EQ(Gain(), 1);
         const int loads = Loads(g);

@@ -1,0 +1,344 @@
+// Inventories and equipping. Each player has a saved inventory (slot → id, in
+// Config.inventories, written as "inventories") and a live one on its entity
+// (slot → a copy of the record, or a skill id). Equipping fills both and sets
+// what the character shows and uses: the rig's outfit, the weapon's records,
+// the grenade and the HUD's gun icon.
+#include <algorithm>
+
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
+#include "engine/world.h"
+#include "online/online.h"
+#include "view/view.h"
+
+namespace game {
+
+namespace {
+
+bool IsItemSlot(std::string_view slot) {
+    for (const char* s : {"slotHead", "slotGlasses", "slotNeck", "slotPants", "slotWeapon", "invSlotWeaponAlt",
+                          "invSlotNade"})
+        if (slot == s) return true;
+    return false;
+}
+
+bool IsSkillSlot(std::string_view slot) {
+    return slot == "invSkill1" || slot == "invPassive1" || slot == "invPassive2" || slot == "invPassive3";
+}
+
+Player* AsPlayer(Character& c) { return c.isPlayer && c.is<Player>() ? static_cast<Player*>(&c) : nullptr; }
+const Player* AsPlayer(const Character& c) {
+    return c.isPlayer && c.is<Player>() ? static_cast<const Player*>(&c) : nullptr;
+}
+
+eng::SpriteId SpriteOf(const Value& item, const char* key = "itemSprite") {
+    const Value& s = item.get(key);
+    return s.isString() ? eng::SpriteFind(s.str()) : eng::SpriteId(-1);
+}
+
+double DepthOf(const Value& item) {
+    const Value& d = item.get("itemDepth");
+    return d.isNumber() ? d.num() : 0;
+}
+
+eng::SpriteId DefaultEar() { return RigSprites().ear; }
+
+void ReleaseLiveSlot(Character& c, const std::string& slot) {
+    if (Player* p = AsPlayer(c)) p->inventory.erase(slot);
+}
+
+// The character's look and hands for one slot.
+void ApplySlot(Character& c, const std::string& slot, const Value& item) {
+    if (slot == "slotHead") {
+        const double depth = DepthOf(item);
+        c.earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
+        c.hatSprite = SpriteOf(item);
+        c.hatWiggle = ItemProp(item, 15);
+        c.hatAnim = item.get("itemAnimation").num();
+        c.hatDepth = depth;
+        c.hatHasAnim = c.hatAnim > 0;
+        c.hasHat = true;
+    } else if (slot == "slotNeck") {
+        c.neckSprite = SpriteOf(item);
+        c.neckAnim = item.get("itemAnimation").num();
+        c.neckDepth = DepthOf(item);
+        c.hasNeck = true;
+    } else if (slot == "slotPants") {
+        c.pantsSprite = SpriteOf(item);
+        c.hasPants = true;
+    } else if (slot == "slotGlasses") {
+        c.glassDepth = DepthOf(item);
+        c.glassSprite = SpriteOf(item);
+        c.hasGlasses = true;
+    } else if (slot == "slotWeapon") {
+        if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
+            w->sprite = SpriteOf(item);
+            w->imageIndex = item.get("itemFrame").num();
+            w->lvl = item.get("itemLevel").num();
+            w->title = item.get("itemTitle").str();
+            w->data = item;
+            WeaponSetup(*w);
+        }
+    } else if (slot == "invSlotWeaponAlt") {
+        if (Player* p = AsPlayer(c)) {
+            const std::string sheet = item.get("itemIconSet").str();
+            p->wpnIconSprite = eng::SpriteFind(sheet);
+            p->wpnIconIndex = item.get("itemIcon").num();
+            p->wpnDamage = ItemProp(item, 0);
+            if (CameraExists()) {
+                GuiState& gui = camera().gui;
+                gui.wpnIconSprite = p->wpnIconSprite;
+                gui.wpnIconIndex = int(p->wpnIconIndex);
+                gui.wpnDamage = p->wpnDamage;
+            }
+        }
+        if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
+            w->alt = item;
+            WeaponSetup(*w);
+        }
+    } else if (slot == "invSlotNade") {
+        c.hasNades = true;
+        c.nadeId = item.get("itemId").str();
+        c.nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+    }
+}
+
+// A saved id for a slot is kept only when it can go into that slot.
+bool FitsSlot(const std::string& slot, const std::string& id) {
+    if (id == "itemNone" || IsSkillSlot(slot)) return true;
+    const Value item = ItemGetById(id);
+    return item.isRecord() && item.get("itemSLot").str() == slot;
+}
+
+}  // namespace
+
+bool ItemEquip(Character& c, const Value& item, bool preview, bool save) {
+    if (!item.isRecord() || !item.get("itemSLot").isString()) return false;
+    const std::string slot = item.get("itemSLot").str();
+    const std::string id = item.get("itemId").str();
+    // A record that names no slot of the inventory cannot be worn or saved.
+    if (!IsItemSlot(slot) && !IsSkillSlot(slot)) return false;
+    if (id == "itemNone") {
+        InventoryUnequipSlot(c, slot);
+        return false;
+    }
+    if (!IsItemSlot(slot)) return false;
+    Player* p = AsPlayer(c);
+    if (!preview && p) {
+        p->inventory[slot] = item.clone();
+        if (p->index == 0) RunStats()[slot] = id;
+    }
+    ApplySlot(c, slot, item);
+    if (!preview && p && !IsOnlineGame()) {
+        InvSaveItem(p->index, slot, id);
+        if (save) InventorySave(p->index);
+    }
+    RigUpdateOutfit(c);
+    return true;
+}
+
+void ItemEquipById(Character& c, const std::string& slot, const std::string& id) {
+    if (!IsSkillSlot(slot)) return;
+    Value skill = SkillById(id);
+    if (skill.isRecord()) SkillEquip(c, slot, skill);
+}
+
+void RigUpdateOutfit(Character& c) {
+    c.hasHat = c.hatSprite != -1;
+    c.drawEars = c.earSprite != -1;
+    c.drawGorpel = c.glassDepth != -2 && c.hatDepth != -3 && c.hatDepth != 2 && c.hatDepth != -5;
+    c.drawEyes = c.eyeSprite != -1 && c.glassDepth != -1 && c.hatDepth != 2;
+}
+
+void InventoryUnequipSlot(Character& c, const std::string& slot) {
+    ReleaseLiveSlot(c, slot);
+    Player* p = AsPlayer(c);
+    if (p && p->index == 0) RunStats()[slot] = "itemNone";
+    if (slot == "slotHead") {
+        c.hatSprite = -1;
+        c.hatDepth = 0;
+        c.earSprite = DefaultEar();
+        c.hasHat = false;
+    } else if (slot == "slotNeck") {
+        c.neckSprite = -1;
+        c.neckDepth = 0;
+        c.hasNeck = false;
+    } else if (slot == "slotPants") {
+        c.pantsSprite = -1;
+        c.hasPants = false;
+    } else if (slot == "slotGlasses") {
+        c.glassDepth = 0;
+        c.glassSprite = -1;
+        c.hasGlasses = false;
+    } else if (slot == "invSlotNade") {
+        c.hasNades = false;
+        c.nadeProjectile = "itemNone";
+        c.nadeId = "itemNone";
+    }
+    // Only a player's choice is saved: another character's index is not a player's.
+    if (p) {
+        InvSaveItem(p->index, slot, "itemNone");
+        InventorySave(p->index);
+    }
+    RigUpdateOutfit(c);
+}
+
+void ItemEquipDummy(Character& c, Value item, double level) {
+    if (!item.isRecord() || !item.get("itemSLot").isString()) return;
+    const std::string slot = item.get("itemSLot").str();
+    ReleaseLiveSlot(c, slot);
+    if (level != -1) item["itemLevel"] = level;
+    if (Player* p = AsPlayer(c)) p->inventory[slot] = item.clone();
+    if (slot == "slotHead") {
+        c.hatSprite = SpriteOf(item);
+        if (item.get("itemDepth").isNumber()) c.hatDepth = item.get("itemDepth").num();
+    } else if (slot == "slotNeck") {
+        c.neckSprite = SpriteOf(item);
+    } else if (slot == "slotPants") {
+        c.pantsSprite = SpriteOf(item);
+    } else if (slot == "slotGlasses") {
+        c.glassSprite = SpriteOf(item);
+    } else if (slot == "slotWeapon") {
+        if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
+            w->sprite = SpriteOf(item);
+            w->lvl = item.get("itemLevel").num();
+            w->title = item.get("itemTitle").str();
+        }
+    }
+}
+
+void ItemClearSlot(Character& c, const std::string& slot) { ReleaseLiveSlot(c, slot); }
+
+Value ItemInSlotForPlayer(const Character& c, const std::string& slot) {
+    const Player* p = AsPlayer(c);
+    if (!p) return Value();
+    return p->inventory.get(slot);
+}
+
+Value ItemInSlot(const Character& c, const std::string& slot) {
+    Value v = ItemInSlotForPlayer(c, slot);
+    return v.isUndefined() ? Value("itemNone") : v;
+}
+
+bool ItemIsNoneInSlot(const Character& c, const std::string& slot) {
+    const Value v = ItemInSlotForPlayer(c, slot);
+    if (v.isUndefined()) return true;
+    Log(v.isString() ? v.str() : v.get("itemId").str());
+    return v.isString() && v.str() == "itemNone";
+}
+
+std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot) {
+    const Value v = ItemInSlotForPlayer(c, slot);
+    if (v.isString()) return v.str();
+    if (v.isRecord()) return v.get("itemId").str();
+    return "itemNone";
+}
+
+double ItemLevelAtSlot(const Value& inventory, const std::string& slot) {
+    const Value& v = inventory.get(slot);
+    return v.isRecord() ? v.get("itemLevel").num() : 0;
+}
+
+Value& InventoryForPlayerIndex(int index) {
+    static Value none = Value::record();
+    if (!ConfigExists() || index < 0 || size_t(index) >= config().inventories.size()) {
+        none = Value::record();
+        return none;
+    }
+    return config().inventories[size_t(index)];
+}
+
+void InventorySetForPlayerIndex(int index, const Value& record) {
+    if (!ConfigExists() || index < 0 || size_t(index) >= config().inventories.size() || !record.isRecord()) return;
+    config().inventories[size_t(index)] = record;
+}
+
+std::string InvItemId(int index, const std::string& slot) {
+    if (!ConfigExists() || index < 0 || size_t(index) >= config().inventories.size() ||
+        !config().inventories[size_t(index)].isRecord()) {
+        Log("NO ITEM IN INVENTORY " + std::to_string(index) + " " + slot);
+        return "itemNone";
+    }
+    const Value& v = config().inventories[size_t(index)].get(slot);
+    return v.isString() ? v.str() : std::string("itemNone");
+}
+
+void InvSaveItem(int index, const std::string& slot, const std::string& id) {
+    if (!ConfigExists() || index < 0 || size_t(index) >= config().inventories.size()) return;
+    config().inventories[size_t(index)][slot] = id;
+}
+
+void InventorySave(int) {
+    if (ConfigExists()) config().saveNeeded = true;
+}
+
+void InventoryLoad(const Value& saved) {
+    if (!ConfigExists()) return;
+    for (size_t i = 0; i < 2; ++i) {
+        const Value& entry = saved.at(i);
+        Value inv = Value::record();
+        for (const auto& slot : config().invSlots) {
+            const Value& v = entry.get(slot);
+            std::string id = v.isString() ? v.str() : std::string("itemNone");
+            if (!FitsSlot(slot, id)) {
+                // Never put on as something else: an id from another catalogue or slot is dropped.
+                Log("InventoryLoad: player " + std::to_string(i) + " " + slot + " holds the unknown item " + id +
+                    "; dropped");
+                id = "itemNone";
+            }
+            inv[slot] = id;
+        }
+        config().inventories[i] = inv;
+    }
+}
+
+void ItemsUpdate(Player& p) {
+    if (ConfigExists()) {
+        for (const auto& slot : config().invSlots) {
+            const std::string id = InvItemId(p.index, slot);
+            const Value item = ItemGetById(id);
+            if (item.isRecord()) {
+                if (item.get("itemSLot").str() == slot) ItemEquip(p, item);
+                else Log("ItemsUpdate: " + id + " does not go into " + slot);
+            } else {
+                ItemEquipById(p, slot, id);
+            }
+        }
+    }
+    if (p.is<PlayerFighter>()) static_cast<PlayerFighter&>(p).equipped = true;
+}
+
+std::string ModsGetItemForSlot(const std::string& slot) {
+    const Value& v = Mod(slot);
+    if (v.isUndefined() || (v.isNumber() && v.num() == -1) || !v.isString()) return "itemNone";
+    return v.str();
+}
+
+void InventoryLoadForMod() {
+    if (!ConfigExists()) return;
+    for (const auto& slot : config().invSlots) RunStats()[slot] = ModsGetItemForSlot(slot);
+}
+
+Value InventoryLoadCosmetics(const Value&) {
+    Log("DEPRCATED LOAD COSMETICS FROM INI");
+    return Value::record();
+}
+
+void ChristmasEquip(Character& c) {
+    if (!IsChristmas()) return;
+    auto worn = [](const char* slot) {
+        const Value& v = RunStats().get(slot);
+        return v.isString() && !v.str().empty() ? v.str() : std::string("itemNone");
+    };
+    std::string head = worn("slotHead"), pants = worn("slotPants"), melee = worn("slotWeapon");
+    if (head == "itemNone") head = "santaHat";
+    if (pants == "itemNone") pants = "santaCoat";
+    if (melee == "weaponBat") melee = "weaponSantaBag";
+    ItemUnlockSet("winter");
+    for (const std::string& id : {head, pants, melee}) ItemEquip(c, ItemGetById(id));
+    CfgSet("CFG_CHRISTMAS_REWARD", true, true);
+}
+
+}  // namespace game

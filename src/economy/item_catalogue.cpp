@@ -1,0 +1,273 @@
+// The item registry: every record the hero can own, wear or wield, built once
+// at the first scene start (weapon rows first, then the cosmetics) and kept for
+// the whole process. Records are keyed maps; only their ids are ever saved.
+#include <cmath>
+
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
+#include "engine/draw.h"
+#include "online/online.h"
+
+namespace game {
+
+namespace {
+
+// Worlds without a Config (unit tests of single routines) keep a catalogue of their own.
+struct Registry {
+    Value& items;
+    Value& ids;
+    Value& byId;
+};
+Registry Reg() {
+    if (ConfigExists()) {
+        Config& c = config();
+        return {c.items, c.itemIds, c.itemStruct};
+    }
+    static Value items = Value::array(), ids = Value::array(), byId = Value::record();
+    return {items, ids, byId};
+}
+
+// Buff prices and the buffs that do not grow with the item level.
+Value& BuffPrices() {
+    static Value v = Value::record();
+    return v;
+}
+Value& DontScale() {
+    static Value v = Value::record();
+    return v;
+}
+
+std::string PropKey(int n) { return std::to_string(n); }
+
+Value Placeholder(const std::string& id, const std::string& iconSet, int icon) {
+    Value r = Value::record();
+    r["itemId"] = id;
+    r["itemTitle"] = id;
+    r["itemIconSet"] = iconSet;
+    r["itemIcon"] = icon;
+    r["itemIconScale"] = 1;
+    r["itemOwned"] = true;
+    r["itemAffordable"] = true;
+    r["itemPrice"] = 0;
+    r["itemLocked"] = false;
+    r["itemProperties"] = Value::record();
+    return r;
+}
+
+void CosmeticRowsCreate() {
+    for (const CosmeticRow& row : CosmeticRows()) {
+        Value r = ItemCreate(row.id, row.sprite, row.icon, row.slot, "levelAll", row.price, row.depth);
+        if (row.lockStat) ItemSetUnlockCondition(r, ItemCreateUnlockCondition(row.lockStat, row.lockValue));
+        if (row.stayPut) ItemAddProperty(r, 15, 0);
+        if (row.animation > 0) r["itemAnimation"] = row.animation;
+        if (row.iconSprite) {
+            const std::string sheet = std::string(row.iconSprite) == "own" ? row.sprite : row.iconSprite;
+            ItemSetIcon(r, sheet, row.iconFrame, row.iconScale);
+        }
+    }
+}
+
+}  // namespace
+
+Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
+                 const std::string& biome, double price, double depth) {
+    Value r = Value::record();
+    r["itemId"] = id;
+    r["itemSprite"] = sprite;
+    r["itemFrame"] = 0;
+    r["itemIconSet"] = iconIndex == -1 ? sprite : std::string("sprite_item_icons");
+    r["itemIcon"] = iconIndex == -1 ? 0 : iconIndex;
+    r["itemIconScale"] = 1;
+    r["source"] = "game";
+    r["itemTitle"] = id;
+    r["itemBiome"] = biome;
+    r["itemSLot"] = slot;
+    r["itemLevel"] = 1;
+    r["itemAnimation"] = 0;
+    r["itemAvailable"] = false;
+    r["itemOwned"] = false;
+    r["itemAffordable"] = false;
+    r["itemLocked"] = false;
+    r["itemSecret"] = false;
+    r["itemBasePrice"] = price;
+    r["itemPrice"] = price;
+    r["itemDepth"] = depth;
+    r["itemLockable"] = false;
+    r["itemLockString"] = "";
+    r["itemMinLevel"] = 0;
+    r["itemMaxLevel"] = 999999;
+    r["itemProperties"] = Value::record();
+    r["itemBuffs"] = Value::array();
+    r["buffStr"] = "";
+    if (slot == "slotWeapon" || slot == "invSlotWeaponAlt") {
+        r["wpnSpriteMeleeEnemy"] = sprite;
+        r["wpnSpriteRangedEnemy"] = sprite;
+        r["wpnSpriteMelee"] = sprite;
+        r["wpnSpriteRanged"] = sprite;
+        r["wpnRanged"] = false;
+        r["wpnComboSet"] = "comboDefault";
+        eng::SpriteId s = eng::SpriteFind(sprite);
+        r["wpnLenght"] = s >= 0 ? eng::SpriteWidth(s) - eng::SpriteXOrigin(s) : 0;
+        r["wpnWeight"] = 1;
+        r["wpnAngleFix"] = 0;
+        r["wpnProjectile"] = "projectileBullet";
+    }
+    Value& props = r["itemProperties"];
+    props[PropKey(0)] = 3;
+    props[PropKey(2)] = 6;
+    props[PropKey(3)] = 6;
+    props[PropKey(1)] = 6;
+    props[PropKey(12)] = 1;
+    props[PropKey(14)] = 0;
+    props[PropKey(15)] = 1;
+    props[PropKey(7)] = 16777215;
+    props[PropKey(8)] = 58;
+    props[PropKey(9)] = true;
+
+    Registry reg = Reg();
+    if (reg.byId.has(id)) {
+        // Ids are unique: a second row of the same id takes the first one's place.
+        Log("ItemCreate: the id " + id + " is taken; the new record replaces it");
+        for (Value& old : reg.items.arr())
+            if (old.get("itemId").str() == id) old = r;
+    } else {
+        reg.ids.push(id);
+        reg.items.push(r);
+    }
+    reg.byId[id] = r;
+    return r;
+}
+
+Value ItemGetById(const std::string& id) { return Reg().byId.get(id); }
+
+double ItemProp(const Value& item, int property) {
+    if (!item.isRecord()) {
+        Log("ERROR: item property map is not set");
+        return 0;
+    }
+    const Value& v = item.get("itemProperties").get(PropKey(property));
+    if (v.isUndefined()) {
+        Log("ERROR: can't find property ( " + std::to_string(property) + " ) in this item map " +
+            item.get("itemId").str());
+        return 0;
+    }
+    return v.num();
+}
+
+void ItemAddProperty(Value& item, int property, Value value) {
+    if (item.get("itemProperties").isRecord()) item["itemProperties"][PropKey(property)] = std::move(value);
+}
+
+void ItemAddBuff(Value& item, const std::string& buffKey, double value) {
+    if (!item.isRecord()) return;
+    Value b = Value::record();
+    b["itemProp"] = buffKey;
+    b["itemPropBaseValue"] = value;
+    item["itemBuffs"].push(b);
+    item["buffStr"] = item.get("buffStr").str() + buffKey + ": " + ValueText(value) + "#";
+}
+
+void ItemAddPower(Value& item, const std::string& power) {
+    if (!item.isRecord()) return;
+    Value b = Value::record();
+    b["itemProp"] = power;
+    b["itemPropBaseValue"] = "ability";
+    item["itemBuffs"].push(b);
+    item["buffStr"] = item.get("buffStr").str() + power + ": ability#";
+}
+
+void ItemSetLevels(Value& item, double minLevel, double maxLevel, double boost) {
+    item["itemMinLevel"] = minLevel;
+    item["itemMaxLevel"] = maxLevel;
+    item["itemLevelBoost"] = boost;
+}
+
+Value ItemSetIcon(Value& item, const std::string& sprite, int frame, double scale) {
+    item["itemIconSet"] = sprite;
+    item["itemIcon"] = frame;
+    item["itemIconScale"] = scale;
+    return item;
+}
+
+void ItemBuffSetup(const std::string& buff, const std::string&, double price, bool noScale) {
+    BuffPrices()[buff] = price;
+    if (noScale) DontScale()[buff] = 1;
+}
+
+bool CanScale(const std::string& buff) { return buff != "ability" && !DontScale().has(buff); }
+
+double ItemBuffValue(const Value& buff, double level) {
+    const Value& base = buff.get("itemPropBaseValue");
+    if (!base.isNumber()) return 0;  // a power ("ability") has no value
+    const double v = base.num();
+    if (!CanScale(buff.get("itemProp").str())) return v;
+    return std::ceil(v + v * 0.15 * level);
+}
+
+int ItemGetSlotIcon(std::string_view slot) {
+    if (slot == "slotPants") return 0;
+    if (slot == "slotHead") return 1;
+    if (slot == "slotNeck") return 2;
+    if (slot == "slotGlasses") return 3;
+    if (slot == "slotWeapon" || slot == "invSlotWeaponAlt") return 4;
+    if (slot == "invSlotNade") return 5;
+    return -1;
+}
+
+Value ItemCreateEmpty(const std::string& slot) {
+    Value r = Placeholder("itemNone", "sprite_item_type_icons", ItemGetSlotIcon(slot));
+    r["itemSLot"] = slot;
+    return r;
+}
+Value ItemCreateSteamWorkshop() { return Placeholder("itemNone", "sprite_button_icons", 34); }
+Value ItemCreateWorkshop() { return Placeholder("itemNone", "sprite_button_icons", 0); }
+Value ItemCreateAd() {
+    Value r = Placeholder("btnAdRewardVideo", "sprite_button_icons", 17);
+    r["itemPrice"] = 50;
+    return r;
+}
+
+void ItemsListCreateVormhold() {
+    WeaponsCreate();
+    CosmeticSpritesInit();
+    CosmeticRowsCreate();
+    ItemsCheckUnlocks();
+    ItemPriceUpdate();
+}
+
+void ItemsInit() {
+    if (ConfigExists()) config().itemInfo = ItemInfoCreate();
+    ItemsListCreateVormhold();
+    // The marks and badges of earlier sessions come back before anything counts them.
+    ItemsReadInfo();
+    ItemInfoCountItems();
+}
+
+std::vector<Value> ItemArrayBySlot(std::string_view slot) {
+    std::vector<Value> out;
+    Registry reg = Reg();
+    for (const Value& id : reg.ids.arr()) {
+        const Value& r = reg.byId.get(id.str());
+        if (r.isRecord() && r.get("itemSLot").str() == slot) out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<Value> ItemsBySlotLocked(std::string_view slot) {
+    std::vector<Value> out;
+    for (Value& r : ItemArrayBySlot(slot))
+        if (!ItemIsOwned(r)) out.push_back(r);
+    return out;
+}
+
+std::vector<std::string> ItemIdsBySlotUnlocked(std::string_view slot) {
+    std::vector<std::string> out;
+    for (const Value& r : ItemArrayBySlot(slot)) {
+        const std::string& id = r.get("itemId").str();
+        if (id != "weaponPistol" && ItemIsOwned(r)) out.push_back(id);
+    }
+    return out;
+}
+
+}  // namespace game
