@@ -1,4 +1,4 @@
-// Not built yet: saws, turrets, vehicles and the plane-crash opening.
+// Not built yet: saws, vehicles and mines.
 #include "arena/arena.h"
 #include "characters/characters.h"
 
@@ -11,12 +11,8 @@ void ArenaSceneEnd() {}
 void VehiclesFreeSounds() {}
 void SawsDrawGround() {}
 void VehicleEject(Character& v) { v.owner = {}; }
-void TurretsSetActive(bool) {}
 
 // The opening's objects: nothing is placed until they land.
-void PlaneCrashCreate(double, double) {}
-void PayZoneCreate(double, double) {}
 void MineCreate(double, double) {}
-void PayZonesSetPoint(bool) {}
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Not built yet: the item catalogue, inventories, upgrades, crates,
-// pay zones, shop stands, skills and achievements. The catalogue so far holds
+// shop stands, skills and achievements. The catalogue so far holds
 // the weapon rows; its records live in Config (a process-wide record in bare
 // worlds without one).
 #include <algorithm>
@@ -25,9 +25,8 @@ void UnlocksCheckAll() {}
 
 std::string ItemIdInSlotOfChar(const Character&, const std::string&) { return "itemNone"; }
 eng::Value SkillById(const std::string&) { return {}; }
-void PayZonesUpdate() {}
-void DrawPayZones() {}
 void ShopStandsUpdate() {}
+void ShopStandCreate(double, double) {}
 void DrawShopStands() {}
 void DrawCratesGround(bool) {}
 
