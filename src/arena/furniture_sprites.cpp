@@ -142,9 +142,9 @@ void Wreck() {
     d::Polygon(Turned({160, 98, 200, 96, 214, 118, 188, 140, 158, 128}, cx, cy, tilt));
     Fill(kSteelDark);
     for (int i = 0; i < 4; ++i) {
-        std::vector<double> rib = Turned({170.0 + i * 10, 100, 172.0 + i * 10, 100, 170.0 + i * 10, 132, 168.0 + i * 10, 132},
-                                         cx, cy, tilt);
-        d::Line(rib[0], rib[1], rib[4], rib[5], 3);
+        const double rx = 170.0 + i * 10;
+        const std::vector<double> rib = Turned({rx, 100, rx, 132}, cx, cy, tilt);
+        d::Line(rib[0], rib[1], rib[2], rib[3], 3);
     }
     // The snapped near wing lies in front of the body.
     Poly({96, 196, 190, 170, 204, 184, 104, 214}, kPlaneRedDark);
@@ -281,7 +281,7 @@ void TurretStand(double cx, double cy, double k) {
     Ell(cx, cy + 56 * k, 42 * k, 16 * k, kOlive, 0);
     // Hazard band round the base.
     Fill(kHazard);
-    d::Polygon({cx - 36 * k, cy + 52 * k, cx + 36 * k, cy + 52 * k, cx + 36 * k, cy + 62 * k, cx - 36 * k, cy + 62 * k});
+    d::Rect(cx - 36 * k, cy + 52 * k, cx + 36 * k, cy + 62 * k);
     Fill(kRim);
     for (int i = 0; i < 6; ++i) {
         const double x0 = cx + (-34 + i * 12) * k;

@@ -242,7 +242,7 @@ void Flame::onEndStep() {
         }
     } else {
         scale -= 0.1;
-        if (scale <= 0) eng::W().destroy(this);
+        if (scale <= 1e-9) eng::W().destroy(this);  // tenths do not add up to 0 exactly
     }
 }
 
