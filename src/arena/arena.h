@@ -6,6 +6,8 @@
 #include "arena/enemy.h"          // Enemy, the enemy table, set-up and death
 #include "arena/level_control.h"  // LevelControl, WaveInfo
 #include "arena/mover.h"          // Mover: the path-finding proxy
+#include "arena/pay_zones.h"      // PayZone, Turret
+#include "arena/plane_crash.h"    // PlaneCrash, Flame: the opening
 #include "arena/saws.h"  // Saws: the saw ring of the saws upgrade
 #include "arena/traps.h"  // the trap contact rule and the Mine
 #include "engine/handle.h"
@@ -52,9 +54,8 @@ void SawsDrawGround();
 void VehicleEject(Character& vehicle);
 // Every turret aims and fires (true) or stands still (false).
 void TurretsSetActive(bool active);
-// The opening's objects.
+// The opening's objects (the pay zones: PayZoneCreate in pay_zones.h).
 void PlaneCrashCreate(double x, double y);
-void PayZoneCreate(double x, double y);
 void MineCreate(double x, double y);
 // Every pay zone's pointing hand on or off.
 void PayZonesSetPoint(bool on);

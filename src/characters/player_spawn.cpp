@@ -11,8 +11,7 @@ namespace game {
 eng::Handle SpawnPlayer(int slot, double x, double y) {
     PlayerFighter* p = eng::W().create<PlayerFighter>(x, y);
     p->slot = slot;
-    // Touch builds steer with the floating stick (one per run).
-    if (slot == 0 && (IsMobile() || IsMobileWeb())) JoystickCreate();
+    // Touch builds get their stick when the opening's plane lands.
     return p->id();
 }
 

@@ -18,6 +18,7 @@ namespace game {
 class Character;
 class Player;
 class Drop;
+class PayZone;
 struct DropStruct;
 
 // Start-up, saves and the run's statistics.
@@ -61,6 +62,21 @@ void DrawDrops();
 // Pays coins into the pay zones the player stands in; triggers bought ones.
 void PayZonesUpdate();
 void DrawPayZones();
+// Pay zones: the affordability test (the wallet: total "coins"; the item
+// panel asks the same), one coin sent into a zone, its landing, and the paid
+// zone turned into a turret or a shop stand.
+bool CanAfford(double n);
+bool ShopHasCoins(double n);
+void DropInZone(PayZone& zone, const Player& player);
+void ZonePaymentProcess(PayZone& zone, eng::Handle player);
+void PayZoneTrigger(PayZone& zone);
+// Coins still flying into the zone go back to the wallet (their `paid` and
+// "payzoneSpent" with them); the number handed back.
+int PayZoneRefund(PayZone& zone);
+// The same for every zone, as a run ends.
+int PayZonesRefundInFlight();
+// A shop stand at the point (what a paid shop zone becomes).
+void ShopStandCreate(double x, double y);
 // Opens the wardrobe when the player reaches an active shop stand.
 void ShopStandsUpdate();
 void DrawShopStands();

@@ -1,4 +1,4 @@
-// Not built yet: pay zones, shop stands, skills and achievements.
+// Not built yet: shop stands, skills and achievements.
 #include <algorithm>
 #include <cmath>
 
@@ -16,9 +16,8 @@ namespace game {
 void SkillsInit() {}
 
 eng::Value SkillById(const std::string&) { return {}; }
-void PayZonesUpdate() {}
-void DrawPayZones() {}
 void ShopStandsUpdate() {}
+void ShopStandCreate(double, double) {}
 void DrawShopStands() {}
 
 void AchievementSetup() {}

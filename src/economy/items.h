@@ -137,8 +137,6 @@ std::vector<std::string> ItemBannersPending();
 // number, or the item carries an unlock mark already.
 bool GlobalShopBuyItem(eng::Value& item, bool free = false);
 bool GlobalShopItemInStash(const eng::Value& item);
-// The price is not above the coin wallet.
-bool ShopHasCoins(double price);
 
 // ---- Item info and unread marks ("items.json") ----
 

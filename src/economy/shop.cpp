@@ -8,8 +8,6 @@
 
 namespace game {
 
-bool ShopHasCoins(double price) { return price <= StatTotal("coins"); }
-
 bool GlobalShopItemInStash(const Value& item) { return ItemIsUnlockedById(item.get("itemId").str()); }
 
 bool GlobalShopBuyItem(Value& item, bool free) {

@@ -362,6 +362,50 @@ void DumpMissions(eng::World& w, Value& out) {
     out["missionCards"] = Value::record({{"stack", stack}, {"cards", cards}});
 }
 
+// The opening's plane, the pay zones and the turrets.
+void DumpFurniture(eng::World& w, Value& out) {
+    if (PlaneCrash* pc = PlaneCrashFind()) {
+        Value v = Value::record();
+        v["state"] = pc->animate ? "flying" : "landed";
+        v["x"] = pc->x;
+        v["y"] = pc->y;
+        v["tx"] = pc->tx;
+        v["ty"] = pc->ty;
+        v["spd"] = pc->spd;
+        v["spdMax"] = pc->spdMax;
+        v["flames"] = w.count<Flame>();
+        out["planeCrash"] = v;
+    } else {
+        out["planeCrash"] = Value::null();
+    }
+    Value zones = Value::array();
+    w.each<PayZone>([&](PayZone& z) {
+        Value v = Value::record();
+        v["ID"] = z.ID;
+        v["x"] = z.x;
+        v["y"] = z.y;
+        v["cost"] = z.cost;
+        v["price"] = z.price;
+        v["paid"] = z.paid;
+        v["inFlight"] = static_cast<double>(z.drops.size());
+        v["state"] = z.purchased ? "purchased" : z.paid > 0 ? "paying" : "open";
+        v["active"] = z.active;
+        zones.push(v);
+    });
+    out["payZones"] = zones;
+    Value turrets = Value::array();
+    w.each<Turret>([&](Turret& t) {
+        Value v = Value::record();
+        v["x"] = t.x;
+        v["y"] = t.y;
+        v["shots"] = t.shots;
+        v["active"] = t.active;
+        v["aimAngle"] = t.aimAngle;
+        turrets.push(v);
+    });
+    out["turrets"] = turrets;
+}
+
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -457,6 +501,7 @@ Value DumpState(eng::World& world) {
     DumpUi(world, out);
     DumpMissions(world, out);
     DumpEconomy(out);
+    DumpFurniture(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -1,5 +1,6 @@
-// The end of a run. Without the game-over screens yet: the state, the best
-// statistics and the save.
+// The end of a run. Without the game-over screens yet: the state, the
+// turrets gone, the coins in flight handed back, the best statistics and the save.
+#include "arena/arena.h"
 #include "core/core.h"
 #include "economy/economy.h"
 #include "flow/flow.h"
@@ -11,6 +12,9 @@ namespace game {
 void RunEnd(const std::string& state, bool) {
     GameSetState(state);
     MissionControlsHide();
+    TurretsRemoveAll();
+    // Coins still flying into a zone were charged but never landed.
+    PayZonesRefundInFlight();
     BestStatsCheck();
     DataSave();
     if (IsZubrix()) ZubrixCall("over");

@@ -30,8 +30,15 @@ struct Field {
         o.seed = seed;
         o.script = script;
         h = std::make_unique<test::Harness>(o);
-        int n = h->stepUntil([&] { return h->world().first<game::PlayerFighter>() != nullptr; }, 600);
-        EXPECT_GE(n, 0) << "the hero never appeared";
+        // The opening's plane sets the hero down; its landing gun comes a frame later.
+        int n = h->stepUntil(
+            [&] {
+                auto* p = h->world().first<game::PlayerFighter>();
+                auto* plane = h->world().first<game::PlaneCrash>();
+                return p && plane && !plane->animate && p->altitude <= 0 && !p->justUnhooked;
+            },
+            600);
+        EXPECT_GE(n, 0) << "the hero never landed";
         h->step(2);
         hero = h->world().first<game::PlayerFighter>();
         lc = game::levelControl();

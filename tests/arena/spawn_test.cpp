@@ -200,11 +200,13 @@ TEST(SurvivorSpawn, NothingDuringTheHoldOrWithSpawningOff) {
     game::LevelControl& lc = *r.lc;
     ASSERT_TRUE(lc.firstLevelHold);
     const int enemies = r.world().count<game::Enemy>();
-    EXPECT_EQ(enemies, 5);  // the opening's sleepers
+    EXPECT_EQ(enemies, 5 + 2 + 12);  // the set-up's sleepers, the plane's two roamers and its cacti
     r.step(600);
     EXPECT_EQ(lc.spawnBreak, 3);
     EXPECT_EQ(r.world().count<game::Enemy>(), enemies);
-    r.world().each<game::Enemy>([](game::Enemy& e) { EXPECT_EQ(e.state, game::CharState::Asleep); });
+    r.world().each<game::Enemy>([](game::Enemy& e) {
+        if (e.ID != "enemyCactus") EXPECT_EQ(e.state, game::CharState::Asleep) << e.ID;
+    });
     lc.firstLevelHold = false;
     lc.spawnEnemies = false;
     lc.spawnBreak = 0;

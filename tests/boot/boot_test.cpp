@@ -142,7 +142,7 @@ namespace {
 // Pausing stands every moving part still; resuming lets them go again.
 TEST(RunState, PauseReachesEveryProjectileAndCharacter) {
     test::HarnessOptions o;
-    o.script = "100 key down D\n400 key up D\n";
+    o.script = "250 key down D\n550 key up D\n";  // after the opening plane has landed
     test::Harness h(o);
     ASSERT_GE(h.stepUntil([&] { return h.world().count<game::Projectile>() > 0; }, 1500), 0);
     ASSERT_TRUE(game::GamePause());
@@ -158,7 +158,7 @@ TEST(RunState, PauseReachesEveryProjectileAndCharacter) {
 
 TEST(RunState, SilentPauseRemovesEveryShotAndOpensNoMenu) {
     test::HarnessOptions o;
-    o.script = "100 key down D\n400 key up D\n";
+    o.script = "250 key down D\n550 key up D\n";  // after the opening plane has landed
     test::Harness h(o);
     ASSERT_GE(h.stepUntil([&] { return h.world().count<game::Projectile>() > 0; }, 1500), 0);
     game::GamePauseSilent();

@@ -7,7 +7,9 @@
 
 #include "arena/level_control.h"
 #include "arena/mover.h"
+#include "arena/plane_crash.h"
 #include "characters/character.h"
+#include "characters/controls.h"
 #include "combat/projectile.h"
 #include "combat/weapon.h"
 #include "core/config.h"
@@ -53,16 +55,19 @@ public:
 
 inline game::PlayerFighter* Hero(test::Harness& h) { return h.world().first<game::PlayerFighter>(); }
 
-// Boots a run and steps until the hero stands set up with its pistol.
+// Boots a run and steps until the opening's plane has set the hero down and
+// it stands set up with its pistol (the landing gun is put back).
 inline game::PlayerFighter* BootToHero(test::Harness& h) {
     int n = h.stepUntil(
         [&] {
             auto* p = Hero(h);
             auto* w = p ? h.world().get<game::Weapon>(p->weapon) : nullptr;
-            return w && w->setup;
+            auto* plane = h.world().first<game::PlaneCrash>();
+            return w && w->setup && plane && !plane->animate && p->altitude <= 0 && !p->justUnhooked;
         },
         600);
     EXPECT_GE(n, 0) << "the hero never stood armed";
+    if (auto* p = Hero(h); p && p->weaponId != "weaponPistol") game::SurvivorEquip(*p, "weaponPistol");
     h.step(2);
     // A clean field: no spawning, and none of the run's own enemies or proxies.
     if (auto* lc = game::levelControl()) lc->spawnEnemies = false;

@@ -10,6 +10,7 @@
 #include "arena/level_control.h"
 #include "arena/mover.h"
 #include "characters/controls.h"
+#include "combat/weapon.h"
 #include "hero/hero_support.h"
 
 namespace {
@@ -128,7 +129,15 @@ TEST_F(ControlsFixture, TheLevelUpFloatHoldsTheHeroUpThenDropsIt) {
     EXPECT_EQ(p->maxBodyLean, 0);
 }
 
+// The landing hands over a gun for a while; these look at the pistol after it.
+void BackToThePistol(test::Harness& h, game::PlayerFighter& p) {
+    EXPECT_NE(p.weaponId, "weaponPistol");
+    game::SurvivorEquip(p, "weaponPistol");
+    h.stepUntil([&] { return h.world().get<game::Weapon>(p.weapon)->spin <= 0; }, 100);
+}
+
 TEST_F(ControlsFixture, TheGunHoldsFireWithNoEnemyOnTheField) {
+    BackToThePistol(h, *p);
     EXPECT_EQ(p->weaponId, "weaponPistol");
     EXPECT_EQ(p->sWeaponTime, 0);
     game::levelControl()->firstLevelHold = false;
@@ -141,6 +150,7 @@ TEST_F(ControlsFixture, TheGunHoldsFireWithNoEnemyOnTheField) {
 }
 
 TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
+    BackToThePistol(h, *p);
     ASSERT_GT(game::MoverCount(), 0) << "the opening places enemies with movers";
     h.world().each<game::Enemy>([](game::Enemy& e) { e.canGetHurt = false; });
     game::levelControl()->firstLevelHold = false;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "arena/arena.h"
 #include "characters/character.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -13,11 +14,18 @@ namespace hero_test {
 
 inline game::PlayerFighter* Hero(test::Harness& h) { return h.world().first<game::PlayerFighter>(); }
 
-// Steps until the hero exists and has run its first-frame set-up; the frame
-// count it took is fixed for a seed, so scripts can be timed after it.
+// Steps until the opening's plane has set the hero down on the field (its
+// landing gun in hand); the frame count it took is fixed for a seed, so
+// scripts can be timed after it.
 inline game::PlayerFighter* BootToHero(test::Harness& h) {
-    int n = h.stepUntil([&] { return Hero(h) != nullptr; }, 400);
-    EXPECT_GE(n, 0) << "the hero never appeared";
+    int n = h.stepUntil(
+        [&] {
+            auto* p = Hero(h);
+            auto* plane = h.world().first<game::PlaneCrash>();
+            return p && plane && !plane->animate && p->altitude <= 0 && !p->justUnhooked;
+        },
+        600);
+    EXPECT_GE(n, 0) << "the hero never landed";
     h.step(2);
     return Hero(h);
 }

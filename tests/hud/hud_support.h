@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "support/harness.h"
+#include "support/landing.h"
 #include "view/view.h"
 
 namespace hudtest {
@@ -36,7 +37,7 @@ inline double WinY(double overlayY) { return overlayY * eng::WindowHeight() / en
 
 // Steps until the hero has landed and the run runs.
 inline bool StepToLandedHero(test::Harness& h, int limit = 1200) {
-    return h.stepUntil([] { return Hero() != nullptr && game::GameRunning() && Hero()->altitude <= 0; }, limit) >= 0;
+    return h.stepUntil([&] { return test::HeroLanded(h.world()) && game::GameRunning(); }, limit) >= 0;
 }
 
 }  // namespace hudtest
@@ -75,10 +76,11 @@ struct RunStart : ::testing::Test {
         const int n = h->stepUntil(
             [] {
                 game::LevelControl* lc = game::levelControl();
-                return Hero() != nullptr && lc && game::GameRunning() && game::config().inputDelay <= 0;
+                return test::HeroLanded(eng::W()) && lc && game::GameRunning() && game::config().inputDelay <= 0;
             },
             1500);
         ASSERT_GE(n, 0) << "the run never started";
+        test::NoLandingCrate(h->world());
         h->step(2);
         ASSERT_TRUE(game::levelControl()->firstLevelHold);
     }

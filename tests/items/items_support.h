@@ -15,6 +15,7 @@
 #include "economy/economy.h"
 #include "engine/world.h"
 #include "support/harness.h"
+#include "support/landing.h"
 #include "view/view.h"
 
 namespace items_test {
@@ -32,10 +33,13 @@ inline game::PlayerFighter* BootToHero(test::Harness& h) {
         [&] {
             auto* p = Hero(h);
             auto* w = p ? h.world().get<game::Weapon>(p->weapon) : nullptr;
-            return w && w->setup && p->equipped;
+            return w && w->setup && p->equipped && test::HeroLanded(h.world());
         },
         600);
     EXPECT_GE(n, 0) << "the hero never stood armed";
+    test::NoLandingCrate(h.world());
+    // The landing gun goes back for the pistol the tests count on.
+    if (auto* p = Hero(h); p && p->weaponId != "weaponPistol") game::SurvivorEquip(*p, "weaponPistol");
     h.step(2);
     if (auto* lc = game::levelControl()) lc->spawnEnemies = false;
     h.world().each<game::Enemy>([&](game::Enemy& e) { h.world().destroy(&e, false); });

@@ -237,6 +237,7 @@ TEST(DispatchPlay, ThePlayCasesSetTheModeAndGoToTheGameScene) {
         game::ButtonActivated(MakeButton(c.id));
         EXPECT_EQ(game::game().mode, c.mode) << c.id;
         EXPECT_EQ(game::game().playerCount, c.players) << c.id;
+        run.step();  // the cover draws its first dots
         EXPECT_TRUE(game::TransitionIsActive()) << c.id;
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "support/harness.h"
+#include "support/landing.h"
 #include "ui/ui.h"
 #include "view/popups.h"
 
@@ -32,9 +33,11 @@ inline bool Said(test::Harness& h, const std::string& text) {
 
 // Boots into a running game with the hero set up and the scene's input pause spent.
 inline void BootToRun(test::Harness& h) {
-    int n = h.stepUntil([&] { return h.world().first<game::PlayerFighter>() != nullptr; }, 400);
+    int n = h.stepUntil([&] { return test::HeroLanded(h.world()); }, 600);
     ASSERT_GE(n, 0) << "the hero never appeared";
-    h.step(12);
+    test::NoLandingCrate(h.world());
+    // The camera eases back out after the landing; menus place themselves from it.
+    h.step(120);
     ASSERT_LE(game::config().inputDelay, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "economy/economy.h"
 #include "engine/world.h"
 #include "support/harness.h"
+#include "support/landing.h"
 
 namespace upgrades_test {
 
@@ -32,10 +33,13 @@ struct Booted {
             [&] {
                 auto* p = h->world().first<game::PlayerFighter>();
                 auto* w = p ? h->world().get<game::Weapon>(p->weapon) : nullptr;
-                return w && w->setup;
+                return w && w->setup && test::HeroLanded(h->world());
             },
             600);
         EXPECT_GE(n, 0) << "the hero never stood armed";
+        // The landing gun goes back for the pistol the tests count on.
+        if (auto* p = h->world().first<game::PlayerFighter>(); p && p->weaponId != "weaponPistol")
+            game::SurvivorEquip(*p, "weaponPistol");
         h->step(2);
         hero = h->world().first<game::PlayerFighter>();
     }
