@@ -22,7 +22,6 @@ KindId RegisterKind(const char* name, KindId parent) {
     return KindId(Kinds().size() - 1);
 }
 KindId KindParent(KindId k) { return k >= 0 && k < KindCount() ? Kinds()[k].parent : kNoKind; }
-const char* KindNameOf(KindId k) { return k >= 0 && k < KindCount() ? Kinds()[k].name : "?"; }
 int KindCount() { return int(Kinds().size()); }
 bool KindIsA(KindId k, KindId ancestor) {
     for (; k != kNoKind; k = KindParent(k))

@@ -19,7 +19,6 @@ inline constexpr KindId kNoKind = -1;
 // is a walk up a short chain.
 KindId RegisterKind(const char* name, KindId parent);
 KindId KindParent(KindId k);
-const char* KindNameOf(KindId k);
 bool KindIsA(KindId k, KindId ancestor);
 int KindCount();
 

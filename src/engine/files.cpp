@@ -115,7 +115,6 @@ void SetStorageDir(std::string dir) {
     if (!g_storage.empty()) fs::create_directories(g_storage, ec);
 }
 
-const std::string& StorageDir() { return g_storage; }
 
 bool ValidName(std::string_view name) {
     if (name.empty() || name.size() > 1024) return false;

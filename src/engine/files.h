@@ -10,7 +10,6 @@
 namespace eng::files {
 
 void SetStorageDir(std::string dir);  // creates it when missing
-const std::string& StorageDir();
 bool ValidName(std::string_view name);
 std::string FullPath(std::string_view name);  // empty when the name is not valid
 

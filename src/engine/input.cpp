@@ -163,7 +163,6 @@ bool MouseHeld(MouseButton b) { return S().mouse[size_t(b) % 3].held; }
 bool MousePressed(MouseButton b) { return S().mouse[size_t(b) % 3].pressed; }
 bool MouseReleased(MouseButton b) { return S().mouse[size_t(b) % 3].released; }
 double MouseWindowX() { return S().mx; }
-double MouseWindowY() { return S().my; }
 double MouseWorldX() {
     double x, y;
     WorldFromWindow(S().mx, S().my, x, y);

@@ -49,7 +49,6 @@ bool MouseHeld(MouseButton b = MouseButton::Left);
 bool MousePressed(MouseButton b = MouseButton::Left);
 bool MouseReleased(MouseButton b = MouseButton::Left);
 double MouseWindowX();
-double MouseWindowY();
 double MouseWorldX();  // through the current world view
 double MouseWorldY();
 double MouseOverlayX();

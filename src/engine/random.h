@@ -19,7 +19,6 @@ public:
     // Real in [0, a).
     double real(double a = 1.0);
     // Real in [lo, hi).
-    double realRange(double lo, double hi) { return lo + real(hi - lo); }
     // Whole number in [0, n] inclusive (n < 0 gives a number in [n, 0]).
     int64_t integer(int64_t n);
     // Whole number in [lo, hi] inclusive.

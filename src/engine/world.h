@@ -102,7 +102,6 @@ public:
     const std::string& sceneName() const { return scene_.name; }
     void gotoScene(const std::string& name);  // at the end of this frame
     void gotoSceneNow(const std::string& name);
-    bool sceneChangePending() const { return !pendingScene_.empty(); }
 
     // The frame (see the order above)
     void queueAsync(AsyncEvent e) { async_.push_back(std::move(e)); }
