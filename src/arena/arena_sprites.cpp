@@ -19,24 +19,11 @@ constexpr int kSteelDark = C(112, 122, 138);
 constexpr int kTyre = C(58, 56, 66);
 constexpr int kHub = C(255, 196, 40);
 
-// A disc with `teeth` hooked teeth: each tooth rises steeply on its leading
-// edge, so the spin reads as cutting.
-std::vector<double> Teeth(double cx, double cy, double rOut, double rIn, int teeth) {
-    std::vector<double> xy;
-    for (int k = 0; k < teeth; ++k) {
-        const double a0 = 2 * kPi * k / teeth, a1 = 2 * kPi * (k + 0.7) / teeth;
-        xy.push_back(cx + rIn * std::cos(a0));
-        xy.push_back(cy + rIn * std::sin(a0));
-        xy.push_back(cx + rOut * std::cos(a1));
-        xy.push_back(cy + rOut * std::sin(a1));
-    }
-    return xy;
-}
 
 void PaintSawWheel() {
     constexpr double c = 64;
     Blob(c + 2, c + 4, 58, C(20, 24, 30), 0.25);  // soft drop shadow
-    StrokedPolygon(Teeth(c, c, 60, 50, 18), kSteel, 2);
+    StrokedPolygon(ToothedRing(c, c, 60, 50, 18), kSteel, 2);
     RimCircle(c, c, 46, kTyre, 2);
     RimCircle(c, c, 38, kSteelDark, 1.5);
     Fill(kSteel);

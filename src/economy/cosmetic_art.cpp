@@ -49,25 +49,6 @@ std::vector<double> Map(const std::vector<double>& xy) {
     return out;
 }
 
-// A polygon grown outward from its centroid by the rim width: the outline behind it.
-std::vector<double> Grown(const std::vector<double>& xy, double by) {
-    double cx = 0, cy = 0;
-    const size_t n = xy.size() / 2;
-    for (size_t i = 0; i < n; ++i) {
-        cx += xy[2 * i];
-        cy += xy[2 * i + 1];
-    }
-    cx /= double(n);
-    cy /= double(n);
-    std::vector<double> out(xy.size());
-    for (size_t i = 0; i < n; ++i) {
-        const double dx = xy[2 * i] - cx, dy = xy[2 * i + 1] - cy, len = std::hypot(dx, dy);
-        const double k = len > 1e-9 ? (len + by) / len : 1;
-        out[2 * i] = cx + dx * k;
-        out[2 * i + 1] = cy + dy * k;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -137,7 +118,7 @@ void OPoly(const std::vector<double>& xy, int color) {
     if (g_measure) return GrowAll(xy, kRimW);
     const std::vector<double> m = Map(xy);
     p::Fill(kLine);
-    d::Polygon(Grown(m, Rim()));
+    d::Polygon(p::GrownPolygon(m, Rim()));
     p::Fill(color);
     d::Polygon(m);
 }

@@ -119,17 +119,6 @@ void ArcBand(double cx, double cy, double r0, double r1, double a0, double a1, i
     Reset();
 }
 
-std::vector<double> SawTeeth(double cx, double cy, double rOut, double rIn, int teeth) {
-    std::vector<double> xy;
-    for (int k = 0; k < teeth; ++k) {
-        const double a0 = 2 * kPi * k / teeth, a1 = 2 * kPi * (k + 0.7) / teeth;
-        xy.push_back(cx + rIn * std::cos(a0));
-        xy.push_back(cy + rIn * std::sin(a0));
-        xy.push_back(cx + rOut * std::cos(a1));
-        xy.push_back(cy + rOut * std::sin(a1));
-    }
-    return xy;
-}
 
 // ---- The icons ----
 
@@ -235,7 +224,7 @@ void Grenade() {
 void SawsIcon() {
     ArcBand(64, 64, 54, 58, 200, 250, kWhite, false);
     ArcBand(64, 64, 54, 58, 20, 70, kWhite, false);
-    StrokedPolygon(SawTeeth(64, 64, 50, 40, 14), kSteel, kR);
+    StrokedPolygon(ToothedRing(64, 64, 50, 40, 14), kSteel, kR);
     RimCircle(64, 64, 30, kSteelDark, kR);
     RimCircle(64, 64, 12, kYellow, kR);
     Blob(64, 64, 4, kRim);

@@ -92,4 +92,36 @@ void Star(double cx, double cy, double r1, double r2, int points, double turn) {
     draw::Polygon(xy);
 }
 
+std::vector<double> GrownPolygon(const std::vector<double>& xy, double by) {
+    if (by == 0 || xy.empty()) return xy;
+    double cx = 0, cy = 0;
+    const size_t n = xy.size() / 2;
+    for (size_t i = 0; i < n; ++i) {
+        cx += xy[2 * i];
+        cy += xy[2 * i + 1];
+    }
+    cx /= double(n);
+    cy /= double(n);
+    std::vector<double> out(xy.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double dx = xy[2 * i] - cx, dy = xy[2 * i + 1] - cy, len = std::hypot(dx, dy);
+        const double k = len > 0 ? (len + by) / len : 1;
+        out[2 * i] = cx + dx * k;
+        out[2 * i + 1] = cy + dy * k;
+    }
+    return out;
+}
+
+std::vector<double> ToothedRing(double cx, double cy, double rOut, double rIn, int teeth) {
+    std::vector<double> xy;
+    for (int k = 0; k < teeth; ++k) {
+        const double a0 = 2 * kPi * k / teeth, a1 = 2 * kPi * (k + 0.7) / teeth;
+        xy.push_back(cx + rIn * std::cos(a0));
+        xy.push_back(cy + rIn * std::sin(a0));
+        xy.push_back(cx + rOut * std::cos(a1));
+        xy.push_back(cy + rOut * std::sin(a1));
+    }
+    return xy;
+}
+
 }  // namespace eng::paint

@@ -51,4 +51,11 @@ void StrokedPolygon(const std::vector<double>& xy, int fill, double width, int l
 // them, the first tip `turn` radians clockwise from +x on screen.
 void Star(double cx, double cy, double r1, double r2, int points, double turn = 0);
 
+// The polygon grown outward from its centroid by `by`: the outline behind it.
+std::vector<double> GrownPolygon(const std::vector<double>& xy, double by);
+
+// A disc's outline with `teeth` hooked teeth between radius rIn and rOut: each
+// tooth rises steeply on its leading edge, so a spin reads as cutting.
+std::vector<double> ToothedRing(double cx, double cy, double rOut, double rIn, int teeth);
+
 }  // namespace eng::paint

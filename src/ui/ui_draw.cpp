@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "engine/draw.h"
+#include "engine/paint.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "ui/ui_internal.h"
@@ -85,29 +86,9 @@ void Inked(F shape, double o = 5) {
     shape(0.0);
 }
 
-// Polygons grown outward about their centroid.
-std::vector<double> Grow(const std::vector<double>& xy, double g) {
-    if (g == 0 || xy.empty()) return xy;
-    double cx = 0, cy = 0;
-    const size_t n = xy.size() / 2;
-    for (size_t i = 0; i < n; ++i) {
-        cx += xy[2 * i];
-        cy += xy[2 * i + 1];
-    }
-    cx /= double(n);
-    cy /= double(n);
-    std::vector<double> out(xy.size());
-    for (size_t i = 0; i < n; ++i) {
-        double dx = xy[2 * i] - cx, dy = xy[2 * i + 1] - cy, l = std::hypot(dx, dy);
-        double k = l > 0 ? (l + g) / l : 1;
-        out[2 * i] = cx + dx * k;
-        out[2 * i + 1] = cy + dy * k;
-    }
-    return out;
-}
 
 void PolyInked(const std::vector<double>& xy, double o = 5) {
-    Inked([&](double g) { d::Polygon(Grow(xy, g)); }, o);
+    Inked([&](double g) { d::Polygon(eng::paint::GrownPolygon(xy, g)); }, o);
 }
 
 void RectInked(double x1, double y1, double x2, double y2, double o = 5) {
