@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/arena_support.h"
+#include "support/standing_enemy.h"
 #include "combat/combat.h"
 #include "view/view.h"
 
@@ -14,28 +15,6 @@ using arena_test::Field;
 
 namespace {
 
-// An enemy that stands where it is put.
-class Post : public game::Enemy {
-    SURVIVOR_KIND(Post, game::Enemy)
-public:
-    void onCreate() override {
-        game::Character::onCreate();
-        isEnemy = true;
-        ID = "enemyDummy";
-        hp = 1000;
-    }
-    void onTimer(int) override {}
-    void onStep() override { ground = basey; }
-    void onEndStep() override {}
-    void onDraw() override {}
-};
-
-Post* PlacePost(eng::World& w, double x, double y) {
-    Post* p = w.create<Post>(x, y);
-    p->basex = x;
-    p->basey = p->ground = y;
-    return p;
-}
 
 struct Objects : ::testing::Test {
     Field f;
@@ -174,10 +153,10 @@ TEST(Mines, AMineCostsTheHeroAHeartUnlessTheHeroLaidIt) {
 // ---- The saw ring ----
 
 struct SawRing : Objects {
-    Post* post = nullptr;
+    test::StandingEnemy* post = nullptr;
     // A post whose hit box covers the whole ring: every saw meets it.
     void BigPost() {
-        post = PlacePost(w(), f.hero->x, f.hero->y);
+        post = test::PlaceStandingEnemy(w(), f.hero->x, f.hero->y);
         post->hbWidth = post->hbHeight = 4000;
         post->kbRatio = 0;  // stays on the ground
     }
@@ -261,14 +240,14 @@ TEST_F(Objects, TheRocketTargetIsTheFirstEnemyWellInsideTheView) {
     f.step(300);  // the view grows from the opening close-up first
     const game::Camera& cam = game::camera();
     const double cx = (cam.vLeft + cam.vRight) / 2, cy = (cam.vTop + cam.vBottom) / 2;
-    PlacePost(w(), cam.vLeft + 250, cy);    // too near the left side
-    PlacePost(w(), cx, cam.vBottom - 350);  // too near the bottom
+    test::PlaceStandingEnemy(w(), cam.vLeft + 250, cy);    // too near the left side
+    test::PlaceStandingEnemy(w(), cx, cam.vBottom - 350);  // too near the bottom
     f.step();
     EXPECT_TRUE(game::EnemyFindRandomTarget().none());
-    Post* dead = PlacePost(w(), cx, cy);
+    test::StandingEnemy* dead = test::PlaceStandingEnemy(w(), cx, cy);
     dead->dead = true;
-    Post* first = PlacePost(w(), cx + 10, cy);
-    PlacePost(w(), cx - 10, cy);
+    test::StandingEnemy* first = test::PlaceStandingEnemy(w(), cx + 10, cy);
+    test::PlaceStandingEnemy(w(), cx - 10, cy);
     f.step();
     EXPECT_EQ(game::EnemyFindRandomTarget(), first->id());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/standing_enemy.h"
 #include "upgrades/upgrades_support.h"
 #include "view/view.h"
 
@@ -145,42 +146,20 @@ TEST_F(Triggers, GrenadesAndBananasFanAroundTheGunsLastAim) {
     EXPECT_EQ(dirs, (std::vector<double>{52.5, 77.5, 102.5}));
 }
 
-// An enemy that stands where it is put.
-class StandingEnemy : public game::Enemy {
-    SURVIVOR_KIND(StandingEnemy, game::Enemy)
-public:
-    void onCreate() override {
-        game::Character::onCreate();
-        isEnemy = true;
-        ID = "enemyDummy";
-        hp = 1000;
-    }
-    void onTimer(int) override {}
-    void onStep() override { ground = basey; }
-    void onEndStep() override {}
-    void onDraw() override {}
-};
-
-StandingEnemy* PlaceTarget(eng::World& w, double x, double y) {
-    StandingEnemy* t = w.create<StandingEnemy>(x, y);
-    t->basex = x;
-    t->basey = t->ground = y;
-    return t;
-}
 
 TEST_F(Triggers, RocketsWaitAFullPeriodWithoutATargetWellInsideTheView) {
     NewEntities made(w(), ShotsOf("projectileRocketStrike"));
     const game::Camera& cam = game::camera();
     run.step(300);  // the run opens zoomed in: the view grows to its size first
     // Near the view's top edge: in view, but not well inside it.
-    PlaceTarget(w(), (cam.vLeft + cam.vRight) / 2, cam.vTop + 100);
+    test::PlaceStandingEnemy(w(), (cam.vLeft + cam.vRight) / 2, cam.vTop + 100);
     ASSERT_TRUE(game::UpgradeTierUp("rockets"));
     run.step(10);
     EXPECT_EQ(made.fresh(), 0);
     EXPECT_EQ(game::UpgradeById("rockets")->triggerTime, 300);
     run.step(298);
     // The view's centre as the camera stands now; seen in view by the next end-frame pass.
-    StandingEnemy* t = PlaceTarget(w(), (cam.vLeft + cam.vRight) / 2, (cam.vTop + cam.vBottom) / 2);
+    test::StandingEnemy* t = test::PlaceStandingEnemy(w(), (cam.vLeft + cam.vRight) / 2, (cam.vTop + cam.vBottom) / 2);
     run.step();
     EXPECT_EQ(made.fresh(), 0);
     run.step();
@@ -202,7 +181,7 @@ TEST_F(Triggers, ARocketLineFallsLastFirstAndWalksBackToItsStart) {
     run.step(300);  // the run opens zoomed in: the view grows to its size first
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(game::UpgradeTierUp("rockets"));
     run.step(8);
-    PlaceTarget(w(), (cam.vLeft + cam.vRight) / 2, (cam.vTop + cam.vBottom) / 2);
+    test::PlaceStandingEnemy(w(), (cam.vLeft + cam.vRight) / 2, (cam.vTop + cam.vBottom) / 2);
     run.step(2);
     std::vector<game::Projectile*> line;
     w().each<game::Projectile>([&](game::Projectile& r) {
