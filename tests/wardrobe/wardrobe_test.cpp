@@ -252,6 +252,35 @@ TEST(WardrobeTabs, KeysWalkTheGridAndPutOwnedItemsOn) {
     EXPECT_EQ(g->index, before + 1);
 }
 
+TEST(WardrobeTabs, ThePadWalksTheCellsAndTheBackKeyCloses) {
+    test::Harness h;
+    BootToRun(h);
+    OpenWardrobe(h);
+    auto pad = [&](eng::PadButton b) {
+        eng::input_feed::PadButtonDown(0, b);
+        h.step();
+        eng::input_feed::PadButtonUp(0, b);
+        h.step(12);
+    };
+    eng::input_feed::PadConnect(0, "test pad");
+    h.step();
+    pad(eng::PadButton::A);  // into the cells
+    auto* f = dynamic_cast<ItemItem*>(game::UiFindFocused(1));
+    ASSERT_NE(f, nullptr);
+    const int before = f->index;
+    pad(eng::PadButton::DpadRight);
+    auto* g = dynamic_cast<ItemItem*>(game::UiFindFocused(1));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->index, before + 1);
+    EXPECT_EQ(game::GameState(), "gamePaused");
+    eng::input_feed::KeyDown(eng::KeyEscape);
+    h.step();
+    eng::input_feed::KeyUp(eng::KeyEscape);
+    h.step(2);
+    EXPECT_EQ(game::WidgetGetCurrent(), nullptr);
+    EXPECT_EQ(game::GameState(), "gameRunning");
+}
+
 struct CloseCase {
     const char* name;
     const char* state;
