@@ -281,6 +281,32 @@ TEST(WardrobeTabs, ThePadWalksTheCellsAndTheBackKeyCloses) {
     EXPECT_EQ(game::GameState(), "gameRunning");
 }
 
+TEST(WardrobePanel, TheWheelScrollsALongSlotAndANewSlotStartsAtTheTop) {
+    test::Harness h;
+    BootToRun(h);
+    OpenWardrobe(h);
+    game::WidgetItems* p = game::WidgetGetCurrent();
+    ASSERT_LT(p->scrollMax, 0);  // the head slot is longer than the view
+    eng::input_feed::Wheel(-1);
+    h.step();
+    EXPECT_DOUBLE_EQ(p->scrollTarget, -79);
+    h.step(40);
+    EXPECT_LT(p->scroll, -70);
+    // Scrolled above the top is pulled back on the next frame.
+    for (int i = 0; i < 3; ++i) {
+        eng::input_feed::Wheel(1);
+        h.step();
+    }
+    h.step();
+    EXPECT_DOUBLE_EQ(p->scrollTarget, 0);
+    eng::input_feed::Wheel(-1);
+    h.step(30);
+    ASSERT_LT(p->scroll, 0);
+    ASSERT_TRUE(game::WidgetShowItems(*p, "slotNeck"));
+    EXPECT_EQ(p->scroll, 0);
+    EXPECT_EQ(p->scrollTarget, 0);
+}
+
 struct CloseCase {
     const char* name;
     const char* state;
