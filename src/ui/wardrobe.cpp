@@ -718,6 +718,18 @@ bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c) {
     return true;
 }
 
+void WidgetShowItemSelect() {
+    Character* c = PlayerGetEngaged();
+    const ui::View v = ui::ViewRect();
+    WidgetItems* p = eng::W().create<WidgetItems>(v.centerX(), v.centerY());
+    p->playerIndex = c ? c->index : 0;
+    p->hookTo = c ? c->id() : eng::Handle{};
+    AddSlotTabs(*p, !IsMobile() && !IsMobileWeb());
+    GroupFocusFirst();
+    GroupItemsUpdateSprites(c);
+    GroupBubblesUpdate();
+}
+
 bool WidgetShowWeaponSelect(eng::Handle hookTo, Character* c) {
     ItemsCheckUnlocks();
     const ui::View v = ui::ViewRect();

@@ -121,6 +121,9 @@ void PopsHide(const UiElement* except = nullptr);
 Character* PlayerGetEngaged();
 // Opens the wardrobe; false (nothing opened) while a popup is active.
 bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c);
+// The outfit screen's four-slot chooser for the engaged player: no pause, the weapon stays.
+void WidgetShowItemSelect();
+// The weapon chooser (melee, ranged, grenade).
 bool WidgetShowWeaponSelect(eng::Handle hookTo, Character* c);
 void GroupItemsUpdateSprites(const Character* c);
 void GroupBubblesUpdate();

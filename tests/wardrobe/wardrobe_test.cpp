@@ -162,6 +162,25 @@ TEST(WardrobeCells, AnotherChoiceCancelsTheBubble) {
     EXPECT_EQ(game::StatTotal("coins"), coins);
 }
 
+TEST(WardrobeCells, AnOwnedItemGoesOnAtTheFirstTap) {
+    test::Harness h;
+    BootToRun(h);
+    OpenWardrobe(h);
+    ItemItem* owned = nullptr;
+    h.world().each<ItemItem>([&](ItemItem& c) {
+        if (!owned && c.item.isRecord() && c.itemOwned && !c.equipped) owned = &c;
+    });
+    ASSERT_NE(owned, nullptr);
+    const std::string id = owned->itemId;
+    const double changed = game::StatTotal("outfitsChanged");
+    ClickElement(h, *owned);  // the focus and the release: twice
+    EXPECT_EQ(WornId(h, "slotHead"), id);
+    EXPECT_EQ(game::StatTotal("outfitsChanged"), changed + 2);
+    ClickElement(h, *CellById(h, id));
+    EXPECT_EQ(game::StatTotal("outfitsChanged"), changed + 3);
+    EXPECT_FALSE(HasBubble(h, *CellById(h, id)));
+}
+
 TEST(WardrobeCells, TooFewCoinsRaisesNoBubbleAndBuysNothing) {
     test::Harness h;
     BootToRun(h);
