@@ -216,6 +216,61 @@ TEST(WardrobeCells, TwoClicksOnACellBuyItByMouse) {
     EXPECT_EQ(WornId(h, "slotHead"), id);
 }
 
+TEST(WardrobeCells, TwoTouchesOnACellBuyIt) {
+    test::Harness h;
+    BootToRun(h);
+    game::CoinsChange(500);
+    OpenWardrobe(h);
+    ItemItem* cell = PricedCell(h, 500);
+    ASSERT_NE(cell, nullptr);
+    const std::string id = cell->itemId;
+    auto touch = [&] {
+        double x, y, w, hh;
+        game::UiWindowBox(*CellById(h, id), x, y, w, hh);
+        eng::input_feed::TouchDown(0, x + w / 2, y + hh / 2);
+        h.step();
+        eng::input_feed::TouchUp(0);
+        h.step();
+        h.stepUntil([] { return game::config().inputDelay <= 0; }, 30);
+    };
+    touch();
+    EXPECT_TRUE(HasBubble(h, *CellById(h, id)));
+    EXPECT_FALSE(CellById(h, id)->itemOwned);
+    touch();
+    EXPECT_TRUE(CellById(h, id)->itemOwned);
+    EXPECT_EQ(WornId(h, "slotHead"), id);
+}
+
+TEST(WardrobePanel, OnlyAFastDragScrolls) {
+    test::Harness h;
+    BootToRun(h);
+    OpenWardrobe(h);
+    game::WidgetItems* p = game::WidgetGetCurrent();
+    double x, y, w, hh;
+    game::UiWindowBox(*h.world().get<ItemItem>(p->items[6]), x, y, w, hh);
+    eng::input_feed::MouseMove(x, y);
+    h.step();
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    // Slow: never more than 5 window pixels a frame.
+    for (int i = 1; i <= 10; ++i) {
+        eng::input_feed::MouseMove(x, y - 2 * i);
+        h.step();
+    }
+    EXPECT_FALSE(p->isScrolling);
+    EXPECT_EQ(p->scrollTarget, 0);
+    // Fast: the first big step starts the drag, the next ones move the content.
+    for (int i = 1; i <= 5; ++i) {
+        eng::input_feed::MouseMove(x, y - 20 - 20 * i);
+        h.step();
+    }
+    EXPECT_TRUE(p->isScrolling);
+    EXPECT_LT(p->scrollTarget, -40);
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step();
+    EXPECT_FALSE(p->isScrolling);
+    EXPECT_EQ(p->filter, "slotHead");
+}
+
 TEST(WardrobeTabs, EachTabShowsItsSlotAndTheSameSlotKeepsTheCells) {
     test::Harness h;
     BootToRun(h);
