@@ -200,6 +200,16 @@ void DumpUi(eng::World& w, Value& out) {
     Value ui = Value::record();
     ui["elements"] = elements;
     ui["popups"] = popups;
+    // The item panel: its chooser, the slot shown and the focused cell.
+    Value wardrobe = Value::record();
+    const WidgetItems* panel = WidgetGetCurrent();
+    wardrobe["open"] = panel != nullptr && !panel->hide;
+    wardrobe["panel"] = panel ? panel->ID : std::string();
+    wardrobe["tab"] = panel ? panel->filter : std::string();
+    const auto* cell = panel ? dynamic_cast<const ItemItem*>(UiFindFocused(1)) : nullptr;
+    wardrobe["focused"] = cell ? cell->itemId : std::string();
+    wardrobe["focusedIndex"] = cell ? cell->index : -1;
+    ui["wardrobe"] = wardrobe;
     out["ui"] = ui;
 }
 

@@ -6,10 +6,13 @@
 #include "flow/flow.h"
 #include "missions/missions.h"
 #include "online/online.h"
+#include "ui/ui.h"
 
 namespace game {
 
-void RunEnd(const std::string& state, bool) {
+void RunEnd(const std::string& state, bool force) {
+    // Guns still to unlock are offered first; its done button ends the run for good.
+    if (!force && state == "gameOver" && DialogShowWeapons()) return;
     GameSetState(state);
     MissionControlsHide();
     TurretsRemoveAll();

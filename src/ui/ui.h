@@ -35,6 +35,7 @@
 #include "ui/element.h"  // UiElement, focus and navigation
 #include "ui/menus.h"    // Menu panels and their builders
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
+#include "ui/wardrobe.h"  // the item browser, its cells, the wardrobe and the weapon offer
 
 namespace game {
 
@@ -92,6 +93,8 @@ void UiWindowBox(const UiElement& e, double& x, double& y, double& w, double& h)
 // ---- Screens built on the toolkit ----
 
 void MenuShowPause();
+// Builds the game-over screen again (closing a wardrobe opened from it).
+void MenuShowGameOver();
 void MenuShowOnlinePause();
 void MenuShowMainMenu();
 // A MenuOutfit exists.

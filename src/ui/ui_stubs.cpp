@@ -11,19 +11,12 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 }  // namespace
 
 void MenuShowPause() {}
+void MenuShowGameOver() {}
 void MenuShowOnlinePause() {}
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
-// No wardrobe item panel yet: none takes the back key.
-bool ItemPanelOpen() { return false; }
-void WidgetHideItems(eng::Handle) {}
 void UpgradeButtonsHide() {}
-void WidgetItemsUpdate() {}
-void WidgetItemsHideAll() {}
-void WidgetItemsDestroyAll() {}
-void OutfitButtonClicked() { NotBuilt("OutfitButtonClicked"); }
-void ItemChangePage(UiElement&) {}
 
 // No upgrade offer yet.
 void DialogShowUpgrades() {}
@@ -38,12 +31,7 @@ void PopupSettingsHide() {}
 void MenuScoresHide() {}
 void HidePromoIcon() {}
 
-// No level-up offer or wardrobe yet: a paid advertisement says what it would do.
+// No level-up offer yet: a paid advertisement says what it would do.
 void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to take from yet"); }
-void WidgetItemsShowBought(const eng::Value& item) {
-    Log("WidgetItemsShowBought: no wardrobe yet for " + item.get("itemId").strOr("?"));
-}
-
-// No wardrobe and no popups yet.
 
 }  // namespace game
