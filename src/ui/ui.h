@@ -92,10 +92,26 @@ void UiWindowBox(const UiElement& e, double& x, double& y, double& w, double& h)
 // ---- Screens built on the toolkit ----
 
 void MenuShowPause();
+// A panel of only the sound and music toggles.
+void MenuShowSoundSettings();
+// The pause panel of an online game this side cannot pause.
 void MenuShowOnlinePause();
+// The online resume, restart and leave actions.
+void NetworkGameResume();
+void NetworkGameRestart();
+void NetworkGameLeave();
+// The game-over screen: the kill counter, the statistics panel and the
+// outfits, revive and restart buttons (compared with the best before it updates).
+void MenuShowGameOver();
+// The game-over screen of an online run: the kills as text, restart (host
+// only) and leave.
+void GameEndOnline();
 void MenuShowMainMenu();
 // A MenuOutfit exists.
 bool MenuOutfitOpen();
+// The weapon-unlock offer at the end of a run; true when it opened (a gun is
+// still locked), and its done button then ends the run for good.
+bool DialogShowWeapons();
 // Opens the level-up upgrade offer (nothing when none can be offered).
 void DialogShowUpgrades();
 // The level-up offer's RANDOM: runs the callback of a random card of the

@@ -10,8 +10,6 @@ namespace {
 void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version"); }
 }  // namespace
 
-void MenuShowPause() {}
-void MenuShowOnlinePause() {}
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
@@ -25,6 +23,9 @@ void WidgetItemsDestroyAll() {}
 void OutfitButtonClicked() { NotBuilt("OutfitButtonClicked"); }
 void ItemChangePage(UiElement&) {}
 
+// No weapon-unlock offer yet: every end of run goes straight to the game-over screen.
+bool DialogShowWeapons() { return false; }
+
 // No upgrade offer yet.
 void DialogShowUpgrades() {}
 void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
@@ -35,7 +36,6 @@ void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
 void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
 bool PopupSettingsShowing() { return false; }
 void PopupSettingsHide() {}
-void MenuScoresHide() {}
 void HidePromoIcon() {}
 
 // No level-up offer or wardrobe yet: a paid advertisement says what it would do.
