@@ -21,6 +21,7 @@
 #include "support/landing.h"
 #include "support/scripted_platform.h"
 #include "ui/ui.h"
+#include "view/view.h"
 #include "view/popups.h"
 
 namespace {
@@ -409,6 +410,29 @@ TEST_F(PauseMenu, ResumeByButtonByEnterAndByTheBackKey) {
     }
 }
 
+TEST_F(PauseMenu, TheGamepadsFirstFaceButtonResumes) {
+    eng::input_feed::PadConnect(0, "test pad");
+    h.step();
+    Tap(h, 'P');
+    ASSERT_TRUE(game::GamePaused());
+    h.step(30);
+    eng::input_feed::PadButtonDown(0, eng::PadButton::A);
+    h.step();
+    eng::input_feed::PadButtonUp(0, eng::PadButton::A);
+    EXPECT_TRUE(game::GameRunning());
+}
+
+TEST_F(EndOfRun, ReviveStartsFocusedSoEnterAsksForTheRevive) {
+    DieAndWaitForScreen(h);
+    h.step(40);
+    ClearBubbles(h);
+    game::LogClear();
+    Tap(h, eng::KeyEnter);
+    EXPECT_TRUE(h.logHas("ButtonActivated / btnRevive"));
+    EXPECT_TRUE(Said(h, "Sorry, no ads are available"));
+    EXPECT_TRUE(game::GameState("gameOver"));
+}
+
 TEST_F(PauseMenu, TheTogglesSwitchSoundAndMusicAndShowIt) {
     Tap(h, 'P');
     h.step(30);
@@ -427,6 +451,43 @@ TEST_F(PauseMenu, TheTogglesSwitchSoundAndMusicAndShowIt) {
             EXPECT_TRUE(game::GamePaused());
             h.step(12);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics panel and the button row stay inside the view and apart,
+// in landscape and in portrait.
+TEST(GameOverLayout, RowsAndButtonsFitTheViewAtEverySize) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+    for (const Size& s : sizes) {
+        test::HarnessOptions o;
+        o.width = s.w;
+        o.height = s.h;
+        test::Harness h(o);
+        BootToRun(h);
+        DieAndWaitForScreen(h);
+        h.step(150);
+        const eng::ViewSpace& v = game::camera().camera;
+        game::MenuStats* stats = h.world().first<game::MenuStats>();
+        ASSERT_TRUE(stats);
+        double rowsBottom = 0;
+        for (eng::Handle r : stats->items) {
+            auto* row = h.world().get<game::MenuStatsItem>(r);
+            ASSERT_TRUE(row);
+            EXPECT_GE(row->x, v.x - 1) << s.w << "x" << s.h;
+            EXPECT_LE(row->x + row->width, v.x + v.w + 1) << s.w << "x" << s.h;
+            rowsBottom = std::max(rowsBottom, row->y + row->height);
+        }
+        Button* restart = game::ButtonById("btnRestart");
+        ASSERT_TRUE(restart);
+        EXPECT_LT(restart->y + 60, v.y + v.h) << s.w << "x" << s.h;
+        // In portrait the panel must end above the buttons.
+        if (s.h > s.w) EXPECT_LT(rowsBottom, restart->y - 60) << s.w << "x" << s.h;
     }
 }
 
