@@ -241,6 +241,19 @@ void MenuStatsItem::onDrawLate() {
     ui::Text(x + width - 15 - room, y + height / 2 + 2, shown, vt);
 }
 
+void MenuHideStats() {
+    eng::W().each<MenuStats>([](MenuStats& m) { m.hide = true; });
+}
+
+void MenuShowStats(UiElement& button) {
+    MenuHideStats();
+    eng::W().each<Button>([&](Button& b) { b.focused = &b == &button; });
+    const ui::View v = ui::ViewRect();
+    MenuStats* stats = eng::W().create<MenuStats>(v.right() + 512, v.top);
+    stats->width = 464;
+    stats->title = _s("label_statistics");
+}
+
 // ---------------------------------------------------------------- the screen
 
 void MenuShowGameOver() {

@@ -103,6 +103,11 @@ void NetworkGameLeave();
 // The game-over screen: the kill counter, the statistics panel and the
 // outfits, revive and restart buttons (compared with the best before it updates).
 void MenuShowGameOver();
+// The game-mode screen's statistics panel: every other one hides, only that
+// button keeps the focus, and an empty panel slides in from the right.
+void MenuShowStats(UiElement& button);
+// Every statistics panel slides out.
+void MenuHideStats();
 // The game-over screen of an online run: the kills as text, restart (host
 // only) and leave.
 void GameEndOnline();

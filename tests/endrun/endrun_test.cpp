@@ -433,6 +433,32 @@ TEST_F(EndOfRun, ReviveStartsFocusedSoEnterAsksForTheRevive) {
     EXPECT_TRUE(game::GameState("gameOver"));
 }
 
+TEST_F(PauseMenu, TheOnlinePanelOfTheHostHasResumeRestartAndLeave) {
+    game::MenuShowOnlinePause();
+    h.step(2);
+    game::Menu* m = nullptr;
+    h.world().each<game::Menu>([&](game::Menu& p) {
+        if (!p.hide) m = &p;
+    });
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->info, "This network game can't be paused by you");  // the run is running
+    std::vector<std::string> captions;
+    for (eng::Handle b : m->items)
+        if (auto* btn = h.world().get<Button>(b)) captions.push_back(btn->text);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Resume", "Restart", "Leave "}));
+    // Resume: a side that may pause toggles the pause; another just runs on.
+    auto* resume = h.world().get<Button>(m->items[0]);
+    ASSERT_TRUE(resume && resume->focused);
+    resume->ignore = 0;
+    game::ButtonActivated(*resume);
+    if (game::NetGameCanBePaused()) {
+        EXPECT_TRUE(game::GamePaused());
+    } else {
+        EXPECT_TRUE(m->hide);
+        EXPECT_TRUE(game::GameRunning());
+    }
+}
+
 TEST_F(PauseMenu, TheTogglesSwitchSoundAndMusicAndShowIt) {
     Tap(h, 'P');
     h.step(30);
