@@ -36,6 +36,8 @@ void RunEnd(const std::string& state, bool force) {
         c.imageBlend = c.blendColor;
         c.selfDestruct = 0;
     });
+    // Vehicles took state 11 with the characters; their engines fall silent.
+    VehiclesFreeSounds();
     w.each<WeaponTrail>([](WeaponTrail& t) {
         t.endTracking = true;
         t.trackEnd = 30;
