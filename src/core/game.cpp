@@ -117,6 +117,8 @@ void GamePauseSilent() {
 void GameStart(const Value& mods) {
     eng::GlobalRng().setSeed(static_cast<uint64_t>(eng::clock::UnixNow() * 1000.0));
     Game& g = game();
+    // Only GameRestart's own start is a restart (it marks it after this).
+    g.isRestart = false;
     g.mods = mods.clone();
     g.MID = g.mods.get("mId").strOr("default");
     Up().runStatsInit();
@@ -148,8 +150,8 @@ void GameStartRunning() {
 void GameRestart() {
     // The current run's map id: "default" for the arena's first run, whose
     // map came from the defaults without a GameStart.
-    game().isRestart = true;
     GameStart(GameModsForMode(game().mods.get("mId").strOr(game().MID)));
+    game().isRestart = true;
 }
 
 void GameStartMode(const std::string& modeId) { GameStart(GameModsForMode(modeId)); }

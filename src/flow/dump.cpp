@@ -213,6 +213,46 @@ void DumpUi(eng::World& w, Value& out) {
     out["ui"] = ui;
 }
 
+// The game-over screen as shown: the kill counter and the statistics rows
+// (null while no such screen stands).
+void DumpGameOver(eng::World& w, Value& out) {
+    MenuScore* score = w.first<MenuScore>();
+    MenuStats* stats = w.first<MenuStats>();
+    if (!score && !stats) {
+        out["gameOver"] = Value::null();
+        return;
+    }
+    Value v = Value::record();
+    if (score) {
+        Value s = Value::record();
+        s["count"] = score->text.empty() ? Value(score->count) : Value(score->text);
+        s["target"] = score->countTarget;
+        s["best"] = score->bestCount;
+        s["bestReached"] = score->bestReached;
+        s["hiding"] = score->hide;
+        v["score"] = s;
+    } else {
+        v["score"] = Value::null();
+    }
+    Value rows = Value::array();
+    if (stats) {
+        v["title"] = stats->title;
+        for (eng::Handle h : stats->items) {
+            MenuStatsItem* row = w.get<MenuStatsItem>(h);
+            if (!row) continue;
+            Value r = Value::record();
+            r["label"] = row->label;
+            r["value"] = row->value;
+            r["compared"] = row->compared;
+            r["better"] = row->better;
+            r["star"] = row->star;
+            rows.push(r);
+        }
+    }
+    v["rows"] = rows;
+    out["gameOver"] = v;
+}
+
 // The ground drops by kind, and how many of them are flying to a picker.
 void DumpDrops(Value& out) {
     if (!ShadowsExists()) return;
@@ -509,6 +549,7 @@ Value DumpState(eng::World& world) {
     out["portal"] = ZubrixDump();
     DumpHud(world, out);
     DumpUi(world, out);
+    DumpGameOver(world, out);
     DumpMissions(world, out);
     DumpEconomy(out);
     DumpFurniture(world, out);

@@ -77,6 +77,47 @@ public:
     int starDelay = 0;
     eng::Handle menu{};
     void onDraw() override {}
+    void onDrawLate() override;
+
+private:
+    std::string fittedValue_;
+    double fittedWidth_ = -1, fittedNum_ = 0, labelScale_ = 0.76;
+};
+
+// The statistics panel: a Menu whose rows stack downward under a title bar.
+class MenuStats : public Menu {
+    SURVIVOR_KIND(MenuStats, Menu)
+public:
+    void onCreate() override;
+    void onEndStep() override;
+    void onDrawLate() override;
+
+protected:
+    void layoutItems() override {}
+
+private:
+    double drawTop_ = 0;
+};
+
+// The kill counter of the game-over screen: slides down, counts up to its
+// target and marks the best once it gets there.
+class MenuScore : public eng::Entity {
+    SURVIVOR_KIND(MenuScore, eng::Entity)
+public:
+    double countTarget = 0, bestCount = 0, countSpeed = 2, count = 0;
+    bool bestReached = false;
+    int freeze = 30, step = 0;
+    double bump = 0, angle = 0, angleSpd = -3;
+    bool inPosition = false;
+    double offset = -256, hOffset = -512;
+    bool hide = false;
+    // Shown as text instead of a counting number (the online screen).
+    std::string text;
+
+    void onCreate() override;
+    void onStep() override;
+    void onDraw() override {}
+    void onDrawLate() override;
 };
 
 // A plain panel at the view's centre, 128 px below the view's bottom edge.

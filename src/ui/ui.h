@@ -93,12 +93,31 @@ void UiWindowBox(const UiElement& e, double& x, double& y, double& w, double& h)
 // ---- Screens built on the toolkit ----
 
 void MenuShowPause();
-// Builds the game-over screen again (closing a wardrobe opened from it).
-void MenuShowGameOver();
+// A panel of only the sound and music toggles.
+void MenuShowSoundSettings();
+// The pause panel of an online game this side cannot pause.
 void MenuShowOnlinePause();
+// The online resume, restart and leave actions.
+void NetworkGameResume();
+void NetworkGameRestart();
+void NetworkGameLeave();
+// The game-over screen: the kill counter, the statistics panel and the
+// outfits, revive and restart buttons (compared with the best before it updates).
+void MenuShowGameOver();
+// The game-mode screen's statistics panel: every other one hides, only that
+// button keeps the focus, and an empty panel slides in from the right.
+void MenuShowStats(UiElement& button);
+// Every statistics panel slides out.
+void MenuHideStats();
+// The game-over screen of an online run: the kills as text, restart (host
+// only) and leave.
+void GameEndOnline();
 void MenuShowMainMenu();
 // A MenuOutfit exists.
 bool MenuOutfitOpen();
+// The weapon-unlock offer at the end of a run; true when it opened (a gun is
+// still locked), and its done button then ends the run for good.
+bool DialogShowWeapons();
 // Opens the level-up upgrade offer (nothing when none can be offered).
 void DialogShowUpgrades();
 // The level-up offer's RANDOM: runs the callback of a random card of the

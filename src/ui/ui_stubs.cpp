@@ -10,9 +10,6 @@ namespace {
 void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version"); }
 }  // namespace
 
-void MenuShowPause() {}
-void MenuShowGameOver() {}
-void MenuShowOnlinePause() {}
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
@@ -28,7 +25,6 @@ void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
 void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
 bool PopupSettingsShowing() { return false; }
 void PopupSettingsHide() {}
-void MenuScoresHide() {}
 void HidePromoIcon() {}
 
 // No level-up offer yet: a paid advertisement says what it would do.
