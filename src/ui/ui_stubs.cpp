@@ -25,10 +25,6 @@ void WidgetItemsDestroyAll() {}
 void OutfitButtonClicked() { NotBuilt("OutfitButtonClicked"); }
 void ItemChangePage(UiElement&) {}
 
-// No upgrade offer yet.
-void DialogShowUpgrades() {}
-void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
-
 // No main-menu screens, settings popup or game-over counters yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
 void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
@@ -38,8 +34,7 @@ void PopupSettingsHide() {}
 void MenuScoresHide() {}
 void HidePromoIcon() {}
 
-// No level-up offer or wardrobe yet: a paid advertisement says what it would do.
-void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to take from yet"); }
+// No wardrobe yet: a paid advertisement says what it would do.
 void WidgetItemsShowBought(const eng::Value& item) {
     Log("WidgetItemsShowBought: no wardrobe yet for " + item.get("itemId").strOr("?"));
 }
