@@ -428,9 +428,9 @@ void PaintHandPoint(int) {
 // centre, brighter at the heart.
 void PaintBeam(int) {
     Fill(eng::c_white, 0.35);
-    d::Polygon({32, 120, 0, 0, 64, 0});
+    d::Polygon({32, 80, 0, 0, 64, 0});
     Fill(eng::c_white, 0.45);
-    d::Polygon({32, 120, 18, 0, 46, 0});
+    d::Polygon({32, 80, 18, 0, 46, 0});
     d::SetAlpha(1);
 }
 
@@ -532,7 +532,7 @@ void SpritesInit() {
     s.btnIconDice = add("sprite_btn_icon_dice", 128, 128, 64, 64, 1, PaintDice);
     s.boostIcons = add("sprite_boost_icons", 128, 128, 64, 64, 4, PaintBoostIcon);
     s.handPoint = add("sprite_cursor_hand_point_1", 50, 60, 24, 2, 1, PaintHandPoint);
-    s.beam = add("sprite_beam", 64, 120, 32, 120, 1, PaintBeam);
+    s.beam = add("sprite_beam", 64, 80, 32, 80, 1, PaintBeam);
     s.upgradeBg = add("sprite_upgrade_bg", 240, 80, 120, 40, 1, PaintUpgradeBg);
     s.upgradeBgUnlock = add("sprite_upgrade_bg_unlock", 240, 80, 120, 40, 1, PaintUpgradeBgUnlock);
     s.checkmark = add("sprite_checkmark", 96, 96, 48, 48, 1, PaintCheckmark);

@@ -245,9 +245,11 @@ void UpgradeItem::onDrawLate() {
         ui::Text(cx, py - 4 * ps, unlock ? "UNLOCK" : "UPGRADE", b);
     }
 
+    // The hand points down at the button: above the card it would cover the popup's title.
     if (pointer && interactive && !chosen) {
         const double bob = std::abs(std::sin(step * 5 * kDeg)) * 16;
-        d::SpriteExt(ui::Spr().handPoint, 0, cx + 30, cy - hh - 20 - bob, 1.4, 1.4, 170, eng::c_white, 1);
+        const double hy = standalone ? cy - hh + 10 : bottomY - 85 * s;
+        d::SpriteExt(ui::Spr().handPoint, 0, cx + 70 * s, hy - bob, 1.4, 1.4, 170, eng::c_white, 1);
     }
     if (chosen) d::SpriteExt(ui::Spr().checkmark, 0, cx, cy - 80 * s, s, s, 0, eng::c_white, 1);
 }
