@@ -18,7 +18,6 @@ bool MenuOutfitOpen() { return false; }
 // No wardrobe item panel yet: none takes the back key.
 bool ItemPanelOpen() { return false; }
 void WidgetHideItems(eng::Handle) {}
-void UpgradeButtonsHide() {}
 void WidgetItemsUpdate() {}
 void WidgetItemsHideAll() {}
 void WidgetItemsDestroyAll() {}

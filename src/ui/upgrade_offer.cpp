@@ -311,4 +311,167 @@ void UpgradeTakeAll(eng::Handle dialog) {
     ChainOffer();
 }
 
+// ---------------------------------------------------------------- the older road
+
+void UpgradeBtn::onCreate() {
+    Button::onCreate();
+    width = 300;
+    height = 120;
+    scaleMax = 1;
+    text = "UPGRADE";
+    icon = -1;
+    bg = -1;
+    const ui::View v = ui::ViewRect();
+    x = v.right() - 160;
+    y = v.bottom() + height;
+    // Placed by itself, not as a free button.
+    menu = id();
+    callback = [](UiElement& e) { UpgradeButtonPress(static_cast<Button&>(e)); };
+}
+
+void UpgradeBtn::onEndStep() {
+    UiElement::onEndStep();
+    if (ignore > 0) --ignore;
+    const ui::View v = ui::ViewRect();
+    x = v.right() - 165;
+    if (hide) {
+        interactive = false;
+        y += (v.bottom() + height - y) * 0.2;
+        if (y > v.bottom() + height / 2) eng::W().destroy(this);
+        return;
+    }
+    y += (v.bottom() - 120 - y) * 0.15;
+    scale = reach(scale, scaleMax, 0.1);
+}
+
+void UpgradeBtn::onDrawLate() {
+    if (!visible) return;
+    const double bounce = hovered ? 0 : std::abs(std::sin(step * 6 * kDeg)) * 8;
+    const double s = scale + bump;
+    const double top = y - bounce - height / 2 * s, bot = y - bounce + height / 2 * s;
+    const int fill = hovered ? 65535 : kBoxFill;
+    ui::RoundBox(x - width / 2 * s, top, x + width / 2 * s, bot, fill, kBorder, s, 1, 6);
+    ui::TextStyle t;
+    t.scale = 1.1 * s;
+    t.outline = kTextOutline;
+    ui::Text(x, y - bounce, text, t);
+}
+
+void UpgradeButtonPress(Button& b) {
+    b.bump += 0.5;
+    b.y += 10;
+    b.hideIn = 5;
+    b.interactive = false;
+    PlaySoundAtGain("snd_click_pop", 0.5);
+    GamePauseSilent();
+    UpgradeWidgetShow();
+}
+
+void UpgradeWidget::onCreate() {
+    UiElement::onCreate();
+    interactive = false;
+    focusable = false;
+    group = -1;
+    depth = -9999;
+}
+
+void UpgradeWidget::onEndStep() {
+    if (wait > 0) {
+        --wait;
+        return;
+    }
+    if (closeIn > 0 && --closeIn == 0) hide = true;
+    height = 390;
+    UiElement::onEndStep();
+    const ui::View v = ui::ViewRect();
+    x = v.centerX();
+    y = v.bottom() - 55 - height / 2 + yOff;
+    itemCount = int(items.size());
+    const double slot = itemWidth + itemSpacing;
+    const eng::Handle self = id();
+    auto lay = [&](const std::vector<eng::Handle>& row, double ey) {
+        const double start = x - double(row.size()) * slot / 2 + slot / 2;
+        for (size_t i = 0; i < row.size(); ++i)
+            if (auto* e = eng::W().get<UiElement>(row[i])) {
+                e->menu = self;
+                e->x = start + double(i) * slot;
+                e->y = ey;
+            }
+    };
+    lay(items, y + height / 2 - bottomPadd - itemHeight / 2 + yItemOff);
+    lay(subItems, y + height / 2);
+    if (hide) {
+        bgAlpha = reach(bgAlpha, 0, 0.05);
+        yOff += (yOffHide - yOff) * 0.15;
+        if (yOff > yOffHide - 4) {
+            if (onHide) {
+                auto run = onHide;
+                run(*this);
+            }
+            // The panel's pause ends with it, unless a popup still holds the run.
+            if (!PopupIsActive()) GameUnpause();
+            eng::W().destroy(this);
+        }
+        return;
+    }
+    bgAlpha = reach(bgAlpha, 0.5, 0.05);
+    yOff += (0 - yOff) * 0.15;
+    if (!inPosition && yOff < 2) {
+        inPosition = true;
+        shake = 25;
+        eng::W().each<UiElement>([](UiElement& e) {
+            if (e.uiIsItemCell()) e.appearIn = (e.index + 1) * 8;
+        });
+    }
+}
+
+void UpgradeWidget::onDrawLate() {
+    const double sx = ui::Jitter(shake / 2.0);
+    ui::RoundBox(left + sx, top, right + sx, bottom, eng::c_white, 52479, 1, 1, 6);
+    const double cx = (left + right) / 2 + sx;
+    ui::RoundBox(cx - 200, top - 36, cx + 200, top + 36, 52479, 52479);
+    ui::TextStyle t;
+    t.scale = ui::FitScale(title, 1.1, 360);
+    t.color = 2895008;
+    ui::Text(cx, top - 2, title, t);
+}
+
+void UpgradeWidget::onDestroy() {
+    for (eng::Handle h : items) eng::W().destroy(h);
+    for (eng::Handle h : subItems) eng::W().destroy(h);
+    items.clear();
+    subItems.clear();
+}
+
+UpgradeWidget* UpgradeWidgetShow() {
+    std::vector<Upgrade*> available = UpgradesGetAvailable(false);
+    if (available.empty()) return nullptr;
+    PlaySoundAtGain("snd_whoosh", 0.4);
+    const ui::View v = ui::ViewRect();
+    auto* w = eng::W().create<UpgradeWidget>(v.centerX(), v.centerY());
+    w->ID = PopupId::Dailies;
+    const int points = levelControl() ? levelControl()->points : 0;
+    w->title = points > 1 ? "UPGRADE (" + std::to_string(points) + ")" : "UPGRADE";
+    w->width = 1000;
+    w->height = 360;
+    w->itemSpacing = 20;
+    w->yItemOff = 10;
+    w->canBeSkipped = false;
+    w->itemWidth = 280;
+    w->itemHeight = 300;
+    const size_t n = std::min<size_t>(3, available.size());
+    for (size_t i = 0; i < n; ++i) {
+        UpgradeItem& card = UpgradeItemCreate(*available[i], 280, 300);
+        card.index = int(i);
+        card.menu = w->id();
+        w->items.push_back(card.id());
+    }
+    return w;
+}
+
+void UpgradeButtonsHide() {
+    eng::W().each<UpgradeBtn>([](UpgradeBtn& b) { b.hide = true; });
+    eng::W().each<UpgradeWidget>([](UpgradeWidget& w) { w.hide = true; });
+}
+
 }  // namespace game

@@ -2,8 +2,12 @@
 // The level-up offer: upgrade cards, either one standalone card sliding in at
 // the bottom right while play goes on, or two or three cards in the
 // "POWER UP!" popup over the paused run (DialogShowUpgrades in ui.h opens it).
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "ui/buttons.h"
 #include "ui/element.h"
 
 namespace game {
@@ -35,5 +39,46 @@ UpgradeItem& UpgradeItemCreate(Upgrade& upgrade, double width, double height);
 // The pick of a card: one tier more, a point spent, counted and saved, the
 // offer closing and, while points remain, the next one opening.
 void UpgradeClickTest(UpgradeItem& card);
+
+}  // namespace game
+
+namespace game {
+
+// The older road, which nothing in the live game creates: a corner button
+// that pauses the run and opens a bottom panel of up to three cards.
+class UpgradeBtn : public Button {
+    SURVIVOR_KIND(UpgradeBtn, Button)
+public:
+    void onCreate() override;
+    void onEndStep() override;
+    void onDrawLate() override;
+};
+
+class UpgradeWidget : public UiElement {
+    SURVIVOR_KIND(UpgradeWidget, UiElement)
+public:
+    std::vector<eng::Handle> items, subItems;
+    int itemCount = 0;
+    std::string info;
+    double itemWidth = 128, itemSpacing = 30, itemHeight = 128;
+    double yOffHide = 512, yOff = 512;
+    bool inPosition = false;
+    std::function<void(UpgradeWidget&)> onHide;
+    bool canBeSkipped = false;
+    double yItemOff = 0;
+    int closeIn = 0;
+    double bgAlpha = 0;
+    double bottomPadd = 40;
+
+    void onCreate() override;
+    void onEndStep() override;
+    void onDrawLate() override;
+    void onDestroy() override;
+};
+
+// The corner button's press: it pops, hides, the run pauses silently and the panel opens.
+void UpgradeButtonPress(Button& button);
+// The panel of the available upgrades (any, not only the interesting ones); none when nothing can gain a tier.
+UpgradeWidget* UpgradeWidgetShow();
 
 }  // namespace game

@@ -406,4 +406,28 @@ TEST_F(Offers, TheOffersPauseRemovesShotsQuietlyAndHoldsBlasts) {
     EXPECT_LT(enemy->hp, hp);
 }
 
+TEST_F(Offers, TheOlderCornerButtonOpensTheBottomPanelAndAPickGivesTheRunBack) {
+    History(4, 4, 2);
+    auto* btn = h.world().create<game::UpgradeBtn>(0, 0);
+    h.step(20);
+    game::ButtonActivated(*btn);
+    EXPECT_TRUE(game::GamePaused());
+    EXPECT_FALSE(btn->interactive);
+    auto* w = h.world().first<game::UpgradeWidget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->title, "UPGRADE (2)");
+    EXPECT_EQ(w->ID, game::PopupId::Dailies);
+    ASSERT_EQ(w->items.size(), 3u);
+    h.step(40);
+    EXPECT_FALSE(h.world().exists(btn->id()));  // it hid and slid away
+    EXPECT_TRUE(w->inPosition);
+    auto* card = h.world().get<UpgradeItem>(w->items[0]);
+    card->callback(*card);
+    EXPECT_EQ(Points(), 1);
+    EXPECT_EQ(w->closeIn, 5);  // the next offer follows for the banked point
+    ASSERT_NE(Offer(), nullptr);
+    game::UpgradeButtonsHide();
+    EXPECT_TRUE(w->hide);
+}
+
 }  // namespace
