@@ -3,6 +3,7 @@
 // offers of banked points, and the pause that opens it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -110,6 +111,36 @@ TEST(OfferRun, TheFirstCardTakesItselfThenAPopupIsPickedAtTheDumpedBox) {
     EXPECT_EQ(h.dump().get("upgrades").get(picked).num(), before + 1);
     EXPECT_EQ(game::StatTotal("upgraded"), 2);
     ASSERT_GE(h.stepUntil([] { return game::GameRunning(); }, 200), 30);
+    EXPECT_EQ(game::GameState(), "gameRunning");
+}
+
+// The same run driven by the input script alone: a mouse press at the dumped
+// box centre of the middle card of the "POWER UP!" popup picks it.
+TEST(OfferRun, AScriptedMousePressAtTheDumpedBoxPicksTheCard) {
+    std::istringstream in(FiveMinutes());
+    std::string script, line;
+    bool clicked = false;
+    const std::string click = "3300 mouse move 640 385\n3300 mouse down 640 385 left\n3302 mouse up 640 385 left\n";
+    while (std::getline(in, line)) {
+        if (!clicked && !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && std::stoi(line) > 3300) {
+            script += click;
+            clicked = true;
+        }
+        script += line + "\n";
+    }
+    test::HarnessOptions o;
+    o.seed = 7;
+    o.script = script;
+    test::Harness h(o);
+    h.step(3299);
+    ASSERT_NE(Offer(), nullptr);
+    double x = 0, y = 0;
+    ASSERT_TRUE(DumpedCardCentre(h, "banana", x, y));
+    EXPECT_NEAR(x, 640, 2);
+    EXPECT_NEAR(y, 385, 2);
+    EXPECT_EQ(h.dump().get("upgrades").get("banana").num(), 0);
+    h.step(100);
+    EXPECT_EQ(h.dump().get("upgrades").get("banana").num(), 1);
     EXPECT_EQ(game::GameState(), "gameRunning");
 }
 
