@@ -47,6 +47,8 @@ eng::Handle ExplosionBlastCreate(double x, double y, double damage, eng::Handle 
 }
 
 void Blast::onEndStep() {
+    // A paused run holds the ring where it is: nothing is struck behind a menu.
+    if (GameExists() && GamePaused()) return;
     eng::World& world = eng::W();
     // Candidates from the ground grid, struck in creation order.
     static std::vector<const CellGrid::Entry*> near;

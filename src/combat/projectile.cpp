@@ -254,6 +254,7 @@ void Projectile::onDraw() {
 }
 
 void Projectile::onDestroy() {
+    if (removedQuietly) return;
     if (!hitCharacter) PartCircle(Parts().psBack, x, y, Parts().pWhiteRectTiny, 6);
     if (ID == "projectileRocket" || ID == "projectileRocketStrike" || ID == "projectileGrenade" ||
         ID == "projectileJunknade") {
@@ -418,7 +419,10 @@ void ProjectilesSetPaused(bool paused) {
 }
 
 void ProjectilesDestroyAll() {
-    eng::W().each<Projectile>([](Projectile& p) { p.end(); });
+    eng::W().each<Projectile>([](Projectile& p) {
+        p.removedQuietly = true;
+        p.end();
+    });
 }
 
 }  // namespace game

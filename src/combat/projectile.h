@@ -37,6 +37,7 @@ public:
     double beamStep = 0;
     bool transferOwner = true;
     bool hitCharacter = false;
+    bool removedQuietly = false;  // gone without its end effects (blast, split, puff)
     bool scaling = true;
     double scale = 1, scaleInc = 0.1, scaleTarget = 1;
     double fixedDamage = 0;
@@ -107,6 +108,7 @@ bool ProjectileHitsBossPart(Projectile& p, eng::Handle part);
 void ProjectileSetOwner(Projectile& p, eng::Handle owner);
 void ProjectileCheckOwner(Projectile& p);
 void ProjectilesSetPaused(bool paused);
+// Removes every shot without its end effects: a pause must not set off rockets.
 void ProjectilesDestroyAll();
 
 // The heading's facing: -1 strictly between 90 and 270, else 1.

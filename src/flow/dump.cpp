@@ -177,6 +177,7 @@ void DumpUi(eng::World& w, Value& out) {
         v["kind"] = e.kindName();
         v["ID"] = e.ID;
         v["text"] = std::string(e.uiText());
+        if (auto* card = w.get<UpgradeItem>(e.id())) v["upgrade"] = std::string(card->upgradeId());
         double x, y, bw, bh;
         UiWindowBox(e, x, y, bw, bh);
         v["x"] = x;

@@ -235,6 +235,9 @@ void DialogCloseDelayed(int frames) {
     eng::W().each<MenuPopup>([frames](MenuPopup& p) {
         if (!p.hide && p.closeIn == 0) p.closeIn = frames;
     });
+    eng::W().each<UpgradeWidget>([frames](UpgradeWidget& w) {
+        if (!w.hide && w.closeIn == 0) w.closeIn = frames;
+    });
 }
 
 void MenuHideAll(std::string_view exceptId, eng::Handle except) {

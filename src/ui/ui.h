@@ -35,6 +35,7 @@
 #include "ui/element.h"  // UiElement, focus and navigation
 #include "ui/menus.h"    // Menu panels and their builders
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
+#include "ui/upgrade_offer.h"  // UpgradeItem: the level-up offer's cards
 #include "ui/wardrobe.h"  // the item browser, its cells, the wardrobe and the weapon offer
 
 namespace game {

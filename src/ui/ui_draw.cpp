@@ -405,6 +405,37 @@ void PaintHandPoint(int) {
 }
 
 
+// A light ray for the upgrade cards: a wedge from its origin at the bottom
+// centre, brighter at the heart.
+void PaintBeam(int) {
+    Fill(eng::c_white, 0.35);
+    d::Polygon({32, 80, 0, 0, 64, 0});
+    Fill(eng::c_white, 0.45);
+    d::Polygon({32, 80, 18, 0, 46, 0});
+    d::SetAlpha(1);
+}
+
+// The button plate of an upgrade card; the unlock plate is green.
+void PaintUpgradePlate(int colour) {
+    Fill(kInk);
+    d::RoundRect(2, 6, 238, 78, 22);
+    Fill(colour);
+    d::RoundRect(4, 2, 236, 72, 20);
+    Fill(eng::c_white, 0.25);
+    d::RoundRect(14, 8, 226, 30, 10);
+    d::SetAlpha(1);
+}
+void PaintUpgradeBg(int) { PaintUpgradePlate(kOrangeDark); }
+void PaintUpgradeBgUnlock(int) { PaintUpgradePlate(kGreen); }
+
+// A check mark in a green disc.
+void PaintCheckmark(int) {
+    CircleInked(48, 48, 40, 4);
+    Fill(kGreen);
+    d::Circle(48, 48, 36);
+    StrokeInked({26, 50, 42, 66, 70, 32}, 12, 4);
+}
+
 Sprites g_sprites;
 bool g_made = false;
 
@@ -482,6 +513,10 @@ void SpritesInit() {
     s.btnIconDice = add("sprite_btn_icon_dice", 128, 128, 64, 64, 1, PaintDice);
     s.boostIcons = add("sprite_boost_icons", 128, 128, 64, 64, 4, PaintBoostIcon);
     s.handPoint = add("sprite_cursor_hand_point_1", 50, 60, 24, 2, 1, PaintHandPoint);
+    s.beam = add("sprite_beam", 64, 80, 32, 80, 1, PaintBeam);
+    s.upgradeBg = add("sprite_upgrade_bg", 240, 80, 120, 40, 1, PaintUpgradeBg);
+    s.upgradeBgUnlock = add("sprite_upgrade_bg_unlock", 240, 80, 120, 40, 1, PaintUpgradeBgUnlock);
+    s.checkmark = add("sprite_checkmark", 96, 96, 48, 48, 1, PaintCheckmark);
 }
 
 const Sprites& Spr() {

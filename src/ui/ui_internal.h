@@ -41,7 +41,8 @@ bool InGameScene();
 struct Sprites {
     eng::SpriteId buttonIcons = -1, selectedCircle = -1, shopItemBgs = -1, bonusTag = -1, lock = -1,
                   uiBubbles = -1, shopItemTriangle = -1, iconItemAd = -1, uiBgs128 = -1, pcActionIcons = -1,
-                  npcTriangle = -1, circle128 = -1, btnIconDice = -1, boostIcons = -1, handPoint = -1;
+                  npcTriangle = -1, circle128 = -1, btnIconDice = -1, boostIcons = -1, handPoint = -1,
+                  beam = -1, upgradeBg = -1, upgradeBgUnlock = -1, checkmark = -1;
 };
 const Sprites& Spr();
 void SpritesInit();

@@ -13,21 +13,12 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
-void UpgradeButtonsHide() {}
-
-// No upgrade offer yet.
-void DialogShowUpgrades() {}
-void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
-
-// No main-menu screens, settings popup or game-over counters yet.
+// No main-menu screens or settings popup yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
 void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
 void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
 bool PopupSettingsShowing() { return false; }
 void PopupSettingsHide() {}
 void HidePromoIcon() {}
-
-// No level-up offer yet: a paid advertisement says what it would do.
-void UpgradeTakeAll(eng::Handle) { Log("UpgradeTakeAll: no level-up offer to take from yet"); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "arena/arena_support.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -23,7 +24,12 @@ eng::Value Play(uint64_t seed) {
     o.seed = seed;
     o.script = Script();
     test::Harness h(o);
-    h.step(18000);
+    // The player takes each level-up offer with RANDOM once it has arrived.
+    for (int i = 0; i < 18000; ++i) {
+        h.step();
+        game::MenuPopup* offer = game::PopupById(game::PopupId::Upgrades);
+        if (offer && offer->inPosition && game::PopupIsActive(game::PopupId::Upgrades)) game::UpgradeChooseRandom(*offer);
+    }
     eng::Value d = h.dump();
     d.erase("log");  // names of temporary folders
     return d;

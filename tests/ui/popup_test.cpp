@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "economy/economy.h"
 #include "view/view.h"
 #include "ui/ui_support.h"
 
@@ -193,9 +194,10 @@ TEST_F(Popups, TheBackKeyClosesASkippablePopupAndStopsAtAnyOther) {
     EXPECT_TRUE(p.hide);
 
     MenuPopup& offer = game::MenuPopupCreate(game::PopupId::Upgrades, "POWER UP!");
-    game::LogClear();
+    game::UpgradeItem& card = game::UpgradeItemCreate(*game::UpgradesGetAvailable()[0], 280, 480);
+    game::MenuPopupAddItem(offer, card);
     ui_test::Tap(h, eng::KeyEscape);
-    EXPECT_TRUE(h.logHas("UpgradeChooseRandom"));
+    EXPECT_TRUE(card.chosen);  // the offer's back key picks a card
     EXPECT_FALSE(offer.hide);
 }
 
