@@ -41,15 +41,16 @@ void PaintPuddle() {
 // The axe hangs with its haft along +x from the pivot (the sprite's origin);
 // the blade sits at 128 px out.
 void PaintAxe() {
-    RimRect(0, 12, 112, 22, kWood, 2.5);
+    RimRect(0, 35, 116, 45, kWood, 2.5);
     Fill(kWoodDark);
-    d::Rect(4, 18, 108, 20);
-    RimCircle(8, 17, 8, C(90, 96, 108), 2.5);
-    StrokedPolygon({100, 17, 120, -0 + 1, 150, 2, 156, 17, 150, 32, 120, 33}, kBlade, 3);
+    d::Rect(4, 41, 112, 43);
+    RimCircle(8, 40, 8, C(90, 96, 108), 2.5);
+    // A bearded head: a crescent edge facing away from the haft.
+    StrokedPolygon({108, 30, 126, 10, 150, 2, 158, 40, 150, 78, 126, 70, 108, 50}, kBlade, 3);
     Fill(kBladeDark);
-    d::Polygon({104, 17, 120, 8, 128, 17, 120, 26});
+    d::Polygon({110, 34, 122, 30, 124, 40, 122, 50, 110, 46});
     Fill(kEdge);
-    d::Polygon({148, 4, 154, 4, 156, 17, 154, 30, 148, 30, 151, 17});
+    d::Polygon({146, 6, 152, 6, 158, 40, 152, 74, 146, 74, 151, 40});
     Reset();
 }
 
@@ -87,7 +88,7 @@ const TrapSpriteIds& TrapSprites() {
     static const TrapSpriteIds ids = [] {
         TrapSpriteIds s;
         s.puddle = eng::SpriteProvide("sprite_level_puddle", 128, 64, 64, 32, 1, [](int) { PaintPuddle(); });
-        s.axe = eng::SpriteProvide("sprite_level_axe", 160, 36, 8, 17, 1, [](int) { PaintAxe(); });
+        s.axe = eng::SpriteProvide("sprite_level_axe", 162, 82, 8, 40, 1, [](int) { PaintAxe(); });
         // The blade's reach as a box round the axe's point.
         s.axeMask = eng::SpriteProvide("sprite_level_axe_mask", 56, 56, 28, 28, 1, [](int) {});
         s.hive = eng::SpriteProvide("sprite_level_beehive", 96, 96, 48, 48, 1, [](int) { PaintHive(); });

@@ -266,7 +266,8 @@ void ShopActivate(Shop& stand) {
         if (ShopItem* s = w.get<ShopItem>(stand.items[size_t(stand.selected)])) s->selected = 1;
 }
 
-void ShopItem::onCreate() { depth = -999; }
+// Drawn over the field's actors (their depths run to -10000 - y).
+void ShopItem::onCreate() { depth = -199999; }
 
 void ShopItem::onStep() {
     if (!filled) {
@@ -416,7 +417,7 @@ void ShopItem::onDraw() {
     }
     double f = scale + std::min(0.2, 0.05 * hold);
     if ((available || close) && selected) f += 0.2;
-    if (active) depth = selected ? -1000 : -999;
+    if (active) depth = selected ? -200000 : -199999;
     const int fill = bg == 2 ? eng::MakeColor(222, 74, 62) : bg == 1 ? eng::MakeColor(120, 120, 130)
                                                                        : eng::MakeColor(250, 238, 206);
     Disc(x + jx, y + jy, 56 * f, fill, selected ? eng::MakeColor(250, 200, 50) : eng::MakeColor(46, 34, 44));
@@ -427,7 +428,12 @@ void ShopItem::onDraw() {
     } else if (item.isRecord()) {
         if (iconSprite >= 0) d::SpriteExt(iconSprite, icon, x + jx, y + jy, f * 0.8, f * 0.8, turn, eng::c_white, 1);
         d::SetColor(eng::MakeColor(250, 200, 50));
-        d::TextExt(x + jx - 12 * f, y + jy + 30 * f, std::to_string(int64_t(price)), 0.9 * f, 0.9 * f, 0, eng::MakeColor(250, 200, 50), 1);
+        // The price on a dark tab under the icon.
+        const std::string txt = std::to_string(int64_t(price));
+        const double tw = 13 * f * double(txt.size());
+        d::SetColor(eng::MakeColor(46, 34, 44));
+        d::Rect(x + jx - tw / 2 - 8 * f, y + jy + 34 * f, x + jx + tw / 2 + 8 * f, y + jy + 62 * f);
+        d::TextExt(x + jx - tw / 2, y + jy + 36 * f, txt, 2 * f, 2 * f, 0, eng::MakeColor(250, 200, 50), 1);
         d::SetColor(eng::c_white);
     }
 }
