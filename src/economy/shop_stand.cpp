@@ -131,6 +131,55 @@ double ShopOfferPrice(const Character& player, const eng::Value& item) {
     return std::ceil(ItemPrice(item, item.get("itemLevel").num()) * (100 - d) / 100);
 }
 
+namespace {
+
+std::string NumText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(int64_t(v));
+    std::string t = std::to_string(v);
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::string> ShopCompareLines(const eng::Value& offer, const eng::Value& worn) {
+    std::vector<std::string> lines;
+    const eng::Value& ob = offer.get("itemBuffs");
+    const double ol = offer.get("itemLevel").num();
+    const bool hasWorn = worn.isRecord();
+    static const eng::Value none;
+    const eng::Value& wb = hasWorn ? worn.get("itemBuffs") : none;
+    const double wl = hasWorn ? worn.get("itemLevel").num() : 0;
+    auto findIn = [](const eng::Value& buffs, const std::string& prop) -> const eng::Value* {
+        for (size_t i = 0; i < buffs.size(); ++i)
+            if (buffs.at(i).get("itemProp").str() == prop) return &buffs.at(i);
+        return nullptr;
+    };
+    for (size_t i = 0; i < ob.size(); ++i) {
+        const eng::Value& b = ob.at(i);
+        const std::string prop = b.get("itemProp").str();
+        const std::string text = Str(prop);
+        const double v = ItemBuffValue(b, ol);
+        if (const eng::Value* w = findIn(wb, prop)) {
+            const double wv = ItemBuffValue(*w, wl), d = v - wv;
+            if (d == 0) lines.push_back(wv == 0 ? text : "= " + text);
+            else lines.push_back((d > 0 ? "+" : "") + NumText(d) + " " + text);
+        } else {
+            lines.push_back(v == 0 ? "+ " + text : "+" + NumText(v) + " " + text);
+        }
+    }
+    for (size_t i = 0; i < wb.size(); ++i) {
+        const eng::Value& b = wb.at(i);
+        const std::string prop = b.get("itemProp").str();
+        if (findIn(ob, prop)) continue;
+        const double wv = ItemBuffValue(b, wl);
+        lines.push_back(wv == 0 ? "- " + Str(prop) : "-" + NumText(wv) + " " + Str(prop));
+    }
+    if (lines.empty()) lines.push_back("");
+    return lines;
+}
+
 // ---- The stand ----
 
 void ShopStandCreate(double x, double y) { eng::W().create<Shop>(x, y); }
@@ -283,6 +332,8 @@ void ShopItem::onStep() {
             bg = available ? 0 : 1;
             popup = true;
             if (Player* p = FirstPlayer()) {
+                strings = ShopCompareLines(item, p->inventory.get(slot));
+                popup = !(strings.size() == 1 && strings[0].empty());  // nothing to compare
                 levelChange = level - ItemLevelAtSlot(p->inventory, slot);
                 levelBubble = levelChange > 0 ? 0 : levelChange == 0 ? 1 : 2;
             }
@@ -418,6 +469,31 @@ void ShopItem::onDraw() {
     double f = scale + std::min(0.2, 0.05 * hold);
     if ((available || close) && selected) f += 0.2;
     if (active) depth = selected ? -200000 : -199999;
+    if (popup && active) {
+        if (selected) {
+            if (popupScale <= 0.9) popupScale += 0.1;
+        } else if (popupScale >= 0.1) {
+            popupScale -= 0.1;
+        }
+        if (popupScale > 0.1) {
+            // The comparison bubble below the cell, one line per buff.
+            const double ps = popupScale, top = y + 96 * ps;
+            const double h = std::floor(22 * double(strings.size())) * ps + 28;
+            d::SetColor(eng::MakeColor(46, 34, 44));
+            d::Rect(x - 120 * ps - 3, top - 13, x + 120 * ps + 3, top + h + 3);
+            d::SetColor(eng::c_white);
+            d::Rect(x - 120 * ps, top - 10, x + 120 * ps, top + h);
+            d::Triangle(x - 10, top - 10, x + 10, top - 10, x, top - 22);
+            const Config* cfg = ConfigExists() ? &config() : nullptr;
+            for (size_t i = 0; i < strings.size(); ++i) {
+                const std::string& ln = strings[i];
+                int col = cfg ? cfg->colorDarkerPink : eng::c_white;
+                if (cfg && !ln.empty() && ln[0] == '+') col = cfg->colorGreen;
+                if (cfg && !ln.empty() && ln[0] == '-') col = cfg->colorRed;
+                d::TextExt(x - 110 * ps, top + 20 * double(i), ln, 1.4 * ps, 1.4 * ps, 0, col, 1);
+            }
+        }
+    }
     const int fill = bg == 2 ? eng::MakeColor(222, 74, 62) : bg == 1 ? eng::MakeColor(120, 120, 130)
                                                                        : eng::MakeColor(250, 238, 206);
     Disc(x + jx, y + jy, 56 * f, fill, selected ? eng::MakeColor(250, 200, 50) : eng::MakeColor(46, 34, 44));

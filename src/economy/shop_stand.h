@@ -80,6 +80,9 @@ std::string ShopPoolForSlot(const eng::Value& pool, const std::string& slot);
 double ItemPrice(const eng::Value& item, double level);
 // What the player pays for an offer: the base price less its discount, rounded up.
 double ShopOfferPrice(const Character& player, const eng::Value& item);
+// The offer's comparison lines against the worn item of its slot (undefined
+// when the slot is empty): "+3 prop", "= prop", "-2 prop" and the like.
+std::vector<std::string> ShopCompareLines(const eng::Value& offer, const eng::Value& worn);
 // Lays out the offers and the close cell above the stand.
 void ShopActivate(Shop& stand);
 void ShopButtonHold(ShopItem& cell);

@@ -231,3 +231,54 @@ TEST(ShopStand, AnUnaffordableOfferBuzzesAndIgnoresTheHold) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Value Worn(double level, std::initializer_list<std::pair<const char*, double>> buffs) {
+    eng::Value it = eng::Value::record();
+    it["itemLevel"] = level;
+    eng::Value bs = eng::Value::array();
+    for (const auto& [prop, base] : buffs) bs.push(eng::Value::record({{"itemProp", prop}, {"itemPropBaseValue", base}}));
+    it["itemBuffs"] = bs;
+    return it;
+}
+
+TEST(ShopStand, ComparisonLinesAgainstTheWornItem) {
+    Stall y;
+    // Flat buffs keep the numbers plain whatever the level.
+    game::ItemBuffSetup("propTestCmpA", "", 1, true);
+    game::ItemBuffSetup("propTestCmpB", "", 1, true);
+    game::ItemBuffSetup("propTestCmpC", "", 1, true);
+    const std::string a = game::Str("propTestCmpA"), b = game::Str("propTestCmpB"), c = game::Str("propTestCmpC");
+    struct Case {
+        const char* name;
+        eng::Value offer, worn;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"same value", Worn(3, {{"propTestCmpA", 5}}), Worn(1, {{"propTestCmpA", 5}}), {"= " + a}},
+        {"both zero", Worn(3, {{"propTestCmpA", 0}}), Worn(1, {{"propTestCmpA", 0}}), {a}},
+        {"better and worse", Worn(3, {{"propTestCmpA", 7}, {"propTestCmpB", 1}}),
+         Worn(1, {{"propTestCmpA", 5}, {"propTestCmpB", 4}}), {"+2 " + a, "-3 " + b}},
+        {"new and lost", Worn(3, {{"propTestCmpA", 2}}), Worn(1, {{"propTestCmpC", 6}}), {"+2 " + a, "-6 " + c}},
+        {"empty slot", Worn(3, {{"propTestCmpA", 0}}), eng::Value(), {"+ " + a}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(game::ShopCompareLines(tc.offer, tc.worn), tc.lines);
+    }
+}
+
+TEST(ShopStand, APaidShopZoneBecomesAStand) {
+    Stall y;
+    const eng::Handle z = game::PayZoneCreate(furniture_test::kCx + 400, furniture_test::kCy, game::PayZoneId::Shop, 5);
+    auto* zone = y.world().get<game::PayZone>(z);
+    ASSERT_NE(zone, nullptr);
+    game::PayZoneTrigger(*zone);
+    game::Shop* s = y.stand();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->basex, furniture_test::kCx + 400);
+    EXPECT_FALSE(s->ready);
+}
+
+}  // namespace
