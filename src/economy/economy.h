@@ -9,6 +9,7 @@
 #include "economy/items.h"  // the item catalogue, locks, purchases, inventories
 #include "economy/stats.h"  // the statistic stores and wallets
 #include "economy/upgrades.h"  // the in-run upgrade table and its rules
+#include "economy/shop_stand.h"  // the in-run shop stand and its offer cells
 #include "engine/draw.h"
 #include "engine/handle.h"
 #include "engine/value.h"

@@ -1,4 +1,4 @@
-// Not built yet: shop stands, skills and achievements.
+// Not built yet: skills and achievements.
 #include <algorithm>
 #include <cmath>
 
@@ -16,9 +16,6 @@ namespace game {
 void SkillsInit() {}
 
 eng::Value SkillById(const std::string&) { return {}; }
-void ShopStandsUpdate() {}
-void ShopStandCreate(double, double) {}
-void DrawShopStands() {}
 
 void AchievementSetup() {}
 

@@ -195,6 +195,12 @@ void ItemBuffSetup(const std::string& buff, const std::string&, double price, bo
     if (noScale) DontScale()[buff] = 1;
 }
 
+double ItemBuffPriceOf(const std::string& prop, bool& noScale) {
+    noScale = DontScale().has(prop);
+    const Value& p = BuffPrices().get(prop);
+    return p.isNumber() ? p.num() : -1;
+}
+
 bool CanScale(const std::string& buff) { return buff != "ability" && !DontScale().has(buff); }
 
 double ItemBuffValue(const Value& buff, double level) {

@@ -41,6 +41,9 @@ void ItemBuffSetup(const std::string& buff, const std::string& name, double pric
 bool CanScale(const std::string& buff);
 // A buff record's value at an item level (0 for a power).
 double ItemBuffValue(const eng::Value& buff, double level);
+// The buff's entry in the price table (-1 without one); `noScale` for the
+// buffs whose price grows at half the pace.
+double ItemBuffPriceOf(const std::string& prop, bool& noScale);
 
 // Placeholder records for item lists (not registered).
 int ItemGetSlotIcon(std::string_view slot);

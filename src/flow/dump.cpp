@@ -455,6 +455,64 @@ void DumpFurniture(eng::World& w, Value& out) {
         turrets.push(v);
     });
     out["turrets"] = turrets;
+    Value saws = Value::array();
+    w.each<Saws>([&](Saws& s) {
+        Value v = Value::record();
+        v["x"] = s.x;
+        v["y"] = s.y;
+        v["count"] = s.count;
+        v["radius"] = s.radius;
+        v["damage"] = s.damage;
+        v["angle"] = s.angle;
+        saws.push(v);
+    });
+    out["saws"] = saws;
+    Value traps = Value::array();
+    w.each<Trap>([&](Trap& t) {
+        Value v = Value::record();
+        v["kind"] = t.ID;
+        v["x"] = t.x;
+        v["y"] = t.y;
+        v["active"] = t.active;
+        v["touchable"] = t.touchable;
+        v["scale"] = t.scale;
+        if (auto* m = dynamic_cast<Mine*>(&t)) {
+            v["state"] = !m->active && m->activateIn > 0 ? "arming" : m->lifeSpan > 0 ? "armed" : "fading";
+            v["lifeSpan"] = m->lifeSpan;
+        } else if (auto* a = dynamic_cast<SwingingAxe*>(&t)) {
+            v["state"] = a->active ? "swinging" : "disarmed";
+            v["angle"] = a->angle;
+            v["activeIn"] = a->activeIn;
+            v["strikeID"] = a->strikeID;
+        } else if (t.ID == 1) {
+            v["state"] = t.state == 15 ? "growing" : t.state == 2 ? "shrinking" : "resting";
+        } else {
+            v["state"] = "hanging";
+        }
+        traps.push(v);
+    });
+    out["traps"] = traps;
+    Value stands = Value::array();
+    w.each<Shop>([&](Shop& s) {
+        Value v = Value::record();
+        v["x"] = s.basex;
+        v["y"] = s.y;
+        v["state"] = !s.ready ? "falling" : s.used ? "used" : s.active ? "open" : "closed";
+        v["openIn"] = s.openIn;
+        v["itemsDisplayed"] = s.itemsDisplayed;
+        Value offers = Value::array();
+        for (eng::Handle h : s.items) {
+            ShopItem* c = w.get<ShopItem>(h);
+            if (!c || c->close) continue;
+            offers.push(Value::record({{"itemId", c->item.get("itemId")},
+                                       {"level", c->item.get("itemLevel")},
+                                       {"price", c->price},
+                                       {"available", c->available}}));
+        }
+        v["offers"] = offers;
+        stands.push(v);
+    });
+    out["shopStands"] = stands;
 }
 
 }  // namespace
