@@ -254,8 +254,9 @@ void ShopStandsUpdate() {
         if (!s.active || s.used) return;
         if (std::hypot(p->x - s.x, p->y - (s.y + s.zyOff)) > s.zRadius) return;
         s.used = true;
-        StatInc("shopOpens");
-        OutfitButtonClicked();
+        // The wardrobe counts the visit and hands the stand back when it closes.
+        Character* c = p;
+        if (!WidgetShowClothingSelect(s.id(), c)) s.used = false;
     });
 }
 

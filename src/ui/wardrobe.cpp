@@ -768,6 +768,11 @@ void WidgetHideItems(eng::Handle focus) {
             o->drawWeapon = true;
             if (eng::Entity* w = eng::W().find(o->weapon)) w->visible = true;
         }
+        // A shop stand that opened it stays shut for 600 frames in view.
+        if (auto* stand = eng::W().get<Shop>(p->hookTo)) {
+            ShopWardrobeClosed(*stand);
+            stand->used = false;
+        }
         const std::string state = p->prevState;
         GameSetContext(p->prevContext);
         GameSetState(state);

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "economy/economy.h"
 #include "furniture/furniture_support.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -90,8 +91,11 @@ TEST(ShopStand, OpensTheWardrobeOnceThenStaysShutSixHundredFrames) {
     EXPECT_EQ(game::StatRun("shopOpens"), opens + 1);
     y.step(30);
     EXPECT_EQ(game::StatRun("shopOpens"), opens + 1) << "one visit per stand";
-    game::ShopWardrobeClosed(*s);
+    // The wardrobe the stand opened hands it back shut when it closes.
+    ASSERT_TRUE(game::ItemPanelOpen());
+    game::WidgetHideItems();
     EXPECT_FALSE(s->active);
+    EXPECT_FALSE(s->used);
     y.step(599);
     EXPECT_FALSE(s->active);
     y.step(1);
