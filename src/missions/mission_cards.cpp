@@ -16,9 +16,15 @@
 #include "engine/world.h"
 #include "missions/mission_art.h"
 #include "missions/missions.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
+
+namespace {
+// The cards draw on the overlay, above the world's popups; a modal popup covers them.
+bool CoveredByPopup() { return PopupIsActive(); }
+}  // namespace
 
 namespace {
 
@@ -175,7 +181,7 @@ void TaskItem::onEndStep() {
 
 void TaskItem::onDrawOverlay() {
     StatTask* t = task();
-    if (!t) return;
+    if (!t || CoveredByPopup()) return;
     // A task that moved since the last drawing flashes for a moment.
     if (t->justChanged) {
         t->justChanged = false;
@@ -268,7 +274,7 @@ void MissionItem::onEndStep() {
 }
 
 void MissionItem::onDrawOverlay() {
-    if (!mission) return;
+    if (!mission || CoveredByPopup()) return;
     TextState keep;
     const eng::FontId font = mission_art::Font();
 
