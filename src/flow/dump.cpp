@@ -186,6 +186,12 @@ void DumpUi(eng::World& w, Value& out) {
         v["focused"] = e.focused;
         v["selected"] = e.selected;
         v["disabled"] = !e.active || !e.interactive || e.locked;
+        // Settings controls: what they show.
+        if (auto* wd = w.get<Widget>(e.id())) {
+            v["value"] = wd->value;
+            if (auto* c = w.get<WidgetCheckbox>(e.id())) v["checked"] = c->checked;
+            if (auto* s = w.get<WidgetSelect>(e.id())) v["option"] = s->option ? s->option->key : Value();
+        }
         elements.push(v);
     });
     Value popups = Value::array();
@@ -200,6 +206,8 @@ void DumpUi(eng::World& w, Value& out) {
     Value ui = Value::record();
     ui["elements"] = elements;
     ui["popups"] = popups;
+    // The open screen, when one is up.
+    if (PopupSettingsShowing()) ui["screen"] = "settings";
     out["ui"] = ui;
 }
 

@@ -35,6 +35,7 @@
 #include "ui/element.h"  // UiElement, focus and navigation
 #include "ui/menus.h"    // Menu panels and their builders
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
+#include "ui/widgets.h"  // sliders, checkboxes, selects and the settings popup
 
 namespace game {
 

@@ -32,9 +32,6 @@ void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
 // No main-menu screens, settings popup or game-over counters yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
 void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
-void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
-bool PopupSettingsShowing() { return false; }
-void PopupSettingsHide() {}
 void MenuScoresHide() {}
 void HidePromoIcon() {}
 
