@@ -20,11 +20,9 @@ void ShopStandsUpdate() {}
 void ShopStandCreate(double, double) {}
 void DrawShopStands() {}
 
-void AchievementSetup() {}
 
 // ---- The upgrades and statistics the weapons and hits use ----
 
-void Achieve(const std::string&) {}
 // Ownership is not kept yet; a granted item is at least on record in the log.
 
 // ---- What the player entity asks ----

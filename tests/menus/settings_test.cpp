@@ -88,6 +88,7 @@ TEST_F(Settings, OpensWithTheRowsOfThisFlavourAndTheSoundSliderFocused) {
     EXPECT_EQ(Widget<WidgetCheckbox>(16), nullptr);
     EXPECT_EQ(Widget<WidgetCheckbox>(15), nullptr);
     EXPECT_TRUE(game::PopupSettingsShowing());
+    EXPECT_DOUBLE_EQ(Popup()->bgAlpha, 0.7);
 }
 
 // Enter (key or pad A) selects the slider; then left and right step it and
