@@ -166,3 +166,46 @@ private:
 };
 
 }  // namespace game
+
+namespace game {
+
+// The experience bar over the main menu: counts the experience earned since
+// it was last shown and pays each level reached (10 coins and the level's
+// item). A bar taken away mid-count pays the rest at once.
+class WidgetXpBar : public eng::Entity {
+    SURVIVOR_KIND(WidgetXpBar, eng::Entity)
+public:
+    double a = 0, b = 0;
+    int lvlStart = 0, lvlNext = 1, lvlEnd = 1, lvl = 1;
+    double step = 0, stepEnd = 0, spd = 2;
+    bool wait = true;
+    int mDelay = 15;
+    double yoff = -128, targetOffset = 48;
+    int freeze = 0, shake = 0;
+    double width = 512, height = 54, bord = 6, stepPx = 5;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    std::string title;
+    double barAlpha = 0.4;
+    bool barFlash = false;
+    bool hasUnlock = false;
+    std::string unlockId;  // empty: none
+
+    void onCreate() override;
+    void onUser(int n) override;
+    void onEndStep() override;
+    void onDraw() override {}
+    void onDrawLate() override;
+    void onDestroy() override;
+    // Pays the level `lvl` and moves to the next one.
+    void payLevel(bool quiet);
+};
+
+// The fractional level of an experience total (whole level plus the way to the next).
+double XpFractionalLevel(double xp);
+// The first catalogue item that the experience level unlocks; undefined when none.
+eng::Value ItemFindByXpLevel(int level);
+void WidgetSetUnlockItem(WidgetXpBar& bar, int level);
+// Shows the experience bar (made once; it then only recentres).
+void ShowXpWidget();
+
+}  // namespace game
