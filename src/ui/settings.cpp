@@ -202,10 +202,12 @@ void MenuPopupSettings::onEndStep() {
 
 void MenuPopupSettings::onDrawLate() {
     const ui::View v = ui::ViewRect();
-    eng::draw::SetColor(eng::c_black);
-    eng::draw::SetAlpha(bgAlpha);
-    eng::draw::Rect(v.left - 10, v.top - 10, v.right() + 10, v.bottom() + 10);
-    eng::draw::SetAlpha(1);
+    if (bgAlpha > 0) {
+        eng::draw::SetColor(eng::c_black);
+        eng::draw::SetAlpha(bgAlpha);
+        eng::draw::Rect(v.left - 10, v.top - 10, v.right() + 10, v.bottom() + 10);
+        eng::draw::SetAlpha(1);
+    }
     ui::RoundBox(left, top, right, bottom, 0xFFFFFF, 52479, 1, 1, 6);
     ui::RoundBox(left + 300, top - 32, right - 300, top + 40, 52479, -1, 0.6);
     ui::TextStyle t;
