@@ -138,7 +138,7 @@ std::string OptionsHelp() {
            "  --screenshot FRAME:PNG  render that frame to a PNG (repeatable)\n"
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
-           "  --open-screen NAME      open a screen once the run has begun (settings)\n"
+           "  --open-screen NAME      open a screen once the run has begun (settings, levels)\n"
            "  --help                  this text\n";
 }
 

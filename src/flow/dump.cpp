@@ -208,6 +208,7 @@ void DumpUi(eng::World& w, Value& out) {
     ui["popups"] = popups;
     // The open screen, when one is up.
     if (PopupSettingsShowing()) ui["screen"] = "settings";
+    else if (MenuById("levelSelect")) ui["screen"] = "levels";
     out["ui"] = ui;
 }
 

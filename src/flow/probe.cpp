@@ -30,6 +30,7 @@ public:
         if (--wait > 0) return;
         GamePauseSilent();
         if (screen == "settings") PopupShowSettings();
+        else if (screen == "levels") MenuShowLevelSelect();
         eng::W().destroy(this);
     }
     void onDraw() override {}
@@ -37,7 +38,7 @@ public:
 
 }  // namespace
 
-bool ProbeScreenKnown(const std::string& name) { return name == "settings"; }
+bool ProbeScreenKnown(const std::string& name) { return name == "settings" || name == "levels"; }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
     auto* p = world.create<ScreenProbe>(0, 0);

@@ -31,7 +31,6 @@ void UpgradeChooseRandom(MenuPopup&) { NotBuilt("UpgradeChooseRandom"); }
 
 // No main-menu screens, settings popup or game-over counters yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
-void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
 void MenuScoresHide() {}
 void HidePromoIcon() {}
 

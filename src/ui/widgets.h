@@ -209,3 +209,36 @@ void WidgetSetUnlockItem(WidgetXpBar& bar, int level);
 void ShowXpWidget();
 
 }  // namespace game
+
+#include "ui/menus.h"
+
+namespace game {
+
+// The level select: three zone cards and an exit, rising from below.
+class MenuLevels : public Menu {
+    SURVIVOR_KIND(MenuLevels, Menu)
+public:
+    double yOffset = 1024, yTarget = 0;
+    int levelItemCount = 0;
+
+    void onStep() override;
+    void onEndStep() override;
+};
+
+class LevelSelectItem : public UiElement {
+    SURVIVOR_KIND(LevelSelectItem, UiElement)
+public:
+    std::string value;  // the biome
+    std::string unlockStr;
+    int color = 0;      // the zone picture's ground colour
+
+    void onCreate() override;
+    void onDrawLate() override;
+    std::string_view uiText() const override { return value; }
+};
+
+// Starts a survival run in the card's biome from its start level.
+void CallbackLevelSelect(UiElement& card);
+void CallbackLeaveLevelSelect();
+
+}  // namespace game
