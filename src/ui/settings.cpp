@@ -5,6 +5,7 @@
 #include "characters/characters.h"
 #include "core/core.h"
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "engine/world.h"
 #include "localisation/localisation.h"
 #include "ui/ui.h"
@@ -190,8 +191,11 @@ void MenuPopupSettings::onEndStep() {
             rowH = 0;
         }
     }
-    FollowLevel("cfgSoundLevel", SettingWidgetId::Sound, soundSeen);
-    FollowLevel("cfgMusicLevel", SettingWidgetId::Music, musicSeen);
+    // Levels change only on a key or a press (the sound keys and buttons).
+    if (eng::input::AnyKeyPressed() || eng::input::MousePressed(eng::MouseButton::Left) || eng::input::TouchPressed(0)) {
+        FollowLevel("cfgSoundLevel", SettingWidgetId::Sound, soundSeen);
+        FollowLevel("cfgMusicLevel", SettingWidgetId::Music, musicSeen);
+    }
     if (auto* c = eng::W().get<CloseButton>(closeBtn)) {
         c->x = x;
         c->y = bottom;

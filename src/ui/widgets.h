@@ -11,6 +11,7 @@
 
 #include "engine/value.h"
 #include "ui/element.h"
+#include "ui/menus.h"
 
 namespace game {
 
@@ -209,8 +210,6 @@ void WidgetSetUnlockItem(WidgetXpBar& bar, int level);
 void ShowXpWidget();
 
 }  // namespace game
-
-#include "ui/menus.h"
 
 namespace game {
 
