@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         std::printf("%s", eng::OptionsHelp().c_str());
         return 0;
     }
+    if (!opt.openScreen.empty() && !game::ProbeScreenKnown(opt.openScreen)) {
+        std::fprintf(stderr, "survivor: --open-screen knows settings and levels, got '%s'\n", opt.openScreen.c_str());
+        return 2;
+    }
     eng::App app(opt);
     if (!app.init(error)) {
         std::fprintf(stderr, "survivor: %s\n", error.c_str());
@@ -61,5 +65,6 @@ int main(int argc, char** argv) {
     });
     app.dumpState = [&app] { return game::DumpState(app.world()); };
     app.boot(game::BootGame);
+    if (!opt.openScreen.empty()) game::ProbeOpenScreen(app.world(), opt.openScreen);
     return app.run();
 }

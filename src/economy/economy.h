@@ -195,7 +195,19 @@ bool FeatureIsLocked(const std::string& id);
 // Paints the upgrade icons once (the HUD shows the crate icon too).
 void UpgradeSpritesInit();
 
-// Achievements: the records of the achievement rows.
+// Achievements: the rows of this system's table (Config.achievements), built
+// once at start-up. A grant is logged and recorded once in the item-info
+// record's "achieves" list ("items.json"); no game service is reached.
 void AchievementSetup();
+void AchievementForPlatform(const std::string& id, const std::string& platformId, const std::string& type = "custom",
+                            const std::string& stat = "none");
+// The first row of that id; undefined when none.
+eng::Value AchievementById(std::string_view id);
+bool AchieveUnlocked(std::string_view id);
+// Appends the id to "achieves" and writes the item-info file (when the list exists).
+void AchieveSave(const std::string& id);
+void AchieveInc(const std::string& platformId, double amount);
+void AchievementUpdateStat(std::string_view stat, double amount);
+void AchievementsCheck();
 
 }  // namespace game

@@ -17,11 +17,9 @@ void SkillsInit() {}
 
 eng::Value SkillById(const std::string&) { return {}; }
 
-void AchievementSetup() {}
 
 // ---- The upgrades and statistics the weapons and hits use ----
 
-void Achieve(const std::string&) {}
 // Ownership is not kept yet; a granted item is at least on record in the log.
 
 // ---- What the player entity asks ----

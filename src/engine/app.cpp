@@ -138,6 +138,7 @@ std::string OptionsHelp() {
            "  --screenshot FRAME:PNG  render that frame to a PNG (repeatable)\n"
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
+           "  --open-screen NAME      open a screen once the run has begun (settings, levels)\n"
            "  --help                  this text\n";
 }
 
@@ -200,6 +201,9 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
             if (std::find(ok.begin(), ok.end(), v) == ok.end())
                 return error = "--ads needs fills, nofill, offline, loadfail or showfail, got '" + v + "'", false;
             out.ads = v;
+        } else if (a == "--open-screen") {
+            if (!value(out.openScreen)) return false;
+            if (out.openScreen.empty()) return error = "--open-screen needs a screen name, got ''", false;
         } else {
             error = "unknown option " + Quoted(a) + " (see --help)";
             return false;

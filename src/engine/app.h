@@ -23,6 +23,8 @@ struct RunOptions {
     std::vector<std::pair<int64_t, std::string>> screenshots;  // frame, png path
     // How the local ad network fills (--ads): one of AdsOptionValues(); empty for the default.
     std::string ads;
+    // A screen the game opens once the run has begun (--open-screen); empty for none.
+    std::string openScreen;
 };
 
 // Returns false with `error` set on a bad command line; `help` when --help was asked.

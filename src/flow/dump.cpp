@@ -187,6 +187,12 @@ void DumpUi(eng::World& w, Value& out) {
         v["focused"] = e.focused;
         v["selected"] = e.selected;
         v["disabled"] = !e.active || !e.interactive || e.locked;
+        // Settings controls: what they show.
+        if (auto* wd = w.get<Widget>(e.id())) {
+            v["value"] = wd->value;
+            if (auto* c = w.get<WidgetCheckbox>(e.id())) v["checked"] = c->checked;
+            if (auto* s = w.get<WidgetSelect>(e.id())) v["option"] = s->option ? s->option->key : Value();
+        }
         elements.push(v);
     });
     Value popups = Value::array();
@@ -211,6 +217,9 @@ void DumpUi(eng::World& w, Value& out) {
     wardrobe["focused"] = cell ? cell->itemId : std::string();
     wardrobe["focusedIndex"] = cell ? cell->index : -1;
     ui["wardrobe"] = wardrobe;
+    // The open screen, when one is up.
+    if (PopupSettingsShowing()) ui["screen"] = "settings";
+    else if (MenuById("levelSelect")) ui["screen"] = "levels";
     out["ui"] = ui;
 }
 

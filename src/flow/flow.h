@@ -25,5 +25,10 @@ void DevControls();
 // The load test of the developer keys: wave 30 with its spawns, the arena cap
 // at 999 and every upgrade at its top tier (set directly: no list, no sound).
 void PerformanceTest();
+// The screens --open-screen knows.
+bool ProbeScreenKnown(const std::string& name);
+// Opens the screen once the hero has landed (the run is then paused under it).
+// Opening it changes no saved data by itself.
+void ProbeOpenScreen(eng::World& world, const std::string& name);
 
 }  // namespace game

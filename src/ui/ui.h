@@ -37,6 +37,7 @@
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
 #include "ui/upgrade_offer.h"  // UpgradeItem: the level-up offer's cards
 #include "ui/wardrobe.h"  // the item browser, its cells, the wardrobe and the weapon offer
+#include "ui/widgets.h"  // sliders, checkboxes, selects and the settings popup
 
 namespace game {
 

@@ -13,12 +13,8 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
-// No main-menu screens or settings popup yet.
+// No dailies dialog or cross-promotion icon yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
-void MenuShowLevelSelect() { NotBuilt("MenuShowLevelSelect"); }
-void PopupShowSettings() { NotBuilt("PopupShowSettings"); }
-bool PopupSettingsShowing() { return false; }
-void PopupSettingsHide() {}
 void HidePromoIcon() {}
 
 }  // namespace game

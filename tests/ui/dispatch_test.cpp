@@ -207,8 +207,6 @@ TEST_F(Dispatch, ScreensOfLaterVersionsAreReachedThroughTheirEntryPoints) {
         const char* id;
         const char* logs;
     } cases[] = {
-        {"btnShowLevels", "MenuShowLevelSelect: not in this version"},
-        {"btnSettings", "PopupShowSettings: not in this version"},
         {"btnCurrentDaily", "DialogShowDailies: not in this version"},
         {"btnItemSelectMenu", "Button ID is missing: btnItemSelectMenu"},  // its screen gives it a callback
     };
@@ -217,6 +215,10 @@ TEST_F(Dispatch, ScreensOfLaterVersionsAreReachedThroughTheirEntryPoints) {
         game::ButtonActivated(MakeButton(c.id));
         EXPECT_TRUE(h.logHas(c.logs)) << c.id;
     }
+    game::ButtonActivated(MakeButton("btnSettings"));
+    EXPECT_TRUE(game::PopupSettingsShowing());
+    game::ButtonActivated(MakeButton("btnShowLevels"));
+    EXPECT_NE(game::MenuById("levelSelect"), nullptr);
 }
 
 TEST(DispatchPlay, ThePlayCasesSetTheModeAndGoToTheGameScene) {
