@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 // The cards draw on the overlay, above the world's popups; a modal popup covers them.
-bool CoveredByPopup() { return PopupIsActive(); }
+bool CoveredByPopup() { return PopupIsActive() || PopupSettingsShowing(); }
 }  // namespace
 
 namespace {
