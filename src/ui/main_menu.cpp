@@ -126,7 +126,7 @@ std::string MenuHubScreenName() {
     if (ui::First<MenuSettings>([](MenuSettings& p) { return !p.hide; })) return "settingsMenu";
     if (ui::First<MenuCustomTraining>([](MenuCustomTraining& p) { return !p.hide; })) return "custom";
     for (const char* id : {"gameModes", "training", "mainMenu"}) {
-        if (Menu* m = MenuById(id); m && !m->hide) {
+        if (ui::First<Menu>([id](Menu& m) { return !m.hide && m.ID == id; })) {
             const std::string s = id;
             return s == "gameModes" ? "modes" : s == "mainMenu" ? "main" : s;
         }
