@@ -92,6 +92,12 @@ void MenuSettings::layoutItems() {
         w->x = x + wpadd;
         w->y = top;
         w->width = rowW;
+        // One column for the direction keys and the gamepad.
+        w->group = 1;
+        w->groupDir = UiLayout::Grid;
+        w->col = 0;
+        w->row = i;
+        w->navBreak = UiDir::Down;
         w->depth = -9999 - i++;
         top += w->height + 30;
     }

@@ -232,3 +232,38 @@ TEST_F(Hub, TheSidePanelsLanguageChooserOffersEnglishAndLithuanian) {
 }
 
 }  // namespace
+
+namespace {
+
+// The side panel is a column for the keys: down walks it, Enter and right
+// step the selected slider and store the level.
+TEST_F(Hub, KeysWalkTheSidePanelAndStepItsSliders) {
+    game::MenuShowMainMenu();
+    h.step(2);
+    game::MenuShowSettingsMenu();
+    h.step(60);
+    auto focusedId = [&] {
+        std::string id;
+        h.world().each<game::Widget>([&](game::Widget& w) {
+            if (w.focused) id = w.ID;
+        });
+        return id;
+    };
+    ASSERT_EQ(focusedId(), "8");
+    ui_test::Tap(h, eng::KeyDown);
+    h.step();
+    EXPECT_EQ(focusedId(), "7");
+    game::WidgetSlider* music = nullptr;
+    h.world().each<game::WidgetSlider>([&](game::WidgetSlider& s) {
+        if (s.ID == "7") music = &s;
+    });
+    ASSERT_NE(music, nullptr);
+    ui_test::Tap(h, eng::KeyEnter);
+    h.step();
+    ui_test::Tap(h, eng::KeyRight);
+    h.step();
+    EXPECT_DOUBLE_EQ(music->value, 40);
+    EXPECT_DOUBLE_EQ(game::Cfg("cfgMusicLevel").num(), 0.4);
+}
+
+}  // namespace
