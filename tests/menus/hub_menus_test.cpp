@@ -119,11 +119,23 @@ TEST_F(Hub, ModeButtonsStartTheirRunsAndSurvivalOpensTheLevels) {
     game::game().MID = "";
     game::GameModeItemClicked(*blast);
     EXPECT_EQ(game::game().MID, game::GameModsDefault().get("mId").strOr("default"));
-    // Sudden death names its own mode.
+    // Sudden death through the input road: the first press selects it and
+    // slides in its statistics, the second starts its run (when it is open).
     game::MenuShowGameModes();
-    h.step(2);
-    game::GameModeItemClicked(*RowButton("gameModes", "zun_survival_1hp"));
-    EXPECT_EQ(game::game().MID, "zun_survival_1hp");
+    h.step(30);
+    game::Button* sd = RowButton("gameModes", "zun_survival_1hp");
+    ASSERT_NE(sd, nullptr);
+    game::game().MID = "";
+    game::ButtonActivated(*sd);
+    EXPECT_TRUE(sd->selected);
+    EXPECT_EQ(game::game().MID, "");
+    h.step(30);
+    game::ButtonActivated(*sd);
+    EXPECT_EQ(game::game().MID, sd->locked ? "" : "zun_survival_1hp");
+    if (sd->locked) {
+        game::GameModeItemClicked(*sd);
+        EXPECT_EQ(game::game().MID, "zun_survival_1hp");
+    }
 
     game::MenuShowGameModes();
     h.step(2);
