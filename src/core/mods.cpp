@@ -237,7 +237,8 @@ Value GameModLoad(Value map) {
         return map;
     }
     for (auto& [key, v] : saved.rec()) {
-        if (!map.has(key)) continue;
+        // The file belongs to the map's mode; it never renames it.
+        if (key == "mId" || !map.has(key)) continue;
         if (ModValueFits(key, map.get(key), v)) map[key] = v;
         else Log("GameModLoad: refused " + key + " (" + v.typeName() + ")");
     }

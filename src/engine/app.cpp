@@ -138,7 +138,8 @@ std::string OptionsHelp() {
            "  --screenshot FRAME:PNG  render that frame to a PNG (repeatable)\n"
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
-           "  --open-screen NAME      open a screen once the run has begun (settings, levels)\n"
+           "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
+           "                          training, custom, settingsMenu)\n"
            "  --help                  this text\n";
 }
 

@@ -220,6 +220,7 @@ void DumpUi(eng::World& w, Value& out) {
     // The open screen, when one is up.
     if (PopupSettingsShowing()) ui["screen"] = "settings";
     else if (MenuById("levelSelect")) ui["screen"] = "levels";
+    else if (std::string hub = MenuHubScreenName(); !hub.empty()) ui["screen"] = hub;
     out["ui"] = ui;
 }
 

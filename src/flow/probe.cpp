@@ -31,6 +31,11 @@ public:
         GamePauseSilent();
         if (screen == "settings") PopupShowSettings();
         else if (screen == "levels") MenuShowLevelSelect();
+        else if (screen == "main") MenuShowMainMenu();
+        else if (screen == "modes") MenuShowGameModes();
+        else if (screen == "training") MenuShowTrainingMenu();
+        else if (screen == "custom") MenuShowCustomTrainingMenu();
+        else if (screen == "settingsMenu") MenuShowSettingsMenu();
         eng::W().destroy(this);
     }
     void onDraw() override {}
@@ -38,7 +43,11 @@ public:
 
 }  // namespace
 
-bool ProbeScreenKnown(const std::string& name) { return name == "settings" || name == "levels"; }
+bool ProbeScreenKnown(const std::string& name) {
+    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu"})
+        if (name == s) return true;
+    return false;
+}
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
     auto* p = world.create<ScreenProbe>(0, 0);

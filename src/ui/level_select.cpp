@@ -95,8 +95,7 @@ void CallbackLevelSelect(UiElement& card) {
 
 void CallbackLeaveLevelSelect() {
     eng::W().each<MenuLevels>([](MenuLevels& m) { m.hide = true; });
-    // The game-mode screen is not in this version: back to the hub.
-    MenuShowMainMenu();
+    MenuShowGameModes();
 }
 
 void MenuShowLevelSelect() {

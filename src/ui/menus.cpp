@@ -196,9 +196,8 @@ MenuStatsItem& MenuAddStatsItem(Menu& m, const eng::Value& stats, const std::str
         Log("BEST: " + key + " " + ValueText(best) + " " + ValueText(value));
         row->better = lowerIsBetter ? value < best : value >= best;
     }
-    std::string text = label ? *label : _s(key);
-    for (char& ch : text) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    row->label = text;
+    // Accented letters too: the French and German labels carry them.
+    row->label = TextUpper(label ? *label : _s(key));
     if (key == "timePlayed" || key == "wave10time") row->value = value == 0 ? "???" : TimeFormat(value);
     m.items.push_back(row->id());
     return *row;

@@ -33,6 +33,7 @@
 #include "engine/value.h"
 #include "ui/buttons.h"  // Button, CloseButton, GroupItem, MenuItem, DrawBubble
 #include "ui/element.h"  // UiElement, focus and navigation
+#include "ui/hub_menus.h"  // the main menu, mode screens and settings side panel
 #include "ui/menus.h"    // Menu panels and their builders
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
 #include "ui/upgrade_offer.h"  // UpgradeItem: the level-up offer's cards

@@ -10,7 +10,6 @@ namespace {
 void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version"); }
 }  // namespace
 
-void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
 // No dailies dialog or cross-promotion icon yet.
