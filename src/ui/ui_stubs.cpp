@@ -13,8 +13,7 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
-// No dailies dialog or cross-promotion icon yet.
-void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
+// No cross-promotion icon yet.
 void HidePromoIcon() {}
 
 }  // namespace game
