@@ -109,13 +109,12 @@ void DailyItem::onDrawLate() {
     int border = 12632256;
     if (isCompleted) border = 43656;
     if (isCurrent) border = 39935;
-    if (isCurrent && !isWaiting) {
-        static const eng::SpriteId beam = ui::Spr().beam;
-        for (int i = 0; i < 6; ++i)
-            if (beam >= 0) d::SpriteExt(beam, 0, x, y, s, s, beamAngle + 60 * i, eng::c_white, 0.5);
-    }
     ui::RoundBox(x - w, y - h, x + w, y + h, eng::c_white, border, s);
     if (isCurrent && !isWaiting) {
+        // Beams in the border's orange: white ones would vanish on the white box.
+        const eng::SpriteId beam = ui::Spr().beam;
+        for (int i = 0; i < 6; ++i)
+            if (beam >= 0) d::SpriteExt(beam, 0, x, y, 0.5 * s, 0.5 * s, beamAngle + 60 * i, border, 0.35);
         d::SetColor(eng::c_white);
         d::Circle(x, y, 32 * s, false);
     }
@@ -143,6 +142,8 @@ void DialogShowDailies() {
     p.itemSpacing = 10;
     p.yItemOff = -32;
     p.canBeSkipped = true;
+    // The row stands clear of the done button on the bottom edge.
+    p.bottomPadd = 90;
     const MissionRef daily = MissionById("mDaily");
     const int i0 = daily ? daily->index : 0;
     for (int i = 0; i < 5; ++i) {
