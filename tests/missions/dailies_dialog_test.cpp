@@ -1,6 +1,7 @@
 // The dailies dialog: its five days, the current day's wait at the boundary
 // with a set clock, and the back key.
 #include "missions/missions_support.h"
+#include "engine/input.h"
 #include "ui/ui.h"
 
 namespace {
@@ -135,6 +136,24 @@ TEST(DailiesDialog, NoDailyNoMainMenuCard) {
     Game g;
     game::MissionsReload();
     EXPECT_EQ(game::DailyShowCurrent(0, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailiesDialog, TheBackKeyClosesIt) {
+    missions_test::Game g;
+    g.toGameScene();
+    game::MissionsReload();
+    game::DialogShowDailies();
+    g.step(30);
+    ASSERT_TRUE(game::PopupIsActive("popupDailes"));
+    eng::input_feed::KeyDown(eng::KeyEscape);
+    g.step();
+    eng::input_feed::KeyUp(eng::KeyEscape);
+    g.step();
+    EXPECT_FALSE(game::PopupIsActive("popupDailes"));
 }
 
 }  // namespace
