@@ -421,6 +421,27 @@ void DumpMissions(eng::World& w, Value& out) {
     Value stack = Value::null();
     if (MissionControl* s = w.first<MissionControl>()) stack = Value::record({{"xOff", s->xOff}, {"hide", s->hide}});
     out["missionCards"] = Value::record({{"stack", stack}, {"cards", cards}});
+    // The dailies dialog's day cards while it is open, and the main menu's day card.
+    Value dialog = Value::null();
+    if (MenuPopup* p = PopupById(PopupId::Dailies)) {
+        Value days = Value::array();
+        for (eng::Handle h : p->items)
+            if (DailyItem* c = w.get<DailyItem>(h))
+                days.push(Value::record({{"day", c->day},
+                                         {"completed", c->isCompleted},
+                                         {"current", c->isCurrent},
+                                         {"waiting", c->isWaiting},
+                                         {"secondSpan", c->secondSpan},
+                                         {"reward", RewardToJson(MakeRewardTest(c->rewardType, c->rewardValue))}}));
+        if (days.size() > 0) dialog = Value::record({{"hide", p->hide}, {"days", days}});
+    }
+    out["dailiesDialog"] = dialog;
+    Value current = Value::null();
+    w.each<DailyItem>([&](DailyItem& c) {
+        if (c.ID == "btnCurrentDaily" && current.isNull())
+            current = Value::record({{"day", c.day}, {"waiting", c.isWaiting}, {"secondSpan", c.secondSpan}});
+    });
+    out["currentDailyCard"] = current;
 }
 
 // The opening's plane, the pay zones and the turrets.

@@ -39,6 +39,7 @@
 #include "ui/upgrade_offer.h"  // UpgradeItem: the level-up offer's cards
 #include "ui/wardrobe.h"  // the item browser, its cells, the wardrobe and the weapon offer
 #include "ui/widgets.h"  // sliders, checkboxes, selects and the settings popup
+#include "ui/dailies.h"  // DailyItem: the dailies dialog's day cards
 
 namespace game {
 

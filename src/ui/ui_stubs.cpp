@@ -12,8 +12,7 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 
 bool MenuOutfitOpen() { return false; }
 
-// No dailies dialog or cross-promotion icon yet.
-void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
+// No cross-promotion icon yet.
 void HidePromoIcon() {}
 
 }  // namespace game

@@ -207,7 +207,6 @@ TEST_F(Dispatch, ScreensOfLaterVersionsAreReachedThroughTheirEntryPoints) {
         const char* id;
         const char* logs;
     } cases[] = {
-        {"btnCurrentDaily", "DialogShowDailies: not in this version"},
         {"btnItemSelectMenu", "Button ID is missing: btnItemSelectMenu"},  // its screen gives it a callback
     };
     for (const Case& c : cases) {
@@ -215,6 +214,9 @@ TEST_F(Dispatch, ScreensOfLaterVersionsAreReachedThroughTheirEntryPoints) {
         game::ButtonActivated(MakeButton(c.id));
         EXPECT_TRUE(h.logHas(c.logs)) << c.id;
     }
+    game::ButtonActivated(MakeButton("btnCurrentDaily"));
+    EXPECT_TRUE(game::PopupIsActive("popupDailes"));
+    game::DialogClose();
     game::ButtonActivated(MakeButton("btnSettings"));
     EXPECT_TRUE(game::PopupSettingsShowing());
     game::ButtonActivated(MakeButton("btnShowLevels"));
