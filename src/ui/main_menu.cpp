@@ -58,9 +58,11 @@ void MenuShowMainMenu() {
     eng::W().each<MenuItem>([](MenuItem& m) { eng::W().destroy(&m); });
     ShowPromoIcon();
     MenuShowSettingsButtons();
+    const ui::View v = ui::ViewRect();
+    // The current day of the daily chain, at the top left under the experience bar.
+    DailyShowCurrent(v.left + 120, v.top + 220);
     ShowXpWidget();
 
-    const ui::View v = ui::ViewRect();
     Menu* m = nullptr;
     if (Desktop()) {
         m = eng::W().create<Menu>(v.left - 256, v.centerY());
