@@ -141,10 +141,26 @@ void WidgetItemsDestroyAll();
 void WidgetItemsUpdate();
 // Every kill counter of the game-over screen starts hiding.
 void MenuScoresHide();
+// The cross-promotion icon of the main menu's lower-left corner: shown where
+// ads are on (not on the web), each one the next of the studio's three games.
+void ShowPromoIcon();
 // The cross-promotion icon hides.
 void HidePromoIcon();
+// The icon is worth showing: more than 10 kills in total with ads on, or debug.
+bool PromoShouldShow();
+// Asks the player to rate the game in the device's store.
+void RequestReview();
+// The coins-for-an-advertisement offer at the view's left edge (one at a
+// time); the first one ever pays double. Hide slides it out.
+void SpecialRewardShow();
+void SpecialRewardHide();
 // Turns a paged list to the element's page.
 void ItemChangePage(UiElement& e);
+// Turns the item ring's grid to a page (wrapping at both ends); the cells of
+// that page show, the others hide. Always true.
+bool ItemChangePage(int page);
+// Removes the item ring: its buttons, cells and pager.
+void ItemSelectHideAll();
 
 // What the advertisements pay into.
 // Every upgrade card of the level-up offer `dialog` runs its choose action.

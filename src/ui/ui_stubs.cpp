@@ -13,8 +13,7 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
 bool MenuOutfitOpen() { return false; }
 
-// No dailies dialog or cross-promotion icon yet.
+// No dailies dialog yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
-void HidePromoIcon() {}
 
 }  // namespace game
