@@ -11,7 +11,6 @@ void NotBuilt(const char* what) { Log(std::string(what) + ": not in this version
 }  // namespace
 
 void MenuShowMainMenu() { NotBuilt("MenuShowMainMenu"); }
-bool MenuOutfitOpen() { return false; }
 
 // No dailies dialog yet.
 void DialogShowDailies() { NotBuilt("DialogShowDailies"); }
