@@ -12,7 +12,34 @@ namespace game {
 class ItemSelectButton : public UiElement {
     SURVIVOR_KIND(ItemSelectButton, UiElement)
 public:
-    ItemSelectButton() { type = "btnTypeItemSlot"; }
+    ItemSelectButton() {
+        type = "btnTypeItemSlot";
+        selectOnFocus = false;
+        scale = 0;
+        scaleMax = 0.8;
+    }
+    eng::Value item;  // an item record, "itemNone", or none
+    eng::Handle owner{};
+    std::string slot;
+    double price = 0;
+    bool available = true;
+    int bg = 0, icon = 0, typeIcon = 0;
+    int lookIn = 0;  // frames until the look is refreshed from the item
+    void refreshLook();
+    void onStep() override;
+    void onDraw() override {}
+    void onDrawLate() override;
+};
+
+// The ring's controller: builds the four slot buttons two frames after it is
+// placed and takes them away again once hidden.
+class ItemSelectUI : public eng::Entity {
+    SURVIVOR_KIND(ItemSelectUI, eng::Entity)
+public:
+    bool hide = false;
+    int buildIn = 2;
+    void onStep() override;
+    void onDestroy() override;
 };
 
 // The page switcher under the grid.

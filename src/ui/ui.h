@@ -161,6 +161,18 @@ void ItemChangePage(UiElement& e);
 bool ItemChangePage(int page);
 // Removes the item ring: its buttons, cells and pager.
 void ItemSelectHideAll();
+// The item ring around the main screen's player: placed by a scene, it puts
+// four slot buttons on an arc over the player two frames later.
+void ItemSelectShow();
+// Opens the paged grid of a slot's items beside the character.
+void ItemSelectSlot(Character& c, const std::string& slot);
+// What a ring button does when pressed, entered or (grid cells) focused.
+void ItemSelectActivated(UiElement& e);
+// Equips an item id ("itemNone" empties the slot and saves that); a preview
+// is not saved and leaves the slot button as it is.
+void ItemSelect(Character& c, const std::string& itemId, const std::string& slot, bool preview);
+// Closes the grid and gives the focus back to its slot button.
+void ItemSelectBack();
 
 // What the advertisements pay into.
 // Every upgrade card of the level-up offer `dialog` runs its choose action.
