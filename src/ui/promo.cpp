@@ -200,7 +200,7 @@ void SpecialRewardButton::onDrawLate() {
         ui::Text((left + 150 + right - 20) / 2, top + 65, "x2", deal);
     }
     // The coin pile, swinging.
-    d::SetColor(16766720);
+    d::SetColor(55295);  // gold
     for (int i = 0; i < 3; ++i) d::Circle(camX + 30 + 18 * i, camY + 60 - 10 * (i % 2), 16);
     d::SetColor(eng::c_white);
 }
