@@ -18,6 +18,9 @@ struct Settings {
     std::string storeAppId;
     std::string storeReviewLink;
     std::string webReviewLink;
+    // Store package ids of the studio's other games the menu advertises
+    // (Kelvaran, Plimsey, Durnhollow).
+    std::string promoPackages[3];
     // Steam: the game's app id.
     std::string steamAppId;
 };

@@ -58,8 +58,6 @@ bool MenuSettingsAreVisible();
 bool MenuShowSettingsButtons();
 // Every Button starts hiding.
 void MenuHideSettingsButtons();
-// The cross-promotion icon (none in this version; kept for the call sites).
-void ShowPromoIcon();
 // Config.currentMenu names the builder; MenuRunCurrent rebuilds that screen
 // (the main menu when none was set).
 void MenuSetCurrent(void (*builder)());

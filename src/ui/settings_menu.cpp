@@ -168,6 +168,4 @@ void MenuHideSettingsButtons() {
     eng::W().each<Button>([](Button& b) { b.hide = true; });
 }
 
-void ShowPromoIcon() {}
-
 }  // namespace game

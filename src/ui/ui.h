@@ -143,10 +143,38 @@ void WidgetItemsDestroyAll();
 void WidgetItemsUpdate();
 // Every kill counter of the game-over screen starts hiding.
 void MenuScoresHide();
+// The cross-promotion icon of the main menu's lower-left corner: shown where
+// ads are on (not on the web), each one the next of the studio's three games.
+void ShowPromoIcon();
 // The cross-promotion icon hides.
 void HidePromoIcon();
+// The icon is worth showing: more than 10 kills in total with ads on, or debug.
+bool PromoShouldShow();
+// Asks the player to rate the game in the device's store.
+void RequestReview();
+// The coins-for-an-advertisement offer at the view's left edge (one at a
+// time); the first one ever pays double. Hide slides it out.
+void SpecialRewardShow();
+void SpecialRewardHide();
 // Turns a paged list to the element's page.
 void ItemChangePage(UiElement& e);
+// Turns the item ring's grid to a page (wrapping at both ends); the cells of
+// that page show, the others hide. Always true.
+bool ItemChangePage(int page);
+// Removes the item ring: its buttons, cells and pager.
+void ItemSelectHideAll();
+// The item ring around the main screen's player: placed by a scene, it puts
+// four slot buttons on an arc over the player two frames later.
+void ItemSelectShow();
+// Opens the paged grid of a slot's items beside the character.
+void ItemSelectSlot(Character& c, const std::string& slot);
+// What a ring button does when pressed, entered or (grid cells) focused.
+void ItemSelectActivated(UiElement& e);
+// Equips an item id ("itemNone" empties the slot and saves that); a preview
+// is not saved and leaves the slot button as it is.
+void ItemSelect(Character& c, const std::string& itemId, const std::string& slot, bool preview);
+// Closes the grid and gives the focus back to its slot button.
+void ItemSelectBack();
 
 // What the advertisements pay into.
 // Every upgrade card of the level-up offer `dialog` runs its choose action.

@@ -205,8 +205,6 @@ void WidgetItemsDestroyAll() {
     eng::W().each<WidgetItems>([](WidgetItems& p) { eng::W().destroy(&p); });
 }
 
-void ItemChangePage(UiElement&) {}
-
 void GroupItemsUpdateSprites(const Character* c) {
     WidgetItems* p = WidgetGetCurrent();
     if (!p) return;
@@ -649,6 +647,7 @@ void WidgetItems::onDestroy() {
     for (eng::Handle h : groups) eng::W().destroy(eng::W().find(h));
     PopsHide();
     eng::W().each<OutfitBackButton>([](OutfitBackButton& b) { b.hide = true; });
+    SpecialRewardHide();
 }
 
 // ---------------------------------------------------------------- back button
