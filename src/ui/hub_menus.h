@@ -56,6 +56,9 @@ void MenuShowSettingsMenu();
 bool MenuSettingsAreVisible();
 // The settings, sound and music corner buttons; false when already shown.
 bool MenuShowSettingsButtons();
+// Lays the rows of a side panel out as one key column from `top` down (30 px
+// apart); the column's height.
+double SidePanelColumn(eng::Handle panel, const std::vector<eng::Handle>& items, double x, double top, double rowW);
 // Every Button starts hiding.
 void MenuHideSettingsButtons();
 // Config.currentMenu names the builder; MenuRunCurrent rebuilds that screen

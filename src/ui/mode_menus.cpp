@@ -195,26 +195,7 @@ void MenuCustomTraining::onCreate() {
 void MenuCustomTraining::layoutItems() {
     if (items.empty()) return;
     const ui::View v = ui::ViewRect();
-    const double rowW = width - 2 * wpadd;
-    double top = v.top + 128 + listOffset, sum = 0;
-    int i = 0;
-    for (eng::Handle h : items) {
-        auto* w = eng::W().get<UiElement>(h);
-        if (!w) continue;
-        w->menu = id();
-        w->x = x + wpadd;
-        w->y = top;
-        w->width = rowW;
-        // One column for the direction keys and the gamepad.
-        w->group = 1;
-        w->groupDir = UiLayout::Grid;
-        w->col = 0;
-        w->row = i;
-        w->navBreak = UiDir::Down;
-        w->depth = -9999 - i++;
-        top += w->height + 30;
-        sum += w->height + 30;
-    }
+    const double sum = SidePanelColumn(id(), items, x + wpadd, v.top + 128 + listOffset, width - 2 * wpadd);
     maxOff = std::max(128.0, 1024 + sum - v.height);
     justAppear = false;
 }

@@ -79,18 +79,16 @@ void MenuSettings::onCreate() {
     animation = MenuSlide::Left;
 }
 
-void MenuSettings::layoutItems() {
-    if (items.empty()) return;
-    const ui::View v = ui::ViewRect();
-    const double rowW = width - 2 * wpadd;
-    double top = v.top + 128;
+double SidePanelColumn(eng::Handle panel, const std::vector<eng::Handle>& items, double x, double top,
+                       double rowW) {
+    double sum = 0;
     int i = 0;
     for (eng::Handle h : items) {
         auto* w = eng::W().get<UiElement>(h);
         if (!w) continue;
-        w->menu = id();
-        w->x = x + wpadd;
-        w->y = top;
+        w->menu = panel;
+        w->x = x;
+        w->y = top + sum;
         w->width = rowW;
         // One column for the direction keys and the gamepad.
         w->group = 1;
@@ -99,8 +97,15 @@ void MenuSettings::layoutItems() {
         w->row = i;
         w->navBreak = UiDir::Down;
         w->depth = -9999 - i++;
-        top += w->height + 30;
+        sum += w->height + 30;
     }
+    return sum;
+}
+
+void MenuSettings::layoutItems() {
+    if (items.empty()) return;
+    const ui::View v = ui::ViewRect();
+    SidePanelColumn(id(), items, x + wpadd, v.top + 128, width - 2 * wpadd);
     justAppear = false;
 }
 
