@@ -8,6 +8,7 @@
 #include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "view/camera.h"
 #include "view/hud_sprites.h"
 #include "view/particles.h"
@@ -288,6 +289,29 @@ PopupUnlock* PopUnlockItem(const std::string& id) {
     b->mDelay = 1 + 70 * n;
     b->depth = -99999 - n;
     return b;
+}
+
+void PopMissionCompleted(const Mission& mission) {
+    for (const RewardTest& r : mission.rewards) {
+        const int n = BannersAlive() + 1;
+        auto* b = eng::W().create<PopupUnlock>(0, 0);
+        b->mDelay = 10 + 40 * n;
+        b->depth = -9999 - n;
+        b->label = string_upper(_s("label_mission_reward"));
+        b->title = mission.title;
+        if (r.type == kRewardSet) {
+            b->label = string_upper(_s("label_mission_completed"));
+            b->iconSet = eng::SpriteFind("sprite_checkmark");
+            b->icon = 0;
+        } else if (r.type == kRewardItem) {
+            b->data = ItemGetById(r.value.isString() ? r.value.str() : ValueText(r.value));
+        } else if (r.type == kRewardCoins) {
+            b->title = _f(_s("label_x_coins"), r.value.num());
+            b->iconSet = eng::SpriteFind("sprite_boost_icons");
+            b->icon = 5;
+            b->grantSound = "snd_coin_drop2";
+        }
+    }
 }
 
 PopupUnlock* PopMessage(const std::string& label, const std::string& title, bool quiet) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "missions/missions_support.h"
+#include "view/popups.h"
+#include "view/view.h"
 
 namespace {
 
@@ -78,7 +80,30 @@ TEST_F(Progress, AMissionCompletesAtTheChangeThatFinishesItsLastTaskAndPays) {
     eng::Value saved = g.saved();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.at(0).get("state").num(), game::kMissionCompleted);
-    EXPECT_TRUE(g.h->logHas("Banner: mission completed mOther"));
+    // One banner for its one reward (coins: titled by the amount).
+    int banners = 0;
+    g.world().each<game::PopupUnlock>([&](game::PopupUnlock& b) { banners += b.grantSound == "snd_coin_drop2"; });
+    EXPECT_EQ(banners, 1);
+}
+
+TEST_F(Progress, EachRewardGetsItsBannerFortyFramesApart) {
+    g.world().each<game::PopupUnlock>([&](game::PopupUnlock& b) { g.world().destroy(&b, false); });
+    game::Mission m = game::MissionRecord("m");
+    m.title = "Sharpshooter";
+    m.rewards = {game::MakeRewardTest(game::kRewardCoins, 30), game::MakeRewardTest(game::kRewardItem, "weaponCactus"),
+                 game::MakeRewardTest(game::kRewardSet, "spaceSet")};
+    game::PopMissionCompleted(m);
+    std::vector<game::PopupUnlock*> list;
+    g.world().each<game::PopupUnlock>([&](game::PopupUnlock& b) { list.push_back(&b); });
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->mDelay, 50);
+    EXPECT_EQ(list[1]->mDelay, 90);
+    EXPECT_EQ(list[2]->mDelay, 130);
+    EXPECT_EQ(list[0]->grantSound, "snd_coin_drop2") << "coins ring their own sound";
+    EXPECT_EQ(list[0]->title, game::_f(game::_s("label_x_coins"), 30));
+    EXPECT_EQ(list[1]->data.get("itemId").str(), "weaponCactus") << "an item shows itself";
+    EXPECT_EQ(list[1]->title, "Sharpshooter");
+    EXPECT_EQ(list[2]->label, game::string_upper(game::_s("label_mission_completed")));
 }
 
 TEST_F(Progress, BasicTrainingStartsTheChainWhichMissesTheFinishingChange) {
