@@ -7,6 +7,8 @@
 //   build-*/arena_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -36,25 +38,8 @@ struct Arena {
 
     explicit Arena(int enemies) {
         dir = (std::filesystem::temp_directory_path() / ("survivor-bench-" + std::to_string(enemies))).string();
-        std::filesystem::remove_all(dir);
-        eng::RunOptions o;
-        o.headless = true;
-        o.seed = 7;
-        o.seedSet = true;
-        o.dataDir = dir;
-        game::LogSetEcho(false);
-        app = std::make_unique<eng::App>(o);
-        std::string error;
-        if (!app->init(error)) throw std::runtime_error(error);
-        app->boot(game::BootGame);
-        game::PlayerFighter* hero = nullptr;
-        for (int i = 0; i < 600 && !hero; ++i) {
-            app->frame();
-            hero = app->world().first<game::PlayerFighter>();
-        }
-        if (!hero) throw std::runtime_error("no hero");
-        for (int i = 0; i < 3; ++i) app->frame();
-        hero = app->world().first<game::PlayerFighter>();
+        app = bench::BootToHero(std::string("survivor-bench-" + std::to_string(enemies)));
+        game::PlayerFighter* hero = app->world().first<game::PlayerFighter>();
         game::LevelControl* lc = game::levelControl();
         lc->firstLevelHold = false;
         lc->active = false;  // no waves: the crowd stays as made

@@ -7,6 +7,8 @@
 //   build-*/drops_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -36,24 +38,8 @@ struct Ground {
     eng::Rng rng{5};
 
     Ground() {
-        dir = (std::filesystem::temp_directory_path() / "survivor-bench-drops").string();
-        std::filesystem::remove_all(dir);
-        eng::RunOptions o;
-        o.headless = true;
-        o.seed = 7;
-        o.seedSet = true;
-        o.dataDir = dir;
-        game::LogSetEcho(false);
-        app = std::make_unique<eng::App>(o);
-        std::string error;
-        if (!app->init(error)) throw std::runtime_error(error);
-        app->boot(game::BootGame);
-        for (int i = 0; i < 600 && !hero; ++i) {
-            app->frame();
-            hero = app->world().first<game::PlayerFighter>();
-        }
-        if (!hero) throw std::runtime_error("no hero");
-        for (int i = 0; i < 3; ++i) app->frame();
+        dir = (std::filesystem::temp_directory_path() / ("survivor-bench-drops")).string();
+        app = bench::BootToHero(std::string("survivor-bench-drops"));
         hero = app->world().first<game::PlayerFighter>();
         game::LevelControl* lc = game::levelControl();
         lc->firstLevelHold = false;
