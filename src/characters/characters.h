@@ -41,4 +41,11 @@ void RigUpdateImageAngle(Character& c);
 // Full posing of a rigged character (includes RigUpdateImageAngle).
 void RigAlignBodyParts(Character& c);
 
+// The side-view fighters' shared routines, as weapons and hits call them.
+// Event 0 comes at the end of every strike: attack count and rests.
+void CharEvent(Character& c, int event);
+// One frame of side-view fighting against the character's target; false when
+// locked, a ghost or dead.
+bool EnemyFightingStep(Character& c);
+
 }  // namespace game

@@ -62,6 +62,8 @@ bool PlayerCanBeRevived(const Player* p);
 void PlayerEnemyCollision(Player& p, Character& enemy);
 void PlayerAddComboHit(Player& p);
 void PlayerComboSet(Player& p);
+// Spends n ammunition; false (and nothing spent) when there is too little.
+bool AmmoUse(Character& c, double n);
 
 // A blast ring at the point; `ignore` is left alone (or every entity of `ignoreKind`).
 eng::Handle ExplosionBlastCreate(double x, double y, double damage = 1, eng::Handle ignore = {},

@@ -270,7 +270,10 @@ void WeaponStep(Weapon& w) {
             o->fightState = "idle";
             bool fromStrike = w.state == "weaponStrikeEnd";
             w.state = "idle";
-            if (fromStrike) eng::W().userEvent(o, 0);
+            if (fromStrike) {
+                CharEvent(*o, 0);
+                eng::W().userEvent(o, 0);
+            }
         }
     } else if (w.state == "idle") {
         if (w.spin > 0) {

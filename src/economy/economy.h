@@ -55,6 +55,13 @@ std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot);
 eng::Value SkillById(const std::string& id);
 // Puts a skill into a skill slot (live and saved) and rebuilds the buffs.
 void SkillEquip(Character& c, const std::string& slot, const eng::Value& skill);
+// Active skill moves: false while a move runs.
+bool SkillCanBeUsed(Character& c, int move);
+// Starts move n (a jump, a roll or a spin); false when one is running.
+bool SkillUse(Character& c, int move);
+// Casts a spell toward direction (-1 left, 1 right); a player pays its ammo.
+// True when cast.
+bool SpellCast(Character& c, const std::string& spellId, int direction);
 
 // The ground layer's share of drops, crates, pay zones and shop stands.
 // Steps the drop list (check frames also test visibility and pick-ups).

@@ -27,3 +27,12 @@ eng::Value SkillById(const std::string&) { return {}; }
 void SkillEquip(Character&, const std::string&, const eng::Value&) {}
 
 }  // namespace game
+
+namespace game {
+
+// Not built yet: active skill moves and spells.
+bool SkillCanBeUsed(Character&, int) { return true; }
+bool SkillUse(Character&, int) { return false; }
+bool SpellCast(Character&, const std::string&, int) { return false; }
+
+}  // namespace game
