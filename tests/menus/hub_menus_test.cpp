@@ -279,3 +279,79 @@ TEST_F(Hub, KeysWalkTheSidePanelAndStepItsSliders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world point inside an element, in window pixels (its box maps linearly).
+void PressAt(const game::UiElement& e, double wx, double wy) {
+    double x, y, w, hh;
+    game::UiWindowBox(e, x, y, w, hh);
+    eng::input_feed::MouseMove(x + (wx - e.left) * w / (e.right - e.left), y + (wy - e.top) * hh / (e.bottom - e.top));
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+}
+
+TEST_F(Hub, TheEnemyGridTicksTheCustomSetCellByCell) {
+    game::game().custom = game::GameModsCustom();
+    game::game().custom["mEnemySet"] = eng::Value::array();
+    game::game().custom["mEnemySet"].push("enemyBat");
+    game::MenuShowCustomTrainingMenu();
+    game::WidgetGrid* g = h.world().first<game::WidgetGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->visible) << "laid out on its first frame, shown from the next";
+    h.step(1);
+    EXPECT_FALSE(g->visible);
+    h.step(1);
+    ASSERT_TRUE(g->visible);
+
+    // Every catalogue row, in order: the table has no bosses, so all 24.
+    ASSERT_EQ(g->count, static_cast<int>(game::config().enemies.arr().size()));
+    EXPECT_EQ(g->rows, (g->count + 3) / 4);
+    EXPECT_DOUBLE_EQ(g->colWidth, (g->width - 64) / 4);
+    EXPECT_DOUBLE_EQ(g->height, g->rows * (g->rowHeight + g->vPad) + g->labelHeight + 16);
+    for (int i = 0; i < g->count; ++i) {
+        const auto& e = g->items[i];
+        EXPECT_EQ(e.itemId, game::config().enemies.arr()[i].get("enemyID").str());
+        EXPECT_EQ(e.keySelected, e.itemId == "enemyBat") << e.itemId;
+    }
+
+    // Presses on the label and right of the last column hit nothing.
+    struct Case {
+        double x, y;
+        int entry;
+    };
+    const double cell = g->colWidth, top = g->y + g->labelHeight;
+    const Case cases[] = {
+        {g->x + cell / 2, g->y + g->labelHeight / 2, -1},
+        {g->x + 4 * cell + 8, top + cell / 2, -1},
+        {g->x + cell / 2, top + cell / 2, 0},
+        {g->x + 2.5 * cell, top + g->rowHeight + g->vPad + cell / 2, 6},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g->entryAt(c.x, c.y), c.entry) << c.x << "," << c.y;
+
+    // A click on the first cell ticks it, pops it and writes the set in entry order.
+    const std::string first = g->items[0].itemId;
+    PressAt(*g, g->x + cell / 2, top + cell / 2);
+    h.step(1);
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step(1);
+    EXPECT_TRUE(g->items[0].keySelected);
+    const eng::Value& set = game::game().custom.get("mEnemySet");
+    ASSERT_TRUE(set.isArray());
+    std::vector<std::string> ids;
+    for (const eng::Value& v : set.arr()) ids.push_back(v.str());
+    std::vector<std::string> want;
+    for (const auto& e : g->items)
+        if (e.keySelected) want.push_back(e.itemId);
+    EXPECT_EQ(ids, want);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_NE(game::FileRead("mods_zun_custom.ini").find(first), std::string::npos);
+
+    // A label press leaves the set alone.
+    PressAt(*g, g->x + cell / 2, g->y + 4);
+    h.step(1);
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step(1);
+    EXPECT_EQ(game::game().custom.get("mEnemySet").arr().size(), 2u);
+}
+
+}  // namespace
