@@ -42,6 +42,8 @@ struct Upcalls {
 
     // Settings and save loading.
     void (*soundButtonsRefresh)(bool on) = [](bool) {};
+    // Every open settings slider of that setting number shows the value.
+    void (*settingSliderSet)(int settingId, double value) = [](int, double) {};
     void (*particlesBloodStyle)(bool drops) = [](bool) {};
     bool (*translationLoad)(const std::string& languageId) = [](const std::string&) { return false; };
     void (*statsLoad)(const eng::Value& stats) = [](const eng::Value&) {};

@@ -109,6 +109,7 @@ void InstallUpcalls() {
     u.systemEvent = GamepadOnSystemEvent;
 
     u.soundButtonsRefresh = SoundButtonsRefresh;
+    u.settingSliderSet = WidgetSliderSet;
     u.particlesBloodStyle = ParticlesBloodStyle;
     u.translationLoad = TranslationLoad;
     u.statsLoad = StatsLoad;

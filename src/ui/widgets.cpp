@@ -372,6 +372,12 @@ void WidgetSlider::onDrawLate() {
     eng::draw::Circle(hx, py, 20 * scales[2], true);
 }
 
+void WidgetSliderSet(int settingId, double value) {
+    eng::W().each<WidgetSlider>([&](WidgetSlider& s) {
+        if (s.settingId() == settingId) s.value = value;
+    });
+}
+
 // ---- WidgetGrid ----
 
 void WidgetGrid::onCreate() {

@@ -164,6 +164,9 @@ void WidgetSelectOptionByKey(WidgetSelect& s, const eng::Value& key);
 // Moves the option by delta, wrapping, and reports it (WidgetValueChanged).
 void WidgetOptionChange(WidgetSelect& s, int delta);
 
+// Every settings slider of that setting number (popup and side panel) shows value.
+void WidgetSliderSet(int settingId, double value);
+
 // Applies a settings widget's value: stores the setting (saved next frame) and
 // applies it at once.
 void WidgetValueChanged(UiElement& w);

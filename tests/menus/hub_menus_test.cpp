@@ -278,6 +278,27 @@ TEST_F(Hub, KeysWalkTheSidePanelAndStepItsSliders) {
     EXPECT_DOUBLE_EQ(game::Cfg("cfgMusicLevel").num(), 0.4);
 }
 
+TEST_F(Hub, TheSoundToggleMovesTheSidePanelsSoundSlider) {
+    game::CfgSet("cfgSoundLevel", 0.45);
+    game::MenuShowMainMenu();
+    h.step(2);
+    game::MenuShowSettingsMenu();
+    h.step(60);
+    game::WidgetSlider* sound = nullptr;
+    h.world().each<game::WidgetSlider>([&](game::WidgetSlider& s) {
+        if (s.ID == "8") sound = &s;
+    });
+    ASSERT_NE(sound, nullptr);
+    EXPECT_DOUBLE_EQ(sound->value, 45);
+    game::SoundToggle();
+    h.step();
+    EXPECT_DOUBLE_EQ(sound->value, 0);
+    game::SoundToggle();
+    h.step();
+    EXPECT_DOUBLE_EQ(sound->value, 45);
+    EXPECT_DOUBLE_EQ(game::Cfg("cfgSoundLevel").num(), 0.45);
+}
+
 }  // namespace
 
 namespace {
