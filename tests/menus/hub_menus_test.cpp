@@ -278,6 +278,30 @@ TEST_F(Hub, KeysWalkTheSidePanelAndStepItsSliders) {
     EXPECT_DOUBLE_EQ(game::Cfg("cfgMusicLevel").num(), 0.4);
 }
 
+TEST_F(Hub, TheMainMenuFramesTheMainScreenAndZoomsInOnce) {
+    auto* ui = h.world().create<game::MainScreenUI>(800, 600);
+    auto* logo = h.world().create<game::MainScreenLogo>(800, 300);
+    game::Camera& cam = game::camera();
+    cam.zoom = 1.4;
+    game::MenuShowMainMenu();
+    EXPECT_EQ(cam.track, ui->id());
+    EXPECT_DOUBLE_EQ(cam.zoom, 1) << "the first time jumps to the wide zoom";
+    EXPECT_DOUBLE_EQ(cam.zoomTo, 1.2);
+    EXPECT_TRUE(ui->zoomDone);
+    EXPECT_DOUBLE_EQ(ui->cameraFixX, 5);
+    EXPECT_DOUBLE_EQ(ui->cameraFixY, 128);
+    h.step(30);
+    EXPECT_GT(cam.zoom, 1);
+    const double eased = cam.zoom;
+    game::MenuShowMainMenu();
+    EXPECT_DOUBLE_EQ(cam.zoom, eased) << "later menus only ease";
+
+    // The level select takes the title logo away.
+    EXPECT_TRUE(logo->visible);
+    game::MenuShowLevelSelect();
+    EXPECT_FALSE(logo->visible);
+}
+
 TEST_F(Hub, TheSoundToggleMovesTheSidePanelsSoundSlider) {
     game::CfgSet("cfgSoundLevel", 0.45);
     game::MenuShowMainMenu();
