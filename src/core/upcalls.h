@@ -72,6 +72,7 @@ struct Upcalls {
     void (*createRunController)() = [] {};
     void (*grantUpgradePoint)(int n) = [](int) {};
     void (*gameEnd)(const std::string& state, bool force) = [](const std::string&, bool) {};
+    void (*quickStart)() = [] {};
     void (*sceneEnd)() = [] {};
     eng::Handle (*playerFind)(int index, bool local) = [](int, bool) { return eng::Handle{}; };
 

@@ -110,6 +110,7 @@ void InstallUpcalls() {
 
     u.soundButtonsRefresh = SoundButtonsRefresh;
     u.settingSliderSet = WidgetSliderSet;
+    u.quickStart = MenuShowLevelSelect;
     u.particlesBloodStyle = ParticlesBloodStyle;
     u.translationLoad = TranslationLoad;
     u.statsLoad = StatsLoad;

@@ -400,3 +400,46 @@ TEST_F(Hub, TheEnemyGridTicksTheCustomSetCellByCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hub, TheFreeItemPopupGivesOneHatThenOpensTheLevels) {
+    const std::vector<std::string> hats = {"itemHoboHat", "tophat", "asianHat"};
+    for (const auto& id : hats) ASSERT_FALSE(game::ItemIsUnlockedById(id)) << id;
+    game::PopupShowFreeUnlock(hats);
+    game::MenuPopup* p = game::PopupById(game::PopupId::FreeItem);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->items.size(), 3u);
+    std::vector<game::ItemItem*> cells;
+    for (eng::Handle c : p->items) cells.push_back(h.world().get<game::ItemItem>(c));
+    for (auto* c : cells) EXPECT_FALSE(c->visible);
+    h.stepUntil([&] { return p->inPosition; }, 200);
+    ASSERT_TRUE(p->inPosition);
+    // Revealed one after another, 8 frames apart.
+    int shown[3] = {-1, -1, -1};
+    for (int f = 1; f <= 30; ++f) {
+        h.step();
+        for (int i = 0; i < 3; ++i)
+            if (shown[i] < 0 && cells[i]->visible) shown[i] = f;
+    }
+    EXPECT_EQ(shown[1] - shown[0], 8);
+    EXPECT_EQ(shown[2] - shown[1], 8);
+
+    // Two quick taps: only the first is given.
+    game::FreeUnlockChosen(*cells[1]);
+    game::FreeUnlockChosen(*cells[2]);
+    EXPECT_TRUE(game::ItemIsUnlockedById("tophat"));
+    EXPECT_FALSE(game::ItemIsUnlockedById("asianHat"));
+    EXPECT_FALSE(game::ItemIsUnlockedById("itemHoboHat"));
+    game::PlayerFighter* hero = h.world().first<game::PlayerFighter>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(game::ItemIdInSlotOfChar(*hero, "slotHead"), "tophat");
+
+    h.step(5);
+    EXPECT_TRUE(p->hide) << "hides 5 frames after the choice";
+    h.stepUntil([] { return game::MenuById("levelSelect") != nullptr; }, 200);
+    EXPECT_NE(game::MenuById("levelSelect"), nullptr);
+    EXPECT_EQ(game::PopupById(game::PopupId::FreeItem), nullptr);
+}
+
+}  // namespace
