@@ -158,6 +158,8 @@ void GameStartMode(const std::string& modeId) { GameStart(GameModsForMode(modeId
 
 void GameStartCustom() { GameStart(game().custom); }
 
+void GameQuickStart() { Up().quickStart(); }
+
 std::string GetStartBiome() {
     const std::string ev = ConfigExists() ? config().event : "none";
     if (ev == "halloween") return "dungeon";

@@ -81,6 +81,8 @@ void GameRestart();
 void GameStartMode(const std::string& modeId);
 void GameStartCustom();
 void GameStartDefault();
+// Opens the level select (the closing action of an unlock popup).
+void GameQuickStart();
 std::string GetStartBiome();
 void GameReset();
 void GameClearRunStats();

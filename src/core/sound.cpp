@@ -149,6 +149,7 @@ void SoundToggle() {
     CfgSet("cfgSoundLevel", level);
     PlaySound("snd_punch");  // heard only when the sound came on
     IniSaveSettings();
+    Up().settingSliderSet(8, level * 100);
 }
 
 bool SoundOn() { return Cfg("cfgSoundLevel").num() > 0; }

@@ -42,6 +42,8 @@ struct Upcalls {
 
     // Settings and save loading.
     void (*soundButtonsRefresh)(bool on) = [](bool) {};
+    // Every open settings slider of that setting number shows the value.
+    void (*settingSliderSet)(int settingId, double value) = [](int, double) {};
     void (*particlesBloodStyle)(bool drops) = [](bool) {};
     bool (*translationLoad)(const std::string& languageId) = [](const std::string&) { return false; };
     void (*statsLoad)(const eng::Value& stats) = [](const eng::Value&) {};
@@ -70,6 +72,7 @@ struct Upcalls {
     void (*createRunController)() = [] {};
     void (*grantUpgradePoint)(int n) = [](int) {};
     void (*gameEnd)(const std::string& state, bool force) = [](const std::string&, bool) {};
+    void (*quickStart)() = [] {};
     void (*sceneEnd)() = [] {};
     eng::Handle (*playerFind)(int index, bool local) = [](int, bool) { return eng::Handle{}; };
 

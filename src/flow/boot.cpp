@@ -109,6 +109,8 @@ void InstallUpcalls() {
     u.systemEvent = GamepadOnSystemEvent;
 
     u.soundButtonsRefresh = SoundButtonsRefresh;
+    u.settingSliderSet = WidgetSliderSet;
+    u.quickStart = MenuShowLevelSelect;
     u.particlesBloodStyle = ParticlesBloodStyle;
     u.translationLoad = TranslationLoad;
     u.statsLoad = StatsLoad;

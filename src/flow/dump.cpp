@@ -192,6 +192,13 @@ void DumpUi(eng::World& w, Value& out) {
             v["value"] = wd->value;
             if (auto* c = w.get<WidgetCheckbox>(e.id())) v["checked"] = c->checked;
             if (auto* s = w.get<WidgetSelect>(e.id())) v["option"] = s->option ? s->option->key : Value();
+            if (auto* g = w.get<WidgetGrid>(e.id())) {
+                Value ticked = Value::array();
+                for (const WidgetGrid::Entry& it : g->items)
+                    if (it.keySelected) ticked.push(it.itemId);
+                v["cells"] = static_cast<double>(g->items.size());
+                v["ticked"] = ticked;
+            }
         }
         elements.push(v);
     });

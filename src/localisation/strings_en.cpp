@@ -362,6 +362,8 @@ constexpr Row kEnglish[] = {
     {"enemyBunnySword", "Bunny"},
     {"enemyEgg", "Egg"},
     {"enemyZombie", "Zombie"},
+    {"enemyCactus", "Cactus"},
+    {"enemyShark", "Shark"},
     {"enemyZombieBomber", "Bombie"},
     {"enemyNinja", "Ninja"},
     {"enemyHedgehog", "Hedge"},

@@ -5,6 +5,7 @@
 // panel can rebuild whatever it was opened over.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/value.h"
 #include "ui/menus.h"
@@ -43,6 +44,10 @@ protected:
 void MenuShowFirstRewardOrModes(UiElement& button);
 // Three hat ids: the hobo hat, then one of two, then one of two (from the pool).
 std::array<std::string, 3> FirstUnlockOptions();
+// The free-item popup offering those items; one choice is given, then the
+// level select opens.
+void PopupShowFreeUnlock(const std::vector<std::string>& ids);
+void FreeUnlockChosen(UiElement& cell);
 void MenuShowGameModes();
 void MenuShowTrainingMenu();
 // Toggles: a second call while it is shown returns to the training screen.

@@ -226,6 +226,8 @@ void ItemSelectButton::onDrawLate() {
     }
 }
 
+void ItemSelectUI::onCreate() { MainScreenLogoHide(); }
+
 void ItemSelectUI::onStep() {
     if (buildIn > 0 && --buildIn == 0) {
         PlayerFighter* p = eng::W().first<PlayerFighter>();

@@ -38,6 +38,7 @@ class ItemSelectUI : public eng::Entity {
 public:
     bool hide = false;
     int buildIn = 2;
+    void onCreate() override;
     void onStep() override;
     void onDestroy() override;
 };

@@ -8,6 +8,7 @@
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
 #include "ui/widgets.h"
+#include "view/view.h"
 
 namespace game {
 
@@ -101,6 +102,8 @@ void CallbackLeaveLevelSelect() {
 void MenuShowLevelSelect() {
     MenuHideAll();
     eng::W().each<Button>([](Button& b) { b.hide = true; });
+    MainScreenLogoHide();
+    eng::W().each<DailyItem>([](DailyItem& d) { eng::W().destroy(&d); });
     const ui::View v = ui::ViewRect();
     auto* m = eng::W().create<MenuLevels>(v.centerX(), v.centerY() + 1024);
     m->ID = "levelSelect";

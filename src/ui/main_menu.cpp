@@ -9,6 +9,7 @@
 #include "ui/hub_menus.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
+#include "view/view.h"
 
 namespace game {
 
@@ -61,6 +62,20 @@ void MenuShowMainMenu() {
     const ui::View v = ui::ViewRect();
     // The current day of the daily chain, at the top left under the experience bar.
     DailyShowCurrent(v.left + 120, v.top + 220);
+    // The main scene frames its menus around its stand-in; the first time the
+    // camera jumps to the wide zoom, then eases back in.
+    eng::W().each<MainScreenUI>([](MainScreenUI& u) {
+        u.cameraFixX = 5;
+        u.cameraFixY = 128;
+        if (!CameraExists()) return;
+        Camera& c = camera();
+        if (!u.zoomDone) {
+            c.zoom = 1;
+            u.zoomDone = true;
+        }
+        c.track = u.id();
+        c.zoomTo = 1.2;
+    });
     ShowXpWidget();
 
     Menu* m = nullptr;

@@ -65,6 +65,29 @@ WidgetSlider& ModSlider(MenuCustomTraining& p, const char* key, const char* labe
     return *w;
 }
 
+// Every catalogue enemy but the bosses, ticked when in the custom set.
+void EnemyGrid(MenuCustomTraining& p, const eng::Value& set) {
+    auto* g = eng::W().create<WidgetGrid>(p.x - 999, p.y);
+    g->ID = std::to_string(SettingWidgetId::EnemyGrid);
+    g->label = _s("label_enemies");
+    // Cells are sized on the first frame, before the panel lays its rows out.
+    g->width = p.width - 2 * p.wpadd;
+    g->menu = p.id();
+    g->index = static_cast<int>(p.items.size());
+    g->callback = [](UiElement& e) { ModWidgetValueChanged(e); };
+    const eng::SpriteId portraits = eng::SpriteFind("sprite_enemy_portraits");
+    for (const eng::Value& r : config().enemies.arr()) {
+        if (r.get("enemyType").str() == "enemyTypeBoss") continue;
+        const std::string& id = r.get("enemyID").str();
+        bool ticked = false;
+        if (set.isArray())
+            for (const eng::Value& v : set.arr()) ticked = ticked || (v.isString() && v.str() == id);
+        WidgetGridAddItem(*g, id, r.get("enemyName").str(), portraits, static_cast<int>(r.get("enemyKeyPortrait").num()),
+                          ticked);
+    }
+    p.items.push_back(g->id());
+}
+
 }  // namespace
 
 void GameModeItemClicked(UiElement& e) {
@@ -125,8 +148,16 @@ void ModWidgetValueChanged(UiElement& e) {
     if (!GameExists()) return;
     eng::Value& custom = game().custom;
     if (!custom.isRecord()) custom = GameModsCustom();
-    if (auto* s = dynamic_cast<WidgetSlider*>(&e)) ModSet(custom, s->ID, s->value * s->valueMod);
-    else if (auto* w = dynamic_cast<Widget*>(&e)) ModSet(custom, w->ID, w->value);
+    if (auto* g = dynamic_cast<WidgetGrid*>(&e)) {
+        eng::Value set = eng::Value::array();
+        for (const WidgetGrid::Entry& it : g->items)
+            if (it.keySelected) set.push(it.itemId);
+        custom["mEnemySet"] = std::move(set);
+    } else if (auto* s = dynamic_cast<WidgetSlider*>(&e)) {
+        ModSet(custom, s->ID, s->value * s->valueMod);
+    } else if (auto* w = dynamic_cast<Widget*>(&e)) {
+        ModSet(custom, w->ID, w->value);
+    }
     // The file is named after the custom mode, never after what the map says.
     custom["mId"] = "zun_custom";
     GameModSave(custom);
@@ -161,6 +192,7 @@ void MenuShowCustomTrainingMenu() {
     auto& pc = ModSlider(*p, "mPlayerCount", "", num("mPlayerCount", 1), 1, 3, 1, " " + _s("label_player_count"));
     pc.addMin = true;
     pc.dots = 3;
+    EnemyGrid(*p, custom.get("mEnemySet"));
     auto& hp = ModSlider(*p, "mPlayerMaxHp", "label_player_hp_max", num("mPlayerMaxHp", 100), 1, 210, 10, "HP");
     hp.titleMax = _s("label_unlimited");
     auto& pd = ModSlider(*p, "mPlayerDmgMod", "label_player_damage", num("mPlayerDmgMod", 1) * 100, 0, 300, 10, "%");

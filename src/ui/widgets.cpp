@@ -372,6 +372,86 @@ void WidgetSlider::onDrawLate() {
     eng::draw::Circle(hx, py, 20 * scales[2], true);
 }
 
+void WidgetSliderSet(int settingId, double value) {
+    eng::W().each<WidgetSlider>([&](WidgetSlider& s) {
+        if (s.settingId() == settingId) s.value = value;
+    });
+}
+
+// ---- WidgetGrid ----
+
+void WidgetGrid::onCreate() {
+    Widget::onCreate();
+    labelHeight = 48;
+    interactive = false;
+    visible = false;
+}
+
+void WidgetGridAddItem(WidgetGrid& g, const std::string& itemId, const std::string& title, eng::SpriteId sprite,
+                       int icon, bool selected) {
+    g.items.push_back({itemId, string_upper(title), sprite, icon, selected});
+}
+
+int WidgetGrid::entryAt(double px, double py) const {
+    if (colWidth <= 0 || px < x || py < y + labelHeight) return -1;
+    const int col = static_cast<int>((px - x) / colWidth);
+    const int row = static_cast<int>((py - y - labelHeight) / (rowHeight + vPad));
+    const int index = row * cols + col;
+    return col < cols && row < rows && index < count ? index : -1;
+}
+
+void WidgetGrid::onStep() {
+    if (count == 0) {
+        // Laid out on the first frame with entries; invisible until then.
+        visible = false;
+        if (items.empty()) return;
+        count = static_cast<int>(items.size());
+        rows = (count + cols - 1) / cols;
+        scales.assign(items.size(), 0);
+        colWidth = (width - 64) / cols;
+        rowHeight = colWidth;
+        height = rows * (rowHeight + vPad) + labelHeight + 16;
+        return;
+    }
+    visible = true;
+    const Ptr p = ReadPtr();
+    if (!active || !p.pressed) return;
+    if (const int i = entryAt(p.x, p.y); i >= 0) {
+        items[i].keySelected = !items[i].keySelected;
+        scales[i] = 5;
+        if (callback) callback(*this);
+    }
+}
+
+void WidgetGrid::onDrawLate() {
+    if (!visible) return;
+    constexpr int kLabel = 11131381;  // #F5D9A9
+    ui::TextStyle t;
+    t.scale = ui::FitScale(label, 0.7, width);
+    t.color = kLabel;
+    t.halign = eng::HAlign::Left;
+    t.valign = eng::VAlign::Top;
+    ui::Text(x, y, label, t);
+    for (int i = 0; i < count && i < static_cast<int>(items.size()); ++i) {
+        const Entry& e = items[i];
+        const int col = i % cols, row = i / cols;
+        const double cx = x + col * colWidth + colWidth / 2;
+        const double cy = y + labelHeight + row * (rowHeight + vPad) + rowHeight / 2;
+        if (scales[i] > 0) --scales[i];
+        const double pop = scales[i];
+        if (e.itemSprite >= 0) {
+            const double sc = (1 + 0.1 * pop) * std::min(1.0, rowHeight / 96);
+            eng::draw::SpriteExt(e.itemSprite, e.itemIcon, cx, cy, sc, sc, 0, eng::c_white, 0.5 + 0.5 * e.keySelected);
+        }
+        ui::TextStyle n;
+        n.scale = ui::FitScale(e.itemTitle, 0.6 + 0.1 * pop, colWidth - 8);
+        n.color = kLabel;
+        ui::Text(cx, cy + rowHeight / 2 - 32, e.itemTitle, n);
+        eng::draw::SetColor(kLabel);
+        eng::draw::Rect(cx - colWidth / 2, cy - rowHeight / 2, cx + colWidth / 2, cy + rowHeight / 2, true);
+    }
+}
+
 // ---- WidgetSeparator ----
 
 void WidgetSeparator::onCreate() {

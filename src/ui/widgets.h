@@ -123,6 +123,34 @@ private:
     int age_ = 0;
 };
 
+// A grid of toggle cells (the custom-training enemy set): one entry per
+// cell, pressed cells flip their keySelected and report through callback.
+class WidgetGrid : public Widget {
+    SURVIVOR_KIND(WidgetGrid, Widget)
+public:
+    struct Entry {
+        std::string itemId, itemTitle;  // the title in upper case
+        eng::SpriteId itemSprite = -1;
+        int itemIcon = 0;
+        bool keySelected = false;
+    };
+    int cols = 4, rows = 1, count = 0;
+    std::vector<Entry> items;
+    std::vector<int> scales;  // one pop counter per entry
+    double colWidth = 64, rowHeight = 64, vPad = 5;
+
+    void onCreate() override;
+    void onStep() override;
+    void onDrawLate() override;
+    // The entry under a point, or -1 (the label and the space right of the
+    // last column hold none).
+    int entryAt(double px, double py) const;
+};
+
+// Appends an entry to a grid, its title in upper case.
+void WidgetGridAddItem(WidgetGrid& g, const std::string& itemId, const std::string& title, eng::SpriteId sprite,
+                       int icon, bool selected);
+
 class WidgetSeparator : public Widget {
     SURVIVOR_KIND(WidgetSeparator, Widget)
 public:
@@ -135,6 +163,9 @@ void WidgetAddOption(WidgetSelect& s, Pair p);
 void WidgetSelectOptionByKey(WidgetSelect& s, const eng::Value& key);
 // Moves the option by delta, wrapping, and reports it (WidgetValueChanged).
 void WidgetOptionChange(WidgetSelect& s, int delta);
+
+// Every settings slider of that setting number (popup and side panel) shows value.
+void WidgetSliderSet(int settingId, double value);
 
 // Applies a settings widget's value: stores the setting (saved next frame) and
 // applies it at once.

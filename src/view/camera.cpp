@@ -62,6 +62,17 @@ bool CameraShake(double amount, double horizontal, double vertical) {
     return true;
 }
 
+void MainScreenLogoHide() {
+    eng::W().each<MainScreenLogo>([](MainScreenLogo& l) { l.visible = false; });
+}
+
+void MainScreenLogoHide(double cameraFixX) {
+    eng::W().each<MainScreenLogo>([cameraFixX](MainScreenLogo& l) {
+        l.visible = false;
+        l.cameraFixX = cameraFixX;
+    });
+}
+
 void TrackBallsSetType(int type) {
     eng::W().each<TrackBall>([type](TrackBall& t) { t.type = type; });
 }
@@ -105,6 +116,9 @@ void Camera::onEndStep() {
         if (auto* ch = w.get<Character>(track)) {
             cfx = ch->cameraFixX;
             cfy = ch->cameraFixY;
+        } else if (auto* m = w.get<MainScreenUI>(track)) {
+            cfx = m->cameraFixX;
+            cfy = m->cameraFixY;
         }
         fixX = Ease(fixX, cfx, 0.05);
         fixY = Ease(fixY, cfy, 0.05);

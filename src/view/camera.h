@@ -97,6 +97,26 @@ public:
     void onDraw() override {}
 };
 
+// The main scene's stand-ins: the point the camera frames the menus around
+// and the title logo. They have no behaviour; the menus set their fields.
+class MainScreenUI : public eng::Entity {
+    SURVIVOR_KIND(MainScreenUI, eng::Entity)
+public:
+    double cameraFixX = 0, cameraFixY = 0;  // the camera's offset while it tracks this
+    bool zoomDone = false;                  // the first zoom-in happened
+    void onDraw() override {}
+};
+
+class MainScreenLogo : public eng::Entity {
+    SURVIVOR_KIND(MainScreenLogo, eng::Entity)
+public:
+    double cameraFixX = 0;
+};
+
+// Hides every main-screen logo; a fix of its horizontal camera offset when given.
+void MainScreenLogoHide();
+void MainScreenLogoHide(double cameraFixX);
+
 Camera& camera();
 bool CameraExists();
 // Copies the view into the v* fields and the port size into pWidth/pHeight.

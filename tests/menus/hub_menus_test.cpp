@@ -278,4 +278,168 @@ TEST_F(Hub, KeysWalkTheSidePanelAndStepItsSliders) {
     EXPECT_DOUBLE_EQ(game::Cfg("cfgMusicLevel").num(), 0.4);
 }
 
+TEST_F(Hub, TheMainMenuFramesTheMainScreenAndZoomsInOnce) {
+    auto* ui = h.world().create<game::MainScreenUI>(800, 600);
+    auto* logo = h.world().create<game::MainScreenLogo>(800, 300);
+    game::Camera& cam = game::camera();
+    cam.zoom = 1.4;
+    game::MenuShowMainMenu();
+    EXPECT_EQ(cam.track, ui->id());
+    EXPECT_DOUBLE_EQ(cam.zoom, 1) << "the first time jumps to the wide zoom";
+    EXPECT_DOUBLE_EQ(cam.zoomTo, 1.2);
+    EXPECT_TRUE(ui->zoomDone);
+    EXPECT_DOUBLE_EQ(ui->cameraFixX, 5);
+    EXPECT_DOUBLE_EQ(ui->cameraFixY, 128);
+    h.step(30);
+    EXPECT_GT(cam.zoom, 1);
+    const double eased = cam.zoom;
+    game::MenuShowMainMenu();
+    EXPECT_DOUBLE_EQ(cam.zoom, eased) << "later menus only ease";
+
+    // The level select takes the title logo away.
+    EXPECT_TRUE(logo->visible);
+    game::MenuShowLevelSelect();
+    EXPECT_FALSE(logo->visible);
+}
+
+TEST_F(Hub, TheSoundToggleMovesTheSidePanelsSoundSlider) {
+    game::CfgSet("cfgSoundLevel", 0.45);
+    game::MenuShowMainMenu();
+    h.step(2);
+    game::MenuShowSettingsMenu();
+    h.step(60);
+    game::WidgetSlider* sound = nullptr;
+    h.world().each<game::WidgetSlider>([&](game::WidgetSlider& s) {
+        if (s.ID == "8") sound = &s;
+    });
+    ASSERT_NE(sound, nullptr);
+    EXPECT_DOUBLE_EQ(sound->value, 45);
+    game::SoundToggle();
+    h.step();
+    EXPECT_DOUBLE_EQ(sound->value, 0);
+    game::SoundToggle();
+    h.step();
+    EXPECT_DOUBLE_EQ(sound->value, 45);
+    EXPECT_DOUBLE_EQ(game::Cfg("cfgSoundLevel").num(), 0.45);
+}
+
+}  // namespace
+
+namespace {
+
+// A world point inside an element, in window pixels (its box maps linearly).
+void PressAt(const game::UiElement& e, double wx, double wy) {
+    double x, y, w, hh;
+    game::UiWindowBox(e, x, y, w, hh);
+    eng::input_feed::MouseMove(x + (wx - e.left) * w / (e.right - e.left), y + (wy - e.top) * hh / (e.bottom - e.top));
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+}
+
+TEST_F(Hub, TheEnemyGridTicksTheCustomSetCellByCell) {
+    game::game().custom = game::GameModsCustom();
+    game::game().custom["mEnemySet"] = eng::Value::array();
+    game::game().custom["mEnemySet"].push("enemyBat");
+    game::MenuShowCustomTrainingMenu();
+    game::WidgetGrid* g = h.world().first<game::WidgetGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->visible) << "laid out on its first frame, shown from the next";
+    h.step(1);
+    EXPECT_FALSE(g->visible);
+    h.step(1);
+    ASSERT_TRUE(g->visible);
+
+    // Every catalogue row, in order: the table has no bosses, so all 24.
+    ASSERT_EQ(g->count, static_cast<int>(game::config().enemies.arr().size()));
+    EXPECT_EQ(g->rows, (g->count + 3) / 4);
+    EXPECT_DOUBLE_EQ(g->colWidth, (g->width - 64) / 4);
+    EXPECT_DOUBLE_EQ(g->height, g->rows * (g->rowHeight + g->vPad) + g->labelHeight + 16);
+    for (int i = 0; i < g->count; ++i) {
+        const auto& e = g->items[i];
+        EXPECT_EQ(e.itemId, game::config().enemies.arr()[i].get("enemyID").str());
+        EXPECT_EQ(e.keySelected, e.itemId == "enemyBat") << e.itemId;
+    }
+
+    // Presses on the label and right of the last column hit nothing.
+    struct Case {
+        double x, y;
+        int entry;
+    };
+    const double cell = g->colWidth, top = g->y + g->labelHeight;
+    const Case cases[] = {
+        {g->x + cell / 2, g->y + g->labelHeight / 2, -1},
+        {g->x + 4 * cell + 8, top + cell / 2, -1},
+        {g->x + cell / 2, top + cell / 2, 0},
+        {g->x + 2.5 * cell, top + g->rowHeight + g->vPad + cell / 2, 6},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g->entryAt(c.x, c.y), c.entry) << c.x << "," << c.y;
+
+    // A click on the first cell ticks it, pops it and writes the set in entry order.
+    const std::string first = g->items[0].itemId;
+    PressAt(*g, g->x + cell / 2, top + cell / 2);
+    h.step(1);
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step(1);
+    EXPECT_TRUE(g->items[0].keySelected);
+    const eng::Value& set = game::game().custom.get("mEnemySet");
+    ASSERT_TRUE(set.isArray());
+    std::vector<std::string> ids;
+    for (const eng::Value& v : set.arr()) ids.push_back(v.str());
+    std::vector<std::string> want;
+    for (const auto& e : g->items)
+        if (e.keySelected) want.push_back(e.itemId);
+    EXPECT_EQ(ids, want);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_NE(game::FileRead("mods_zun_custom.ini").find(first), std::string::npos);
+
+    // A label press leaves the set alone.
+    PressAt(*g, g->x + cell / 2, g->y + 4);
+    h.step(1);
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step(1);
+    EXPECT_EQ(game::game().custom.get("mEnemySet").arr().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hub, TheFreeItemPopupGivesOneHatThenOpensTheLevels) {
+    const std::vector<std::string> hats = {"itemHoboHat", "tophat", "asianHat"};
+    for (const auto& id : hats) ASSERT_FALSE(game::ItemIsUnlockedById(id)) << id;
+    game::PopupShowFreeUnlock(hats);
+    game::MenuPopup* p = game::PopupById(game::PopupId::FreeItem);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->items.size(), 3u);
+    std::vector<game::ItemItem*> cells;
+    for (eng::Handle c : p->items) cells.push_back(h.world().get<game::ItemItem>(c));
+    for (auto* c : cells) EXPECT_FALSE(c->visible);
+    h.stepUntil([&] { return p->inPosition; }, 200);
+    ASSERT_TRUE(p->inPosition);
+    // Revealed one after another, 8 frames apart.
+    int shown[3] = {-1, -1, -1};
+    for (int f = 1; f <= 30; ++f) {
+        h.step();
+        for (int i = 0; i < 3; ++i)
+            if (shown[i] < 0 && cells[i]->visible) shown[i] = f;
+    }
+    EXPECT_EQ(shown[1] - shown[0], 8);
+    EXPECT_EQ(shown[2] - shown[1], 8);
+
+    // Two quick taps: only the first is given.
+    game::FreeUnlockChosen(*cells[1]);
+    game::FreeUnlockChosen(*cells[2]);
+    EXPECT_TRUE(game::ItemIsUnlockedById("tophat"));
+    EXPECT_FALSE(game::ItemIsUnlockedById("asianHat"));
+    EXPECT_FALSE(game::ItemIsUnlockedById("itemHoboHat"));
+    game::PlayerFighter* hero = h.world().first<game::PlayerFighter>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(game::ItemIdInSlotOfChar(*hero, "slotHead"), "tophat");
+
+    h.step(5);
+    EXPECT_TRUE(p->hide) << "hides 5 frames after the choice";
+    h.stepUntil([] { return game::MenuById("levelSelect") != nullptr; }, 200);
+    EXPECT_NE(game::MenuById("levelSelect"), nullptr);
+    EXPECT_EQ(game::PopupById(game::PopupId::FreeItem), nullptr);
+}
+
 }  // namespace
