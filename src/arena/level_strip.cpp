@@ -97,10 +97,11 @@ LevelControl& LevelStripStart(const std::string& biome, int level) {
 void LevelStripGoTo(const std::string& biome, int level) {
     LevelControl* lc = levelControl();
     if (!lc || !LevelStripActive(*lc)) return;
-    lc->biome = biome;
+    // A door that names no biome leads on in the one it stands in.
+    if (!biome.empty()) lc->biome = biome;
     lc->level = level;
     Value map = lc->levels.at(size_t(std::max(0, level)));
-    if (!map.isRecord() || map.get("biome").str() != biome) map = LevelGenerate(*lc, level, biome);
+    if (!map.isRecord() || map.get("biome").str() != lc->biome) map = LevelGenerate(*lc, level, lc->biome);
     lc->current = map;
     StripBounds(*lc);
     PlayersToLevel(*lc);

@@ -185,6 +185,32 @@ TEST(Decoration, ARollIntoTheChoppingBlockThrowsItsAxeOnce) {
     EXPECT_LE(s.world().count<game::Projectile>(), before + 1) << "the block stays empty";
 }
 
+TEST(Decoration, AMeleeStrikeKnocksTheHiveOffItsBranchOnce) {
+    Strip s("forest", 0);
+    auto* w = s.world().get<game::Weapon>(s.hero->weapon);
+    ASSERT_NE(w, nullptr);
+    auto* hive = game::DecorationCreate(w->x, w->y - 40, "sprite_forest_hive");
+    auto shots = [&] {
+        int n = 0;
+        s.world().each<game::Projectile>([&](game::Projectile& p) { n += p.ID == "projectileBeeHive"; });
+        return n;
+    };
+    s.step(2);
+    EXPECT_TRUE(hive->colWeapon);
+    EXPECT_EQ(shots(), 0) << "a weapon at rest does not break it";
+    for (int i = 0; i < 3 && hive->colWeapon; ++i) {
+        hive->x = w->x;
+        hive->y = w->y - 40;
+        w->state = "strike";
+        w->ranged = false;
+        s.step();
+    }
+    EXPECT_FALSE(hive->colWeapon);
+    EXPECT_EQ(eng::SpriteName(hive->sprite), "sprite_forest_hive_branch");
+    // Flung this low it bursts on the ground at once into its swarm.
+    EXPECT_GE(shots(), 1);
+}
+
 TEST(Props, ShakeRiseAndShrinkByTheFrame) {
     Strip s("forest", 0);
     game::Obstacle* o = game::ObstacleCreate(1000, 690);

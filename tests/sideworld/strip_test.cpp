@@ -209,6 +209,30 @@ TEST(StripSpawning, ADoorLeadsToTheNextLevelOfItsBiome) {
     EXPECT_FALSE(lc.stageClear);
 }
 
+TEST(StripSpawning, ADoorWithoutABiomeLeadsOnInTheSameOne) {
+    Strip s("dungeon", 3);
+    game::LevelStripGoTo("", 4);
+    EXPECT_EQ(s.lc->biome, "dungeon");
+    EXPECT_EQ(s.lc->current.get("biome").str(), "dungeon");
+    EXPECT_EQ(s.lc->current.get("startx").num(), 4 * 10240);
+}
+
+TEST(StripSpawning, OneSeedOneRun) {
+    auto run = [](uint64_t seed) {
+        Strip s("forest", 2, seed);
+        s.step(900);
+        Value out = Value::array();
+        out.push(s.h->dump().get("levelStrip"));
+        s.world().each<game::Enemy>([&](game::Enemy& e) {
+            out.push(Value::array({Value(e.ID), Value(e.slot), Value(std::round(e.basex))}));
+        });
+        return out;
+    };
+    const Value a = run(5), b = run(5);
+    EXPECT_EQ(a, b);
+    EXPECT_GT(a.size(), 2u) << "the strip sent enemies";
+}
+
 TEST(StripDump, ShowsTheStripThePoolAndTheObjects) {
     Strip s("dungeon", 0);
     s.lc->enemyPool = Value::array({"enemyBat"});
