@@ -15,6 +15,7 @@
 #include "economy/economy.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "view/view.h"
 
@@ -333,8 +334,8 @@ void LevelWaveEnded(LevelControl& lc) {
                 e->hp = e->hpMax = 30;
             }
         } else {
-            // The weapon-shop keeper is not built yet; the strip holds for it all the same.
             lc.spawnHold = true;
+            NpcSpawnWeaponShop(lc.current, std::floor(MapNum(lc.current, "spawns") / 2));
         }
         LevelControlSpawnUpdate(lc);
     }

@@ -136,5 +136,7 @@ void LevelObjectTriggerSign(LevelObject& sign);
 void ZoneEndReached();
 // Opens the story map over a map stand and engages the players with it.
 void ShowStoryMap(LevelObject& stand);
+// Places the weapon-shop keeper on a slot of a level map.
+void NpcSpawnWeaponShop(const eng::Value& levelMap, double slot);
 
 }  // namespace game

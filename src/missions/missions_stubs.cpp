@@ -24,5 +24,6 @@ void LevelObjectTriggerSign(LevelObject& sign) {
 }
 void ZoneEndReached() { Log("ZoneEndReached()"); }
 void ShowStoryMap(LevelObject&) {}
+void NpcSpawnWeaponShop(const eng::Value&, double) {}
 
 }  // namespace game

@@ -277,3 +277,28 @@ TEST(Look, ADoorAndASignOnTheStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every door and sign look side by side (SIDEWORLD_SHOTS=folder).
+TEST(Look, EveryDoorAndSign) {
+    const char* dir = std::getenv("SIDEWORLD_SHOTS");
+    if (!dir) GTEST_SKIP() << "set SIDEWORLD_SHOTS to a folder to save the picture";
+    test::HarnessOptions o;
+    o.screenshots.emplace_back(400, std::string(dir) + "/looks.png");
+    Strip s("forest", 0, 1, o);
+    s.lc->spawnHold = true;
+    s.standAt(6);
+    game::game().shootingEnabled = false;
+    game::DoorCreate(4.0, "dungeon", 0);
+    game::DoorCreate(5.0, "forest", 1);
+    game::DoorCreate(7.0, "snow", 2);
+    game::ExitCreate(8.0);
+    int i = 0;
+    for (int id : {0, 2, 3, 4, 5, 6, 7, 8}) game::SignCreate(3.7 + 0.62 * i++, id)->depth -= 300;
+    game::ObstacleCreate(game::SpotToDistance(8.6), 760);
+    game::IndicatorCreate(game::SpotToDistance(6.0), 500, 340);
+    s.step(int(400 - s.h->frames()) + 1);
+}
+
+}  // namespace

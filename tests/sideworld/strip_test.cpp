@@ -106,6 +106,35 @@ TEST(SlotPickers, AvoidingDrawsAtMostThreeTimesAndOnlyWhenItCan) {
     EXPECT_EQ(game::SpawnSpotAvoiding(lc, 0, 20, hero, 512), expect);
 }
 
+TEST(SlotPickers, AvoidingAnEnemyKindKeepsClearOfEveryOneOfIt) {
+    Strip s("dungeon", 0);
+    game::LevelControl& lc = *s.lc;
+    game::Enemy* a = s.spawnAt(8, "enemyBat");
+    game::Enemy* b = s.spawnAt(20, "enemyBat");
+    ASSERT_TRUE(a && b);
+    auto nearBat = [&](int slot) {
+        const double x = game::SpotToDistance(slot);
+        return std::abs(a->x - x) < 512 || std::abs(b->x - x) < 512;
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        const uint64_t seed = 100 + trial;
+        eng::GlobalRng().setSeed(seed);
+        int expect = Draw(0, 30);
+        for (int d = 1; d < 3 && nearBat(expect); ++d) expect = Draw(0, 30);
+        eng::GlobalRng().setSeed(seed);
+        EXPECT_EQ(game::SpawnSpotAvoidingEnemy(lc, 0, 30, "enemyBat", 512), expect) << seed;
+    }
+}
+
+TEST(StripSpawning, TheOlderLevelUp) {
+    Strip s("forest", 0);
+    const double before = game::StatRun("leveledUp");
+    game::LevelUp(*s.hero);
+    EXPECT_EQ(s.hero->god, 120);
+    EXPECT_EQ(s.hero->pwscale, 0);
+    EXPECT_EQ(game::StatRun("leveledUp"), before + 1);
+}
+
 TEST(StripSpawning, TheCheckFillsTheStageAtTheChosenSlotsAndTheLastKillEndsTheWave) {
     Strip s("forest", 0);
     game::LevelControl& lc = *s.lc;
