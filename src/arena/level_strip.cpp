@@ -79,11 +79,11 @@ LevelControl& LevelStripStart(const std::string& biome, int level) {
     LevelControl* lc = levelControl();
     if (!lc) {
         lc = eng::W().create<LevelControl>(0, 0);
-        // A strip controller sets no arena up and holds nothing back.
-        lc->timer[0] = -1;
         lc->active = true;
         lc->spawnEnemies = true;
     }
+    // A strip sets no arena up, even on a controller made for one this frame.
+    lc->timer[0] = -1;
     lc->biome = biome;
     lc->startLevel = lc->level = level;
     LevelControlSetup(*lc);

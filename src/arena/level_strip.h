@@ -20,7 +20,7 @@ class LevelControl;
 // Puts the controller on a level strip: the bounds, the level map of `level`
 // in `biome` as the current one, the stage counts of that level and the
 // side-view spawn check on its timer. A controller is made first when none
-// exists; it then sets up no arena. Returns the controller.
+// exists; either way it sets no arena up. Returns the controller.
 LevelControl& LevelStripStart(const std::string& biome, int level);
 // Moves the strip on to `level` of `biome` (what a door leads to): a new
 // current map, the stage counted afresh, the players stood at its first slot.

@@ -126,6 +126,22 @@ TEST(SlotPickers, AvoidingAnEnemyKindKeepsClearOfEveryOneOfIt) {
     }
 }
 
+TEST(StripSpawning, AStripOnAFreshRunControllerSetsNoArenaUpAndWaitsForTheFirstInput) {
+    Strip s("forest", 0);
+    s.world().destroy(s.lc);
+    s.step();
+    game::RunControllerCreate();
+    game::LevelControl& lc = game::LevelStripStart("snow", 0);
+    s.step(3 * lc.spawnCheckSteps);
+    EXPECT_EQ(s.world().count<game::PayZone>(), 0);
+    EXPECT_EQ(s.world().count<game::PlaneCrash>(), 0);
+    EXPECT_EQ(s.enemies(), 0) << "held until the first input";
+    EXPECT_EQ(lc.checkCount, 0);
+    lc.firstLevelHold = false;
+    s.step(lc.spawnCheckSteps);
+    EXPECT_EQ(s.enemies(), 1);
+}
+
 TEST(StripSpawning, TheOlderLevelUp) {
     Strip s("forest", 0);
     const double before = game::StatRun("leveledUp");
