@@ -553,6 +553,79 @@ void DumpFurniture(eng::World& w, Value& out) {
     out["shopStands"] = stands;
 }
 
+
+// The side-view strip: the level, the player's slot, the stage counts and the
+// enemy pool; then what furnishes it. Neither appears in the arena.
+void DumpLevelStrip(eng::World& w, Value& out) {
+    if (LevelControl* lc = levelControl(); lc && (LevelStripActive(*lc) || lc->enemyPool.size() > 0)) {
+        Value st = Value::record();
+        st["level"] = lc->level;
+        st["biome"] = lc->biome;
+        const Player* p = w.first<Player>();
+        st["slot"] = p ? std::floor(LevelSpotFromDist(*lc, p->basex)) : 0.0;
+        st["spawns"] = LevelSpawnCount();
+        st["startx"] = lc->current.isRecord() ? lc->current.get("startx").num() : 0.0;
+        st["leftBound"] = lc->leftBound;
+        st["rightBound"] = lc->rightBound;
+        st["generated"] = lc->generated;
+        st["stageEnemyCount"] = lc->stageEnemyCount;
+        st["stageClear"] = lc->stageClear;
+        st["enemyCount"] = lc->enemyCount;
+        st["enemyValue"] = lc->enemyValue;
+        st["maxSpawned"] = lc->maxSpawned;
+        st["waves"] = lc->waves;
+        st["spawned"] = lc->spawned;
+        st["checkCount"] = lc->checkCount;
+        st["spawnSide"] = lc->spawnSide;
+        st["spawnHold"] = lc->spawnHold;
+        st["spawnHoldTimer"] = lc->spawnHoldTimer;
+        st["spawnType"] = lc->spawnType;
+        st["lastZid"] = lc->lastZid;
+        st["enemyPool"] = lc->enemyPool.clone();
+        out["levelStrip"] = st;
+    }
+    Value objects = Value::array();
+    w.each<LevelObject>([&](LevelObject& o) {
+        Value r = Value::record();
+        r["kind"] = o.kindName();
+        r["type"] = o.type;
+        r["ID"] = o.ID;
+        r["x"] = o.x;
+        r["slot"] = std::floor(SpotFromDist(o.x));
+        r["active"] = o.active;
+        r["canBeTriggered"] = o.canBeTriggered;
+        r["showIcon"] = o.showIcon;
+        if (o.is<Door>()) {
+            const auto& d = static_cast<const Door&>(o);
+            r["value"] = d.value;
+            r["activated"] = d.activated;
+            r["errorShown"] = d.errorShown;
+        } else if (o.is<Sign>()) {
+            const auto& s = static_cast<const Sign&>(o);
+            r["plateIndex"] = s.plateIndex;
+            r["countdown"] = s.countdown;
+            r["rotate"] = s.rotate;
+        }
+        objects.push(r);
+    });
+    w.each<Decoration>([&](Decoration& d) {
+        Value r = Value::record();
+        r["kind"] = "Decoration";
+        r["sprite"] = std::string(eng::SpriteName(d.sprite));
+        r["x"] = d.x;
+        r["colBody"] = d.colBody;
+        r["colWeapon"] = d.colWeapon;
+        objects.push(r);
+    });
+    w.each<Obstacle>([&](Obstacle& o) {
+        Value r = Value::record();
+        r["kind"] = "Obstacle";
+        r["x"] = o.basex;
+        r["shake"] = o.shake;
+        objects.push(r);
+    });
+    if (objects.size() > 0) out["levelObjects"] = objects;
+}
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -650,6 +723,7 @@ Value DumpState(eng::World& world) {
     DumpMissions(world, out);
     DumpEconomy(out);
     DumpFurniture(world, out);
+    DumpLevelStrip(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class LevelObject;
+
 // ---- Missions and tasks ----
 
 // A new mission by the table of ids ("mBasicTraining", "mDaily", any other id);
@@ -121,5 +123,20 @@ bool NpcEngaged();
 bool StoryMapCloseOnBack();
 // How many Tutorial entities reached their end mark (logEnd).
 int TutorialsAtEnd();
+
+// What the side-view level objects ask of the story.
+// The info-strip message record (text, sprite, icon, angle) offered for an
+// action input; undefined for none.
+eng::Value NpcGetInfoMsg(int input);
+// Moves the game to that level of that biome.
+void LevelTransitionToBiome(const std::string& biome, int level);
+// A sign's action, once set off.
+void LevelObjectTriggerSign(LevelObject& sign);
+// The player reached the end of the zone.
+void ZoneEndReached();
+// Opens the story map over a map stand and engages the players with it.
+void ShowStoryMap(LevelObject& stand);
+// Places the weapon-shop keeper on a slot of a level map.
+void NpcSpawnWeaponShop(const eng::Value& levelMap, double slot);
 
 }  // namespace game
