@@ -1,4 +1,4 @@
-// Not built yet: the tutorial, NPCs and the story map.
+// Not built yet: NPCs and the story map.
 #include "core/core.h"
 #include "missions/missions.h"
 
@@ -6,6 +6,5 @@ namespace game {
 
 bool NpcEngaged() { return false; }
 bool StoryMapCloseOnBack() { return false; }
-int TutorialsAtEnd() { return 0; }
 
 }  // namespace game
