@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "missions/missions.h"
 #include "missions/tutorial_art.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
@@ -51,16 +52,23 @@ ViewRect TutorialView() {
 }
 
 HintWording HintWordingInUse() {
+    return HintWordingFor(ConfigExists() && config().lastInput == UiInputKind::Keyboard);
+}
+
+HintWording HintWordingFor(bool keysLast) {
     if (IsConsole()) return HintWording::None;
-    const bool touch = ConfigExists() && config().touch;
-    if (Player* p = eng::W().get<Player>(PlayerFindByIndex(0, true))) {
-        // A pad wins over the screen; the touch builds steer by the stick whatever the scheme says.
-        if (p->controls == ControlScheme::Gamepad) return HintWording::Gamepad;
-        if (touch || p->controls == ControlScheme::TouchJoystick || p->controls == ControlScheme::ClickToMove)
-            return HintWording::Touch;
-        return p->controls == ControlScheme::Wasd ? HintWording::Wasd : HintWording::Keys;
-    }
-    return touch || IsMobile() || IsMobileWeb() ? HintWording::Touch : HintWording::Keys;
+    Player* p = eng::W().get<Player>(PlayerFindByIndex(0, true));
+    const int scheme = p ? p->controls : -1;
+    if (scheme == ControlScheme::Gamepad) return HintWording::Gamepad;
+    const HintWording keys = scheme == ControlScheme::Wasd ? HintWording::Wasd : HintWording::Keys;
+    // Keys pressed last win over the screen; the touch builds steer by the
+    // stick whatever the key scheme says.
+    if (keysLast) return keys;
+    if ((ConfigExists() && config().touch) || scheme == ControlScheme::TouchJoystick ||
+        scheme == ControlScheme::ClickToMove)
+        return HintWording::Touch;
+    if (!p && (IsMobile() || IsMobileWeb())) return HintWording::Touch;
+    return keys;
 }
 
 const char* HintWordingName(HintWording w) {
@@ -94,13 +102,23 @@ void KbArrows::setKeyArt(HintWording w) {
 void KbArrows::onCreate() {
     buttons = {KbButton(0, 1, 0, 0), KbButton(1, 0, 0, -90), KbButton(2, -1, 0, 180), KbButton(3, 0, -1, 90),
                KbButton(4, 0, 0, 0)};
-    setKeyArt(HintWordingInUse());
+    keysLast = ConfigExists() && config().lastInput == UiInputKind::Keyboard;
+    setKeyArt(HintWordingFor(keysLast));
     depth = -9999;
     const ViewRect v = TutorialView();
-    x = v.cx();
+    x = placeX();
     y = v.bottom() + 400;
     // A bare hint teaches its own lessons; a Tutorial sets its own.
     if (kind() == StaticKind()) startNextSequence();
+}
+
+double KbArrows::placeX() const {
+    // The touch stick rests at the bottom centre, where the keys would stand:
+    // they stand right beside it instead.
+    const ViewRect v = TutorialView();
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!GuiStickZone(l, t, r, b)) return v.cx();
+    return std::max(v.cx(), gui_x_to_view(r) + 20 + bw * 1.5 * scale);
 }
 
 double KbArrows::countShown() const { return std::min(statValue - statOffset, statReq); }
@@ -108,10 +126,12 @@ double KbArrows::countShown() const { return std::min(statValue - statOffset, st
 void KbArrows::onWordingChanged(HintWording w) { setKeyArt(w); }
 
 void KbArrows::onStep() {
-    // A pad plugged in (or the touch stick taken up) changes what the hints show.
-    if (const HintWording now = HintWordingInUse(); now != wording) onWordingChanged(now);
+    // A pad plugged in, a key pressed or the screen touched changes what the hints show.
+    if (eng::input::AnyKeyPressed()) keysLast = true;
+    else if (PointerPressed()) keysLast = false;
+    if (const HintWording now = HintWordingFor(keysLast); now != wording) onWordingChanged(now);
     const ViewRect v = TutorialView();
-    x = v.cx();
+    x = placeX();
     bool destroyed = false;
     if (waitTrans > 0) {
         --waitTrans;

@@ -148,6 +148,8 @@ void Tutorial::startNextSequence() {
     applyLesson(index);
 }
 
+double Tutorial::placeX() const { return TutorialView().cx(); }
+
 void Tutorial::anchor(int s, double& ax, double& ay) const {
     const ViewRect v = TutorialView();
     const double half = v.width * 0.5;

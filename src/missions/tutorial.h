@@ -32,10 +32,12 @@ ViewRect TutorialView();
 
 // How the hints speak: the control scheme in use picks it.
 enum class HintWording { None, Touch, Keys, Wasd, Gamepad };
-// None on a console build; else by the first local player: a pad scheme, a
-// touch build (or the touch stick or pointer scheme), WASD, other keys;
-// without a player the touch and phone builds touch, the rest keys.
+// None on a console build; else by the first local player: a pad scheme; keys
+// when a key was the last input (WASD for that scheme); touch on a touch
+// build or the touch stick or pointer scheme; else keys.
 HintWording HintWordingInUse();
+// The same with the last input given: a key (true) or the pointer.
+HintWording HintWordingFor(bool keysLast);
 const char* HintWordingName(HintWording w);
 
 // A hint for the info strip. `set` is false for an empty slot.
@@ -77,6 +79,7 @@ public:
     double bw = 136, bh = 140, scale = 0.7;
     std::array<KbButton, 5> buttons;
     HintWording wording = HintWording::Keys;  // what the key caps and the reminder show
+    bool keysLast = false;                    // a key, not the pointer, was pressed last
     // Demonstration
     std::vector<KeyStep> sequence;
     int seqStep = 0, seqLoops = 0, maxLoops = 20, wait = 0;
@@ -107,6 +110,8 @@ public:
     virtual void startNextSequence();
     // The line with its requirement check; it ends every late draw.
     void drawProgressLine();
+    // Where the overlay stands across: the view's centre, or beside the touch stick.
+    virtual double placeX() const;
     // The count the line shows: the statistic less the offset, at most the requirement.
     double countShown() const;
     // Key caps and indicators for the wording.
@@ -157,6 +162,8 @@ public:
     void onDrawLate() override;
     void startNextSequence() override;
     void onWordingChanged(HintWording w) override;
+    // The view's centre: the demonstration takes both sides, and the line reads over the stick.
+    double placeX() const override;
 
     // Fills the hint slots 14 to 21 in the wording; a console build fills none.
     void buildMessages(HintWording w);

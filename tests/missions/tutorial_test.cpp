@@ -5,6 +5,7 @@
 // side-view controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/analytics.h"
 #include "support/harness.h"
 #include "support/landing.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace {
@@ -29,6 +31,9 @@ using game::KbArrows;
 using game::Tutorial;
 using game::TutorialPhone;
 using game::TutorialThumb;
+
+// Frames a slide out takes from the resting place to past 190 below the view.
+constexpr int kSlideOut = 5;
 
 struct Overlay : ::testing::Test {
     std::unique_ptr<test::Harness> h;
@@ -75,11 +80,19 @@ TEST_F(Overlay, KeysWaitSixtyFramesBelowTheViewThenEaseUp) {
     step(60);
     EXPECT_DOUBLE_EQ(k->y, below);
     EXPECT_EQ(k->waitTrans, 0);
+    const double rest = view().bottom() - 126;
     step();
-    EXPECT_DOUBLE_EQ(k->y, below + (view().bottom() - 126 - below) * 0.15);
+    EXPECT_DOUBLE_EQ(k->y, below + (rest - below) * 0.15);
     step(120);
-    EXPECT_NEAR(k->y, view().bottom() - 126, 0.01);
-    EXPECT_DOUBLE_EQ(k->x, view().cx());
+    EXPECT_NEAR(k->y, rest, 0.01);
+    // The phone build's touch stick stands at the bottom centre: the keys beside it.
+    double l, t, r, b;
+    ASSERT_TRUE(game::GuiStickZone(l, t, r, b));
+    EXPECT_DOUBLE_EQ(k->x, game::gui_x_to_view(r) + 20 + 136 * 1.5 * 0.7);
+    EXPECT_GT(k->x, view().cx());
+    Tutorial* tut = tutorial();
+    step();
+    EXPECT_DOUBLE_EQ(tut->x, view().cx()) << "the tutorial keeps the centre";
 }
 
 TEST_F(Overlay, RequirementHandsOverSlidesOutAndBackWithTheNextLine) {
@@ -98,7 +111,7 @@ TEST_F(Overlay, RequirementHandsOverSlidesOutAndBackWithTheNextLine) {
     const double rest = k->y;
     step(15);
     EXPECT_DOUBLE_EQ(k->y, rest) << "the line stands 15 frames";
-    step(4);
+    step(kSlideOut - 1);
     EXPECT_EQ(k->transition, 1);
     EXPECT_LE(k->y, view().bottom() + 190);
     step();
@@ -254,7 +267,7 @@ TEST_F(Overlay, AfterTheLastLessonTheSlideOutRemovesTheHint) {
         }
     }
     EXPECT_TRUE(k->hide);
-    step(19);
+    step(15 + kSlideOut - 1);
     EXPECT_TRUE(w().exists(id));
     step();
     EXPECT_FALSE(w().exists(id));
@@ -304,10 +317,33 @@ TEST_F(Overlay, TheSchemeInUsePicksTheWordingAndAPadSwitchesItLive) {
     EXPECT_EQ(t->wording, HintWording::Touch);
     EXPECT_EQ(t->messages[17].text, "SWIPE DOWN to roll");
 
+    // A key pressed switches the hints to keys, a touch back.
+    KbArrows* k = keys();
+    EXPECT_EQ(k->wording, HintWording::Touch);
+    eng::input_feed::KeyDown(eng::KeyRight);
+    step();
+    eng::input_feed::KeyUp(eng::KeyRight);
+    EXPECT_EQ(k->wording, HintWording::Keys);
+    EXPECT_EQ(k->reminderText, "Use ARROW or WASD keys to control the pig!");
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    step();
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    EXPECT_EQ(k->wording, HintWording::Touch);
+    EXPECT_EQ(k->reminderText, "Touch and drag to control the pig!");
+    w().destroy(k);
+
     // Later language changes leave the texts as they were looked up.
     ASSERT_TRUE(game::TranslationLoad("de"));
     step();
     EXPECT_EQ(t->messages[17].text, "SWIPE DOWN to roll");
+
+    // Keys pressed last: the key wording, WASD for that scheme.
+    game::config().lastInput = game::UiInputKind::Keyboard;
+    EXPECT_EQ(game::HintWordingInUse(), HintWording::Keys);
+    p->controls = game::ControlScheme::Wasd;
+    EXPECT_EQ(game::HintWordingInUse(), HintWording::Wasd);
+    game::config().lastInput = game::UiInputKind::Pointer;
+    EXPECT_EQ(game::HintWordingInUse(), HintWording::Touch);
 
     p->controls = game::ControlScheme::Gamepad;
     EXPECT_EQ(game::HintWordingInUse(), HintWording::Gamepad);
@@ -485,7 +521,7 @@ TEST_F(Overlay, LessonsFollowTheStatisticsFromTheirOffsetsToTheEnd) {
     EXPECT_TRUE(t->newMove);
     EXPECT_EQ(phone->index, game::ActionCode::StrikeRight);
     EXPECT_EQ(w().count<TutorialThumb>(), 2) << "a tap thumb on each edge";
-    step(20);
+    step(15 + kSlideOut);
     EXPECT_EQ(t->statStr, "Strikes (0/5)");
     game::StatRunSet("strikes", 11);
     step(5);
@@ -507,7 +543,7 @@ TEST_F(Overlay, LessonsFollowTheStatisticsFromTheirOffsetsToTheEnd) {
     EXPECT_FALSE(t->logEnd) << "a finished tutorial is no early exit";
     EXPECT_EQ(game::StatTotal("tutorialAttempts"), attempts + 1);
     EXPECT_EQ(game::TutorialsAtEnd(), 0);
-    step(19);
+    step(15 + kSlideOut - 1);
     EXPECT_TRUE(w().exists(id));
     step();
     EXPECT_FALSE(w().exists(id));
