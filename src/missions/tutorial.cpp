@@ -103,7 +103,7 @@ void Tutorial::onCreate() {
     sequence = Lessons();
     sequenceSize = int(sequence.size());
     index = 0;
-    applyLesson(0);
+    startLesson(0);
 }
 
 void Tutorial::onWordingChanged(HintWording w) {
@@ -111,7 +111,7 @@ void Tutorial::onWordingChanged(HintWording w) {
     buildMessages(w);
 }
 
-void Tutorial::applyLesson(int i) {
+void Tutorial::startLesson(int i) {
     const TutorialLesson& l = sequence[size_t(i)];
     statKey = l.statKey;
     statReq = l.statReq;
@@ -145,7 +145,7 @@ void Tutorial::startNextSequence() {
         eng::W().each<Player>([](Player& p) { Chat(p.id(), _s("chat_well_done"), 60, false); });
         return;
     }
-    applyLesson(index);
+    startLesson(index);
 }
 
 double Tutorial::placeX() const { return TutorialView().cx(); }
@@ -300,17 +300,11 @@ bool TutorialOpenForLook(const std::string& what) {
         phone->index = t->sequence[0].action;
     }
     if (what == "gesture") {
-        // The jump lesson: a stroke on the phone and a swipe thumb; a tap thumb beside it.
+        // The jump lesson: a stroke on the phone and a swipe thumb, with a tap thumb on the other edge.
         t->index = 2;
-        eng::W().each<TutorialThumb>([](TutorialThumb& th) { eng::W().destroy(&th); });
-        ThumbCreate("tap", 1);
-        ThumbCreate("swipe", -1, 1);
-        t->statKey = t->sequence[2].statKey;
-        t->statReq = t->sequence[2].statReq;
-        t->statTitle = _s(t->sequence[2].titleKey);
-        t->statOffset = StatRun(t->statKey);
-        t->newMove = true;
+        t->startLesson(2);
         if (phone) phone->index = ActionCode::Jump;
+        ThumbCreate("tap", -1);
     }
     return true;
 }

@@ -169,9 +169,10 @@ public:
     void buildMessages(HintWording w);
     // The demonstration's anchor on side s.
     void anchor(int s, double& ax, double& ay) const;
+    // Lesson i's line, offset and hints (the info strip, the phone's move, the thumbs).
+    void startLesson(int i);
 
 private:
-    void applyLesson(int i);
     void demonstrate(bool held, double midx, double midy, double half);
 };
 
