@@ -132,7 +132,6 @@ void KbArrows::onStep() {
     if (const HintWording now = HintWordingFor(keysLast); now != wording) onWordingChanged(now);
     const ViewRect v = TutorialView();
     x = placeX();
-    bool destroyed = false;
     if (waitTrans > 0) {
         --waitTrans;
     } else if (transition == 0) {
@@ -140,17 +139,14 @@ void KbArrows::onStep() {
     } else if (transition == 1) {
         y += (v.bottom() + 400 - y) * 0.2;
         if (y > v.bottom() + 190) {
-            if (hide) {
-                eng::W().destroy(this);
-                destroyed = true;
-            }
+            // Destroyed, the rest of this update still runs on the dying entity.
+            if (hide) eng::W().destroy(this);
             statReached = false;
             statStrUpdate = true;
             transition = 0;
             waitTrans = 20;
         }
     }
-    (void)destroyed;  // the rest of the update still runs
 
     for (KbButton& b : buttons) {
         b.down = false;
