@@ -373,6 +373,70 @@ void DumpHud(eng::World& w, Value& out) {
     out["infoStrip"] = strip;
 }
 
+// The teaching overlays: the tutorial with its lesson and demonstration, a
+// bare arrow-keys hint with its key cluster, the phone and the thumb hints.
+Value DumpProgressLine(const KbArrows& k) {
+    Value v = Value::record();
+    v["wording"] = HintWordingName(k.wording);
+    v["statKey"] = k.statKey;
+    v["statReq"] = k.statReq;
+    v["statOffset"] = k.statOffset;
+    v["count"] = k.statKey.empty() ? 0.0 : k.countShown();
+    v["line"] = k.statStr;
+    v["transition"] = k.transition;
+    v["waitTrans"] = k.waitTrans;
+    v["hide"] = k.hide;
+    v["y"] = k.y;
+    return v;
+}
+
+void DumpTutorial(eng::World& w, Value& out) {
+    Value tut = Value::null();
+    Value keys = Value::null();
+    w.each<KbArrows>([&](KbArrows& k) {
+        if (auto* t = dynamic_cast<Tutorial*>(&k)) {
+            if (!tut.isNull()) return;
+            tut = DumpProgressLine(k);
+            tut["lesson"] = t->index;
+            tut["lessons"] = t->sequenceSize;
+            tut["logEnd"] = t->logEnd;
+            tut["demo"] = t->demo;
+            tut["side"] = t->side;
+            tut["outerScale"] = t->outerScale;
+            tut["switchDelay"] = t->switchDelay;
+            tut["timer"] = t->timer;
+            Value hints = Value::array();
+            for (int slot = ActionCode::StrikeLeft; slot <= ActionCode::ShootRight; ++slot)
+                hints.push(t->messages[size_t(slot)].text);
+            tut["hints"] = hints;
+            return;
+        }
+        if (!keys.isNull()) return;
+        keys = DumpProgressLine(k);
+        keys["lesson"] = k.lesson;
+        keys["seqStep"] = k.seqStep;
+        keys["seqLoops"] = k.seqLoops;
+        Value down = Value::array();
+        for (int i = 0; i < 4; ++i)
+            if (k.buttons[size_t(i)].down) down.push(i);
+        keys["keysDown"] = down;
+        keys["reminder"] = k.showKbAlert;
+    });
+    out["tutorial"] = tut;
+    out["arrowKeys"] = keys;
+    Value phone = Value::null();
+    if (TutorialPhone* p = w.first<TutorialPhone>())
+        phone = Value::record({{"index", p->index},
+                               {"thumbSide", p->thumbSide},
+                               {"checkmark", p->transition},
+                               {"hide", p->hide}});
+    Value thumbs = Value::array();
+    w.each<TutorialThumb>([&](TutorialThumb& t) {
+        thumbs.push(Value::record({{"state", t.state}, {"dir", t.dir}, {"swipeDir", t.swipeDir}, {"framesLeft", t.timer[0]}}));
+    });
+    out["gestureHints"] = Value::record({{"phone", phone}, {"thumbs", thumbs}});
+}
+
 // The missions with their tasks, the daily chain, and the mission cards on screen.
 void DumpMissions(eng::World& w, Value& out) {
     Value list = Value::array();
@@ -721,6 +785,7 @@ Value DumpState(eng::World& world) {
     DumpUi(world, out);
     DumpGameOver(world, out);
     DumpMissions(world, out);
+    DumpTutorial(world, out);
     DumpEconomy(out);
     DumpFurniture(world, out);
     DumpLevelStrip(world, out);

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/world.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 #include "ui/ui.h"
 
 namespace game {
@@ -28,6 +29,11 @@ public:
         }
         // The camera eases back from the landing first; screens place themselves from it.
         if (--wait > 0) return;
+        // The teaching overlays draw nothing over a paused run: they open over the running one.
+        if (TutorialOpenForLook(screen)) {
+            eng::W().destroy(this);
+            return;
+        }
         GamePauseSilent();
         if (screen == "settings") PopupShowSettings();
         else if (screen == "levels") MenuShowLevelSelect();
@@ -48,7 +54,8 @@ public:
 }  // namespace
 
 bool ProbeScreenKnown(const std::string& name) {
-    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem"})
+    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
+                          "tutorial", "arrowkeys", "gesture"})
         if (name == s) return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/value.h"
 #include "missions/mission_cards.h"  // MissionControl, MissionItem, TaskItem
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
+#include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {
 
@@ -121,7 +122,7 @@ bool NpcEngaged();
 // The back key closes an open story map (players to state 0, maps neither
 // engaged nor active, the map widget destroyed); true when one was open.
 bool StoryMapCloseOnBack();
-// How many Tutorial entities reached their end mark (logEnd).
+// How many Tutorial entities still report leaving early (logEnd).
 int TutorialsAtEnd();
 
 // What the side-view level objects ask of the story.

@@ -1,4 +1,4 @@
-// Not built yet: the tutorial, NPCs and the story map.
+// Not built yet: NPCs and the story map.
 #include "arena/arena.h"
 #include "core/core.h"
 #include "missions/missions.h"
@@ -8,7 +8,6 @@ namespace game {
 
 bool NpcEngaged() { return false; }
 bool StoryMapCloseOnBack() { return false; }
-int TutorialsAtEnd() { return 0; }
 
 // The NPC kit offers no info-strip messages yet.
 eng::Value NpcGetInfoMsg(int) { return {}; }
