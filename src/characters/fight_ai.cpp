@@ -294,7 +294,9 @@ void EnemySpellCast(Character& c, const std::string& spellId) {
             p->fixedDamage = 5;
             p->delayed = true;
             p->wait = delays[i];
-            p->life = 70 + delays[i];
+            // Life counts once the wait is over: 70 frames after the start
+            // (70 + the start delay from the cast).
+            p->life = 71;
             p->scaleTarget = 1.2;
             p->imageXscale = f;
         }
