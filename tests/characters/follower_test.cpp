@@ -382,3 +382,47 @@ TEST_F(Followers, TheDumpListsFollowersWithStateAndTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ice wizard casts by the kind of the strike that just ended.
+TEST_F(Spells, TheIceWizardCastsAtTheEndOfItsStrikes) {
+    struct Row {
+        int attack;
+        const char* shot;
+        int state, delay;
+    };
+    const Row rows[] = {{2, "projectileGroundSpike", game::CharState::BackOff, 180},
+                        {1, "projectileRocket", game::CharState::Decide, 30}};
+    for (const Row& r : rows) {
+        caster->ID = "enemyIceWizard";
+        caster->state = game::CharState::Fight;
+        w().get<game::Weapon>(caster->weapon)->attack = r.attack;
+        const size_t before = Shots(r.shot).size();
+        game::CharEvent(*caster, 0);
+        EXPECT_EQ(Shots(r.shot).size(), before + 3) << r.shot;
+        EXPECT_EQ(caster->state, r.state) << r.shot;
+        EXPECT_EQ(caster->mDelay, r.delay) << r.shot;
+    }
+    // A melee strike casts nothing.
+    w().get<game::Weapon>(caster->weapon)->attack = 0;
+    const int n = w().count<game::Projectile>();
+    game::CharEvent(*caster, 0);
+    EXPECT_EQ(w().count<game::Projectile>(), n);
+}
+
+// A hit that interrupts goes through the full state change.
+TEST_F(Followers, AHitInterruptsAWaitingEnemyWithTheDecisionDelay) {
+    combat_test::Dummy* d = MakeDummy(w(), hero->x + 100, hero->basey);
+    h.step();
+    d->state = game::CharState::Wait;
+    d->fightState = "windup";
+    d->kbState = game::CharState::Decide;
+    game::CharGetsHitByWeapon(hero->id(), d->id(), {}, 1);
+    EXPECT_EQ(d->state, game::CharState::Decide);
+    EXPECT_EQ(d->mDelay, 10);
+    EXPECT_EQ(d->fightState, "idle");
+    EXPECT_EQ(d->fightStatePrev, "idle");  // the second change saw it idle already
+}
+
+}  // namespace
