@@ -347,6 +347,37 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
     EXPECT_EQ(f.state, CharState::Decide);
 }
 
+// The rolling kind (attack type 2): windup distance 500, attack distance 200,
+// windup walk 4 x 0.5 = 2.
+TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
+    struct Row {
+        double dist, hSpeed;
+        bool inView;
+        double vSpeed, roll, thSpeed;
+    };
+    const Row rows[] = {
+        {400, 2, true, -4, 310, 3},   // hop: vertical -4, horizontal 1.5 x the speed
+        {400, 1, true, 0, 0, 2},      // not yet at the windup walk
+        {400, 2, false, 0, 0, 2},     // out of view
+        {600, 2, true, 0, 0, 2},      // beyond the windup distance it only walks
+        {150, 2, true, 0, 0, 3},      // inside the attack distance it speeds up to 1.5 x
+    };
+    for (const Row& r : rows) {
+        FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
+        f.attackType = 2;
+        f.windupDist = 500;
+        f.attackDist = 200;
+        f.hSpeed = r.hSpeed;
+        f.inView = r.inView;
+        f.stamina = 0;
+        EnemyFightingStep(f);
+        EXPECT_EQ(f.vSpeed, r.vSpeed) << r.dist;
+        EXPECT_EQ(f.roll, r.roll) << r.dist;
+        EXPECT_EQ(f.thSpeed, r.thSpeed) << r.dist;
+        if (r.roll != 0) EXPECT_EQ(f.rollSpeed, -20);
+    }
+}
+
 TEST_F(FightWorld, AttackRecords) {
     Character& c = Make<Character>(0, 0);
     EXPECT_EQ(EnemyChooseAnAttack(c), nullptr);

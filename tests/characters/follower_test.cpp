@@ -426,3 +426,97 @@ TEST_F(Followers, AHitInterruptsAWaitingEnemyWithTheDecisionDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// At full speed inside its attack distance the roller becomes its projectile
+// and leaves the field as a ghost.
+TEST_F(Spells, ARollerBecomesItsProjectile) {
+    caster->type = "enemyFighter";
+    caster->attackType = 2;
+    caster->attackDist = 200;
+    caster->attackRange = 700;
+    caster->windupMoveSpd = 0.5;
+    caster->hSpeedMax = 4;
+    caster->target = hero->id();
+    caster->distToTarget = 150;
+    caster->bdir = caster->dirToTarget = 1;
+    caster->hSpeed = 3;
+    caster->stamina = 0;
+    game::EnemyFightingStep(*caster);
+    auto rolls = Shots("projectileHedgehog");
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_TRUE(rolls[0]->visible);
+    EXPECT_EQ(rolls[0]->ground, caster->ground);
+    EXPECT_TRUE(caster->ghost);
+    EXPECT_TRUE(caster->frozen);
+    EXPECT_FALSE(caster->visible);
+    EXPECT_EQ(caster->basex, 0);
+    // A ghost fights no more.
+    EXPECT_FALSE(game::EnemyFightingStep(*caster));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// A fighter of the base kind after the hero: too close it waits, and once
+// the hero stands between its two ranges it decides again after 5 frames.
+TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
+    FollowerBase& f = *w().create<FollowerBase>(hero->x + 150, hero->basey);
+    f.ground = hero->basey + f.heightFix;
+    f.hpBase = 50;
+    f.rangeMin = 180;
+    f.range = 400;
+    f.startTheFight = true;
+    h.step();
+    EXPECT_EQ(f.hp, 50);
+    EXPECT_EQ(f.target, hero->id());
+    EXPECT_EQ(f.intent, 2);
+    EXPECT_EQ(f.state, CharState::Wait);
+    EXPECT_EQ(f.bdir, -1);
+    h.step(3);
+    EXPECT_EQ(f.state, CharState::Wait);
+    f.basex += 150;  // now 300 from the hero
+    f.x += 150;
+    h.step();
+    EXPECT_EQ(f.state, CharState::Decide);
+    EXPECT_EQ(f.mDelay, 5);
+    int held = h.stepUntil([&] { return f.state != CharState::Decide; }, 100);
+    EXPECT_EQ(held, 6);  // five held decisions, the sixth chooses
+    EXPECT_EQ(f.state, CharState::Fight);
+    EXPECT_EQ(f.mDelay, 30);
+}
+
+TEST_F(Followers, IdleSlowsToAStopAndTheStrikeEndFacesTheTarget) {
+    Follower& f = Pet("petChicken", 300);
+    h.step();
+    f.state = CharState::Idle;
+    f.hSpeed = f.thSpeed = 1;
+    h.step();
+    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_NEAR(f.hSpeed, 0.9, 1e-9);
+    h.step(10);  // 0.1 a frame, the last step landing exactly on 0
+    EXPECT_EQ(f.hSpeed, 0);
+    f.bdir = 1;
+    eng::W().userEvent(&f, 0);
+    EXPECT_EQ(f.bdir, f.dirToTarget);
+    EXPECT_EQ(f.bdir, -1);
+}
+
+TEST_F(Followers, NothingDecidesWhileTheGameIsNotRunning) {
+    Follower& f = Pet("petChicken", 300);
+    h.step();
+    ASSERT_EQ(f.state, CharState::Approach);
+    f.state = CharState::Decide;
+    f.ignoreStep = true;
+    h.step(5);
+    EXPECT_EQ(f.state, CharState::Decide);
+    f.ignoreStep = false;
+    h.step();
+    EXPECT_EQ(f.state, CharState::Approach);
+}
+
+}  // namespace
