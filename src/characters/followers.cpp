@@ -58,6 +58,11 @@ void FollowerBase::onCreate() {
     weapon = w->id();
 }
 
+// Its weapon goes with it: nothing else would ever step or remove it.
+void FollowerBase::onDestroy() {
+    if (eng::W().exists(weapon)) eng::W().destroy(weapon);
+}
+
 void FollowerLevelUp(FollowerBase& f) {
     f.hp = f.scaleHp ? f.hpBase * (1 + 0.55 * f.lvl) + 0.3 * f.buffLvl * f.hpBase : f.hpBase;
     f.dmg = f.scaleDmg ? f.dmgBase * (1 + 0.25 * f.lvl) + 0.1 * f.buffLvl * f.dmgBase : f.dmgBase;

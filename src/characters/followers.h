@@ -24,6 +24,7 @@ public:
     bool canBeFlipped = false;
 
     void onCreate() override;
+    void onDestroy() override;
     void onTimer(int n) override;
     void onStep() override;
     void onUser(int n) override;

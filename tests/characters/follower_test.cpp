@@ -154,8 +154,10 @@ TEST_F(Followers, AnExpiredPetWalksAwayAndIsRemovedOutOfView) {
     EXPECT_EQ(f.state, CharState::FollowerLeaving);
     EXPECT_EQ(f.bdir, 1);  // away from the hero on its left
     EXPECT_GT(f.thSpeed, 0);
+    const eng::Handle weapon = f.weapon;
     int n = h.stepUntil([&] { return Gone(id); }, 1200);
     EXPECT_GT(n, 0);
+    EXPECT_TRUE(Gone(weapon)) << "its weapon leaves with it";
 }
 
 // ---- Tracking ----
