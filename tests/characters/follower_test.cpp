@@ -522,3 +522,19 @@ TEST_F(Followers, NothingDecidesWhileTheGameIsNotRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Followers, OutOfViewAPetGainsItsCatchUpBonusForGood) {
+    game::Follower& f = Pet("petChicken", 3000);
+    h.step();
+    EXPECT_FALSE(f.inView);
+    EXPECT_EQ(f.hSpeedBonus, 1.3);
+    EXPECT_EQ(f.target, hero->id());
+    f.basex = f.x = hero->x + 300;
+    h.step(2);
+    EXPECT_TRUE(f.inView);
+    EXPECT_EQ(f.hSpeedBonus, 1.3);
+}
+
+}  // namespace
