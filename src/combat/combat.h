@@ -64,6 +64,10 @@ void PlayerAddComboHit(Player& p);
 void PlayerComboSet(Player& p);
 // Spends n ammunition; false (and nothing spent) when there is too little.
 bool AmmoUse(Character& c, double n);
+// The attack button held this frame / released (block, charged or weak
+// strike); false when refused. Fighting enemies drive their weapons by these.
+bool WeaponButtonDown(Weapon& w, bool force);
+bool WeaponButtonRelease(Weapon& w, bool force);
 
 // A blast ring at the point; `ignore` is left alone (or every entity of `ignoreKind`).
 eng::Handle ExplosionBlastCreate(double x, double y, double damage = 1, eng::Handle ignore = {},

@@ -86,6 +86,7 @@ void Projectile::onStep() {
         if (wait > 0) return;
         visible = true;
         delayed = false;
+        if (startSpeed != 0) speed = startSpeed;
     }
     if (scaling) {
         if (scale <= scaleTarget - scaleInc) {

@@ -64,6 +64,7 @@ public:
     bool rotate = true, fixedAngle = false;
     int wait = 0;
     bool delayed = false;
+    double startSpeed = 0;  // engine-motion speed taken when a delayed start ends
     bool grounddestroy = false;
     double targetDir = 0, homeToX = 0, homeToY = 0;
     bool trail = true;

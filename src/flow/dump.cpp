@@ -166,6 +166,24 @@ void DumpPlayers(eng::World& w, Value& out) {
     }
 }
 
+// Followers: pet kind, decision state, fight state and what they are after
+// (the target's ID, "none" without one).
+void DumpFollowers(eng::World& w, Value& out) {
+    Value list = Value::array();
+    w.each<Follower>([&](Follower& f) {
+        Value v = Value::record();
+        v["kind"] = f.ID;
+        v["state"] = f.state;
+        v["fightState"] = f.fightState;
+        const auto* t = w.get<GameObject>(f.target);
+        v["target"] = t ? t->ID : std::string("none");
+        v["x"] = f.x;
+        v["hp"] = f.hp;
+        list.push(v);
+    });
+    out["followers"] = list;
+}
+
 // The UI: every visible element with its box in window pixels (a scripted
 // press at a box's centre hits it next frame), and the popups not hiding.
 // "disabled": a press would do nothing now (inactive, not interactive or locked).
@@ -776,6 +794,7 @@ Value DumpState(eng::World& world) {
     DumpArena(world, out);
     DumpCombat(world, out);
     DumpPlayers(world, out);
+    DumpFollowers(world, out);
     DumpDrops(out);
     // Advertising: loaded kinds, the requests waiting for their result, the
     // last result; and what reached the web portal.
