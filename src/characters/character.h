@@ -172,6 +172,7 @@ public:
     double hp = 100;
     double god = 0;
     bool canGetHurt = true, hitable = true, ghost = false;
+    bool hookedDamage = false;  // carried, yet still struck by melee swings
     double freeze = 0;
     bool frozen = false;
     double lock = 0, lockOnHit = 20;

@@ -9,6 +9,7 @@
 #include "combat/combat_grid.h"     // the character grids of the hit tests
 #include "combat/combat_sprites.h"  // combat art
 #include "combat/hits.h"            // health and knockback primitives
+#include "combat/melee.h"           // melee hits, deflection, the block, ammunition
 #include "combat/projectile.h"      // Projectile and the factory
 #include "combat/weapon.h"          // Weapon and its strike machine
 #include "combat/weapon_trail.h"    // the ribbon behind a swing, the ring at the tip
@@ -64,10 +65,6 @@ void PlayerAddComboHit(Player& p);
 void PlayerComboSet(Player& p);
 // Spends n ammunition; false (and nothing spent) when there is too little.
 bool AmmoUse(Character& c, double n);
-// The attack button held this frame / released (block, charged or weak
-// strike); false when refused. Fighting enemies drive their weapons by these.
-bool WeaponButtonDown(Weapon& w, bool force);
-bool WeaponButtonRelease(Weapon& w, bool force);
 
 // A blast ring at the point; `ignore` is left alone (or every entity of `ignoreKind`).
 eng::Handle ExplosionBlastCreate(double x, double y, double damage = 1, eng::Handle ignore = {},

@@ -114,6 +114,25 @@ void DumpEconomy(Value& out) {
     out["crates"] = crates;
 }
 
+// A fighter's ammunition and block: the counter, whether it blocks now, and
+// its weapon's strike and block state.
+void DumpFighting(eng::World& w, const Character& c, Value& v) {
+    v["ammo"] = c.ammo;
+    v["blocking"] = c.blocking;
+    const Weapon* wp = w.get<Weapon>(c.weapon);
+    if (!wp) {
+        v["melee"] = Value::null();
+        return;
+    }
+    Value m = Value::record();
+    m["state"] = wp->state;
+    m["strikeID"] = wp->strikeID;
+    m["blockIndex"] = wp->blockIndex;
+    m["blockCount"] = wp->blockCount;
+    m["blockExpire"] = wp->blockExpire;
+    v["melee"] = m;
+}
+
 // The players and the touch joystick.
 void DumpPlayers(eng::World& w, Value& out) {
     Value list = Value::array();
@@ -147,6 +166,7 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
         v["hasGlasses"] = p.hasGlasses;
+        DumpFighting(w, p, v);
         Value slots = Value::record();
         if (ConfigExists())
             for (const auto& slot : config().invSlots) slots[slot] = ItemIdInSlotOfChar(p, slot);
