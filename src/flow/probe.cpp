@@ -36,6 +36,7 @@ public:
         else if (screen == "training") MenuShowTrainingMenu();
         else if (screen == "custom") MenuShowCustomTrainingMenu();
         else if (screen == "settingsMenu") MenuShowSettingsMenu();
+        else if (screen == "skills") MenuShowSkills();
         eng::W().destroy(this);
     }
     void onDraw() override {}
@@ -44,7 +45,7 @@ public:
 }  // namespace
 
 bool ProbeScreenKnown(const std::string& name) {
-    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu"})
+    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "skills"})
         if (name == s) return true;
     return false;
 }

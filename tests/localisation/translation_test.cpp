@@ -50,7 +50,7 @@ protected:
 
 TEST(EnglishTable, EveryKeyHasATextAndOnlyTheWaveTextBreaks) {
     const StringTable en = game::StringsEN();
-    EXPECT_EQ(en.size(), 602u);
+    EXPECT_EQ(en.size(), 604u);
     EXPECT_FALSE(en.count("Key"));
     size_t withPlaceholder = 0;
     for (const auto& [k, v] : en) {
@@ -96,7 +96,7 @@ TEST(TranslatedTables, KeepTheEnglishPlaceholdersAndForm) {
             EXPECT_EQ(v.find('#') != std::string::npos, en.at(k).find('#') != std::string::npos) << k;
         }
     }
-    for (const char* id : kFull) EXPECT_EQ(game::TranslationReadStrings(id).size(), 603u) << id;
+    for (const char* id : kFull) EXPECT_EQ(game::TranslationReadStrings(id).size(), 605u) << id;
     EXPECT_EQ(game::TranslationReadStrings("lt").size(), 50u);
 }
 
