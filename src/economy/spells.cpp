@@ -252,6 +252,7 @@ void SpellAura::onEndStep() {
         x = caster->x;
         y = caster->y;
         bdir = caster->bdir < 0 ? -1 : 1;
+        depth = caster->depth + 1;
     }
     angle += angleSpd * bdir;
     scale += (targetScale - scale) * 0.25;
@@ -265,9 +266,11 @@ void SpellAura::onDraw() {
     if (ID == "spellSpikeWall" || ID == "spellIceWall" || ID == "spellSwordThrow") tint = eng::MakeColor(120, 210, 255);
     else if (ID == "spellBeeBlast") tint = eng::MakeColor(255, 190, 40);
     else if (ID == "spellFartCloud" || ID == "spellFartTrail") tint = eng::MakeColor(150, 220, 90);
-    const double r = 96 * scale;
-    const double cy = y - 24;
-    d::SetAlpha(0.22);
+    const double r = 104 * scale;
+    // Around the caster's body (its hit box), not its feet.
+    const auto* caster = eng::W().get<Character>(owner);
+    const double cy = caster ? caster->yAimAt : y;
+    d::SetAlpha(0.25);
     d::SetColor(tint);
     d::Circle(x, cy, r);
     d::SetAlpha(0.9);
