@@ -390,6 +390,7 @@ void SkillEnd(Character& c, int move) {
     c.scale = 1;
     c.rollWobble = true;
     RigSpritesReset(c);
+    RigUpdateOutfit(c);
     Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.skillStep)));
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {

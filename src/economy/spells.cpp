@@ -240,8 +240,9 @@ void SpellAura::onBeginStep() {
         if (caster->isPlayer) CameraShake(30);
         caster->god = 30;
         if (pinOwner) {
+            // Held for this frame; the hold lapses by itself once the aura is gone.
             caster->vSpeed = 0;
-            caster->hanging = true;
+            caster->hang = std::max(caster->hang, 1);
         }
     }
     if (--time <= 0) w.destroy(this);
