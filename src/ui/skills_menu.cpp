@@ -193,6 +193,14 @@ void WidgetShowSkillSelect(eng::Handle hookTo, Character* c) {
                                     SkillGroupClicked);
     WidgetGroupButtonAdd<CloseButton>(ph, "btnWidgetClose", _s("label_close"), eng::Value(-1), nullptr);
     for (eng::Handle h : p->groups) {
+        // Enter on a group shows it and steps into its cells.
+        if (auto* g = eng::W().get<GroupItem>(h))
+            g->onEnter = [](UiElement& e) {
+                SkillGroupClicked(e);
+                if (e.focused) UiChangeGroup(&e);
+            };
+    }
+    for (eng::Handle h : p->groups) {
         auto* b = eng::W().get<Button>(h);
         if (b && b->value.isString() && b->value.str() == "invSkill1") {
             UiFocusItem(b);

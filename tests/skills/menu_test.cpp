@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
+#include "engine/input.h"
 #include "flow/flow.h"
 #include "skills/skills_support.h"
 #include "ui/ui.h"
@@ -135,6 +137,30 @@ TEST(SkillsMenu, APressOnACellEquipsThroughTheInputRoad) {
     game::ButtonActivated(*c);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*f.hero, "invSkill1"), "swordThrow");
     EXPECT_EQ(f.hero->skillDownFwd, 2);
+}
+
+TEST(SkillsMenu, KeysStepIntoTheCellsAndEnterEquips) {
+    Play f;
+    game::MenuShowSkills();
+    auto tap = [&](int key) {
+        f.h->stepUntil([] { return game::config().inputDelay <= 0; }, 60);
+        f.step(12);  // the activation's input pause
+        eng::input_feed::KeyDown(key);
+        f.step();
+        eng::input_feed::KeyUp(key);
+        f.step();
+    };
+    tap(eng::KeyEnter);
+    auto* cell = dynamic_cast<game::SkillItem*>(game::UiFindFocused());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->skill.get("ID").str(), "anvilSlam");
+    tap(eng::KeyRight);
+    cell = dynamic_cast<game::SkillItem*>(game::UiFindFocused());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->skill.get("ID").str(), "sawRoll");
+    tap(eng::KeyEnter);
+    EXPECT_EQ(game::ItemIdInSlotOfChar(*f.hero, "invSkill1"), "sawRoll");
+    EXPECT_EQ(f.hero->skillDownFwd, 1);
 }
 
 TEST(SkillsMenu, AGroupButtonForAGonePanelIsNotMade) {
