@@ -269,6 +269,9 @@ public:
     bool blocking = false;
     Value skills = Value::array();
     double activeSkill = 0, skillStep = 0;
+    // The running skill move's phase, the last move ended, and whether it may be cut short.
+    int skillState = 0, skillPrev = 0;
+    bool skillCanHalt = false;
     Handle throwable{};
 
     // Targets and fighting

@@ -204,6 +204,58 @@ void DumpFollowers(eng::World& w, Value& out) {
     out["followers"] = list;
 }
 
+// Skills and spells: per character its skill slots, down-forward move and
+// the move running; the auras alive and the spell and skill shots in flight.
+void DumpSkills(eng::World& w, Value& out) {
+    Value chars = Value::array();
+    w.each<Character>([&](Character& c) {
+        auto* p = w.get<Player>(c.id());
+        if (!p && c.activeSkill == 0) return;
+        Value v = Value::record();
+        v["kind"] = c.kindName();
+        v["ID"] = c.ID;
+        v["index"] = c.index;
+        if (p) {
+            Value slots = Value::record();
+            for (const char* slot : {"invSkill1", "invPassive1", "invPassive2", "invPassive3"})
+                slots[slot] = ItemIdInSlotOfChar(c, slot);
+            v["equipped"] = slots;
+            v["passiveSlots"] = p->passiveSlots;
+            v["skillDownFwd"] = p->skillDownFwd;
+        }
+        v["activeSkill"] = c.activeSkill;
+        v["skillStep"] = c.skillStep;
+        v["skillPrev"] = c.skillPrev;
+        chars.push(v);
+    });
+    Value auras = Value::array();
+    w.each<SpellAura>([&](SpellAura& a) {
+        Value v = Value::record();
+        v["ID"] = a.ID;
+        v["active"] = a.active;
+        v["time"] = a.time;
+        v["activateIn"] = a.activateIn;
+        v["timeout"] = a.timeout;
+        v["trigger"] = a.trigger;
+        v["x"] = a.x;
+        v["y"] = a.y;
+        auras.push(v);
+    });
+    Value shots = Value::array();
+    for (const SpellShotView& s : SpellShotsAlive()) {
+        Value v = Value::record();
+        v["spell"] = s.spell;
+        v["kind"] = s.kind;
+        v["count"] = s.count;
+        shots.push(v);
+    }
+    Value sk = Value::record();
+    sk["characters"] = chars;
+    sk["auras"] = auras;
+    sk["shots"] = shots;
+    out["skills"] = sk;
+}
+
 // The UI: every visible element with its box in window pixels (a scripted
 // press at a box's centre hits it next frame), and the popups not hiding.
 // "disabled": a press would do nothing now (inactive, not interactive or locked).
@@ -828,6 +880,7 @@ Value DumpState(eng::World& world) {
     DumpEconomy(out);
     DumpFurniture(world, out);
     DumpLevelStrip(world, out);
+    DumpSkills(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -46,6 +46,7 @@ public:
             const auto hats = FirstUnlockOptions();
             PopupShowFreeUnlock({hats.begin(), hats.end()});
         }
+        else if (screen == "skills") MenuShowSkills();
         eng::W().destroy(this);
     }
     void onDraw() override {}
@@ -55,7 +56,7 @@ public:
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "tutorial", "arrowkeys", "gesture"})
+                          "skills", "tutorial", "arrowkeys", "gesture"})
         if (name == s) return true;
     return false;
 }

@@ -30,6 +30,8 @@ constexpr Row kEnglish[] = {
     {"label_purchase", "Purchase"},
     {"label_travel_X", "Travel to %"},
     {"label_skills", "Skills"},
+    {"label_group_down_fwd", "DOWN+FWD"},
+    {"label_group_passive", "PASSIVE"},
     {"label_unlocked_progress", "%/% unlocked"},
     {"label_stats", "Stats"},
     {"label_unpublished", "Unpublished"},
