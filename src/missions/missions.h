@@ -8,6 +8,7 @@
 #include "engine/value.h"
 #include "missions/mission_cards.h"  // MissionControl, MissionItem, TaskItem
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
+#include "missions/npc.h"            // Npc, NpcAction
 #include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {

@@ -25,4 +25,13 @@ void ZoneEndReached() { Log("ZoneEndReached()"); }
 void ShowStoryMap(LevelObject&) {}
 void NpcSpawnWeaponShop(const eng::Value&, double) {}
 
+NpcAction NpcCreateAction(const std::string& kind, const std::string& target, const eng::Value& value) {
+    return {kind, target, value};
+}
+void NpcAddAction(Npc& npc, const std::string& kind, const std::string& target, const eng::Value& value) {
+    npc.actions.push_back(NpcCreateAction(kind, target, value));
+}
+eng::Handle SpawnNpc(int, const std::string&) { return {}; }
+bool NpcEngage(Character&, Npc&) { return false; }
+
 }  // namespace game
