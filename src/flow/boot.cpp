@@ -152,6 +152,8 @@ void BootGame(eng::World& world) {
     world.addScene({"RoomMain", 1280, 720, nullptr});
     // The game scene places the stack of mission cards.
     world.addScene({"RoomGame", 5120, 4096, [](eng::World&) { MissionControlPlace(); }});
+    // The side-view test scene, opened only by tests and `--open-screen sideview`.
+    SideViewSceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 
