@@ -47,10 +47,15 @@ void WorldSpeedRestore() {
 void WorldSlowDown() {
     if (!MiscExists()) return;
     Misc& m = misc();
-    if (m.spd <= m.spdMin + 2 * m.spdChange) return;
+    if (m.spd <= m.spdMin + 2 * m.spdChange + 1e-9) return;
     m.spd -= 0.1;
     const int points = int(std::ceil(10 / m.spd));
     eng::W().each<WeaponTrail>([points](WeaponTrail& t) { t.maxPoints = points; });
+}
+
+void SpellTimersCount(Player& p, bool cooldownSet, bool graceSet) {
+    if (p.powerCooldown > 0 && !cooldownSet) --p.powerCooldown;
+    if (p.powerGrace > 0 && !graceSet) --p.powerGrace;
 }
 
 bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
@@ -225,14 +230,8 @@ bool PlayerControls(Player& p) {
     // objects hear the input.
     if (p.somePress || sideSwipe) PlayerInput(p, input);
 
-    // The spell styles read this frame's codes and run before their timers
-    // count, so a grace of 10 leaves 10 frames to cast in.
-    p.spellConsumeInput = false;
-    if (p.state != CharState::Wait && p.controlDelay == 0) PlayerSpellControls(p);
-
-    // 11.
-    if (p.powerCooldown > 0) --p.powerCooldown;
-    if (p.powerGrace > 0) --p.powerGrace;
+    // 11. (The spell timers count where the spells run, below.)
+    bool timersCounted = false;
     const bool vehicleTook = HookableConsumesInput(p, input);
     if (p.leftRelease || p.rightRelease || p.shootRelease) p.keyToCheck = -1;
 
@@ -274,6 +273,13 @@ bool PlayerControls(Player& p) {
         // 12.4 State, spells and facing
         if ((p.state == CharState::Idle || p.state == CharState::Player) && p.somePress)
             p.state = CharState::WalkToTarget;
+        p.spellConsumeInput = false;
+        const double cooldown = p.powerCooldown, grace = p.powerGrace;
+        PlayerSpellControls(p);
+        // A timer the spells set this frame counts from the next, so a grace
+        // of 10 leaves 10 frames to cast in and a cooldown of 90 blocks 90.
+        SpellTimersCount(p, p.powerCooldown != cooldown, p.powerGrace != grace);
+        timersCounted = true;
         if (p.spellConsumeInput) p.canChangeDir = false;
         bool turned = false;
         if (p.canChangeDir) {
@@ -411,6 +417,7 @@ bool PlayerControls(Player& p) {
             p.kb = false;
         }
     }
+    if (!timersCounted) SpellTimersCount(p, false, false);
     // 13.
     if (p.inputAct != 0 && p.hang == 0 && p.freeze == 0 && !vehicleTook && p.state != CharState::Wait)
         p.lastInputAct = p.inputAct;

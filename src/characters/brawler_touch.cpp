@@ -124,6 +124,13 @@ void ControlsSwipeCheck(Player& p) {
     p.mRelease = t.release;
     p.mCheck = t.held;
     const double half = PortHalf();
+    // A touch that a HUD button took is the button's, not a press.
+    if (t.press && GuiHoldsPointer()) {
+        p.mPress = false;
+        NewTouch(p, t);
+        p.swipeFired = true;
+        return;
+    }
     if (t.press) {
         NewTouch(p, t);
         bool corner = false;
@@ -255,7 +262,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
     // Charging
     if (MiscExists()) {
         Misc& m = misc();
-        if (m.spd > m.spdMin + 2 * m.spdChange) {
+        if (m.spd > m.spdMin + 2 * m.spdChange + 1e-9) {
             m.spd -= 0.1;
             const int points = int(std::ceil(10 / m.spd));
             eng::W().each<WeaponTrail>([points](WeaponTrail& t) { t.maxPoints = points; });
