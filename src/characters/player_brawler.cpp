@@ -21,10 +21,6 @@ namespace {
 
 Weapon* WeaponOf(const Character& c) { return eng::W().get<Weapon>(c.weapon); }
 
-void Accelerate(Character& c, double by, double top) {
-    if (c.hSpeed <= top - by) c.hSpeed += by;
-}
-
 void Brake(Character& c, double by) {
     if (c.hSpeed > by) c.hSpeed -= by;
     else if (c.hSpeed < -by) c.hSpeed += by;
@@ -86,18 +82,22 @@ void Player::onBeginStep() {
         return;
     }
     if (RigOnGround(*this)) depth = 0;
+    // Speeds go through thSpeed: the frame's CharStep eases hSpeed toward it
+    // by accel, which is the machine's own acceleration and braking.
     auto* tgt = w.get<Target>(target);
     switch (state) {
         case CharState::Idle:
-            hSpeed = 0;
+            hSpeed = thSpeed = 0;
             if (target) bdir = dirToTarget;
             break;
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
-            Brake(*this, 2 * accel);
+            thSpeed = 0;
+            Brake(*this, accel);  // twice the step's own braking
             break;
         case CharState::Decide:
-            Brake(*this, 2 * accel);
+            thSpeed = 0;
+            Brake(*this, accel);
             if (target && RigOnGround(*this)) {
                 if (mDelay > 0) --mDelay;
                 if (mDelay == 0) {
@@ -106,23 +106,21 @@ void Player::onBeginStep() {
                 }
             }
             break;
-        case CharState::WalkToTarget: {
+        case CharState::WalkToTarget:
             if (RigOnGround(*this)) {
                 bdir = dirToTarget;
-                const double top = hSpeedMax + hSpeedBonus;
-                const double v = hSpeed * bdir;  // speed toward the target
-                if (v <= top - accel) hSpeed += (accel + extra) * bdir;
-                else if (v >= top + accel) hSpeed -= accel * bdir;
+                thSpeed = (hSpeedMax + hSpeedBonus) * bdir;
+                hSpeed += extra * bdir;
             }
             if (tgt) {
                 if (distToTarget < range) tgt->engaged = true;
-                if (distToTarget < tgt->range) {
-                    // Exits, shop stands and speakers come with the level strip and the story.
-                    if (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc") state = CharState::Wait;
+                // Exits come with the level strip; shop stands and speakers hold the player.
+                if (distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
+                    state = CharState::Wait;
+                    thSpeed = 0;
                 }
             }
             break;
-        }
         case CharState::Approach:
             if (RigOnGround(*this)) {
                 if (wpn && (wpn->lock > 0 || blocking)) {
@@ -130,8 +128,7 @@ void Player::onBeginStep() {
                 } else {
                     dir = toFight >= 0 ? 1 : -1;
                     if (std::abs(toFight) > hSpeedMax && turnedAtTarget) {
-                        const double top = 0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0);
-                        if (hSpeed * bdir <= top - accel) hSpeed += 0.7 * accel * bdir;
+                        thSpeed = (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir;
                         if (wpn && wpn->state == "charge") state = CharState::Fight;
                     } else {
                         state = CharState::Fight;
@@ -143,9 +140,10 @@ void Player::onBeginStep() {
             if (tgt) tgt->engaged = true;
             if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && turnedAtTarget) {
                 bdir = dirToTarget;
-                if (hSpeed * bdir < hSpeedMax) hSpeed += 1.3 * accel * bdir;
+                thSpeed = hSpeedMax * bdir;
+                hSpeed += 0.3 * accel * bdir;
             } else {
-                Brake(*this, accel);
+                thSpeed = 0;
                 if (hSpeed == 0 && std::abs(toFight) > 356 && !(wpn && wpn->state == "charge"))
                     state = CharState::Approach;
             }

@@ -2,6 +2,7 @@
 // ground line, and what the state dump shows of it.
 #include <gtest/gtest.h>
 
+#include "arena/arena.h"
 #include "brawler/brawler_support.h"
 
 namespace {
@@ -91,6 +92,25 @@ TEST(SideViewScene, TheDumpShowsTheRunningMove) {
     EXPECT_EQ(sv.get("characters").arr()[0].get("kind").str(), "PlayerBrawler");
     EXPECT_EQ(sv.get("characters").arr()[1].get("kind").str(), "TrainingDummy");
     EXPECT_DOUBLE_EQ(sv.get("worldSpeed").num(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SideViewScene, TheProbeOpensItAsSoonAsTheArenaStarts) {
+    EXPECT_TRUE(game::ProbeScreenKnown("sideview"));
+    test::Harness h;
+    game::ProbeOpenScreen(h.world(), "sideview");
+    int arenaAt = -1;
+    const int n = h.stepUntil([&] {
+        if (arenaAt < 0 && h.world().sceneName() == "RoomGame") arenaAt = int(h.frames());
+        return h.world().sceneName() == "RoomSideView";
+    }, 400);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(int(h.frames()), arenaAt + 1) << "the switch happens at the end of the arena's first frame";
+    EXPECT_NE(Hero(h), nullptr);
+    EXPECT_EQ(h.world().count<game::LevelControl>(), 0);
 }
 
 }  // namespace
