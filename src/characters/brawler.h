@@ -61,6 +61,10 @@ void PlayerHasSkill();
 void PlayerStartFighting();
 void ComboCreate();
 
+// Dressing from an outfit record (cosmetic slot name to item id; co-op).
+void PlayerDressUp(Player& p, const Value& outfit);
+void PlayerReloadCosmetics(Player& p);
+
 // Dodging of characters with a dodge type.
 bool CharShouldDodge(Character& c);
 void CharDodgeStep(Character& c);

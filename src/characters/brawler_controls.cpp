@@ -432,6 +432,34 @@ bool PlayerControls(Player& p) {
     return true;
 }
 
+// ---- Dressing ----
+
+namespace {
+
+void DressFromOutfit(Player& p) {
+    if (!ConfigExists()) return;
+    for (const std::string& slot : config().invCosmetics) {
+        InventoryUnequipSlot(p, slot);
+        const Value& given = p.outfit.isRecord() ? p.outfit.get(slot) : Value();
+        const std::string id = given.isString() ? given.str() : "itemNone";
+        const Value item = ItemById(id);
+        if (item.isRecord()) ItemEquip(p, item);
+    }
+    // A new portrait replaces the old one of the same name.
+    p.profileReady = true;
+    p.profileIcon = ProfileSprite(p);
+}
+
+}  // namespace
+
+void PlayerDressUp(Player& p, const Value& outfit) {
+    Log("PLAYER DRESS UP!", true, &p);
+    p.outfit = outfit.clone();
+    DressFromOutfit(p);
+}
+
+void PlayerReloadCosmetics(Player& p) { DressFromOutfit(p); }
+
 // ---- Dodging ----
 
 bool CharShouldDodge(Character& c) {

@@ -301,3 +301,48 @@ TEST(BrawlerQuestions, SequencesDirectionsAndComboChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BrawlerQuestions, TheHeldSideKeyIsReadInTheMainScheme) {
+    test::Harness h;
+    brawler_test::OpenScene(h);
+    struct Case {
+        int scheme;
+        int key;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {game::ControlScheme::Arrows, eng::KeyLeft, true, false}, {game::ControlScheme::Arrows, 'A', false, false},
+        {game::ControlScheme::Wasd, 'D', false, true},            {game::ControlScheme::Ijkl, 'J', true, false},
+        {game::ControlScheme::Numpad, eng::KeyNum6, false, true}, {game::ControlScheme::Any, 'L', false, true},
+        {game::ControlScheme::Gamepad, eng::KeyLeft, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scheme * 1000 + c.key);
+        KeyDown(c.key);
+        h.step();
+        // Set after the frame: the hero's own scheme switch follows the keys.
+        game::game().mainScheme = c.scheme;
+        EXPECT_EQ(game::InputCheck(game::InputKey::Left), c.left);
+        EXPECT_EQ(game::InputCheck(game::InputKey::Right), c.right);
+        EXPECT_FALSE(game::InputCheck(game::InputKey::Up)) << "only the sides are asked";
+        KeyUp(c.key);
+        h.step();
+    }
+}
+
+TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
+    test::Harness h;
+    game::PlayerBrawler* p = brawler_test::OpenScene(h);
+    auto* bike = h.world().create<game::Character>(p->x, p->y);
+    p->hookedTo = bike->id();
+    EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::Left)) << "not hijacked";
+    bike->hijacked = bike->playerControlled = true;
+    EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::None));
+    EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
+    EXPECT_EQ(bike->input, game::MoveInput::Right);
+    EXPECT_EQ(bike->controller, p->id());
+}
+
+}  // namespace
