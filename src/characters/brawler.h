@@ -61,6 +61,10 @@ void PlayerHasSkill();
 void PlayerStartFighting();
 void ComboCreate();
 
+// Puts the player on level `level` of the run controller's side-view strip:
+// its ground line ("floor") and level direction ("dir").
+void PlayerSetLevel(Player& p, int level);
+
 // Dressing from an outfit record (cosmetic slot name to item id; co-op).
 void PlayerDressUp(Player& p, const Value& outfit);
 void PlayerReloadCosmetics(Player& p);

@@ -432,6 +432,17 @@ bool PlayerControls(Player& p) {
     return true;
 }
 
+void PlayerSetLevel(Player& p, int level) {
+    Log("PlayerSetLevel: " + std::to_string(level));
+    LevelControl* lc = levelControl();
+    if (!lc || !lc->levels.isArray() || level < 0 || size_t(level) >= lc->levels.size()) return;
+    const Value& rec = lc->levels.at(size_t(level));
+    if (!rec.isRecord()) return;
+    p.level = level;
+    p.ground = rec.get("floor").num();
+    p.ldir = rec.get("dir").num();
+}
+
 // ---- Dressing ----
 
 namespace {

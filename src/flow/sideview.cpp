@@ -101,6 +101,8 @@ void SideViewScenePlace(eng::World& w) {
     auto* hero = w.create<PlayerBrawler>(kSideViewHeroX, kSideViewLineY - 60);
     hero->lineY = hero->basey = kSideViewLineY - hero->bodyHeight;
     hero->ground = kSideViewLineY;
+    // The held-side style, as the Steam flavour has it: scripts can cast with it.
+    hero->spellControl = "holdSides";
     auto* dummy = w.create<TrainingDummy>(kSideViewHeroX + 320, kSideViewLineY - 60);
     dummy->bdir = -1;
     if (CameraExists()) camera().track = hero->tracker;

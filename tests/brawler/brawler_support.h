@@ -39,8 +39,8 @@ struct Fixture : ::testing::Test {
     test::Harness h;
     game::PlayerBrawler* p = nullptr;
     void SetUp() override {
-        // Key presses give their own action codes off touch devices.
         p = OpenReady(h);
+        p->spellControl = "none";  // each spell test picks its style
     }
     void Press(int key) {
         eng::input_feed::KeyDown(key);

@@ -2,6 +2,7 @@
 // characters with a dodge type.
 #include <gtest/gtest.h>
 
+#include "arena/arena.h"
 #include "brawler/brawler_support.h"
 #include "economy/economy.h"
 
@@ -89,6 +90,28 @@ TEST(Dodging, EachMoveEndsInTheDecideState) {
     game::CharDodgeStep(c);
     EXPECT_EQ(c.state, game::CharState::Decide);
     EXPECT_DOUBLE_EQ(c.hSpeed, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Levels, APlayerTakesItsLevelsFloorAndDirection) {
+    test::Harness h;
+    ASSERT_GE(h.stepUntil([&] { return game::levelControl() != nullptr; }, 400), 0);
+    game::LevelControl* lc = game::levelControl();
+    eng::Value strip = eng::Value::array();
+    strip.push(eng::Value::record({{"floor", 640}, {"dir", 1}}));
+    strip.push(eng::Value::record({{"floor", 900}, {"dir", -1}}));
+    lc->levels = strip;
+    game::Player* p = h.world().create<game::Player>(0, 0);
+    game::PlayerSetLevel(*p, 1);
+    EXPECT_EQ(p->level, 1);
+    EXPECT_DOUBLE_EQ(p->ground, 900);
+    EXPECT_DOUBLE_EQ(p->ldir, -1);
+    EXPECT_TRUE(h.logHas("PlayerSetLevel: 1"));
+    game::PlayerSetLevel(*p, 5);  // no such level: nothing changes
+    EXPECT_EQ(p->level, 1);
 }
 
 }  // namespace

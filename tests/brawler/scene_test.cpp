@@ -85,7 +85,7 @@ TEST(SideViewScene, TheDumpShowsTheRunningMove) {
     EXPECT_EQ(move.get("inputAct").num(), 16);
     EXPECT_EQ(move.get("lastInputAct").num(), 16);
     EXPECT_EQ(move.get("jumpCount").num(), 1);
-    EXPECT_EQ(move.get("spell").get("style").str(), "none");
+    EXPECT_EQ(move.get("spell").get("style").str(), "holdSides");
     const eng::Value& sv = d.get("sideView");
     ASSERT_TRUE(sv.isRecord());
     ASSERT_EQ(sv.get("characters").size(), 2u);
