@@ -273,6 +273,19 @@ TEST_F(Keys, TheDownForwardSkillWithoutAmmoSaysSoAndStaysReady) {
     EXPECT_TRUE(said);
 }
 
+TEST_F(Keys, AtASpeakerPressesStartNoMoveAndThePauseCornerIsOff) {
+    p->state = game::CharState::Wait;
+    Press(eng::KeyUp);
+    EXPECT_EQ(p->jumpCount, 0);
+    EXPECT_EQ(p->lastInputAct, 0) << "no code is recorded at a speaker";
+    EXPECT_FALSE(game::camera().showPause);
+    Release(eng::KeyUp);
+    p->state = game::CharState::Idle;
+    Press(eng::KeyUp);
+    EXPECT_EQ(p->jumpCount, 1);
+    EXPECT_EQ(p->state, game::CharState::WalkToTarget) << "an idle player takes state 1 on a press";
+}
+
 TEST_F(Keys, NothingMovesWhileTheGameIsPaused) {
     game::GamePause();
     h.step();
