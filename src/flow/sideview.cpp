@@ -34,6 +34,12 @@ class SideViewStage : public eng::Entity {
 public:
     void onCreate() override { depth = 900; }
     void onEndStep() override { CharsEndStep(); }
+    // A slow motion under way must not follow the player out of the scene.
+    void onSceneEnd() override {
+        if (!MiscExists()) return;
+        misc().spd = 1;
+        misc().spdStay = 0;
+    }
     void onDraw() override {
         const double w = kSideViewWidth, line = kSideViewLineY;
         namespace d = eng::draw;

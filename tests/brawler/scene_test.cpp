@@ -114,3 +114,21 @@ TEST(SideViewScene, TheProbeOpensItAsSoonAsTheArenaStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SideViewScene, LeavingItMidSlowMotionGivesTheArenaItsNormalSpeed) {
+    test::Harness h;
+    game::PlayerBrawler* p = brawler_test::OpenReady(h);
+    p->rangedSlowmo = true;
+    KeyDown(eng::KeyRight);
+    h.step(20);
+    ASSERT_LT(game::misc().spd, 1);
+    KeyUp(eng::KeyRight);
+    h.world().gotoSceneNow("RoomGame");
+    h.step();
+    EXPECT_DOUBLE_EQ(game::misc().spd, 1);
+    EXPECT_EQ(h.world().count<game::PlayerBrawler>(), 0);
+}
+
+}  // namespace
