@@ -142,28 +142,27 @@ void PlayerDash(Player& p) {
 }
 
 bool PlayerControls(Player& p) {
-    // 1. Timers and view marks
+    // Timers and view marks
     if (p.skillCoolDown > 0) --p.skillCoolDown;
     p.frozen = GameExists() && GamePaused();
     if (CameraExists()) {
         const Camera& cam = camera();
         p.inView = p.x > cam.vLeft - 128 && p.x < cam.vRight + 128 && p.y < cam.vBottom + 256;
     }
-    // 2. Dead or not running
+    // Dead or not running: stand, and let a slow motion wear off.
     if (p.dead || !GameState("gameRunning")) {
         p.thSpeed = 0;
         if (MiscExists()) misc().spd = std::min(1.0, misc().spd + misc().spdChange);
         return false;
     }
-    // 3. (Effects tick in the end-of-frame pass; a second update here would run them twice.)
+    // (Effects tick in the end-of-frame pass; a second update here would run them twice.)
     if (!p.controlled || p.dummy) return false;
     if (p.noControl > 0) {
         --p.noControl;
         return false;
     }
-    // 4.
     PlayerInputCheck(p);
-    // 5. Flip gestures
+    // Flip gestures: Up held 9 to 59 frames, then a side
     const int upHold = p.hold[HoldIndex::Up];
     const bool upWindow = p.upCheck && upHold >= 9 && upHold <= 59;
     const bool awayPress = p.bdir > 0 ? p.leftPress : p.rightPress;
@@ -174,12 +173,12 @@ bool PlayerControls(Player& p) {
     p.canChangeDir = true;
     p.mPress = p.mCheck = p.mRelease = false;
     p.leftSwipe = p.rightSwipe = false;
-    // 6. Touch gestures
+    // Touch gestures
     const bool touchDevice = ConfigExists() && (config().mobile || config().fakeMobile);
     if (touchDevice || (ConfigExists() && config().mouseSwipe)) ControlsSwipeCheck(p);
     if (p.upAndBack) p.canChangeDir = false;
 
-    // 7. Move input and action code
+    // Move input and action code
     int input = MoveInput::None;
     if (p.downPress) input = MoveInput::Down;
     else if (p.upPress) input = MoveInput::Up;
@@ -213,7 +212,7 @@ bool PlayerControls(Player& p) {
     }
     p.inputAct = act;
 
-    // 8. Any press; the first one of the run ends the opening hold.
+    // Any press; the first one of the run ends the opening hold.
     const bool sidePress = p.leftPress || p.rightPress;
     const bool sideSwipe = p.leftSwipe || p.rightSwipe;
     p.somePress = p.upPress || p.downPress || sidePress || p.mPress;
@@ -226,22 +225,22 @@ bool PlayerControls(Player& p) {
             ZubrixCall("start");
         }
     }
-    // 9-10. Tutorial hints and speakers come with their own subsystems; level
+    // Tutorial hints and speakers come with their own subsystems; level
     // objects hear the input.
     if (p.somePress || sideSwipe) PlayerInput(p, input);
 
-    // 11. (The spell timers count where the spells run, below.)
+    // (The spell timers count where the spells run, below.)
     bool timersCounted = false;
     const bool vehicleTook = HookableConsumesInput(p, input);
     if (p.leftRelease || p.rightRelease || p.shootRelease) p.keyToCheck = -1;
 
     Weapon* wpn = WeaponOf(p);
-    // 12. The move block
+    // The moves
     if (p.state == CharState::Wait) {
         if (CameraExists()) camera().showPause = false;
     } else if (p.controlDelay == 0 && !vehicleTook) {
         if (CameraExists()) camera().showPause = IsMobile() || IsMobileWeb();
-        // 12.2
+        // A press ends any hold and slow motion.
         if (p.somePress) {
             if (!p.mPress) {
                 int key = p.leftPress    ? InputKey::Left
@@ -258,7 +257,7 @@ bool PlayerControls(Player& p) {
             p.touchTime = 0;
             p.keyToCheck = -1;
         }
-        // 12.3 The side key being held
+        // The side key being held
         if (p.leftPress) p.keyToCheck = 1;
         if (p.rightPress) p.keyToCheck = 2;
         if (p.shootPress) p.keyToCheck = 5;
@@ -270,7 +269,7 @@ bool PlayerControls(Player& p) {
                               (p.keyToCheck == 5 && p.hold[HoldIndex::Shoot] >= 0);
             if (held) ++p.touchTime;
         }
-        // 12.4 State, spells and facing
+        // State, spells and facing
         if ((p.state == CharState::Idle || p.state == CharState::Player) && p.somePress)
             p.state = CharState::WalkToTarget;
         p.spellConsumeInput = false;
@@ -288,7 +287,7 @@ bool PlayerControls(Player& p) {
             if (p.rightPress) p.bdir = 1;
             turned = p.bdir != before;
         }
-        // 12.5 Long hold: slow motion, then aimed shots
+        // Long hold: slow motion, then aimed shots
         if (p.touchTime > p.shotTouchDelay && !p.longTouchUsed) {
             if (p.rangedSlowmo) WorldSlowDown();
             if (p.touchTime > 25) {
@@ -311,9 +310,9 @@ bool PlayerControls(Player& p) {
             if (m.spdStay > 0) --m.spdStay;
             else m.spd = std::min(1.0, m.spd + m.spdChange);
         }
-        // 12.6
+        // The basic strike alternates combo moves 0 and 1.
         const int basic = (wpn && wpn->lastStrike == 0) ? 1 : 0;
-        // 12.7 Flips or the side move
+        // Flips or the side move
         if (p.upAndFront) {
             WorldSpeedRestore();
             p.pin = 0;
@@ -361,13 +360,13 @@ bool PlayerControls(Player& p) {
                 }
             }
         }
-        // 12.8 Running
+        // Running
         if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spellConsumeInput) {
             const bool sideHeld = p.leftCheck || p.rightCheck;
             p.thSpeed = (!p.fullControl || sideHeld) ? p.hSpeedMax * p.bdir : 0;
             p.dir = p.bdir;
         }
-        // 12.9 Jump
+        // Jump
         if (p.upPress) {
             p.dir = p.bdir;
             if ((p.roll > 0 && OnGround(p)) || p.jumpCount == 0) {
@@ -395,7 +394,7 @@ bool PlayerControls(Player& p) {
                 WeaponDoStrike(p, 1, "strikeUppercut");
             }
         }
-        // 12.10 Down: slams in the air, a roll on the ground
+        // Down: slams in the air, a roll on the ground
         if (p.downPress) {
             p.touchTime = 0;
             p.longTouchUsed = true;
@@ -418,10 +417,10 @@ bool PlayerControls(Player& p) {
         }
     }
     if (!timersCounted) SpellTimersCount(p, false, false);
-    // 13.
+    // The code stays as the last one unless hanging, frozen, riding or at a speaker.
     if (p.inputAct != 0 && p.hang == 0 && p.freeze == 0 && !vehicleTook && p.state != CharState::Wait)
         p.lastInputAct = p.inputAct;
-    // 14. The pointer comes back when the mouse moves.
+    // The pointer comes back when the mouse moves.
     const double mx = eng::input::MouseOverlayX(), my = eng::input::MouseOverlayY();
     if (p.xMousePrev != 0 && mx != p.xMousePrev && std::hypot(mx - p.xMousePrev, my - p.yMousePrev) > 25) {
         MouseCursorUpdate(true);
