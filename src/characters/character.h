@@ -440,6 +440,13 @@ public:
     int swipeSense = 0;
     bool leftSwipe = false, rightSwipe = false, swipeFired = false;
     int touchTime = 0, lastTouchTime = 0, keyToCheck = -1;
+    // Brawler controls (characters/brawler.h): this frame's gestures and codes
+    bool mRelease = false;
+    bool upAndBack = false, upAndFront = false, backAndBack = false, canChangeDir = true;
+    bool somePress = false, someSwipe = false;
+    int inputAct = 0, lastInputAct = 0;
+    double lastDashTime = 0;
+    Handle powerTrail{};  // the trail of a charging spell
 
     void onCreate() override;
     void onTimer(int n) override;
@@ -459,7 +466,7 @@ public:
     int inputDelay = 0;
     bool rollRequest = false, joystickDown = false, isPlaying = false;
     double mDirTarget = 0;
-    double lastStrike = -1, lastDashTime = 0;
+    double lastStrike = -1;
     double combo = 0, comboTimer = 0, comboSpan = 130;
     std::string comboStr = "0";
     double comboStrWidth = 0;

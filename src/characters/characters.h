@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/char_pass.h"      // contact boxes
+#include "characters/brawler.h"        // the side-view brawler controls
 #include "characters/character.h"      // GameObject -> Character -> Player -> PlayerFighter
 #include "characters/controls.h"       // arena controls
 #include "characters/effects.h"        // the ice visual

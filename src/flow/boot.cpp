@@ -157,6 +157,8 @@ void BootGame(eng::World& world) {
                         MissionControlPlace();
                         TutorialPlace();
                     }});
+    // The side-view test scene, opened only by tests and `--open-screen sideview`.
+    SideViewSceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 

@@ -133,10 +133,77 @@ void DumpFighting(eng::World& w, const Character& c, Value& v) {
     v["melee"] = m;
 }
 
+// What a fighter is doing: the running move of its weapon, the brawler's
+// codes and gesture state, and its spell timers.
+Value DumpMove(eng::World& w, const Character& c) {
+    Value v = Value::record();
+    if (const Weapon* wpn = w.get<Weapon>(c.weapon)) {
+        v["weaponState"] = wpn->state;
+        v["strikeType"] = wpn->strikeType;
+        v["comboMove"] = wpn->lastStrike;
+        v["comboIndex"] = wpn->comboIndex;
+        v["rangedShots"] = wpn->rangedShots;
+    } else {
+        v["weaponState"] = Value::null();
+    }
+    v["roll"] = c.roll;
+    v["rolling"] = c.rolling;
+    v["jumpCount"] = c.jumpCount;
+    v["onGround"] = c.onGround;
+    v["god"] = c.god;
+    if (c.is<Player>()) {
+        const Player& p = static_cast<const Player&>(c);
+        v["input"] = p.input;
+        v["inputAct"] = p.inputAct;
+        v["lastInputAct"] = p.lastInputAct;
+        v["touchTime"] = p.touchTime;
+        v["longTouchUsed"] = p.longTouchUsed;
+        v["keyToCheck"] = p.keyToCheck;
+        v["controlDelay"] = p.controlDelay;
+        v["skillCoolDown"] = p.skillCoolDown;
+        v["skillDownFwd"] = p.skillDownFwd;
+        v["lastDashTime"] = p.lastDashTime;
+        Value spell = Value::record();
+        spell["style"] = p.spellControl;
+        spell["charge"] = p.powerCharge;
+        spell["cooldown"] = p.powerCooldown;
+        spell["grace"] = p.powerGrace;
+        spell["holdKey"] = p.spellHoldKey;
+        v["spell"] = spell;
+    }
+    return v;
+}
+
+// The side-view scene: the world speed and every character in it.
+void DumpSideView(eng::World& w, Value& out) {
+    if (w.sceneName() != "RoomSideView") return;
+    Value v = Value::record();
+    v["lineY"] = kSideViewLineY;
+    v["worldSpeed"] = MiscExists() ? misc().spd : 1.0;
+    Value list = Value::array();
+    w.each<Character>([&](Character& c) {
+        Value ch = Value::record();
+        ch["kind"] = c.kindName();
+        ch["ID"] = c.ID;
+        ch["x"] = c.x;
+        ch["y"] = c.y;
+        ch["basex"] = c.basex;
+        ch["altitude"] = c.altitude;
+        ch["hSpeed"] = c.hSpeed;
+        ch["bdir"] = c.bdir;
+        ch["hp"] = c.hp;
+        ch["state"] = c.state;
+        ch["move"] = DumpMove(w, c);
+        list.push(ch);
+    });
+    v["characters"] = list;
+    out["sideView"] = v;
+}
+
 // The players and the touch joystick.
 void DumpPlayers(eng::World& w, Value& out) {
     Value list = Value::array();
-    w.each<PlayerFighter>([&](PlayerFighter& p) {
+    w.each<Player>([&](Player& p) {
         Value v = Value::record();
         v["x"] = p.x;
         v["y"] = p.y;
@@ -149,7 +216,8 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["mSpeed"] = p.mSpeed;
         v["movementDir"] = p.movementDir;
         v["bdir"] = p.bdir;
-        v["isPlaying"] = p.isPlaying;
+        auto* pf = p.is<PlayerFighter>() ? static_cast<PlayerFighter*>(&p) : nullptr;
+        if (pf) v["isPlaying"] = pf->isPlaying;
         v["levelUp"] = p.levelUp;
         v["xp"] = p.xpCount;
         v["xpLevel"] = p.xpLevel;
@@ -157,11 +225,13 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["pickupRange"] = p.pickupRange;
         v["dead"] = p.dead;
         v["weaponId"] = p.weaponId;
-        v["pistolShots"] = p.pistolShots;
-        v["sAttackFreq"] = p.sAttackFreq;
-        v["sAttackRange"] = p.sAttackRange;
+        if (pf) {
+            v["pistolShots"] = pf->pistolShots;
+            v["sAttackFreq"] = pf->sAttackFreq;
+            v["sAttackRange"] = pf->sAttackRange;
+            v["sWeaponTime"] = pf->sWeaponTime;
+        }
         v["mSpeedMax"] = p.mSpeedMax;
-        v["sWeaponTime"] = p.sWeaponTime;
         v["hasHat"] = p.hasHat;
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
@@ -171,6 +241,7 @@ void DumpPlayers(eng::World& w, Value& out) {
         if (ConfigExists())
             for (const auto& slot : config().invSlots) slots[slot] = ItemIdInSlotOfChar(p, slot);
         v["slots"] = slots;
+        v["move"] = DumpMove(w, p);
         list.push(v);
     });
     out["players"] = list;
@@ -867,6 +938,7 @@ Value DumpState(eng::World& world) {
     DumpCombat(world, out);
     DumpPlayers(world, out);
     DumpFollowers(world, out);
+    DumpSideView(world, out);
     DumpDrops(out);
     // Advertising: loaded kinds, the requests waiting for their result, the
     // last result; and what reached the web portal.

@@ -52,16 +52,34 @@ public:
     void onDraw() override {}
 };
 
+// The side-view scene replaces the arena as soon as the arena starts.
+class SideViewProbe : public eng::Entity {
+    SURVIVOR_KIND(SideViewProbe, eng::Entity)
+public:
+    void onStep() override {
+        if (eng::W().sceneName() != "RoomGame") return;
+        eng::W().destroy(this);
+        eng::W().gotoScene("RoomSideView");
+    }
+    void onDraw() override {}
+};
+
 }  // namespace
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
+    if (name == "sideview") {
+        auto* p = world.create<SideViewProbe>(0, 0);
+        p->persistent = true;
+        p->visible = false;
+        return;
+    }
     auto* p = world.create<ScreenProbe>(0, 0);
     p->persistent = true;
     p->visible = false;

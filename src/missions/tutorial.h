@@ -9,16 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "characters/characters.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
 
 namespace game {
 
-// The moves of the side-view controls, which also number the hint slots.
-namespace ActionCode {
-inline constexpr int StrikeLeft = 14, StrikeRight = 15, Jump = 16, Roll = 17, DashLeft = 18, DashRight = 19,
-                     ShootLeft = 20, ShootRight = 21;
-}
+// The moves of the side-view controls (ActionCode, characters.h) also number
+// the hint slots.
 
 // The camera's view: left, top, width and height in world coordinates.
 struct ViewRect {
