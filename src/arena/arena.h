@@ -5,6 +5,8 @@
 
 #include "arena/enemy.h"          // Enemy, the enemy table, set-up and death
 #include "arena/level_control.h"  // LevelControl, WaveInfo
+#include "arena/level_objects.h"  // doors, signs, exits, pickups and props of the strip
+#include "arena/level_strip.h"    // the side-view level strip and its spawn choice
 #include "arena/mover.h"          // Mover: the path-finding proxy
 #include "arena/pay_zones.h"      // PayZone, Turret
 #include "arena/plane_crash.h"    // PlaneCrash, Flame: the opening

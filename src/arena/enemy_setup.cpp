@@ -67,6 +67,7 @@ void NinjaDropIn(Enemy& e) {
 
 // A contact box of its own, shaped by its sprite, that finds the hero.
 void HedgehogSpikes(Enemy& e) { HitboxSetup(e, Player::StaticKind(), S("sprite_hedgehog"), 0.7); }
+void EggLeap(Enemy& e) { EnemyAddAttack(e, AttackLeap(600, 400)); }
 
 using namespace ByScale;
 
@@ -442,7 +443,8 @@ constexpr EnemySetupRow kRows[] = {
      .kbDuringAttack = true,
      .dust = false,
      .body = "sprite_enemy_egg",
-     .leg = "sprite_chicken_leg"},
+     .leg = "sprite_chicken_leg",
+     .extra = EggLeap},
     {.id = "enemyHedgehog",
      .speed = {4},
      .range = 9999,

@@ -89,7 +89,11 @@ void LevelControl::onTimer(int n) {
             timer[1] = 60;
             break;
         case 2:
-            if (active) SurvivorSpawn(*this);
+            // The strip has its own check; the arena leaves no level map current.
+            if (active) {
+                if (LevelStripActive(*this)) LevelControlSpawn(*this);
+                else SurvivorSpawn(*this);
+            }
             timer[2] = spawnCheckSteps;
             break;
         default:
@@ -98,6 +102,8 @@ void LevelControl::onTimer(int n) {
 }
 
 void LevelControl::onBeginStep() {
+    // A wave end's hold on the strip runs out by one a frame.
+    if (spawnHoldTimer > 0) --spawnHoldTimer;
     if (endGameIn > 0 && --endGameIn == 0) GameEnd("gameOver");
 }
 

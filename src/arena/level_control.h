@@ -72,7 +72,8 @@ public:
     bool storyMode = false, endless = false;
     eng::Value lastEnemy = -1;
     int spawned = 0;
-    double enemyValue = 0, lastZid = 0, lastValue = 0;
+    double enemyValue = 0, lastValue = 0;
+    eng::Value lastZid = 0;  // the id of the last enemy the spawn check made
     int waves = 0;
     int spawnSide = 1;
     bool spawnHold = false;
@@ -81,6 +82,8 @@ public:
     bool unlimitedWaveSpawns = false;
     double maxSpawned = 3, stageEnemyCount = 2;
     double leftBound = 0, rightBound = 0;
+    double leftWeight = 0, rightWeight = 0;  // value of the enemies left and right of the player
+    bool tiled = false;
 
     void onCreate() override;
     void onTimer(int n) override;

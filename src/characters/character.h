@@ -59,6 +59,24 @@ struct NetInput {
 class Character;
 using CharCallback = std::function<void(Character&)>;
 
+// One attack of a side-view fighter's list (EnemyAddAttack). The leap fields
+// are read only by EnemyAttackLeap.
+struct Attack;
+using AttackScript = void (*)(Character&, Attack&);
+struct Attack {
+    explicit Attack(int type = 0) : type(type) {}
+    int type = 0;
+    AttackScript script = nullptr;
+    int state = 3;
+    int mDelay = 0;
+    int timeSince = 0;
+    int counter = 0;
+    Handle lastTarget{};
+    double windupDist = 0, attackDist = 0, windupSpdMod = 1.2, attackDistMin = 32, attackDelay = 10;
+    double leapSpdMod = 1.6, leapJumpSpd = -9;
+    bool leapStrike = false;
+};
+
 // Root of every game entity (characters, drops, props, projectiles).
 class GameObject : public eng::Entity {
     SURVIVOR_KIND(GameObject, eng::Entity)
@@ -154,6 +172,7 @@ public:
     double hp = 100;
     double god = 0;
     bool canGetHurt = true, hitable = true, ghost = false;
+    bool hookedDamage = false;  // carried, yet still struck by melee swings
     double freeze = 0;
     bool frozen = false;
     double lock = 0, lockOnHit = 20;
@@ -250,6 +269,9 @@ public:
     bool blocking = false;
     Value skills = Value::array();
     double activeSkill = 0, skillStep = 0;
+    // The running skill move's phase, the last move ended, and whether it may be cut short.
+    int skillState = 0, skillPrev = 0;
+    bool skillCanHalt = false;
     Handle throwable{};
 
     // Targets and fighting
@@ -260,13 +282,16 @@ public:
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
     bool targetOffScreen = false;
     int intent = 0;
-    Handle followObject{};
+    eng::KindId followObject = eng::kNoKind;  // the kind it follows when it has nothing to fight
     double followDist = 128;
     bool engaged = false;
     double range = 224, rangeMin = 0, minRange = 512, attackDist = 400, attackRange = 512;
     double attackDelay = 60, attackCooldown = 60, windupMoveSpd = 0.5;
     double fightx = 0;
-    std::string fightState = "idle";
+    std::string fightState = "idle", fightStatePrev = "idle";
+    double targetSpeed = 0, dirToChar = 1;
+    double strikeID = 0;
+    bool testAi = false;
     bool startTheFight = false, canBlock = false, canDodge = false;
     std::string dodgeType = "none", dodgeMove = "none";
     double dodgeMax = 10, dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
@@ -277,12 +302,12 @@ public:
     double stamina = 100, staminaInc = 0.1;
     double idleTime = 10;
     int statePrev = 0, startState = 0;
-    int mDelay = 0, delayTime = 0;
+    int mDelay = 0, delayTime = 0, delayEnd = 0;
     bool isScared = false, canGetScared = true, isFriend = false;
     std::string lastAttack = "none";
     int blockCounter = 0;
     double cooldown = 0;
-    Value attacks = Value::array();
+    std::vector<Attack> attacks;
     CharCallback stepScript;
 
     // Rewards
@@ -415,6 +440,13 @@ public:
     int swipeSense = 0;
     bool leftSwipe = false, rightSwipe = false, swipeFired = false;
     int touchTime = 0, lastTouchTime = 0, keyToCheck = -1;
+    // Brawler controls (characters/brawler.h): this frame's gestures and codes
+    bool mRelease = false;
+    bool upAndBack = false, upAndFront = false, backAndBack = false, canChangeDir = true;
+    bool somePress = false, someSwipe = false;
+    int inputAct = 0, lastInputAct = 0;
+    double lastDashTime = 0;
+    Handle powerTrail{};  // the trail of a charging spell
 
     void onCreate() override;
     void onTimer(int n) override;
@@ -434,7 +466,7 @@ public:
     int inputDelay = 0;
     bool rollRequest = false, joystickDown = false, isPlaying = false;
     double mDirTarget = 0;
-    double lastStrike = -1, lastDashTime = 0;
+    double lastStrike = -1;
     double combo = 0, comboTimer = 0, comboSpan = 130;
     std::string comboStr = "0";
     double comboStrWidth = 0;
@@ -466,7 +498,6 @@ class Enemy : public Character {
 public:
     Enemy();
 
-    double strikeID = 0;
     Handle mover{};
     bool canBeAimedAt = true;
     double hpMax = 100;
@@ -483,7 +514,6 @@ public:
     bool drawSelf = false, vSpeedControl = false, ignoreStep = false, canBeFlipped = true, earLock = false;
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
     double shadowOffY = 0, depthOnPeek = 0;
-    int delayEnd = 0;
     bool showHpBar = true, baked = true, debug = true;
     bool scaleDmg = true, scaleHp = true, scaleCoins = true;
     double hpPerLevel = 12, lvl = 0, xp = 1, coinDrop = 1;

@@ -10,11 +10,3 @@ void PlayerInputFromBuffer(Player& p) {
 }
 
 }  // namespace game
-
-namespace game {
-
-// Not built yet: the side-view fighters' routines.
-void CharEvent(Character&, int) {}
-bool EnemyFightingStep(Character&) { return false; }
-
-}  // namespace game

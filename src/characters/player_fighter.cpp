@@ -116,10 +116,6 @@ void Player::onTimer(int n) {
     if (n == 0) ItemsUpdate(*this);
 }
 
-// The earlier side-view fighting machine: no Player of this kind itself is
-// made in the arena, so there is nothing to run.
-void Player::onBeginStep() {}
-
 void Player::onEndStep() { WeaponAlign(*this, true); }
 
 void Player::onOverlap(eng::Entity&) {}

@@ -9,6 +9,7 @@
 #include "combat/combat_grid.h"     // the character grids of the hit tests
 #include "combat/combat_sprites.h"  // combat art
 #include "combat/hits.h"            // health and knockback primitives
+#include "combat/melee.h"           // melee hits, deflection, the block, ammunition
 #include "combat/projectile.h"      // Projectile and the factory
 #include "combat/weapon.h"          // Weapon and its strike machine
 #include "combat/weapon_trail.h"    // the ribbon behind a swing, the ring at the tip

@@ -240,8 +240,8 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             }
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
-            if (V->state == CharState::Wait) StateSwitch(*V, V->kbState);
-            if (V->state != CharState::Dodge && V->canBeInterrupted) StateSwitch(*V, V->kbState, 10);
+            if (V->state == CharState::Wait) CharStateChange(*V, V->kbState);
+            if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->kbState, 10);
         }
         if (V->type == "enemyFighter" && V->rage > 100) {
             V->pin = 0;

@@ -80,12 +80,19 @@ void Projectile::onTimer(int n) {
 void Projectile::onStep() {
     if (isPaused) return;
     ProjectileCheckOwner(*this);
+    if (startDelay > 0) {
+        visible = false;
+        if (life > 0) life -= MiscExists() ? misc().spd : 1;
+        if (--startDelay > 0) return;
+        if (startSpeed >= 0) (flown ? speed : spd) = startSpeed;
+    }
     if (delayed && wait > 0) {
         wait -= 1;
         ignoreAll = 1;
         if (wait > 0) return;
         visible = true;
         delayed = false;
+        if (startSpeed >= 0) speed = startSpeed;
     }
     if (scaling) {
         if (scale <= scaleTarget - scaleInc) {

@@ -64,6 +64,12 @@ public:
     bool rotate = true, fixedAngle = false;
     int wait = 0;
     bool delayed = false;
+    // Frames it lies hidden and still (its life runs meanwhile), then the
+    // speed it sets off at (-1: keeps its own; also taken when a `delayed`
+    // start ends).
+    int startDelay = 0;
+    double startSpeed = -1;
+    bool flown = false;  // moved by the engine's speed (SpawnProjectileAtAngle)
     bool grounddestroy = false;
     double targetDir = 0, homeToX = 0, homeToY = 0;
     bool trail = true;

@@ -438,6 +438,7 @@ Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle ownerH, 
     }
     p->direction = dir;
     p->setup = true;
+    p->flown = true;
     for (const FlownRow& r : kFlown) {
         if (kind != r.kind) continue;
         // They keep the range they were made with rather than the -1 that

@@ -6,6 +6,7 @@
 #include "characters/characters.h"
 #include "combat/blast.h"
 #include "combat/combat_grid.h"
+#include "combat/melee.h"
 #include "combat/projectile.h"
 #include "combat/weapon_trail.h"
 #include "core/core.h"
@@ -230,6 +231,8 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
     }
     w->imageAngle = h + wa + w->idleWiggle;
     w->imageXscale = w->aimDir;
+    // The tip follows the hand every frame: the swing's trail and hit box ride on it.
+    WeaponCalculateTipPosition(*w);
     if (step) WeaponStep(*w);
 }
 
@@ -275,6 +278,8 @@ void WeaponStep(Weapon& w) {
                 eng::W().userEvent(o, 0);
             }
         }
+    } else if (w.state == "block") {
+        WeaponBlock(w);
     } else if (w.state == "idle") {
         if (w.spin > 0) {
             w.spin -= w.spinSpd * w.spinSpdMod;
@@ -284,7 +289,6 @@ void WeaponStep(Weapon& w) {
             w.spin = 0;
         }
     }
-    // "block" belongs to the melee block, which the arena game never enters.
 
     if (w.state == "charge") {
         w.targetHandRad = w.windHandRad;
@@ -348,6 +352,13 @@ void WeaponCalculateTipPosition(Weapon& w) {
     double L = (w.attack == 0 || w.attack == 1) ? w.length[size_t(w.attack)] : w.length[0];
     w.tx = w.x + L * std::cos(tip * kDeg);
     w.ty = w.y - L * std::sin(tip * kDeg);
+    if (auto* hb = eng::W().get<WeaponHitbox>(w.hitbox)) {
+        hb->x = w.tx;
+        hb->y = w.ty;
+        hb->imageAngle = w.imageAngle;
+        hb->imageXscale = w.imageXscale;
+        hb->active = w.attack == 0;
+    }
 }
 
 int WeaponAttackType(Weapon& w) {

@@ -92,13 +92,18 @@ public:
 
     // Melee and blocking flags (the melee hit test and the block use them)
     bool hasHitbox = true, meleeTrail = true, hasTrail = false;
-    int blockIndex = 0, blockCount = 0, blockExpire = 0;
-    double timeToBlock = 0;
+    int blockIndex = 0, blockCount = 0, blockExpire = -1;
+    int blockDelay = 0;
+    double timeToBlock = 15;  // a release after fewer windup frames blocks
+    double blockSpeed = 30;   // degrees a frame into the block pose
+    // The three block poses: hand angle, weapon angle, weapon turning direction.
+    std::array<double, 3> blockAngle{60, 320, 320}, blockWpnAngle{240, 100, 100}, blockAngleDir{1, -1, -1};
 
     bool visibility = true;
 
     void onCreate() override;
     void onTimer(int n) override;
+    void onEndStep() override;  // the melee hit tests
     void onDraw() override;
     void onDestroy() override;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/characters.h"
+#include "combat/melee.h"
 #include "combat/weapon.h"
 #include "economy/economy.h"
 #include "engine/draw.h"
@@ -130,6 +131,11 @@ void WeaponSetup(Weapon& w) {
     bool player = owner && owner->isPlayer;
     if (player) {
         w.chargeDefault = owner->chargeToAttack;
+        if (!eng::W().exists(w.hitbox)) {
+            auto* hb = eng::W().create<WeaponHitbox>(w.x, w.y);
+            hb->weapon = w.id();
+            w.hitbox = hb->id();
+        }
         // The catalogue's own record keeps the player's combo set for every later set-up.
         m["wpnComboSet"] = "comboZombieFighter";
     }

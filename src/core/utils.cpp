@@ -49,17 +49,16 @@ Value RandFromList(const Value& list, const Value& excluded) {
     int64_t count = int64_t(a.size());
     if (count == 0) return Value();
     if (excluded.isUndefined() || count == 1) return a[size_t(eng::GlobalRng().integer(count - 1))];
-    bool other = false;
+    // One draw among the elements that differ: drawing again until one
+    // differs would never end on a list holding only the excluded value.
+    int64_t others = 0;
     for (auto& e : a)
-        if (e != excluded) {
-            other = true;
-            break;
-        }
-    if (!other) return excluded;
-    for (;;) {
-        const Value& e = a[size_t(eng::GlobalRng().integer(count - 1))];
-        if (e != excluded) return e;
-    }
+        if (e != excluded) ++others;
+    if (others == 0) return excluded;
+    int64_t pick = eng::GlobalRng().integer(others - 1);
+    for (auto& e : a)
+        if (e != excluded && pick-- == 0) return e;
+    return excluded;
 }
 
 Value ChooseOther(const Value& array, const Value& excluded) {

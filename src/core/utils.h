@@ -60,7 +60,8 @@ void Shuffle(Value& list);
 // True when a whole draw from 0 to 100 is below p: probability p/101.
 bool chance(double p);
 // A random element; undefined for an empty list. With `excluded` given (not
-// undefined) and more than one element, one that differs from it.
+// undefined) and more than one element, one of those that differ from it, or
+// `excluded` itself when none differs.
 Value RandFromList(const Value& list, const Value& excluded = Value());
 // A random element of index 1 and up that differs from `excluded`; undefined
 // when there is none.

@@ -10,6 +10,7 @@
 #include "economy/stats.h"  // the statistic stores and wallets
 #include "economy/upgrades.h"  // the in-run upgrade table and its rules
 #include "economy/shop_stand.h"  // the in-run shop stand and its offer cells
+#include "economy/skills.h"  // skills, their slots and moves, spells and auras
 #include "engine/draw.h"
 #include "engine/handle.h"
 #include "engine/value.h"

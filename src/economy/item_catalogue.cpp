@@ -245,6 +245,7 @@ void ItemsListCreateVormhold() {
 void ItemsInit() {
     if (ConfigExists()) config().itemInfo = ItemInfoCreate();
     ItemsListCreateVormhold();
+    SpellsInit();
     // The marks and badges of earlier sessions come back before anything counts them.
     ItemsReadInfo();
     ItemInfoCountItems();

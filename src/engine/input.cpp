@@ -353,6 +353,18 @@ void BeginFrame() {
 
 void Reset() { S() = State{}; }
 
+void ClearFrame() {
+    State& s = S();
+    auto drop = [](Button& b) { b.pressed = b.released = false; };
+    for (Button& b : s.keys) drop(b);
+    for (Button& b : s.mouse) drop(b);
+    for (Touch& t : s.touch) drop(t.b);
+    drop(s.mouseTouch);
+    for (Pad& p : s.pads)
+        for (Button& b : p.buttons) drop(b);
+    s.anyPressed = false;
+}
+
 void SetMouseIsTouch(bool on) { S().mouseIsTouch = on; }
 
 std::vector<PadEvent> TakePadEvents() {

@@ -98,6 +98,9 @@ void PadAxisSet(int pad, PadAxis a, double value);
 void BeginFrame();
 // Forget everything (tests).
 void Reset();
+// Drops this frame's presses and releases, so that what one press set off
+// is all it does; held buttons stay held.
+void ClearFrame();
 // Pad connection changes since the last call, oldest first.
 struct PadEvent {
     bool discovered;

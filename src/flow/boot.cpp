@@ -152,8 +152,13 @@ void BootGame(eng::World& world) {
                         if (!ConfigExists()) w.create<Config>(0, 0);
                     }});
     world.addScene({"RoomMain", 1280, 720, nullptr});
-    // The game scene places the stack of mission cards.
-    world.addScene({"RoomGame", 5120, 4096, [](eng::World&) { MissionControlPlace(); }});
+    // The game scene places the stack of mission cards, and a tutorial run its overlay.
+    world.addScene({"RoomGame", 5120, 4096, [](eng::World&) {
+                        MissionControlPlace();
+                        TutorialPlace();
+                    }});
+    // The side-view test scene, opened only by tests and `--open-screen sideview`.
+    SideViewSceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 

@@ -114,10 +114,96 @@ void DumpEconomy(Value& out) {
     out["crates"] = crates;
 }
 
+// A fighter's ammunition and block: the counter, whether it blocks now, and
+// its weapon's strike and block state.
+void DumpFighting(eng::World& w, const Character& c, Value& v) {
+    v["ammo"] = c.ammo;
+    v["blocking"] = c.blocking;
+    const Weapon* wp = w.get<Weapon>(c.weapon);
+    if (!wp) {
+        v["melee"] = Value::null();
+        return;
+    }
+    Value m = Value::record();
+    m["state"] = wp->state;
+    m["strikeID"] = wp->strikeID;
+    m["blockIndex"] = wp->blockIndex;
+    m["blockCount"] = wp->blockCount;
+    m["blockExpire"] = wp->blockExpire;
+    v["melee"] = m;
+}
+
+// What a fighter is doing: the running move of its weapon, the brawler's
+// codes and gesture state, and its spell timers.
+Value DumpMove(eng::World& w, const Character& c) {
+    Value v = Value::record();
+    if (const Weapon* wpn = w.get<Weapon>(c.weapon)) {
+        v["weaponState"] = wpn->state;
+        v["strikeType"] = wpn->strikeType;
+        v["comboMove"] = wpn->lastStrike;
+        v["comboIndex"] = wpn->comboIndex;
+        v["rangedShots"] = wpn->rangedShots;
+    } else {
+        v["weaponState"] = Value::null();
+    }
+    v["roll"] = c.roll;
+    v["rolling"] = c.rolling;
+    v["jumpCount"] = c.jumpCount;
+    v["onGround"] = c.onGround;
+    v["god"] = c.god;
+    if (c.is<Player>()) {
+        const Player& p = static_cast<const Player&>(c);
+        v["input"] = p.input;
+        v["inputAct"] = p.inputAct;
+        v["lastInputAct"] = p.lastInputAct;
+        v["touchTime"] = p.touchTime;
+        v["longTouchUsed"] = p.longTouchUsed;
+        v["keyToCheck"] = p.keyToCheck;
+        v["controlDelay"] = p.controlDelay;
+        v["skillCoolDown"] = p.skillCoolDown;
+        v["skillDownFwd"] = p.skillDownFwd;
+        v["lastDashTime"] = p.lastDashTime;
+        Value spell = Value::record();
+        spell["style"] = p.spellControl;
+        spell["charge"] = p.powerCharge;
+        spell["cooldown"] = p.powerCooldown;
+        spell["grace"] = p.powerGrace;
+        spell["holdKey"] = p.spellHoldKey;
+        v["spell"] = spell;
+    }
+    return v;
+}
+
+// The side-view scene: the world speed and every character in it.
+void DumpSideView(eng::World& w, Value& out) {
+    if (w.sceneName() != "RoomSideView") return;
+    Value v = Value::record();
+    v["lineY"] = kSideViewLineY;
+    v["worldSpeed"] = MiscExists() ? misc().spd : 1.0;
+    Value list = Value::array();
+    w.each<Character>([&](Character& c) {
+        Value ch = Value::record();
+        ch["kind"] = c.kindName();
+        ch["ID"] = c.ID;
+        ch["x"] = c.x;
+        ch["y"] = c.y;
+        ch["basex"] = c.basex;
+        ch["altitude"] = c.altitude;
+        ch["hSpeed"] = c.hSpeed;
+        ch["bdir"] = c.bdir;
+        ch["hp"] = c.hp;
+        ch["state"] = c.state;
+        ch["move"] = DumpMove(w, c);
+        list.push(ch);
+    });
+    v["characters"] = list;
+    out["sideView"] = v;
+}
+
 // The players and the touch joystick.
 void DumpPlayers(eng::World& w, Value& out) {
     Value list = Value::array();
-    w.each<PlayerFighter>([&](PlayerFighter& p) {
+    w.each<Player>([&](Player& p) {
         Value v = Value::record();
         v["x"] = p.x;
         v["y"] = p.y;
@@ -130,7 +216,8 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["mSpeed"] = p.mSpeed;
         v["movementDir"] = p.movementDir;
         v["bdir"] = p.bdir;
-        v["isPlaying"] = p.isPlaying;
+        auto* pf = p.is<PlayerFighter>() ? static_cast<PlayerFighter*>(&p) : nullptr;
+        if (pf) v["isPlaying"] = pf->isPlaying;
         v["levelUp"] = p.levelUp;
         v["xp"] = p.xpCount;
         v["xpLevel"] = p.xpLevel;
@@ -138,19 +225,23 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["pickupRange"] = p.pickupRange;
         v["dead"] = p.dead;
         v["weaponId"] = p.weaponId;
-        v["pistolShots"] = p.pistolShots;
-        v["sAttackFreq"] = p.sAttackFreq;
-        v["sAttackRange"] = p.sAttackRange;
+        if (pf) {
+            v["pistolShots"] = pf->pistolShots;
+            v["sAttackFreq"] = pf->sAttackFreq;
+            v["sAttackRange"] = pf->sAttackRange;
+            v["sWeaponTime"] = pf->sWeaponTime;
+        }
         v["mSpeedMax"] = p.mSpeedMax;
-        v["sWeaponTime"] = p.sWeaponTime;
         v["hasHat"] = p.hasHat;
         v["hasPants"] = p.hasPants;
         v["hasNeck"] = p.hasNeck;
         v["hasGlasses"] = p.hasGlasses;
+        DumpFighting(w, p, v);
         Value slots = Value::record();
         if (ConfigExists())
             for (const auto& slot : config().invSlots) slots[slot] = ItemIdInSlotOfChar(p, slot);
         v["slots"] = slots;
+        v["move"] = DumpMove(w, p);
         list.push(v);
     });
     out["players"] = list;
@@ -164,6 +255,76 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["learned"] = j->learned;
         out["joystick"] = v;
     }
+}
+
+// Followers: pet kind, decision state, fight state and what they are after
+// (the target's ID, "none" without one).
+void DumpFollowers(eng::World& w, Value& out) {
+    Value list = Value::array();
+    w.each<Follower>([&](Follower& f) {
+        Value v = Value::record();
+        v["kind"] = f.ID;
+        v["state"] = f.state;
+        v["fightState"] = f.fightState;
+        const auto* t = w.get<GameObject>(f.target);
+        v["target"] = t ? t->ID : std::string("none");
+        v["x"] = f.x;
+        v["hp"] = f.hp;
+        list.push(v);
+    });
+    out["followers"] = list;
+}
+
+// Skills and spells: per character its skill slots, down-forward move and
+// the move running; the auras alive and the spell and skill shots in flight.
+void DumpSkills(eng::World& w, Value& out) {
+    Value chars = Value::array();
+    w.each<Character>([&](Character& c) {
+        auto* p = w.get<Player>(c.id());
+        if (!p && c.activeSkill == 0) return;
+        Value v = Value::record();
+        v["kind"] = c.kindName();
+        v["ID"] = c.ID;
+        v["index"] = c.index;
+        if (p) {
+            Value slots = Value::record();
+            for (const char* slot : {"invSkill1", "invPassive1", "invPassive2", "invPassive3"})
+                slots[slot] = ItemIdInSlotOfChar(c, slot);
+            v["equipped"] = slots;
+            v["passiveSlots"] = p->passiveSlots;
+            v["skillDownFwd"] = p->skillDownFwd;
+        }
+        v["activeSkill"] = c.activeSkill;
+        v["skillStep"] = c.skillStep;
+        v["skillPrev"] = c.skillPrev;
+        chars.push(v);
+    });
+    Value auras = Value::array();
+    w.each<SpellAura>([&](SpellAura& a) {
+        Value v = Value::record();
+        v["ID"] = a.ID;
+        v["active"] = a.active;
+        v["time"] = a.time;
+        v["activateIn"] = a.activateIn;
+        v["timeout"] = a.timeout;
+        v["trigger"] = a.trigger;
+        v["x"] = a.x;
+        v["y"] = a.y;
+        auras.push(v);
+    });
+    Value shots = Value::array();
+    for (const SpellShotView& s : SpellShotsAlive()) {
+        Value v = Value::record();
+        v["spell"] = s.spell;
+        v["kind"] = s.kind;
+        v["count"] = s.count;
+        shots.push(v);
+    }
+    Value sk = Value::record();
+    sk["characters"] = chars;
+    sk["auras"] = auras;
+    sk["shots"] = shots;
+    out["skills"] = sk;
 }
 
 // The UI: every visible element with its box in window pixels (a scripted
@@ -373,6 +534,70 @@ void DumpHud(eng::World& w, Value& out) {
     out["infoStrip"] = strip;
 }
 
+// The teaching overlays: the tutorial with its lesson and demonstration, a
+// bare arrow-keys hint with its key cluster, the phone and the thumb hints.
+Value DumpProgressLine(const KbArrows& k) {
+    Value v = Value::record();
+    v["wording"] = HintWordingName(k.wording);
+    v["statKey"] = k.statKey;
+    v["statReq"] = k.statReq;
+    v["statOffset"] = k.statOffset;
+    v["count"] = k.statKey.empty() ? 0.0 : k.countShown();
+    v["line"] = k.statStr;
+    v["transition"] = k.transition;
+    v["waitTrans"] = k.waitTrans;
+    v["hide"] = k.hide;
+    v["y"] = k.y;
+    return v;
+}
+
+void DumpTutorial(eng::World& w, Value& out) {
+    Value tut = Value::null();
+    Value keys = Value::null();
+    w.each<KbArrows>([&](KbArrows& k) {
+        if (auto* t = dynamic_cast<Tutorial*>(&k)) {
+            if (!tut.isNull()) return;
+            tut = DumpProgressLine(k);
+            tut["lesson"] = t->index;
+            tut["lessons"] = t->sequenceSize;
+            tut["logEnd"] = t->logEnd;
+            tut["demo"] = t->demo;
+            tut["side"] = t->side;
+            tut["outerScale"] = t->outerScale;
+            tut["switchDelay"] = t->switchDelay;
+            tut["timer"] = t->timer;
+            Value hints = Value::array();
+            for (int slot = ActionCode::StrikeLeft; slot <= ActionCode::ShootRight; ++slot)
+                hints.push(t->messages[size_t(slot)].text);
+            tut["hints"] = hints;
+            return;
+        }
+        if (!keys.isNull()) return;
+        keys = DumpProgressLine(k);
+        keys["lesson"] = k.lesson;
+        keys["seqStep"] = k.seqStep;
+        keys["seqLoops"] = k.seqLoops;
+        Value down = Value::array();
+        for (int i = 0; i < 4; ++i)
+            if (k.buttons[size_t(i)].down) down.push(i);
+        keys["keysDown"] = down;
+        keys["reminder"] = k.showKbAlert;
+    });
+    out["tutorial"] = tut;
+    out["arrowKeys"] = keys;
+    Value phone = Value::null();
+    if (TutorialPhone* p = w.first<TutorialPhone>())
+        phone = Value::record({{"index", p->index},
+                               {"thumbSide", p->thumbSide},
+                               {"checkmark", p->transition},
+                               {"hide", p->hide}});
+    Value thumbs = Value::array();
+    w.each<TutorialThumb>([&](TutorialThumb& t) {
+        thumbs.push(Value::record({{"state", t.state}, {"dir", t.dir}, {"swipeDir", t.swipeDir}, {"framesLeft", t.timer[0]}}));
+    });
+    out["gestureHints"] = Value::record({{"phone", phone}, {"thumbs", thumbs}});
+}
+
 // The missions with their tasks, the daily chain, and the mission cards on screen.
 void DumpMissions(eng::World& w, Value& out) {
     Value list = Value::array();
@@ -553,6 +778,79 @@ void DumpFurniture(eng::World& w, Value& out) {
     out["shopStands"] = stands;
 }
 
+
+// The side-view strip: the level, the player's slot, the stage counts and the
+// enemy pool; then what furnishes it. Neither appears in the arena.
+void DumpLevelStrip(eng::World& w, Value& out) {
+    if (LevelControl* lc = levelControl(); lc && (LevelStripActive(*lc) || lc->enemyPool.size() > 0)) {
+        Value st = Value::record();
+        st["level"] = lc->level;
+        st["biome"] = lc->biome;
+        const Player* p = w.first<Player>();
+        st["slot"] = p ? std::floor(LevelSpotFromDist(*lc, p->basex)) : 0.0;
+        st["spawns"] = LevelSpawnCount();
+        st["startx"] = lc->current.isRecord() ? lc->current.get("startx").num() : 0.0;
+        st["leftBound"] = lc->leftBound;
+        st["rightBound"] = lc->rightBound;
+        st["generated"] = lc->generated;
+        st["stageEnemyCount"] = lc->stageEnemyCount;
+        st["stageClear"] = lc->stageClear;
+        st["enemyCount"] = lc->enemyCount;
+        st["enemyValue"] = lc->enemyValue;
+        st["maxSpawned"] = lc->maxSpawned;
+        st["waves"] = lc->waves;
+        st["spawned"] = lc->spawned;
+        st["checkCount"] = lc->checkCount;
+        st["spawnSide"] = lc->spawnSide;
+        st["spawnHold"] = lc->spawnHold;
+        st["spawnHoldTimer"] = lc->spawnHoldTimer;
+        st["spawnType"] = lc->spawnType;
+        st["lastZid"] = lc->lastZid;
+        st["enemyPool"] = lc->enemyPool.clone();
+        out["levelStrip"] = st;
+    }
+    Value objects = Value::array();
+    w.each<LevelObject>([&](LevelObject& o) {
+        Value r = Value::record();
+        r["kind"] = o.kindName();
+        r["type"] = o.type;
+        r["ID"] = o.ID;
+        r["x"] = o.x;
+        r["slot"] = std::floor(SpotFromDist(o.x));
+        r["active"] = o.active;
+        r["canBeTriggered"] = o.canBeTriggered;
+        r["showIcon"] = o.showIcon;
+        if (o.is<Door>()) {
+            const auto& d = static_cast<const Door&>(o);
+            r["value"] = d.value;
+            r["activated"] = d.activated;
+            r["errorShown"] = d.errorShown;
+        } else if (o.is<Sign>()) {
+            const auto& s = static_cast<const Sign&>(o);
+            r["plateIndex"] = s.plateIndex;
+            r["countdown"] = s.countdown;
+            r["rotate"] = s.rotate;
+        }
+        objects.push(r);
+    });
+    w.each<Decoration>([&](Decoration& d) {
+        Value r = Value::record();
+        r["kind"] = "Decoration";
+        r["sprite"] = std::string(eng::SpriteName(d.sprite));
+        r["x"] = d.x;
+        r["colBody"] = d.colBody;
+        r["colWeapon"] = d.colWeapon;
+        objects.push(r);
+    });
+    w.each<Obstacle>([&](Obstacle& o) {
+        Value r = Value::record();
+        r["kind"] = "Obstacle";
+        r["x"] = o.basex;
+        r["shake"] = o.shake;
+        objects.push(r);
+    });
+    if (objects.size() > 0) out["levelObjects"] = objects;
+}
 }  // namespace
 
 Value DumpState(eng::World& world) {
@@ -639,6 +937,8 @@ Value DumpState(eng::World& world) {
     DumpArena(world, out);
     DumpCombat(world, out);
     DumpPlayers(world, out);
+    DumpFollowers(world, out);
+    DumpSideView(world, out);
     DumpDrops(out);
     // Advertising: loaded kinds, the requests waiting for their result, the
     // last result; and what reached the web portal.
@@ -648,8 +948,11 @@ Value DumpState(eng::World& world) {
     DumpUi(world, out);
     DumpGameOver(world, out);
     DumpMissions(world, out);
+    DumpTutorial(world, out);
     DumpEconomy(out);
     DumpFurniture(world, out);
+    DumpLevelStrip(world, out);
+    DumpSkills(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

@@ -5,6 +5,7 @@
 // include it.
 #include <string>
 
+#include "characters/characters.h"
 #include "engine/value.h"
 #include "engine/world.h"
 
@@ -30,5 +31,25 @@ bool ProbeScreenKnown(const std::string& name);
 // Opens the screen once the hero has landed (the run is then paused under it).
 // Opening it changes no saved data by itself.
 void ProbeOpenScreen(eng::World& world, const std::string& name);
+
+// The side-view test scene "RoomSideView": a ground line, the brawler hero
+// (PlayerBrawler) with a melee weapon and a gun, and a training dummy.
+inline constexpr double kSideViewWidth = 2560, kSideViewHeight = 1080;
+inline constexpr double kSideViewLineY = 820, kSideViewHeroX = 900;
+// BootGame registers the scene.
+void SideViewSceneRegister(eng::World& world);
+// Leaves the current scene for the side-view scene at once (the game runs there).
+void SideViewSceneStart(eng::World& world);
+// What the scene holds; the scene's creation runs it.
+void SideViewScenePlace(eng::World& world);
+
+// A straw dummy on a post: an enemy to hit that never moves.
+class TrainingDummy : public Character {
+    SURVIVOR_KIND(TrainingDummy, Character)
+public:
+    void onCreate() override;
+    void onStep() override;
+    void onDraw() override;
+};
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/world.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 #include "ui/ui.h"
 
 namespace game {
@@ -28,6 +29,11 @@ public:
         }
         // The camera eases back from the landing first; screens place themselves from it.
         if (--wait > 0) return;
+        // The teaching overlays draw nothing over a paused run: they open over the running one.
+        if (TutorialOpenForLook(screen)) {
+            eng::W().destroy(this);
+            return;
+        }
         GamePauseSilent();
         if (screen == "settings") PopupShowSettings();
         else if (screen == "levels") MenuShowLevelSelect();
@@ -40,7 +46,20 @@ public:
             const auto hats = FirstUnlockOptions();
             PopupShowFreeUnlock({hats.begin(), hats.end()});
         }
+        else if (screen == "skills") MenuShowSkills();
         eng::W().destroy(this);
+    }
+    void onDraw() override {}
+};
+
+// The side-view scene replaces the arena as soon as the arena starts.
+class SideViewProbe : public eng::Entity {
+    SURVIVOR_KIND(SideViewProbe, eng::Entity)
+public:
+    void onStep() override {
+        if (eng::W().sceneName() != "RoomGame") return;
+        eng::W().destroy(this);
+        eng::W().gotoScene("RoomSideView");
     }
     void onDraw() override {}
 };
@@ -48,12 +67,19 @@ public:
 }  // namespace
 
 bool ProbeScreenKnown(const std::string& name) {
-    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem"})
+    for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
+    if (name == "sideview") {
+        auto* p = world.create<SideViewProbe>(0, 0);
+        p->persistent = true;
+        p->visible = false;
+        return;
+    }
     auto* p = world.create<ScreenProbe>(0, 0);
     p->persistent = true;
     p->visible = false;

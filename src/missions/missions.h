@@ -8,8 +8,12 @@
 #include "engine/value.h"
 #include "missions/mission_cards.h"  // MissionControl, MissionItem, TaskItem
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
+#include "missions/npc.h"            // Npc, NpcAction
+#include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {
+
+class LevelObject;
 
 // ---- Missions and tasks ----
 
@@ -119,7 +123,22 @@ bool NpcEngaged();
 // The back key closes an open story map (players to state 0, maps neither
 // engaged nor active, the map widget destroyed); true when one was open.
 bool StoryMapCloseOnBack();
-// How many Tutorial entities reached their end mark (logEnd).
+// How many Tutorial entities still report leaving early (logEnd).
 int TutorialsAtEnd();
+
+// What the side-view level objects ask of the story.
+// The info-strip message record (text, sprite, icon, angle) offered for an
+// action input; undefined for none.
+eng::Value NpcGetInfoMsg(int input);
+// Moves the game to that level of that biome.
+void LevelTransitionToBiome(const std::string& biome, int level);
+// A sign's action, once set off.
+void LevelObjectTriggerSign(LevelObject& sign);
+// The player reached the end of the zone.
+void ZoneEndReached();
+// Opens the story map over a map stand and engages the players with it.
+void ShowStoryMap(LevelObject& stand);
+// Places the weapon-shop keeper on a slot of a level map.
+void NpcSpawnWeaponShop(const eng::Value& levelMap, double slot);
 
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "ui/popups.h"   // MenuPopup, PopupId, ConfirmPop and the popup stack
 #include "ui/upgrade_offer.h"  // UpgradeItem: the level-up offer's cards
 #include "ui/wardrobe.h"  // the item browser, its cells, the wardrobe and the weapon offer
+#include "ui/skills_menu.h"  // the skills panel and its cells
 #include "ui/widgets.h"  // sliders, checkboxes, selects and the settings popup
 #include "ui/dailies.h"  // DailyItem: the dailies dialog's day cards
 

@@ -564,6 +564,8 @@ void WidgetItems::onEndStep() {
         left = x, right = v.right(), top = v.top, bottom = v.bottom();
         topOffsetItems = kStep + 32;
         leftOffsetItems = kStep / 2 + 128;
+        // The skills title stands above the cells.
+        if (ID == "skills") topOffsetItems += 72;
     } else {
         x = v.centerX();
         y = v.centerY() + offset;
@@ -586,8 +588,11 @@ void WidgetItems::onEndStep() {
     }
     const double ox = left + leftOffsetItems + scroll * xDir, oy = top + topOffsetItems + scroll * yDir;
     int col = 0, row = 0, idx = 0;
+    // The lowest cell of this frame's layout (the view may have moved since the last).
+    itemBottom = -9999;
     for (eng::Handle h : items) {
-        ItemItem* c = Cell(h);
+        // Item cells and skill cells alike.
+        UiElement* c = eng::W().get<UiElement>(h);
         if (!c) continue;
         c->x = ox + col * kStep;
         c->y = oy + row * kStep;
@@ -640,6 +645,37 @@ void WidgetItems::onDrawLate() {
         }
     }
     d::SetColor(eng::c_white);
+    if (ID == "skills") {
+        std::string title = _s("label_skills");
+        if (showCount) title += " (" + std::to_string(count) + "/" + std::to_string(maxCount) + ")";
+        ui::TextStyle t;
+        t.scale = 0.8;
+        t.outline = 2895008;
+        t.halign = eng::HAlign::Left;
+        t.sep = 32;
+        t.wrap = 512;
+        ui::Text(x + 160, v.top + 128, title, t);
+    }
+    if (showInfo && !infoText.empty()) {
+        const double bx = x + 128, by = std::max(itemBottom, v.bottom() - 128), W = v.width / 2 - 192;
+        ui::TextStyle t;
+        t.scale = 0.6;
+        t.color = 10520876;
+        t.halign = eng::HAlign::Left;
+        t.wrap = (W - 120) / 0.6;
+        t.bold = false;
+        const double h = std::max(ui::TextHeight(infoText, t) + 16, 100.0);
+        DrawRoundedCorners(bx, by - h / 2, bx + W, by + h / 2, eng::c_white, -1, 1);
+        const double sin01 = MiscExists() ? misc().sin01 : 0;
+        d::SetColor(10520876);
+        d::Circle(bx + 48, by, 26);
+        ui::TextStyle i;
+        i.scale = 0.9;
+        i.angle = sin01 * 5 + 3;
+        ui::Text(bx + 48, by, "i", i);
+        ui::Text(bx + 94, by, infoText, t);
+        d::SetColor(eng::c_white);
+    }
 }
 
 void WidgetItems::onDestroy() {

@@ -69,6 +69,9 @@ public:
     double topOffsetItems = 0, leftOffsetItems = 0, contentSize = 0, itemBottom = -9999;
     bool showInfo = false;
     std::string infoText;
+    // The skills title's count: passive slots in use out of those open.
+    int count = 0, maxCount = 1;
+    bool showCount = false;
     std::string prevState;
     int prevContext = 0;
     eng::Handle scrollTo{};

@@ -1,0 +1,262 @@
+// The side-view hero kinds: Player's own begin-frame machine (walks to its
+// target and fights it by itself) and PlayerBrawler, the hero that the
+// brawler controls steer.
+#include <algorithm>
+#include <cmath>
+
+#include "characters/brawler.h"
+#include "characters/character.h"
+#include "characters/characters.h"
+#include "characters/input_schemes.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "economy/economy.h"
+#include "engine/input.h"
+#include "engine/world.h"
+#include "view/view.h"
+
+namespace game {
+
+namespace {
+
+Weapon* WeaponOf(const Character& c) { return eng::W().get<Weapon>(c.weapon); }
+
+void Brake(Character& c, double by) {
+    if (c.hSpeed > by) c.hSpeed -= by;
+    else if (c.hSpeed < -by) c.hSpeed += by;
+    else c.hSpeed = 0;
+}
+
+}  // namespace
+
+// ---- Player: the side-view machine that fights by itself ----
+
+void Player::onBeginStep() {
+    if (dead || !GameState("gameRunning")) return;
+    if (!controlled) return;
+    upPress = eng::input::KeyPressed(eng::KeyUp);
+    downPress = eng::input::KeyPressed(eng::KeyDown);
+    rightPress = eng::input::KeyPressed(eng::KeyRight);
+    leftPress = eng::input::KeyPressed(eng::KeyLeft);
+    if (lock > 0) {
+        --lock;
+        return;
+    }
+    eng::World& w = eng::W();
+    Weapon* wpn = WeaponOf(*this);
+    if (!target) FindNewTarget(*this);
+    if (auto* t = w.get<GameObject>(target)) {
+        distToTarget = std::abs(x - t->x);
+        dirToTarget = x < t->x ? 1 : -1;
+        const auto* tt = w.get<Target>(target);
+        const std::string& kindOf = tt ? tt->targetType : targetType;
+        targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
+        if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != dirToTarget) {
+            bdir = dirToTarget;
+            dir = -dirToTarget;
+            RigJump(*this, -3, 3);
+        }
+        turnedAtTarget = dirToTarget == bdir;
+    } else {
+        target = {};
+    }
+    const double toFight = targetx - x;
+    double extra = 0;
+    if (wpn && wpn->state == "charge") {
+        if (wpn->attack == 1) {
+            hSpeedBonus = -1;
+        } else {
+            hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
+            if (state == CharState::Fight && RigOnGround(*this) && distToTarget < 512) extra = accel * 0.5;
+        }
+    } else {
+        hSpeedBonus = 0;
+    }
+    if (kb) {
+        if (std::abs(hSpeed) >= accel) {
+            Brake(*this, accel);
+        } else {
+            kb = false;
+            hSpeed = 0;
+        }
+        return;
+    }
+    if (RigOnGround(*this)) depth = 0;
+    // Speeds go through thSpeed: the frame's CharStep eases hSpeed toward it
+    // by accel, which is the machine's own acceleration and braking.
+    auto* tgt = w.get<Target>(target);
+    switch (state) {
+        case CharState::Idle:
+            hSpeed = thSpeed = 0;
+            if (target) bdir = dirToTarget;
+            break;
+        case CharState::Wait:
+            if (wpn) wpn->state = "idle";
+            thSpeed = 0;
+            Brake(*this, accel);  // twice the step's own braking
+            break;
+        case CharState::Decide:
+            thSpeed = 0;
+            Brake(*this, accel);
+            if (target && RigOnGround(*this)) {
+                if (mDelay > 0) --mDelay;
+                if (mDelay == 0) {
+                    const bool enemy = tgt && tgt->targetType == "targetEnemy";
+                    state = (distToTarget > 256 || !enemy) ? CharState::WalkToTarget : CharState::Approach;
+                }
+            }
+            break;
+        case CharState::WalkToTarget:
+            if (RigOnGround(*this)) {
+                bdir = dirToTarget;
+                thSpeed = (hSpeedMax + hSpeedBonus) * bdir;
+                hSpeed += extra * bdir;
+            }
+            if (tgt) {
+                if (distToTarget < range) tgt->engaged = true;
+                // Exits come with the level strip; shop stands and speakers hold the player.
+                if (distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
+                    state = CharState::Wait;
+                    thSpeed = 0;
+                }
+            }
+            break;
+        case CharState::Approach:
+            if (RigOnGround(*this)) {
+                if (wpn && (wpn->lock > 0 || blocking)) {
+                    StopMoving(*this);
+                } else {
+                    dir = toFight >= 0 ? 1 : -1;
+                    if (std::abs(toFight) > hSpeedMax && turnedAtTarget) {
+                        thSpeed = (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir;
+                        if (wpn && wpn->state == "charge") state = CharState::Fight;
+                    } else {
+                        state = CharState::Fight;
+                    }
+                }
+            }
+            break;
+        case CharState::Fight:
+            if (tgt) tgt->engaged = true;
+            if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && turnedAtTarget) {
+                bdir = dirToTarget;
+                thSpeed = hSpeedMax * bdir;
+                hSpeed += 0.3 * accel * bdir;
+            } else {
+                thSpeed = 0;
+                if (hSpeed == 0 && std::abs(toFight) > 356 && !(wpn && wpn->state == "charge"))
+                    state = CharState::Approach;
+            }
+            break;
+        default: break;
+    }
+}
+
+// ---- PlayerBrawler ----
+
+PlayerBrawler::PlayerBrawler() {
+    ID = "BRAWLER";
+    weaponDrawOnChar = true;
+    rollAngleSpeed = 10;
+    rollMoveSpeed = 10;
+}
+
+void PlayerBrawler::onCreate() {
+    Player::onCreate();
+    ControlsSwipeInit(*this);
+    lineY = basey = y;
+    ground = basey + bodyHeight;
+    onGround = true;
+    isGameRunning = GameState("gameRunning");
+}
+
+// The scene's hero keeps the saved wardrobe out of it: weapons are put in its
+// hand without touching the saved inventory.
+void PlayerBrawler::onTimer(int n) {
+    if (n != 0) return;
+    dir = bdir = 1;
+    ItemEquip(*this, ItemGetById(meleeId), true, false);
+    if (!gunId.empty()) ItemEquip(*this, ItemGetById(gunId), true, false);
+}
+
+void PlayerBrawler::onBeginStep() { PlayerControls(*this); }
+
+// The side-view step: the ground line stays put and a jump is a real arc in
+// `altitude` (the end-of-frame pass pulls it down 0.4 a frame). RigJump's
+// vertical speed is taken as that arc's start.
+void PlayerBrawler::onStep() {
+    if (RigIsFrozen(*this)) {
+        justLanded = justPeaked = false;
+        return;
+    }
+    const double spd = MiscExists() ? misc().spd : 1;
+    ++step;
+    justLanded = justPeaked = false;
+    smod = scale * size;
+
+    if (vSpeed != 0) {
+        altSpeed = -vSpeed;
+        vSpeed = 0;
+        if (altitude < 0) altitude = 0;
+    }
+    basey = lineY;
+    if (!onGround && gravMod != 1) altSpeed += 0.4 * (1 - gravMod);
+    if (!onGround && altitude <= 0 && altSpeed <= 0) {
+        if (canDust && dust) CharLandParticles(*this);
+        flip = false;
+        onGround = true;
+        justLanded = true;
+        jumpCount = 0;
+        altitude = altSpeed = 0;
+        // The callback may clear itself.
+        if (CharCallback cb = onLandCallback) cb(*this);
+    }
+
+    if ((dead && !kb) || hang > 0) thSpeed = 0;
+    if (speedDelay > 0) {
+        --speedDelay;
+    } else {
+        const double t = thSpeed * eSpeedMod;
+        if (hSpeed <= t - accel) hSpeed += accel;
+        else if (hSpeed >= t + accel) hSpeed -= accel;
+        else hSpeed = t;
+    }
+    if (pin == 0) basex += hSpeed * spd;
+    if (CameraExists()) {
+        const Camera& cam = camera();
+        if (basex < cam.gameLeft + 64) {
+            basex = cam.gameLeft + 64;
+            hSpeed = 0;
+        } else if (basex > cam.gameRight - 64) {
+            basex = cam.gameRight - 64;
+            hSpeed = 0;
+        }
+    }
+    if (kb) {
+        if (std::abs(thSpeed) >= 0.25) {
+            thSpeed = thSpeed > 0 ? thSpeed - 0.25 : thSpeed + 0.25;
+        } else {
+            thSpeed = 0;
+            kb = false;
+            roll = std::fmod(roll, 360.0);
+        }
+    } else if (rollEndJump && (roll > 0 || slide > 0)) {
+        thSpeed = rollMoveSpeed * bdir;
+    }
+    if (hang > 0) {
+        --hang;
+        hSpeed = 0;
+    }
+    const double sin01 = MiscExists() ? misc().sin01 : 0;
+    bodyWiggle = onGround ? bodyWiggleMax * sin01 : 0;
+    legAngle = {0, 0};
+    ground = basey + bodyHeight;
+}
+
+void PlayerBrawler::onEndStep() {
+    Player::onEndStep();
+    if (controlDelay > 0) --controlDelay;
+    ground = basey + bodyHeight;
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+// The two spell styles' input decisions: charging by holding Up (its start,
+// window, failure and grace) and the stance of a held side (hover and cast).
+// The spells themselves answer through SpellCast.
+#include <gtest/gtest.h>
+
+#include "brawler/brawler_support.h"
+#include "view/view.h"
+
+namespace {
+
+using eng::input_feed::KeyDown;
+using eng::input_feed::KeyUp;
+
+struct Spells : brawler_test::Fixture {
+    void SetUp() override {
+        Fixture::SetUp();
+        Desktop();
+    }
+    bool Said(const std::string& key) {
+        bool said = false;
+        h.world().each<game::ChatBubble>([&](game::ChatBubble& b) { said |= b.text == game::_s(key); });
+        return said;
+    }
+    game::Weapon* W() { return brawler_test::WeaponOf(h); }
+};
+
+TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySixth) {
+    p->spellControl = "holdUp";
+    KeyDown(eng::KeyUp);
+    for (int f = 1; f <= 14; ++f) {
+        h.step();
+        ASSERT_EQ(p->powerCharge, 0) << f;
+    }
+    EXPECT_FALSE(h.world().exists(p->powerTrail));
+    h.step();  // the 15th frame: the trail and the first frame of charge
+    EXPECT_TRUE(h.world().exists(p->powerTrail));
+    EXPECT_EQ(p->powerCharge, 1);
+    EXPECT_DOUBLE_EQ(p->gravMod, 0.1);
+    h.step(120);  // the 135th frame: still charging
+    EXPECT_EQ(p->powerCharge, 121);
+    EXPECT_LT(game::misc().spd, 1) << "the world slows while charging";
+    EXPECT_FALSE(Said("chat_too_slow"));
+    h.step();
+    EXPECT_TRUE(Said("chat_too_slow"));
+    EXPECT_EQ(p->powerCharge, 0);
+    EXPECT_EQ(p->powerCooldown, 90) << "counted from the next frame";
+    EXPECT_FALSE(h.world().exists(p->powerTrail));
+    KeyUp(eng::KeyUp);
+    h.step();
+}
+
+TEST_F(Spells, ASidePressWhileChargingCastsAndSpinsTheWeapon) {
+    p->spellControl = "holdUp";
+    KeyDown(eng::KeyUp);
+    h.step(70);
+    ASSERT_GT(p->powerCharge, 0);
+    KeyDown(eng::KeyLeft);
+    h.step();
+    EXPECT_EQ(p->inputAct, game::ActionCode::StrikeLeft) << "held past the flip window, Left is a plain strike";
+    EXPECT_EQ(p->powerCharge, 0);
+    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_TRUE(p->longTouchUsed);
+    EXPECT_EQ(p->hold[game::HoldIndex::Up], 0) << "the Up hold starts over";
+    EXPECT_GT(W()->spin, 360) << "a 540 spin, one frame in";
+    EXPECT_FALSE(h.world().exists(p->powerTrail));
+    KeyUp(eng::KeyLeft);
+    KeyUp(eng::KeyUp);
+    h.step();
+}
+
+TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
+    for (int late : {10, 11}) {
+        SCOPED_TRACE(late);
+        h.step(100);  // past any cooldown
+        p->spellControl = "holdUp";
+        KeyDown(eng::KeyUp);
+        h.step(30);
+        KeyUp(eng::KeyUp);
+        h.step();
+        EXPECT_EQ(p->powerCharge, 0);
+        EXPECT_GT(p->powerGrace, 0);
+        h.step(late - 1);
+        KeyDown(eng::KeyDown);
+        h.step();
+        EXPECT_EQ(p->powerCooldown > 0, late <= 10);
+        KeyUp(eng::KeyDown);
+        h.step();
+        p->spellControl = "none";
+    }
+}
+
+TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
+    p->spellControl = "holdSides";
+    KeyDown(eng::KeyLeft);
+    h.step(11);
+    ASSERT_EQ(p->bdir, -1);
+    KeyDown(eng::KeyRight);
+    h.step();
+    EXPECT_TRUE(p->spellConsumeInput);
+    EXPECT_EQ(p->bdir, -1) << "the stance keeps the facing";
+    EXPECT_EQ(p->spellHoldKey, game::HoldIndex::Right);
+    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_DOUBLE_EQ(p->thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
+    EXPECT_EQ(p->powerGrace, 10);
+    h.step(5);  // Right held 6 frames: the hover
+    EXPECT_TRUE(p->spellConsumeInput);
+    EXPECT_DOUBLE_EQ(p->thSpeed, 1) << "a slow drift backward";
+    EXPECT_DOUBLE_EQ(p->gravMod, 0.2);
+    EXPECT_EQ(p->powerGrace, 10) << "renewed while hovering";
+    KeyDown(eng::KeyUp);
+    h.step();
+    // Without a spell table nothing is cast.
+    EXPECT_TRUE(Said("chat_failed_cast"));
+    EXPECT_EQ(p->spellHoldKey, -1);
+    EXPECT_EQ(p->powerGrace, 0);
+    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_TRUE(p->longTouchUsed);
+}
+
+TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
+    for (const char* style : {"none", "holdSides"}) {
+        SCOPED_TRACE(style);
+        p->spellControl = style;
+        if (std::string(style) == "holdSides") p->powerCooldown = 50;
+        KeyDown(eng::KeyLeft);
+        h.step(11);
+        KeyDown(eng::KeyRight);
+        h.step();
+        EXPECT_FALSE(p->spellConsumeInput);
+        EXPECT_EQ(p->spellHoldKey, -1);
+        EXPECT_EQ(p->bdir, 1) << "the press turns the hero as usual";
+        KeyUp(eng::KeyLeft);
+        KeyUp(eng::KeyRight);
+        h.step(100);
+    }
+}
+
+TEST(SpellLanding, ASpikeWallLandingProtectsOnce) {
+    test::Harness h;
+    game::PlayerBrawler* p = brawler_test::OpenReady(h);
+    p->onLandCallback = game::CharLandsToCast;
+    game::RigJump(*p, -8, 0);
+    h.stepUntil([&] { return p->onGround; }, 100);
+    EXPECT_DOUBLE_EQ(p->god, 90 - 1) << "90, counted once by the pass of the landing frame";
+    EXPECT_FALSE(p->onLandCallback);
+}
+
+}  // namespace
