@@ -1,10 +1,12 @@
 // Art of the rideable vehicles, from plain shapes under the shared dark rim:
 // an olive bomber with a bomb rack (facing right, the rider's seat on top),
-// a chunky orange motorbike without its wheels, the two wheels (drawn
-// turning) and the down arrow of the eject hint.
+// a chunky orange motorbike without its wheels, its back wheel (drawn
+// turning; the front one is the arena's saw wheel) and the down arrow of
+// the eject hint.
 #include <cmath>
 #include <vector>
 
+#include "arena/arena.h"
 #include "arena/vehicles.h"
 #include "engine/draw.h"
 #include "engine/paint.h"
@@ -137,7 +139,9 @@ const VehicleSprites& VehicleArt() {
         s.bomber = eng::SpriteProvide("sprite_vehicle_bomber", 300, 170, 150, 95, 1, [](int) { Bomber(); });
         s.bike = eng::SpriteProvide("sprite_vehicle_bike", 330, 140, 150, 60, 1, [](int) { Bike(); });
         s.wheelBack = eng::SpriteProvide("sprite_bike_wheel_back", 88, 88, 44, 44, 1, [](int) { Wheel(38); });
-        s.wheelFront = eng::SpriteProvide("sprite_bike_wheel_front", 80, 80, 40, 40, 1, [](int) { Wheel(34); });
+        // The ramming front wheel is the saw wheel the arena paints.
+        ArenaObjectSpritesInit();
+        s.wheelFront = eng::SpriteFind("sprite_bike_wheel_front");
         s.moveArrow = eng::SpriteProvide("sprite_move_arrow", 64, 64, 32, 32, 1, [](int) { MoveArrow(); });
         return s;
     }();

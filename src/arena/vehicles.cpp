@@ -86,7 +86,8 @@ void Vehicle::onCreate() {
 }
 
 void Vehicle::onTimer(int n) {
-    if (n == 0) ActionTimerSet(*this, 90, 0);
+    // Its own bombing, unless someone took it in its first frame.
+    if (n == 0 && !owner) ActionTimerSet(*this, 90, 0);
 }
 
 void Vehicle::freeRiders() {
@@ -458,22 +459,31 @@ void VehicleBike::onUser(int n) {
     if (hSpeed == 0) tBikeAngle = 0;
 }
 
-void VehicleBike::onDraw() {
-    const VehicleSprites& s = VehicleArt();
+// The wheels' places and the wheelie lift: worked out every frame rather than
+// while drawing, so runs that draw nothing ram the same.
+void VehicleBike::onEndStep() {
+    Vehicle::onEndStep();
     yAngleAdjust = -80 * std::sin(bikeAngle * kDeg);
     const double angle = bdir >= 0 ? bikeAngle : -bikeAngle;
-    imageAngle = angle;
     const double c = angle + 90;
     const double back = (bdir >= 0 ? c + 110 : c - 110) * kDeg;
     const double front = (bdir >= 0 ? c - 100 : c + 100) * kDeg;
-    const double bx = x + 95 * std::cos(back), by = y - 95 * std::sin(back);
-    const double fx = x + 140 * std::cos(front), fy = y - 140 * std::sin(front);
-    eng::draw::SpriteExt(s.wheelBack, 0, bx, by, 1, 1, wheelAngle, eng::c_white, 1);
-    eng::draw::SpriteExt(s.wheelFront, 0, fx, fy, 1, 1, wheelAngle, eng::c_white, 1);
+    backX = x + 95 * std::cos(back);
+    backY = y - 95 * std::sin(back);
+    frontX = x + 140 * std::cos(front);
+    frontY = y - 140 * std::sin(front);
     if (eng::Entity* wheel = eng::W().find(frontWheel)) {
-        wheel->x = fx;
-        wheel->y = fy;
+        wheel->x = frontX;
+        wheel->y = frontY;
     }
+}
+
+void VehicleBike::onDraw() {
+    const VehicleSprites& s = VehicleArt();
+    const double angle = bdir >= 0 ? bikeAngle : -bikeAngle;
+    imageAngle = angle;
+    eng::draw::SpriteExt(s.wheelBack, 0, backX, backY, 1, 1, wheelAngle, eng::c_white, 1);
+    eng::draw::SpriteExt(s.wheelFront, 0, frontX, frontY, 1, 1, wheelAngle, eng::c_white, 1);
     eng::draw::SpriteExt(s.bike, 0, x, y, bdir * scale, scale, angle, blendColor, 1);
     if (ejectIcon && MiscExists()) {
         const double sc = 0.6 + std::abs(0.1 * misc().sin01);

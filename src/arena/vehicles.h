@@ -50,10 +50,12 @@ public:
     eng::Handle frontWheel{};
     int wheelAtkDelay = 0, wheelAtkFreq = 2;
     bool canShoot = true;
+    double backX = 0, backY = 0, frontX = 0, frontY = 0;  // the wheels' centres
 
     void onCreate() override;
     void onBeginStep() override;
     void onStep() override;
+    void onEndStep() override;
     void onUser(int n) override;
     void onDraw() override;
     void onDestroy() override;
