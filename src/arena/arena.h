@@ -12,6 +12,7 @@
 #include "arena/plane_crash.h"    // PlaneCrash, Flame: the opening
 #include "arena/saws.h"  // Saws: the saw ring of the saws upgrade
 #include "arena/traps.h"  // the trap contact rule and the Mine
+#include "arena/vehicles.h"  // Vehicle, VehicleBike: the rideable plane and bike
 #include "engine/handle.h"
 
 namespace game {

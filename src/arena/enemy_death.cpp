@@ -108,6 +108,14 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.flying = false;
     e.dead = true;
     e.kb = true;
+    // A vehicle this enemy rode throws it off and carries on riderless.
+    w.each<Vehicle>([&](Vehicle& v) {
+        if (v.owner != e.id()) return;
+        KnockBackHard(e, v.dir, -10, 2);
+        v.owner = {};
+        v.dead = false;
+        v.hitable = false;
+    });
     // 7. A wrecked vehicle gives its rider back and stays.
     if (e.isVehicle) {
         MakeBoom(e.x, e.y, 1, 3);

@@ -173,4 +173,8 @@ void LevelControlClock(LevelControl& lc) {
     // Records are freed by their owners: no reclamation pass is needed here.
 }
 
+// The run controller's level maps are plain values that go with it, and the
+// vehicles' sounds are stopped before this: nothing is left to free.
+void ArenaSceneEnd() {}
+
 }  // namespace game

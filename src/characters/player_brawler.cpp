@@ -194,6 +194,28 @@ void PlayerBrawler::onStep() {
     justLanded = justPeaked = false;
     smod = scale * size;
 
+    // Riding: the hook holds the hero at its carrier; the height is whatever
+    // lifts it there above its own line.
+    if (hookedTo) {
+        const auto* carrier = eng::W().get<Character>(hookedTo);
+        if (!carrier) {
+            hookedTo = {};
+        } else {
+            const double a =
+                (carrier->imageAngle + (carrier->bdir < 0 ? 180 - hookedAngle : hookedAngle)) * 3.14159265358979 / 180;
+            basey = lineY;
+            basex = carrier->x + hookedLen * std::cos(a);
+            altitude = std::max(0.0, basey - (carrier->y - hookedLen * std::sin(a)));
+            altSpeed = vSpeed = 0;
+            hSpeed = thSpeed = carrier->hSpeed;
+            bdir = carrier->bdir;
+            onGround = altitude <= 0;
+            imageAngle = carrier->imageAngle + carrier->vHookBodyAngle * bdir;
+            ground = basey + bodyHeight;
+            return;
+        }
+    }
+
     if (vSpeed != 0) {
         altSpeed = -vSpeed;
         vSpeed = 0;

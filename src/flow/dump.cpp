@@ -257,6 +257,26 @@ void DumpPlayers(eng::World& w, Value& out) {
     }
 }
 
+// Vehicles: kind, state, rider (its ID, "none" without one), rounds left,
+// whether it was used up, and the eject count.
+void DumpVehicles(eng::World& w, Value& out) {
+    Value list = Value::array();
+    w.each<Vehicle>([&](Vehicle& v) {
+        Value r = Value::record();
+        r["kind"] = v.kindName();
+        r["state"] = v.state;
+        const auto* rider = w.get<GameObject>(v.owner);
+        r["rider"] = rider ? rider->ID : std::string("none");
+        r["shots"] = v.shots;
+        r["used"] = v.used;
+        r["ejectTrigger"] = v.ejectTrigger;
+        r["x"] = v.x;
+        r["height"] = v.height();
+        list.push(r);
+    });
+    out["vehicles"] = list;
+}
+
 // Followers: pet kind, decision state, fight state and what they are after
 // (the target's ID, "none" without one).
 void DumpFollowers(eng::World& w, Value& out) {
@@ -938,6 +958,7 @@ Value DumpState(eng::World& world) {
     DumpCombat(world, out);
     DumpPlayers(world, out);
     DumpFollowers(world, out);
+    DumpVehicles(world, out);
     DumpSideView(world, out);
     DumpDrops(out);
     // Advertising: loaded kinds, the requests waiting for their result, the
