@@ -14,6 +14,7 @@
 #include "economy/economy.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "view/view.h"
 
@@ -225,8 +226,9 @@ bool PlayerControls(Player& p) {
             ZubrixCall("start");
         }
     }
-    // Tutorial hints and speakers come with their own subsystems; level
+    // The tutorial's thumb hints go when their gesture is made; level
     // objects hear the input.
+    TutorialThumbsInput({p.leftPress, p.rightPress, p.upPress, p.downPress, p.leftCheck, p.rightCheck});
     if (p.somePress || sideSwipe) PlayerInput(p, input);
 
     // (The spell timers count where the spells run, below.)

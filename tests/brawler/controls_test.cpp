@@ -7,6 +7,7 @@
 
 #include "brawler/brawler_support.h"
 #include "economy/economy.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace {
@@ -356,6 +357,35 @@ TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
     EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
     EXPECT_EQ(bike->input, game::MoveInput::Right);
     EXPECT_EQ(bike->controller, p->id());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's thumb hints answer the control step: a side press takes a
+// tap thumb of that edge away, an up or down press a swipe thumb only while
+// its side is held; every other hint stays.
+TEST_F(Keys, TheGestureOfAThumbHintTakesItAway) {
+    auto count = [&](const char* state, int dir) {
+        int n = 0;
+        h.world().each<game::TutorialThumb>([&](game::TutorialThumb& t) { n += t.state == state && t.dir == dir; });
+        return n;
+    };
+    game::ThumbCreate("tap", 1);
+    game::ThumbCreate("tap", -1);
+    game::ThumbCreate("swipe", -1, 1);
+    h.step();
+    Tap(eng::KeyLeft);
+    EXPECT_EQ(count("tap", 1), 0);
+    EXPECT_EQ(count("tap", -1), 1);
+    Tap(eng::KeyUp);
+    EXPECT_EQ(count("swipe", -1), 1) << "an up press without the right side held";
+    Press(eng::KeyRight);
+    Tap(eng::KeyUp);
+    Release(eng::KeyRight);
+    EXPECT_EQ(count("swipe", -1), 0);
+    EXPECT_EQ(count("tap", -1), 0) << "the right press took the right tap thumb";
 }
 
 }  // namespace
