@@ -56,7 +56,11 @@ void PackNum(Packer& pk, double d) {
     else pk.pack_double(std::isfinite(d) ? d : 0.0);
 }
 
-bool FieldUp() { return levelControl() != nullptr && GameExists() && !game().player.empty(); }
+// The run's field stands and no scene change is under way (a field about to
+// be replaced takes no players).
+bool FieldUp() {
+    return levelControl() != nullptr && GameExists() && !game().player.empty() && !eng::W().first<Transition>();
+}
 
 Player* LocalHero() {
     if (!GameExists() || game().player.empty()) return nullptr;
@@ -424,6 +428,9 @@ void NetOnRoomReady() {
         Snack(_s("net_friends_can_join"));
         PlayerSpawn(n.ID, 5);
         NetStatsCreate(n.ID);
+        // The host's run has begun: its network state runs, so that the run
+        // can also end for everyone.
+        NetGameSetState("gameRunning");
     } else {
         // The client's own hero is its player; its field's own enemies give
         // way to the host's.
