@@ -417,7 +417,9 @@ int App::run() {
         double start = backend::TicksMs();
         frame();
         NoteFrameTime(backend::TicksMs() - start);
-        if (!opt_.headless) {
+        // A co-op probe runs in real time even headless: the session counts
+        // its timeouts in frames, and its peers count in theirs.
+        if (!opt_.headless || !opt_.connectHost.empty()) {
             next += kFrameMs;
             double now = backend::TicksMs();
             if (next > now) backend::SleepMs(next - now);

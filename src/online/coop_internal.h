@@ -3,6 +3,7 @@
 // servers and events; messages.cpp: the wire; coop_state.cpp: ids,
 // snapshots, statistics, outfits and players). Other folders use online.h.
 #include <cstdint>
+#include <msgpack.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ void NetSetHost(const std::string& hostId);
 // appended as one MessagePack map; the synced count in `records`.
 void EncodeSyncMessage(std::vector<uint8_t>& out, int& records);
 void SyncGame(const eng::Value& game);
+// The same, read straight from the decoded message (no value tree).
+void SyncGameObject(const msgpack::object& game);
 void NetStatsCreate(const std::string& clientId);
 eng::Value& NetStatsForClient(const std::string& clientId);
 void StatsSync(const std::string& clientId, const eng::Value& stats);

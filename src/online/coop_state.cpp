@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/sockets.h"
 #include "platform/steam.h"
+#include "platform/wire_object.h"
 #include "ui/ui.h"
 #include "view/view.h"
 
@@ -161,7 +162,7 @@ void EncodeSyncMessage(std::vector<uint8_t>& out, int& records) {
     });
 }
 
-static Character* FindByUuid(const std::string& uid) {
+static Character* FindByUuid(std::string_view uid) {
     Character* found = nullptr;
     eng::W().each<Character>([&](Character& c) {
         if (!found && c.uuid == uid) found = &c;
@@ -181,73 +182,142 @@ static void PlaceOnGround(Character& c, double bx, double by) {
         }
 }
 
-void SyncGame(const eng::Value& data) {
-    if (!NetworkExists()) return;
-    Network& n = network();
-    if (n.isHost || !levelControl()) return;
-    const eng::Value& list = data.get("list");
-    if (!list.isArray() || list.size() > kMaxRecords) return NetRefuse("sync", "list is not a bounded list");
-    if (ConfigExists()) {
-        const eng::Value& r = data.get("rand");
+namespace {
+// One Char record of a snapshot, read and range-checked.
+struct CharRec {
+    std::string_view uid, id;
+    int sync = 0, index = 0;
+    double x = 0, y = 0, dir = 1, hp = 0, hS = 0, vS = 0;
+    bool g = false, kb = false;
+};
+
+bool Sane(double v) { return std::isfinite(v) && std::fabs(v) <= 1e7; }
+
+bool ReadRec(const eng::Value& r, CharRec& c) {
+    if (!r.isRecord()) return false;
+    const eng::Value* n[] = {&r.get("x"), &r.get("y"), &r.get("dir"), &r.get("hp"),
+                             &r.get("hS"), &r.get("vS"), &r.get("index"), &r.get("sync")};
+    for (const eng::Value* v : n)
+        if (!v->isNumber() || !Sane(v->num())) return false;
+    if (!r.get("UID").isString()) return false;
+    c.uid = r.get("UID").str();
+    c.id = r.get("ID").str();
+    c.x = n[0]->num(), c.y = n[1]->num(), c.dir = n[2]->num(), c.hp = n[3]->num();
+    c.hS = n[4]->num(), c.vS = n[5]->num(), c.index = int(n[6]->num()), c.sync = int(n[7]->num());
+    c.g = r.get("g").truthy();
+    c.kb = r.get("kb").truthy();
+    return true;
+}
+
+bool ReadRec(const msgpack::object& r, CharRec& c) {
+    using platform::wire::Field;
+    using platform::wire::Number;
+    double idx = 0, sync = 0;
+    if (!Number(Field(r, "x"), c.x) || !Number(Field(r, "y"), c.y) || !Number(Field(r, "dir"), c.dir) ||
+        !Number(Field(r, "hp"), c.hp) || !Number(Field(r, "hS"), c.hS) || !Number(Field(r, "vS"), c.vS) ||
+        !Number(Field(r, "index"), idx) || !Number(Field(r, "sync"), sync))
+        return false;
+    for (double v : {c.x, c.y, c.dir, c.hp, c.hS, c.vS, idx, sync})
+        if (!Sane(v)) return false;
+    c.index = int(idx);
+    c.sync = int(sync);
+    const msgpack::object* uid = Field(r, "UID");
+    if (!uid || uid->type != msgpack::type::STR) return false;
+    c.uid = platform::wire::Text(uid);
+    c.id = platform::wire::Text(Field(r, "ID"));
+    const msgpack::object* g = Field(r, "g");
+    const msgpack::object* kb = Field(r, "kb");
+    c.g = g && g->type == msgpack::type::BOOLEAN && g->via.boolean;
+    c.kb = kb && kb->type == msgpack::type::BOOLEAN && kb->via.boolean;
+    return true;
+}
+
+// Steps 1 and 2 of applying a snapshot: false when it does not apply here.
+bool SyncBegin(bool randGiven, double rand) {
+    if (!NetworkExists()) return false;
+    if (network().isHost || !levelControl()) return false;
+    if (ConfigExists() && randGiven) {
         Randomizer& rando = config().rando;
-        if (r.isNumber() && r.num() >= 0 && r.num() < double(rando.pool.size())) rando.index = int(r.num());
+        if (rand >= 0 && rand < double(rando.pool.size())) rando.index = int(rand);
     }
-    eng::Handle killer = GameExists() && !game().player.empty() ? game().player[0] : eng::Handle{};
-    for (const eng::Value& rec : list.arr()) {
-        const eng::Value& uid = rec.get("UID");
-        if (!uid.isString() || uid.str().empty() || uid.str().size() > 64) continue;
-        bool numbersOk = true;
-        for (const char* k : {"x", "y", "dir", "hp", "hS", "vS", "index", "sync"})
-            if (!rec.get(k).isNumber() || !std::isfinite(rec.get(k).num()) || std::fabs(rec.get(k).num()) > 1e7)
-                numbersOk = false;
-        if (!numbersOk) continue;
-        const int kind = rec.get("sync").integer();
-        const double x = rec.get("x").num(), y = rec.get("y").num();
-        Character* e = FindByUuid(uid.str());
-        if (!e) {
-            if (kind == 1) {
-                Player* p = PlayerSpawn(uid.str(), 5);
-                if (p) {
-                    p->isOnline = true;
-                    p->index = rec.get("index").integer();
-                    PlaceOnGround(*p, x, y);
-                    p->x = x;
-                    p->y = y;
-                }
-                e = p;
-            } else if (kind == 2) {
-                const std::string& id = rec.get("ID").str();
-                if (id.empty() || id.size() > 64) continue;
-                // The arena has no level strip: an enemy enters at its own spot.
-                e = eng::W().get<Character>(SpawnEnemyAtPos(x, y, id, true));
-                if (e) {
-                    e->isOnline = true;
-                    e->uuid = uid.str();
-                    e->remote = true;
-                    e->index = rec.get("index").integer();
-                }
+    return true;
+}
+
+void ApplyRecord(const CharRec& r) {
+    if (r.uid.empty() || r.uid.size() > 64) return;
+    Character* e = FindByUuid(r.uid);
+    if (!e) {
+        if (r.sync == 1) {
+            Player* p = PlayerSpawn(std::string(r.uid), 5);
+            if (p) {
+                p->isOnline = true;
+                p->index = r.index;
+                PlaceOnGround(*p, r.x, r.y);
+                p->x = r.x;
+                p->y = r.y;
             }
-            if (!e) continue;
+            e = p;
+        } else if (r.sync == 2) {
+            if (r.id.empty() || r.id.size() > 64) return;
+            // The arena has no level strip: an enemy enters at its own spot.
+            e = eng::W().get<Character>(SpawnEnemyAtPos(r.x, r.y, std::string(r.id), true));
+            if (e) {
+                e->isOnline = true;
+                e->uuid = std::string(r.uid);
+                e->remote = true;
+                e->index = r.index;
+            }
         }
-        if ((e->sync == 1 || e->sync == 2) && !e->dead && e->remote) {
-            e->bdir = rec.get("dir").num() < 0 ? -1 : 1;
-            PlaceOnGround(*e, e->basex + (x - e->basex) * 0.5, e->basey + (y - e->basey) * 0.5);
-            e->hSpeed = rec.get("hS").num();
-            e->vSpeed = rec.get("vS").num();
-            e->onGround = rec.get("g").truthy();
-            e->kb = rec.get("kb").truthy();
-            e->hp = rec.get("hp").num();
-            if (e->hp <= 0) {
-                if (e->is<Player>()) e->dead = true;
-                else EnemyDestroy(*e, killer, false, 0);
+        if (!e) return;
+    }
+    if ((e->sync == 1 || e->sync == 2) && !e->dead && e->remote) {
+        e->bdir = r.dir < 0 ? -1 : 1;
+        PlaceOnGround(*e, e->basex + (r.x - e->basex) * 0.5, e->basey + (r.y - e->basey) * 0.5);
+        e->hSpeed = r.hS;
+        e->vSpeed = r.vS;
+        e->onGround = r.g;
+        e->kb = r.kb;
+        e->hp = r.hp;
+        if (e->hp <= 0) {
+            if (e->is<Player>()) {
+                e->dead = true;
+            } else {
+                eng::Handle killer = GameExists() && !game().player.empty() ? game().player[0] : eng::Handle{};
+                EnemyDestroy(*e, killer, false, 0);
             }
         }
     }
-    const eng::Value& st = data.get("state");
-    if (st.isString() && st.str() != n.state &&
-        (st.str() == "gameRunning" || st.str() == "gamePaused" || st.str() == "gameOver" || st.str() == "gameLobby"))
-        NetGameSetState(st.str(), true);
+}
+
+void SyncEnd(std::string_view st) {
+    Network& n = network();
+    if (st != n.state && (st == "gameRunning" || st == "gamePaused" || st == "gameOver" || st == "gameLobby"))
+        NetGameSetState(std::string(st), true);
     n.firstSync = false;
+}
+}  // namespace
+
+void SyncGame(const eng::Value& data) {
+    const eng::Value& list = data.get("list");
+    if (!SyncBegin(data.get("rand").isNumber(), data.get("rand").num())) return;
+    if (!list.isArray() || list.size() > kMaxRecords) return NetRefuse("sync", "list is not a bounded list");
+    CharRec r;
+    for (const eng::Value& rec : list.arr())
+        if (ReadRec(rec, r)) ApplyRecord(r);
+    SyncEnd(data.get("state").str());
+}
+
+void SyncGameObject(const msgpack::object& data) {
+    double rand = 0;
+    const bool randGiven = platform::wire::Number(platform::wire::Field(data, "rand"), rand);
+    if (!SyncBegin(randGiven, rand)) return;
+    const msgpack::object* list = platform::wire::Field(data, "list");
+    if (!list || list->type != msgpack::type::ARRAY || list->via.array.size > kMaxRecords)
+        return NetRefuse("sync", "list is not a bounded list");
+    CharRec r;
+    for (uint32_t i = 0; i < list->via.array.size; ++i)
+        if (ReadRec(list->via.array.ptr[i], r)) ApplyRecord(r);
+    SyncEnd(platform::wire::Text(platform::wire::Field(data, "state")));
 }
 
 // ---- The network game record ----

@@ -19,6 +19,7 @@
 #include "platform/sockets.h"
 #include "platform/steam.h"
 #include "platform/wire.h"
+#include "platform/wire_object.h"
 #include "view/view.h"
 
 namespace game {
@@ -190,18 +191,53 @@ void SendRandoSync() {
 
 // ---- Receiving ----
 
+namespace {
+// The decoded message's memory, kept for the next one.
+msgpack::zone g_zone(256 * 1024);
+// The body of the "sync" being handled, read in place rather than as values.
+const msgpack::object* g_rawGame = nullptr;
+}  // namespace
+
 static void DecodeAndHandle(std::span<const uint8_t> payload, NetSource src, const char* failure) {
-    eng::Value msg;
+    msgpack::object obj;
     std::string err;
-    if (!platform::wire::Decode(payload, msg, err)) {
+    eng::Value msg = eng::Value::record();
+    bool ok = platform::wire::Unpack(payload, g_zone, obj, err);
+    if (ok && obj.type != msgpack::type::MAP) {
+        ok = false;
+        err = "not a map";
+    }
+    if (ok) {
+        const bool isSync = platform::wire::Text(platform::wire::Field(obj, "cmd")) == "sync";
+        for (uint32_t i = 0; ok && i < obj.via.map.size; ++i) {
+            const msgpack::object_kv& kv = obj.via.map.ptr[i];
+            if (kv.key.type != msgpack::type::STR) {
+                ok = false;
+                err = "a key is not a text";
+                break;
+            }
+            const std::string_view key(kv.key.via.str.ptr, kv.key.via.str.size);
+            if (isSync && key == "game") {
+                g_rawGame = &kv.val;
+                msg.set(key, kv.val.type == msgpack::type::MAP ? eng::Value::record() : eng::Value());
+                continue;
+            }
+            eng::Value v;
+            ok = platform::wire::ToValue(kv.val, v, err);
+            msg.set(key, std::move(v));
+        }
+    }
+    if (!ok) {
         Log(std::string(failure) + err);
-        return;
+    } else {
+        try {
+            HandlePacket(msg, src);
+        } catch (const std::exception& e) {
+            Log(std::string(failure) + e.what());
+        }
     }
-    try {
-        HandlePacket(msg, src);
-    } catch (const std::exception& e) {
-        Log(std::string(failure) + e.what());
-    }
+    g_rawGame = nullptr;
+    g_zone.clear();
 }
 
 void NetParse(std::span<const uint8_t> bytes, int socket) {
@@ -338,7 +374,8 @@ void HandlePacket(const eng::Value& msg, NetSource src) {
         NetOnSyncRequest(msg.get("from").str());
     } else if (cmd == "sync") {
         if (!msg.get("game").isRecord()) return NetRefuse(cmd, "game is not a record");
-        SyncGame(msg.get("game"));
+        if (g_rawGame) SyncGameObject(*g_rawGame);
+        else SyncGame(msg.get("game"));
     } else if (cmd == "rand") {
         const eng::Value& r = msg.get("rand");
         const eng::Value& pool = r.get("pool");

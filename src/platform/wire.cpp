@@ -3,6 +3,8 @@
 #include <cmath>
 #include <msgpack.hpp>
 
+#include "platform/wire_object.h"
+
 namespace platform::wire {
 
 namespace {
@@ -63,7 +65,7 @@ void Pack(msgpack::packer<VecBuffer>& pk, const eng::Value& v) {
     }
 }
 
-bool ToValue(const msgpack::object& o, eng::Value& out, size_t depth, std::string& error) {
+bool ToValueAt(const msgpack::object& o, eng::Value& out, size_t depth, std::string& error) {
     if (depth > kMaxDepth) {
         error = "nested too deep";
         return false;
@@ -92,7 +94,7 @@ bool ToValue(const msgpack::object& o, eng::Value& out, size_t depth, std::strin
             eng::Array a;
             a.resize(o.via.array.size);
             for (uint32_t i = 0; i < o.via.array.size; ++i)
-                if (!ToValue(o.via.array.ptr[i], a[i], depth + 1, error)) return false;
+                if (!ToValueAt(o.via.array.ptr[i], a[i], depth + 1, error)) return false;
             out = eng::Value(std::move(a));
             return true;
         }
@@ -106,7 +108,7 @@ bool ToValue(const msgpack::object& o, eng::Value& out, size_t depth, std::strin
                     return false;
                 }
                 eng::Value v;
-                if (!ToValue(kv.val, v, depth + 1, error)) return false;
+                if (!ToValueAt(kv.val, v, depth + 1, error)) return false;
                 rec[std::string(kv.key.via.str.ptr, kv.key.via.str.size)] = std::move(v);
             }
             out = std::move(r);
@@ -153,10 +155,50 @@ bool Decode(std::span<const uint8_t> bytes, eng::Value& out, std::string& error)
         const msgpack::unpack_limit limit(kMaxItems, kMaxItems, kMaxText, kMaxText, kMaxText, kMaxDepth + 1);
         msgpack::object_handle oh = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), off,
                                                     nullptr, nullptr, limit);
-        return ToValue(oh.get(), out, 0, error);
+        return ToValueAt(oh.get(), out, 0, error);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
+    }
+}
+
+bool ToValue(const msgpack::object& o, eng::Value& out, std::string& error) { return ToValueAt(o, out, 0, error); }
+
+bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object& out, std::string& error) {
+    if (bytes.empty()) {
+        error = "empty message";
+        return false;
+    }
+    try {
+        size_t off = 0;
+        const msgpack::unpack_limit limit(kMaxItems, kMaxItems, kMaxText, kMaxText, kMaxText, kMaxDepth + 1);
+        out = msgpack::unpack(zone, reinterpret_cast<const char*>(bytes.data()), bytes.size(), off, nullptr, nullptr,
+                              limit);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+const msgpack::object* Field(const msgpack::object& map, std::string_view key) {
+    if (map.type != msgpack::type::MAP) return nullptr;
+    for (uint32_t i = 0; i < map.via.map.size; ++i) {
+        const msgpack::object_kv& kv = map.via.map.ptr[i];
+        if (kv.key.type == msgpack::type::STR && std::string_view(kv.key.via.str.ptr, kv.key.via.str.size) == key)
+            return &kv.val;
+    }
+    return nullptr;
+}
+
+bool Number(const msgpack::object* o, double& out) {
+    if (!o) return false;
+    switch (o->type) {
+        case msgpack::type::POSITIVE_INTEGER: out = double(o->via.u64); return true;
+        case msgpack::type::NEGATIVE_INTEGER: out = double(o->via.i64); return true;
+        case msgpack::type::FLOAT32:
+        case msgpack::type::FLOAT64: out = o->via.f64; return std::isfinite(out);
+        default: return false;
     }
 }
 
