@@ -615,6 +615,13 @@ void NetConnectRelay(const std::string& host, int port) {
     ServerConnect(*s);
 }
 
+void ExecServerConnect(const std::string& serverId) {
+    Server* s = ServerById(serverId);
+    if (!s) return;
+    PopQuickInfo(_s("net_label_network"), _s("net_connecting"));
+    ServerConnect(*s);
+}
+
 void NetworkLeave() {
     if (!NetworkExists()) return;
     Network& n = network();

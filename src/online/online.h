@@ -20,6 +20,9 @@ bool IsInSteamLobby();
 // Joins a run through a relay at host:port (the "local" server); the first
 // peer of the relay's room hosts.
 void NetConnectRelay(const std::string& host, int port);
+// "Host a Game": a quick "Connecting..." banner and a connection to the
+// server of that id ("steam" for a Steam lobby); nothing for an unknown id.
+void ExecServerConnect(const std::string& serverId);
 // Leaves the online game: "bye" in a Steam lobby, the socket closed, the
 // current server cleared.
 void NetworkLeave();

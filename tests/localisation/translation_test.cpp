@@ -50,7 +50,7 @@ protected:
 
 TEST(EnglishTable, EveryKeyHasATextAndOnlyTheWaveTextBreaks) {
     const StringTable en = game::StringsEN();
-    EXPECT_EQ(en.size(), 602u);
+    EXPECT_EQ(en.size(), 604u);
     EXPECT_FALSE(en.count("Key"));
     size_t withPlaceholder = 0;
     for (const auto& [k, v] : en) {
