@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <msgpack.hpp>
 
 #include "arena/arena.h"
@@ -482,6 +483,9 @@ void NetOnSyncRequest(const std::string& from) {
     if (!known) PlayerSpawn(from, 5);
     Log("PLAYER JOINED THE GAME: " + from);
     NetStatsCreate(from);
+    // The newcomer hears its starting statistics at once, not only at the
+    // next change.
+    SendStatsForClient(from);
     network().sync = 0;
     SendSyncData();
     SendRandoSync();
@@ -657,12 +661,18 @@ void NetDrawPlayerList() {
         if (p.profileReady) {
             const int border = p.dead ? eng::MakeColor(0x80, 0x80, 0x80) : eng::MakeColor(0x88, 0xAA, 0x00);
             DrawRoundedCorners(cx - 64, cy - 64, cx + 64, cy + 64, eng::MakeColor(255, 255, 255), border);
+            // Numbers into a stack buffer: the list draws every frame.
+            char num[24];
             double row = cy + 82;
             if (p.hp > 0) {
-                eng::draw::TextExt(cx - 20, row, ValueText(p.hp), 0.8, 0.8, 0, eng::MakeColor(255, 255, 255), 1);
+                const int n = std::snprintf(num, sizeof num, "%g", std::ceil(p.hp));
+                eng::draw::TextExt(cx - 20, row, std::string_view(num, size_t(std::max(n, 0))), 0.8, 0.8, 0,
+                                   eng::MakeColor(255, 255, 255), 1);
                 row += 40;
             }
-            eng::draw::TextExt(cx - 20, row, std::to_string(p.kills), 0.8, 0.8, 0, eng::MakeColor(255, 255, 255), 1);
+            const int n = std::snprintf(num, sizeof num, "%d", p.kills);
+            eng::draw::TextExt(cx - 20, row, std::string_view(num, size_t(std::max(n, 0))), 0.8, 0.8, 0,
+                               eng::MakeColor(255, 255, 255), 1);
             if (p.isHost) eng::draw::TextExt(cx - 4, cy - 26, "HOST", 0.5, 0.5, -3, eng::MakeColor(0xFF, 0xCC, 0), 1);
         }
         cx += 138;
