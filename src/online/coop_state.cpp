@@ -279,6 +279,10 @@ void ApplyRecord(const CharRec& r) {
         e->onGround = r.g;
         e->kb = r.kb;
         e->hp = r.hp;
+        // The host alone deals damage to what it syncs: a client's own shots
+        // and enemies leave a remote character whole until the next snapshot
+        // (or kills would count twice).
+        e->god = std::max(e->god, 2.0 * network().syncFreq);
         if (e->hp <= 0) {
             if (e->is<Player>()) {
                 e->dead = true;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/core.h"
+#include "engine/draw.h"
 #include "engine/world.h"
 #include "localisation/localisation.h"
 #include "online/ad_requests.h"
@@ -391,7 +393,24 @@ void Network::onEndStep() {
 }
 
 void Network::onDraw() {}
-void Network::onDrawLate() { NetDrawPlayerList(); }
+void Network::onDrawLate() {
+    NetDrawPlayerList();
+#if SURVIVOR_DEVELOPER
+    // Ids and seeds on screen are for developers only.
+    if (!IsOnlineGame() || eng::W().sceneName() != "RoomGame") return;
+    const eng::ViewSpace& v = eng::GetWorldView();
+    char right[160];
+    std::snprintf(right, sizeof right, "PING: %g / DELAY: %d / FPS: 60\nOBJECTS: %d / %.2fkb/s", ping, stepDelay,
+                  objCount, bandPerSec / 1024);
+    eng::draw::SetVAlign(eng::VAlign::Bottom);
+    eng::draw::SetHAlign(eng::HAlign::Left);
+    eng::draw::TextExt(v.x + 10, v.y + v.h - 10, infoString, 0.5, 0.5, 0, eng::MakeColor(255, 255, 255), 1);
+    eng::draw::SetHAlign(eng::HAlign::Right);
+    eng::draw::TextExt(v.x + v.w - 10, v.y + v.h - 10, right, 0.5, 0.5, 0, eng::MakeColor(255, 255, 255), 1);
+    eng::draw::SetHAlign(eng::HAlign::Left);
+    eng::draw::SetVAlign(eng::VAlign::Top);
+#endif
+}
 void Network::onDrawOverlay() { AdsServicesDraw(); }
 
 Network::~Network() {
