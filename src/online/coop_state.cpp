@@ -105,6 +105,9 @@ void NetSetHost(const std::string& hostId) {
     n.hostId = hostId;
     n.isHost = n.ID == hostId;
     if (n.isHost && GameExists() && game().state != "gameRunning") GameSetState("gameRunning");
+    // A client that takes over runs the waves from here on.
+    if (n.isHost)
+        if (LevelControl* lc = levelControl()) lc->spawnEnemies = true;
     eng::W().each<Player>([&](Player& p) { p.isHost = p.clientId == hostId; });
 }
 

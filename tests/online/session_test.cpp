@@ -165,10 +165,12 @@ TEST(CoopSession, TheHostIsElectedAndReElectedByTheRelay) {
     s.join("someone-else");
     EXPECT_FALSE(IsHost());
     EXPECT_EQ(network().hostId, "someone-else");
+    EXPECT_FALSE(levelControl()->spawnEnemies) << "a client's enemies come from the host";
     const std::string me = network().ID;
     s.deliver(Value::record({{"cmd", "host"}, {"hostId", me}}));
     s.h.step();
     EXPECT_TRUE(IsHost());
+    EXPECT_TRUE(levelControl()->spawnEnemies) << "the new host runs the waves";
     EXPECT_TRUE(IsHost(me));
     EXPECT_TRUE(s.h.world().first<PlayerFighter>()->isHost);
     s.deliver(Value::record({{"cmd", "host"}, {"hostId", "third"}}));
