@@ -20,6 +20,7 @@
 #include "platform/sockets.h"
 #include "platform/wire_peer.h"
 #include "support/harness.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -173,6 +174,18 @@ TEST(CoopRelayRun, TheGameHostsAndThePeerPlaysAlong) {
     EXPECT_EQ(dump.get("host").str(), host);
     EXPECT_EQ(dump.get("peers").size(), 2u);
     EXPECT_EQ(dump.get("refused").num(), 0);
+
+    // The host restarts: everyone hears it, the statistics start over and
+    // the peer is taken into the new run when it asks again.
+    r.peer.inbox().clear();
+    NetworkGameRestart();
+    EXPECT_EQ(r.take("game-event").get("event").str(), "gameRestart");
+    ASSERT_TRUE(r.until([&] { return r.adopted() && network().state == "gameRunning"; }));
+    EXPECT_EQ(r.playerOf("peer-1"), nullptr);
+    r.peer.send(Value::record({{"cmd", "sync-request"}, {"from", "peer-1"}}));
+    ASSERT_TRUE(r.until([&] { return r.playerOf("peer-1") != nullptr; }));
+    EXPECT_EQ(r.playerOf("peer-1")->kills, 0);
+    EXPECT_EQ(r.playerOf("peer-1")->outfit.get("slotHead").str(), "spaceHelmet") << "outfits stay";
 }
 
 TEST(CoopRelayRun, TheGameJoinsAPeersRunAndTakesItsField) {
@@ -223,6 +236,15 @@ TEST(CoopRelayRun, TheGameJoinsAPeersRunAndTakesItsField) {
     // The host leaves: the relay names the game host.
     r.peer.close();
     ASSERT_TRUE(r.until([&] { return IsHost(); }, 300));
+}
+
+TEST(CoopRelayRun, NoRelayListeningFailsTheConnection) {
+    RelayRun r;
+    const int closed = r.relay.port();
+    NetConnectRelay("127.0.0.1", closed + 1 == 65536 ? 1 : closed + 1);
+    EXPECT_TRUE(r.until([&] { return ServerById("local")->isFailed; }, 300));
+    EXPECT_FALSE(IsOnlineGame());
+    EXPECT_EQ(ServerById("local")->socket, -1);
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ struct Session {
 
 TEST(CoopSession, ARefusedConnectFailsWithTheNetworkError) {
     Session s;
+    // Before any socket: connects give up after 4 seconds.
+    ASSERT_TRUE(s.p.sockets.calls.last("setConnectTimeout"));
+    EXPECT_EQ(s.p.sockets.calls.last("setConnectTimeout")->args, Value::array({4000}));
     NetConnectRelay("127.0.0.1", 1338);
     s.sock = s.local().socket;
     s.p.sockets.emitConnectResult(s.sock, false);
