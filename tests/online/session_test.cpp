@@ -125,6 +125,8 @@ TEST(CoopSession, TheConnectionTestJoinsWithThreeAnswersAndFailsWithTwo) {
         EXPECT_EQ(s.local().isFailed, !joined);
         EXPECT_EQ(Session::Count(s.sent(), "join"), joined ? 1 : 0);
         if (joined) EXPECT_EQ(s.local().received, answers);
+        // A failed test says so (the player saw "Connecting..." before).
+        if (!joined) EXPECT_NE(s.h.dump().dump().find("Unable to connect..."), std::string::npos);
         if (joined) EXPECT_GE(s.local().ping, 0);
     }
 }
