@@ -142,7 +142,7 @@ bool ServerContinueTest(Server& s) {
         if (s.received < 2.5) {
             s.isOnline = false;
             s.isFailed = true;
-            // Shown, where the Part left the player with no word at all.
+            // Said: the player saw "Connecting..." and would hear nothing more.
             PopQuickInfo(_s("net_label_network_error"), _s("net_unable_connect"));
             if (s.socket >= 0) platform::Sockets().close(s.socket);
             s.socket = -1;
@@ -223,8 +223,8 @@ void NetworkEvent(const eng::Value& ev) {
             s->isOnline = s->isConnected = false;
             s->socket = -1;
             Log("Disconnected: " + s->ip + ":" + std::to_string(s->port));
-            // The Part leaves a stale current server and a run that cannot
-            // go on; say so and leave cleanly instead.
+            // A lost relay leaves a run that cannot go on: say so and leave
+            // cleanly rather than keep a stale current server.
             if (wasCurrent) ServerDisconnect(*s, true);
             break;
         }
