@@ -670,6 +670,14 @@ void NetDrawPlayerList() {
             DrawRoundedCorners(cx - 64, cy - 64, cx + 64, cy + 64, eng::MakeColor(255, 255, 255), border);
             // Numbers into a stack buffer: the list draws every frame.
             char num[24];
+            // No profile pictures are rendered: the box names its player.
+            const int pn = std::snprintf(num, sizeof num, "P%d", p.index + 1);
+            eng::draw::SetHAlign(eng::HAlign::Center);
+            eng::draw::SetVAlign(eng::VAlign::Middle);
+            eng::draw::TextExt(cx, cy, std::string_view(num, size_t(std::max(pn, 0))), 1.2, 1.2, 0,
+                               eng::MakeColor(0x40, 0x40, 0x40), 1);
+            eng::draw::SetHAlign(eng::HAlign::Left);
+            eng::draw::SetVAlign(eng::VAlign::Top);
             double row = cy + 82;
             if (p.hp > 0) {
                 const int n = std::snprintf(num, sizeof num, "%g", std::ceil(p.hp));
