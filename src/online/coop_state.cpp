@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* kCosmeticSlots[] = {"slotHead", "slotGlasses", "slotNeck", "slotPants"};
 constexpr size_t kMaxRecords = 4096;
+constexpr size_t kMaxPlayers = 16;
+constexpr int kMaxSyncedEnemies = 3000;
 
 // Peer ids and ids chosen for synced characters come from the system's
 // cryptographic source, never from the game's seeded generator (which
@@ -251,6 +253,10 @@ void ApplyRecord(const CharRec& r) {
     if (r.uid.empty() || r.uid.size() > 64) return;
     Character* e = FindByUuid(r.uid);
     if (!e) {
+        // Even the host's snapshots are outside input: what they may bring
+        // onto the field is bounded.
+        if (r.sync == 1 && GameExists() && game().player.size() >= kMaxPlayers) return;
+        if (r.sync == 2 && eng::W().count<Enemy>() >= kMaxSyncedEnemies) return;
         if (r.sync == 1) {
             Player* p = PlayerSpawn(std::string(r.uid), 5);
             if (p) {

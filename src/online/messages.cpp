@@ -78,8 +78,10 @@ void NetRefuse(std::string_view cmd, std::string_view why) {
     if (!NetworkExists()) return;
     Network& n = network();
     ++n.refused;
-    n.lastRefusal = std::string(cmd) + ": " + std::string(why);
-    Log("Refused \"" + std::string(cmd) + "\": " + std::string(why));
+    // The cmd is the sender's text: bounded before it reaches the log.
+    const std::string shown(cmd.substr(0, 32));
+    n.lastRefusal = shown + ": " + std::string(why);
+    Log("Refused \"" + shown + "\": " + std::string(why));
 }
 
 // ---- Sending ----
@@ -341,7 +343,7 @@ void HandlePacket(const eng::Value& msg, NetSource src) {
         Log("Got server info!");
         server->info.lobbies = lobbies;
         server->info.count = msg.get("count").num();
-        Log("Server info: " + eng::Value::record({{"count", server->info.count}, {"lobbies", lobbies}}).dump());
+        Log("Server info: " + eng::Value::record({{"count", server->info.count}, {"lobbies", lobbies.size()}}).dump());
     } else if (cmd == "game-event") {
         if (n.isHost) return;
         const std::string& ev = msg.get("event").str();

@@ -328,6 +328,26 @@ TEST(CoopSnapshots, AClientSpawnsPullsHalfwayAndKillsWithoutCounting) {
     EXPECT_EQ(network().state, "gameOver");
 }
 
+TEST(CoopSnapshots, WhatASnapshotMayBringIsBounded) {
+    Session s;
+    s.join("the-host");
+    Value list = Value::array();
+    for (int i = 0; i < 100; ++i)
+        list.push(Value::record({{"UID", "p" + std::to_string(i)}, {"index", i}, {"sync", 1}, {"ID", "PLAYER"},
+                                 {"x", 100 * i}, {"y", 100}, {"dir", 1}, {"hp", 10}, {"hS", 0}, {"vS", 0},
+                                 {"g", true}, {"kb", false}}));
+    // A record with a number out of range or of the wrong kind is skipped.
+    list.push(Value::record({{"UID", "bad"}, {"index", 0}, {"sync", 2}, {"ID", "enemyZombie"}, {"x", 1e300},
+                             {"y", 0}, {"dir", 1}, {"hp", 10}, {"hS", 0}, {"vS", 0}}));
+    list.push(Value::record({{"UID", "bad2"}, {"index", 0}, {"sync", 2}, {"ID", "enemyZombie"}, {"x", "0"},
+                             {"y", 0}, {"dir", 1}, {"hp", 10}, {"hS", 0}, {"vS", 0}}));
+    SyncGame(Value::record({{"state", "gameRunning"}, {"rand", 0}, {"list", list}}));
+    EXPECT_LE(s.h.world().count<Player>(), 16);
+    int bad = 0;
+    s.h.world().each<Character>([&](Character& c) { bad += c.uuid.rfind("bad", 0) == 0; });
+    EXPECT_EQ(bad, 0);
+}
+
 TEST(CoopSnapshots, TheHostGivesEverySyncedCharacterItsOwnId) {
     Session s;
     s.join();
