@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          nlohmann-json3-dev libmsgpack-dev libgtest-dev libgmock-dev libbenchmark-dev
+          nlohmann-json3-dev libmsgpack-dev libmsgpack-cxx-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

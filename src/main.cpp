@@ -10,6 +10,7 @@
 #include "platform/local_ads.h"
 #include "platform/local_portal.h"
 #include "platform/services.h"
+#include "platform/sockets.h"
 
 namespace {
 platform::Settings BuildSettings() {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     if (!opt.ads.empty()) platform::LocalAdFillFromName(opt.ads, ads.fill);
     services.ads = std::make_unique<platform::LocalAds>(ads);
     if (SURVIVOR_RELEASE == 4) services.portal = std::make_unique<platform::LocalPortal>();
+    // Real sockets only when a relay is to be joined: an offline run reaches nothing.
+    if (!opt.connectHost.empty()) services.sockets = std::make_unique<platform::TcpSockets>();
     platform::Install(std::move(services));
     if (!parsed) {
         std::fprintf(stderr, "survivor: %s\n%s", error.c_str(), eng::OptionsHelp().c_str());
@@ -66,5 +69,6 @@ int main(int argc, char** argv) {
     app.dumpState = [&app] { return game::DumpState(app.world()); };
     app.boot(game::BootGame);
     if (!opt.openScreen.empty()) game::ProbeOpenScreen(app.world(), opt.openScreen);
+    if (!opt.connectHost.empty()) game::ProbeConnect(app.world(), opt.connectHost, opt.connectPort);
     return app.run();
 }

@@ -83,7 +83,7 @@ class GameObject : public eng::Entity {
 public:
     GameObject();
 
-    double uuid = 0;
+    std::string uuid;  // the entity's id across co-op peers; "" for none
     int index = 0;
     std::string ID = "UNDEFINED";
     bool remote = true;
@@ -402,7 +402,7 @@ public:
     int controls = 0;
     int device = 0;
     int passiveSlots = 1;
-    int clientId = 0;
+    std::string clientId;  // the co-op peer this player belongs to
     bool isHost = false;
     bool fullControl = false;
     eng::SpriteId profileIcon = -1;

@@ -130,6 +130,34 @@ bool MouseInsidePadding() {
 
 }  // namespace
 
+void PlayerInputFromBuffer(Player& p) {
+    p.upPress = p.downPress = p.leftPress = p.rightPress = false;
+    p.upRelease = p.downRelease = p.leftRelease = p.rightRelease = false;
+    if (!p.is<PlayerFighter>()) return;
+    auto& f = static_cast<PlayerFighter&>(p);
+    // Delivery: every flag clear, then each due code sets its flag and
+    // leaves the queue; the rest wait one frame less.
+    f.inputs.fill(false);
+    auto& buf = f.inputBuffer;
+    for (size_t i = buf.size(); i-- > 0;) {
+        if (buf[i].wait <= 0) {
+            if (buf[i].code >= 0 && size_t(buf[i].code) < f.inputs.size()) f.inputs[size_t(buf[i].code)] = true;
+            buf.erase(buf.begin() + std::ptrdiff_t(i));
+        } else {
+            --buf[i].wait;
+        }
+    }
+    namespace C = NetInputCode;
+    p.upPress = f.inputs[C::UpPress];
+    p.downPress = f.inputs[C::DownPress];
+    p.rightPress = f.inputs[C::RightPress];
+    p.leftPress = f.inputs[C::LeftPress];
+    p.upRelease = f.inputs[C::UpRelease];
+    p.leftRelease = f.inputs[C::LeftRelease];
+    p.rightRelease = f.inputs[C::RightRelease];
+    p.downRelease = f.inputs[C::DownRelease];
+}
+
 void PlayerInputReset(Player& p) {
     p.upPress = p.downPress = p.leftPress = p.rightPress = false;
     p.upRelease = p.downRelease = p.leftRelease = p.rightRelease = false;

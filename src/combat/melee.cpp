@@ -15,6 +15,7 @@
 #include "engine/paint.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "online/online.h"
 #include "view/view.h"
 
 namespace game {

@@ -11,10 +11,6 @@ class Character;
 class Projectile;
 class Weapon;
 
-// The co-op statistic under which a player's ammunition travels; the co-op
-// session starts every client's record with the same key.
-inline constexpr const char* KEY_AMMO = "ammo";
-
 // Rides on the tip of a player's weapon and lends the weapon its reach while
 // the move is a melee one. Never shown in the game.
 class WeaponHitbox : public eng::Entity {

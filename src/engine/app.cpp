@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -140,6 +141,8 @@ std::string OptionsHelp() {
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
            "                          training, custom, settingsMenu)\n"
+           "  --connect HOST:PORT     join a co-op run through the relay server there (the first\n"
+           "                          process to join hosts)\n"
            "  --help                  this text\n";
 }
 
@@ -205,6 +208,20 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
         } else if (a == "--open-screen") {
             if (!value(out.openScreen)) return false;
             if (out.openScreen.empty()) return error = "--open-screen needs a screen name, got ''", false;
+        } else if (a == "--connect") {
+            if (!value(v)) return false;
+            const size_t colon = v.rfind(':');
+            const std::string host = colon == std::string::npos ? "" : v.substr(0, colon);
+            const std::string port = colon == std::string::npos ? "" : v.substr(colon + 1);
+            bool ok = !host.empty() && host.size() <= 253 && !port.empty() && port.size() <= 5;
+            for (char c : host)
+                ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-');
+            for (char c : port) ok = ok && std::isdigit(static_cast<unsigned char>(c));
+            const int n = ok ? std::stoi(port) : 0;
+            if (!ok || n < 1 || n > 65535)
+                return error = "--connect needs HOST:PORT with a port from 1 to 65535, got " + Quoted(v), false;
+            out.connectHost = host;
+            out.connectPort = n;
         } else {
             error = "unknown option " + Quoted(a) + " (see --help)";
             return false;
@@ -400,7 +417,9 @@ int App::run() {
         double start = backend::TicksMs();
         frame();
         NoteFrameTime(backend::TicksMs() - start);
-        if (!opt_.headless) {
+        // A co-op probe runs in real time even headless: the session counts
+        // its timeouts in frames, and its peers count in theirs.
+        if (!opt_.headless || !opt_.connectHost.empty()) {
             next += kFrameMs;
             double now = backend::TicksMs();
             if (next > now) backend::SleepMs(next - now);

@@ -25,6 +25,9 @@ struct RunOptions {
     std::string ads;
     // A screen the game opens once the run has begun (--open-screen); empty for none.
     std::string openScreen;
+    // A co-op relay to join once the run has begun (--connect HOST:PORT); empty for none.
+    std::string connectHost;
+    int connectPort = 0;
 };
 
 // Returns false with `error` set on a bad command line; `help` when --help was asked.

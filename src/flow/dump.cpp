@@ -965,6 +965,8 @@ Value DumpState(eng::World& world) {
     // last result; and what reached the web portal.
     out["ads"] = AdsDump();
     out["portal"] = ZubrixDump();
+    // The co-op session: network state, host, this peer and the players of peers.
+    out["session"] = SessionDump();
     DumpHud(world, out);
     DumpUi(world, out);
     DumpGameOver(world, out);

@@ -31,6 +31,9 @@ bool ProbeScreenKnown(const std::string& name);
 // Opens the screen once the hero has landed (the run is then paused under it).
 // Opening it changes no saved data by itself.
 void ProbeOpenScreen(eng::World& world, const std::string& name);
+// Joins a co-op run through the relay at host:port once the first run has
+// begun (no screen of the release connects to a relay).
+void ProbeConnect(eng::World& world, const std::string& host, int port);
 
 // The side-view test scene "RoomSideView": a ground line, the brawler hero
 // (PlayerBrawler) with a melee weapon and a gun, and a training dummy.

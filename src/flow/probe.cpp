@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "flow/flow.h"
 #include "missions/missions.h"
+#include "online/online.h"
 #include "ui/ui.h"
 
 namespace game {
@@ -64,7 +65,29 @@ public:
     void onDraw() override {}
 };
 
+class ConnectProbe : public eng::Entity {
+    SURVIVOR_KIND(ConnectProbe, eng::Entity)
+public:
+    std::string host;
+    int port = 0;
+
+    void onStep() override {
+        if (eng::W().sceneName() != "RoomGame" || !eng::W().first<PlayerFighter>()) return;
+        NetConnectRelay(host, port);
+        eng::W().destroy(this);
+    }
+    void onDraw() override {}
+};
+
 }  // namespace
+
+void ProbeConnect(eng::World& world, const std::string& host, int port) {
+    auto* p = world.create<ConnectProbe>(0, 0);
+    p->persistent = true;
+    p->visible = false;
+    p->host = host;
+    p->port = port;
+}
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",

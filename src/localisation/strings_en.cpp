@@ -265,6 +265,8 @@ constexpr Row kEnglish[] = {
     {"net_friends_can_join", "Your friends can join now!"},
     {"net_joined_the_game", "Joined the game!"},
     {"net_new_player_joined", "A new player joined!"},
+    {"net_label_network", "Network"},
+    {"net_connecting", "Connecting..."},
     {"mode_blast", "Blast"},
     {"mode_sudden_death", "Sudden Death"},
     {"mode_survival", "Survival"},

@@ -16,6 +16,24 @@ bool IsOnlineGame();
 bool IsConnected();
 bool NetGameCanBePaused();
 void OnlineGameSet(bool online);
+bool IsInSteamLobby();
+// Joins a run through a relay at host:port (the "local" server); the first
+// peer of the relay's room hosts.
+void NetConnectRelay(const std::string& host, int port);
+// "Host a Game": a quick "Connecting..." banner and a connection to the
+// server of that id ("steam" for a Steam lobby); nothing for an unknown id.
+void ExecServerConnect(const std::string& serverId);
+// Leaves the online game: "bye" in a Steam lobby, the socket closed, the
+// current server cleared.
+void NetworkLeave();
+// The network state ("gameWaiting", "gameLobby", "gameRunning", "gamePaused",
+// "gameOver"); on the host it goes out as "game-event".
+void NetGameSetState(const std::string& state, bool force = false);
+void SendGameEvent(const std::string& event);
+const std::string& NetGetGameMode();
+void NetStatsReset();
+// The session for the state dump: state, host, peers, servers.
+eng::Value SessionDump();
 
 // Advertising: interstitials between runs, rewarded advertisements that pay
 // an AdIntent ("none", "restart", "revive", "coins", "takeAll", "boost",
@@ -73,11 +91,13 @@ eng::Value ZubrixDump();
 
 // Co-op input: queues a NetInputCode on the player's co-op input buffer (after the
 // session's step delay) and sends it to the peers.
-void BufferInput(Player& p, int clientId, int code);
+void BufferInput(Player& p, const std::string& clientId, int code);
 
-// Co-op client statistics of the session.
-double NetStatGet(int clientId, std::string_view key, double fallback = 0);
-void NetStatSet(int clientId, std::string_view key, double value, bool notify = true);
+// Co-op client statistics of the session; ammunition is kept under KEY_AMMO.
+inline constexpr const char* KEY_AMMO = "ammo";
+double NetStatGet(const std::string& clientId, std::string_view key, double fallback = 0);
+void NetStatSet(const std::string& clientId, std::string_view key, double value, bool notify = true);
 bool IsHost();
+bool IsHost(std::string_view id);
 
 }  // namespace game

@@ -13,6 +13,7 @@ struct Settings {
     std::string adRewardedInterstitialUnit;
     // The co-op relay server on the local network (host name or address).
     std::string relayHost;
+    int relayPort = 1338;
     // Store: this game's id in the store and the pages the review request
     // falls back to where the system prompt is not available.
     std::string storeAppId;

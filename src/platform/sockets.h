@@ -35,6 +35,9 @@ public:
     // Hands bytes to a connected socket: the count taken, -1 when not connected.
     virtual int send(int socket, std::span<const uint8_t> bytes) = 0;
     virtual void close(int socket) = 0;
+    // Moves what is waiting (connects finishing, bytes in and out) and posts
+    // the events; the session runs it once a frame.
+    virtual void poll() {}
 };
 
 // No network: a socket is made but its connect is refused.
@@ -47,6 +50,24 @@ public:
 
 private:
     int nextSocket_ = 0;
+};
+
+// Real TCP over the system's sockets, non-blocking throughout.
+class TcpSockets final : public SocketService {
+public:
+    TcpSockets();
+    ~TcpSockets() override;
+    void setConnectTimeout(int milliseconds) override { timeoutMs_ = milliseconds; }
+    int connect(std::string_view host, int port) override;
+    int send(int socket, std::span<const uint8_t> bytes) override;
+    void close(int socket) override;
+    void poll() override;
+
+private:
+    struct Sock;
+    struct State;
+    State* s_;
+    int timeoutMs_ = 4000;
 };
 
 }  // namespace platform

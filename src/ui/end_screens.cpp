@@ -286,7 +286,7 @@ void MenuShowGameOver() {
 }
 
 void GameEndOnline() {
-    // No session record in this version: the run's own state stands for it.
+    NetGameSetState("gameOver");
     GameSetState("gameOver");
     MenuHideAll();
     const ui::View v = ui::ViewRect();

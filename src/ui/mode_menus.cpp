@@ -3,6 +3,7 @@
 #include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/world.h"
+#include "online/online.h"
 #include "ui/hub_menus.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
@@ -108,7 +109,10 @@ void MenuShowGameModes() {
     Button& blast = ModeButton(m, "btnPlayMod", _s("mode_blast"), 31, "zun_blast", GameModeItemClicked);
     MenuItemLock(blast, "featBlastMode", WithNumber("lock_reach_x_combo", 50));
     if (ReleaseIs(10)) {
-        Button& host = RowButton(m, "", _s("label_host_a_game"), 34, [](UiElement&) {});
+        Button& host = RowButton(m, "", _s("label_host_a_game"), 34,
+                                 [](UiElement& b) {
+                                     if (b.is<Button>()) ExecServerConnect(static_cast<Button&>(b).value.str());
+                                 });
         host.value = "steam";
         ChatSilent(host.id(), _s("label_online"));
     }

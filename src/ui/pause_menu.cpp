@@ -76,13 +76,13 @@ void NetworkGameResume() {
 }
 
 void NetworkGameRestart() {
-    // No session server in this version: nothing is playing to stop, no peer
-    // to tell. The run itself starts over with the session's mode map.
-    GameStart(GameModsForMode(game().mods.get("mId").strOr(game().MID)));
+    NetStatsReset();
+    GameStart(GameModsForMode(NetGetGameMode()));
+    SendGameEvent("gameRestart");
 }
 
 void NetworkGameLeave() {
-    // No session server to disconnect in this version.
+    NetworkLeave();
     GameClearRunStats();
     RoomTransition("RoomMain", 0, true, false);
 }

@@ -434,6 +434,7 @@ TEST_F(EndOfRun, ReviveStartsFocusedSoEnterAsksForTheRevive) {
 }
 
 TEST_F(PauseMenu, TheOnlinePanelOfTheHostHasResumeRestartAndLeave) {
+    game::network().isHost = true;  // the host's panel
     game::MenuShowOnlinePause();
     h.step(2);
     game::Menu* m = nullptr;

@@ -1,0 +1,138 @@
+// relay_load: many peers in many rooms, each sending "input" every frame at
+// 60 frames a second, against an in-process relay (its own thread) or a
+// running one. Reports what was delivered and how late. Not a test: it
+// prints figures and exits 0 unless it could not run.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/relay_server.h"
+#include "platform/wire_peer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double NowUs() { return double(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count()); }
+
+int Arg(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == name) return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int clients = Arg(argc, argv, "--clients", 1000);
+    const int rooms = std::max(1, Arg(argc, argv, "--rooms", 100));
+    const int seconds = Arg(argc, argv, "--seconds", 10);
+    int port = Arg(argc, argv, "--port", 0);
+    std::string host = "127.0.0.1";
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--host") host = argv[i + 1];
+
+    std::unique_ptr<platform::RelayServer> relay;
+    std::atomic<bool> stop{false};
+    std::thread relayThread;
+    if (port == 0) {
+        platform::RelayOptions o;
+        o.port = 0;
+        o.maxClients = clients + 16;
+        o.maxRoom = std::max(16, clients / rooms + 1);
+        relay = std::make_unique<platform::RelayServer>(o);
+        std::string err;
+        if (!relay->start(err)) {
+            std::fprintf(stderr, "relay_load: %s\n", err.c_str());
+            return 1;
+        }
+        port = relay->port();
+        relayThread = std::thread([&] {
+            while (!stop) relay->step(5);
+        });
+    }
+
+    std::vector<std::unique_ptr<platform::WirePeer>> peers;
+    for (int i = 0; i < clients; ++i) {
+        auto p = std::make_unique<platform::WirePeer>();
+        if (!p->connect(host, port)) {
+            std::fprintf(stderr, "relay_load: connect %d failed\n", i);
+            stop = true;
+            if (relayThread.joinable()) relayThread.join();
+            return 1;
+        }
+        // One watcher a room decodes what it gets, to time it.
+        p->keepMessages(i < rooms);
+        p->send(eng::Value::record(
+            {{"cmd", "join"}, {"clientId", "peer" + std::to_string(i)}, {"room", "room" + std::to_string(i % rooms)}}));
+        peers.push_back(std::move(p));
+    }
+    // Let every join settle.
+    const auto joinEnd = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < joinEnd)
+        for (auto& p : peers) p->pump(0);
+    for (auto& p : peers) p->inbox().clear();
+    std::vector<uint64_t> before(peers.size());
+    for (size_t i = 0; i < peers.size(); ++i) before[i] = peers[i]->received();
+
+    std::vector<double> lateMs;
+    uint64_t sent = 0;
+    int lost = 0;
+    const auto start = Clock::now();
+    const auto frame = std::chrono::microseconds(16667);
+    auto next = start;
+    int frames = 0;
+    while (Clock::now() - start < std::chrono::seconds(seconds)) {
+        for (auto& p : peers) {
+            if (!p->connected()) continue;
+            p->send(eng::Value::record({{"cmd", "input"}, {"input", 2}, {"index", 0}, {"t", NowUs()}}));
+            ++sent;
+        }
+        ++frames;
+        next += frame;
+        do {
+            for (size_t i = 0; i < peers.size(); ++i) {
+                platform::WirePeer& p = *peers[i];
+                if (!p.connected()) continue;
+                p.pump(0);
+                if (int(i) < rooms) {
+                    const double now = NowUs();
+                    for (const eng::Value& m : p.inbox())
+                        if (m.get("t").isNumber()) lateMs.push_back((now - m.get("t").num()) / 1000.0);
+                    p.inbox().clear();
+                }
+            }
+        } while (Clock::now() < next);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    // Drain what is still on its way.
+    const auto drainEnd = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < drainEnd)
+        for (auto& p : peers) p->pump(0);
+    uint64_t got = 0;
+    for (size_t i = 0; i < peers.size(); ++i) {
+        got += peers[i]->received() - before[i];
+        if (!peers[i]->connected()) ++lost;
+    }
+    // Each message goes to the rest of its room.
+    const double perRoom = double(clients) / rooms;
+    const double expected = double(sent) * (perRoom - 1);
+    std::sort(lateMs.begin(), lateMs.end());
+    auto pct = [&](double q) { return lateMs.empty() ? 0.0 : lateMs[size_t(q * double(lateMs.size() - 1))]; };
+    std::printf("relay_load: %d clients, %d rooms, %d frames in %.1f s (%.1f frames/s)\n", clients, rooms, frames, wall,
+                frames / wall);
+    std::printf("  sent %llu inputs (%.0f/s), delivered %llu of %.0f expected (%.2f%%), %d connections lost\n",
+                (unsigned long long)sent, sent / wall, (unsigned long long)got, expected,
+                expected > 0 ? 100.0 * double(got) / expected : 0.0, lost);
+    std::printf("  delivery delay: median %.2f ms, 99th %.2f ms, max %.2f ms (%zu samples)\n", pct(0.5), pct(0.99),
+                pct(1.0), lateMs.size());
+    stop = true;
+    if (relayThread.joinable()) relayThread.join();
+    return 0;
+}
