@@ -47,6 +47,8 @@ eng::Value IcicleRecord() {
     rec = hand.clone();
     rec["itemId"] = "weaponIcicle";
     rec["wpnProjectile"] = "projectileIceShard";
+    // Thrown overarm; the hand set would pull the hand in to the body.
+    rec["wpnComboSet"] = "comboThrowable";
     for (const char* k : {"wpnSpriteMelee", "wpnSpriteRanged", "wpnSpriteMeleeEnemy", "wpnSpriteRangedEnemy"})
         rec[k] = "sprite_weapon_icicle";
     return rec;
@@ -149,9 +151,11 @@ void EnemyDummy::onCreate() {
 }
 
 void EnemyDummy::onStep() {
+    // The shared step ends a knockback at once, so it is read before it.
+    const bool knocked = kb;
     FollowerBase::onStep();
     bdir = -bdir;
-    if (kb) {
+    if (knocked || kb) {
         strikeID += 1;
         swingSpeed = dirToTarget * 3;
         kb = false;
@@ -592,8 +596,10 @@ void EnemyTurret::onStep() {
         }
         if (hitCounter % 2 == 0) {
             const double k = double(eng::GlobalRng().integer(4));
-            if (Projectile* b = SpawnProjectile("projectileBee", id(), x - bdir * 64, y - 36, 1024,
-                                                90 + bdir * (50 - 5 * k))) {
+            const double heading = 90 + bdir * (50 - 5 * k);
+            if (Projectile* b = SpawnProjectile("projectileBee", id(), x - bdir * 64, y - 36, 1024, heading)) {
+                // After the factory's own fan rule for bees.
+                b->direction = heading;
                 b->depth = depth + 1;
                 b->homingIn = 45;
                 b->homing = false;
