@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -267,16 +268,16 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     EXPECT_EQ(b.bdir, -1);  // it faces its target while closing in
 
     // Close to the goal its timer counts; past 60 it lines up (state 2).
-    int framesClose = 0;
+    int lastTimer = -1;
     const int toLineUp = h.stepUntil(
         [&] {
-            if (b.state == 1 && b.flyTimer > 0) ++framesClose;
+            if (b.state == 1) lastTimer = b.flyTimer;
             return b.state == 2;
         },
         1500);
     ASSERT_GE(toLineUp, 0);
     EXPECT_EQ(b.flyTimer, 0);
-    EXPECT_GE(framesClose, 60);
+    EXPECT_EQ(lastTimer, 60);  // the 61st frame near the goal lines it up
     EXPECT_EQ(b.mDelay, 10);
     EXPECT_NEAR(b.diveDir, PointDirection(b.x, b.y, hero->x, hero->y), 40);
 
@@ -436,6 +437,31 @@ TEST_F(TurretFixture, ItsMouthRecoversFromASpit) {
     EXPECT_LT(t.mouthScale, 0.95);
 }
 
+TEST_F(Kinds, ThePenguinThrowsIciclesFromAfar) {
+    EnemyPenguin& p = Place<EnemyPenguin>(700);
+    const int n = h.stepUntil(
+        [&] {
+            bool thrown = false;
+            w().each<Projectile>([&](Projectile& s) { thrown |= s.ID == "projectileIceShard" && s.owner == p.id(); });
+            return thrown;
+        },
+        600);
+    EXPECT_GE(n, 0);
+}
+
+// It strikes like a fighter; with no damage base of its own the blow costs
+// the hero no heart.
+TEST_F(Kinds, TheMacesBlobStrikesTheHeroUpClose) {
+    EnemyBlobWeapon& b = Place<EnemyBlobWeapon>(150);
+    h.step(2);
+    const Weapon* wp = w().get<Weapon>(b.weapon);
+    ASSERT_NE(wp, nullptr);
+    EXPECT_EQ(wp->ID[0], "weaponMace");
+    const double before = hero->lastHit;
+    EXPECT_GE(h.stepUntil([&] { return hero->lastHit != before && hero->lastHit == wp->strikeID; }, 600), 0);
+    EXPECT_EQ(b.dmg, 0);
+}
+
 TEST_F(Kinds, TheHerosSwingReachesASideViewEnemy) {
     EnemySlimey& s = Place<EnemySlimey>(90);
     s.bdir = -1;
@@ -498,12 +524,19 @@ TEST(SideViewEnemies, AScriptedFightHurtsThemAndRepeatsWithTheSeed) {
     const eng::Value a = ProbeRun(4, script, 700);
     const eng::Value b = ProbeRun(4, script, 700);
     EXPECT_EQ(a.dump(), b.dump());
-    int hurt = 0;
+    std::set<std::string> kinds;
+    for (const eng::Value& c : a.get("characters").arr()) kinds.insert(c.get("kind").str());
+    ASSERT_EQ(kinds.count("PlayerBrawler"), 1u);
+    EXPECT_LT(kinds.size(), 12u);  // some of them were beaten and are gone
+    // Each kind is dead and gone or has lost hit points.
+    const std::map<std::string, double> start = {
+        {"EnemyBlob", 20},   {"EnemyBlobWeapon", 20}, {"EnemyDummy", 30},  {"EnemyFlyer", 1},
+        {"EnemyGhost", 20},  {"EnemyPenguin", 20},    {"EnemyShroom", 1},  {"EnemySlimey", 20},
+        {"EnemySnowThing", 20}, {"EnemyTurret", 20}};
     for (const eng::Value& c : a.get("characters").arr()) {
-        const std::string k = c.get("kind").str();
-        if (k.rfind("Enemy", 0) == 0 && c.get("hp").num() < 20) ++hurt;
+        auto it = start.find(c.get("kind").str());
+        if (it != start.end()) EXPECT_LT(c.get("hp").num(), it->second) << it->first;
     }
-    EXPECT_GE(hurt, 3);
 }
 
 }  // namespace
