@@ -116,7 +116,7 @@ void PaintBee(int f) {
 
 // Ghost: 120 x 150, body point at its middle (it floats 64 above its line).
 void PaintGhost(int f) {
-    const double cx = 60, top = 14, bottom = 128;
+    const double cx = 60, bottom = 128;
     std::vector<double> sheet = {cx - 44, 62};
     for (int i = 0; i <= 12; ++i) {
         const double a = kPi + i * kPi / 12;
@@ -133,7 +133,6 @@ void PaintGhost(int f) {
         sheet.push_back(xx);
         sheet.push_back(yy);
     }
-    (void)top;
     StrokedPolygon(sheet, C(236, 240, 250), 3);
     Fill(C(200, 208, 230));
     EllipseAt(cx - 18, 100, 14, 18);
