@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/enemy.h"          // Enemy, the enemy table, set-up and death
+#include "arena/enemy_kinds.h"    // the side-view kinds outside the table
 #include "arena/level_control.h"  // LevelControl, WaveInfo
 #include "arena/level_objects.h"  // doors, signs, exits, pickups and props of the strip
 #include "arena/level_strip.h"    // the side-view level strip and its spawn choice

@@ -210,6 +210,15 @@ void WeaponMeleeHits(Weapon& w) {
         if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
         CharGetsHitByWeapon(owner, e.id());
     });
+    // The side-view enemies are fighters of the follower family, not of the
+    // arena's enemy kind; only a player's swing looks for them.
+    const Character* striker = world.get<Character>(owner);
+    if (!striker || !striker->isPlayer) return;
+    world.each<FollowerBase>([&](FollowerBase& e) {
+        if (!e.isEnemy || !world.exists(owner) || e.dead || e.god != 0 || e.lastHit == w.strikeID) return;
+        if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
+        CharGetsHitByWeapon(owner, e.id());
+    });
 }
 
 void Weapon::onEndStep() { WeaponMeleeHits(*this); }

@@ -45,6 +45,9 @@ void SideViewSceneRegister(eng::World& world);
 void SideViewSceneStart(eng::World& world);
 // What the scene holds; the scene's creation runs it.
 void SideViewScenePlace(eng::World& world);
+// The ten side-view enemy kinds of the arena folder in a row to the hero's
+// right ("sideview-enemies" places them once the scene runs).
+void SideViewPlaceEnemies(eng::World& world);
 
 // A straw dummy on a post: an enemy to hit that never moves.
 class TrainingDummy : public Character {

@@ -57,10 +57,17 @@ public:
 class SideViewProbe : public eng::Entity {
     SURVIVOR_KIND(SideViewProbe, eng::Entity)
 public:
+    bool enemies = false;  // also the ten side-view enemy kinds, once the scene runs
     void onStep() override {
-        if (eng::W().sceneName() != "RoomGame") return;
-        eng::W().destroy(this);
-        eng::W().gotoScene("RoomSideView");
+        eng::World& w = eng::W();
+        if (enemies && w.sceneName() == "RoomSideView") {
+            SideViewPlaceEnemies(w);
+            w.destroy(this);
+            return;
+        }
+        if (w.sceneName() != "RoomGame") return;
+        if (!enemies) w.destroy(this);
+        w.gotoScene("RoomSideView");
     }
     void onDraw() override {}
 };
@@ -91,14 +98,15 @@ void ProbeConnect(eng::World& world, const std::string& host, int port) {
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture", "sideview"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
-    if (name == "sideview") {
+    if (name == "sideview" || name == "sideview-enemies") {
         auto* p = world.create<SideViewProbe>(0, 0);
+        p->enemies = name == "sideview-enemies";
         p->persistent = true;
         p->visible = false;
         return;

@@ -5,6 +5,7 @@
 // followers, level objects) is placed in SideViewScenePlace.
 #include <cmath>
 
+#include "arena/arena.h"
 #include "characters/characters.h"
 #include "combat/combat.h"
 #include "core/core.h"
@@ -112,6 +113,22 @@ void SideViewScenePlace(eng::World& w) {
     auto* dummy = w.create<TrainingDummy>(kSideViewHeroX + 320, kSideViewLineY - 60);
     dummy->bdir = -1;
     if (CameraExists()) camera().track = hero->tracker;
+}
+
+// The ten side-view enemy kinds in a row past the straw dummy, where the
+// hero runs, for a scripted run to fight (`--open-screen sideview-enemies`).
+void SideViewPlaceEnemies(eng::World&) {
+    const double line = kSideViewLineY, x0 = kSideViewHeroX + 440, step = 108;
+    EnemyKindPlace<EnemyBlob>(x0, line);
+    EnemyKindPlace<EnemyBlobWeapon>(x0 + step * 1.5, line);
+    EnemyKindPlace<EnemySlimey>(x0 + step * 2.8, line);
+    EnemyKindPlace<EnemyShroom>(x0 + step * 3.7, line);
+    EnemyKindPlace<EnemyPenguin>(x0 + step * 4.5, line);
+    EnemyKindPlace<EnemyGhost>(x0 + step * 5.4, line);
+    EnemyKindPlace<EnemyFlyer>(x0 + step * 6.3, line);
+    EnemyKindPlace<EnemyDummy>(x0 + step * 7.6, line);
+    EnemyKindPlace<EnemySnowThing>(x0 + step * 8.6, line);
+    EnemyKindPlace<EnemyTurret>(x0 + step * 9.7, line);
 }
 
 void SideViewSceneStart(eng::World& world) { world.gotoSceneNow("RoomSideView"); }
