@@ -11,14 +11,15 @@ using brawler_test::Hero;
 using eng::input_feed::KeyDown;
 using eng::input_feed::KeyUp;
 
-TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponAndADummyOnTheLine) {
+TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponACactusAndAPetOnTheLine) {
     test::Harness h;
     game::PlayerBrawler* p = brawler_test::OpenScene(h);
     h.step(2);
     EXPECT_EQ(h.world().sceneName(), "RoomSideView");
     EXPECT_TRUE(game::GameState("gameRunning"));
     EXPECT_EQ(h.world().count<game::PlayerBrawler>(), 1);
-    EXPECT_EQ(h.world().count<game::TrainingDummy>(), 1);
+    EXPECT_EQ(h.world().count<game::Enemy>(), 1);
+    EXPECT_EQ(h.world().count<game::Follower>(), 1);
     EXPECT_EQ(h.world().count<game::PlayerFighter>(), 0);
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(p->ground, game::kSideViewLineY);
@@ -88,9 +89,10 @@ TEST(SideViewScene, TheDumpShowsTheRunningMove) {
     EXPECT_EQ(move.get("spell").get("style").str(), "holdSides");
     const eng::Value& sv = d.get("sideView");
     ASSERT_TRUE(sv.isRecord());
-    ASSERT_EQ(sv.get("characters").size(), 2u);
+    ASSERT_EQ(sv.get("characters").size(), 3u);
     EXPECT_EQ(sv.get("characters").arr()[0].get("kind").str(), "PlayerBrawler");
-    EXPECT_EQ(sv.get("characters").arr()[1].get("kind").str(), "TrainingDummy");
+    EXPECT_EQ(sv.get("characters").arr()[1].get("ID").str(), "enemyCactus");
+    EXPECT_EQ(sv.get("characters").arr()[2].get("ID").str(), "petChicken");
     EXPECT_DOUBLE_EQ(sv.get("worldSpeed").num(), 1);
 }
 
