@@ -84,9 +84,14 @@ void SideViewScenePlace(eng::World& w) {
 // A cactus to hit (a catalogue enemy that stands its ground) ahead of the
 // hero, and a pet behind it that follows the hero and fights the cactus.
 void SideViewPlaceFighters(eng::World& w, PlayerBrawler& hero) {
-    if (auto* e = w.get<Character>(SpawnEnemyAtPos(kSideViewHeroX + 320, kSideViewLineY, "enemyCactus", true))) {
-        e->hp = kSideViewTargetHp;
+    if (auto* e = w.get<Enemy>(SpawnEnemyAtPos(kSideViewHeroX + 320, kSideViewLineY, "enemyCactus", true))) {
+        e->hp = e->hpMax = kSideViewTargetHp;
         e->bdir = -1;
+        // Feet on the line, as the hero's: its proxy carries it there.
+        const double lift = e->bodyHeight;
+        e->basey -= lift;
+        e->ground -= lift;
+        if (eng::Entity* m = w.find(e->mover)) m->y -= lift;
     }
     FollowerSpawn("petChicken", hero.x - 220, kSideViewLineY);
 }

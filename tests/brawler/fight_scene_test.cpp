@@ -210,9 +210,15 @@ TEST_F(FightScene, TheActiveSkillFiresFromARollAndCostsFifteen) {
 }
 
 TEST_F(FightScene, ThePetFollowsTheHeroThenFightsTheCactus) {
-    // The pet waits while the hero stands idle; the first press starts it.
+    // The pet waits while the hero stands idle (the tracker keeps sending it
+    // back to decide); the first press starts the hero and the pet with it.
+    ASSERT_EQ(p->state, game::CharState::Idle);
     const double x0 = pet->x;
+    h.step(20);
+    EXPECT_DOUBLE_EQ(pet->x, x0);
+    EXPECT_EQ(pet->target, p->id());
     Tap(eng::KeyRight);
+    EXPECT_NE(p->state, game::CharState::Idle);
     ASSERT_GT(h.stepUntil([&] { return pet->x > x0 + 50; }, 200), 0) << "the pet never followed";
     Value f = h.dump().get("followers").arr()[0];
     EXPECT_EQ(f.get("kind").str(), "petChicken");

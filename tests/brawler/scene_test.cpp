@@ -20,6 +20,17 @@ TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponACactusAndAPetOnTheLine) {
     EXPECT_EQ(h.world().count<game::PlayerBrawler>(), 1);
     EXPECT_EQ(h.world().count<game::Enemy>(), 1);
     EXPECT_EQ(h.world().count<game::Follower>(), 1);
+    const game::Enemy* cactus = h.world().first<game::Enemy>();
+    ASSERT_NE(cactus, nullptr);
+    EXPECT_EQ(cactus->ID, "enemyCactus");
+    EXPECT_DOUBLE_EQ(cactus->basey + cactus->bodyHeight, game::kSideViewLineY) << "its feet on the line";
+    EXPECT_DOUBLE_EQ(cactus->hp, game::kSideViewTargetHp);
+    EXPECT_GT(cactus->x, p->x);
+    const game::Follower* pet = h.world().first<game::Follower>();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->ID, "petChicken");
+    EXPECT_DOUBLE_EQ(pet->ground, game::kSideViewLineY);
+    EXPECT_LT(pet->x, p->x);
     EXPECT_EQ(h.world().count<game::PlayerFighter>(), 0);
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(p->ground, game::kSideViewLineY);
