@@ -264,7 +264,8 @@ bool BoxesMeet(const Character& c, double l, double t, double r, double b) {
 }
 
 bool Touches(const Character& c, eng::Entity& e) {
-    if (const auto* o = dynamic_cast<const Character*>(&e)) return BoxesMeet(c, o->bbLeft, o->bbTop, o->bbRight, o->bbBottom);
+    if (const auto* o = dynamic_cast<const Character*>(&e))
+        return BoxesMeet(c, o->bbLeft, o->bbTop, o->bbRight, o->bbBottom);
     double l, t, r, b;
     return e.bbox(l, t, r, b) && BoxesMeet(c, l, t, r, b);
 }

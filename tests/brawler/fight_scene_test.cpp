@@ -77,6 +77,9 @@ TEST_F(FightScene, TheHeroStartsWithItsFullLoadAsTheRunsAmmunition) {
     EXPECT_TRUE(game::CharHasAmmo(*p, 100));
     EXPECT_FALSE(game::CharHasAmmo(*p, 101));
     EXPECT_EQ(Hero().get("ammo").num(), 100);
+    const Value chars = h.dump().get("sideView").get("characters");
+    EXPECT_EQ(chars.arr()[0].get("ammo").num(), 100);
+    EXPECT_EQ(chars.arr()[1].get("ammo").num(), 999) << "other characters keep their own";
 }
 
 TEST_F(FightScene, StrikesAndCombosHitTheCactus) {
@@ -250,7 +253,6 @@ TEST_F(FightScene, ASwingStrikesAShotBackAndABlockTurnsABlowsShot) {
         game::SpawnProjectile("projectileBullet", cactus->id(), p->x + 140, p->y - 20, 800, 180.0);
     ASSERT_NE(shot, nullptr);
     shot->canBounceOffWpn = true;
-    shot->stray = true;
     shot->ignoreAll = 0;
     const double deflects = game::StatRun("projectileDeflects");
     Press(eng::KeyRight);
