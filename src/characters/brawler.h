@@ -44,6 +44,9 @@ public:
 // One frame of the brawler controls on a player; false when it stopped early.
 bool PlayerControls(Player& p);
 void PlayerDash(Player& p);
+// The hero against what it touches: obstacles knock it back, a touch speaker
+// takes it into its talk, and a roll picks up a lying body.
+void PlayerCollisions(Player& p);
 // Triggers the first input-triggered level object that expects `input`.
 void PlayerInput(Character& c, int input);
 // A hooked, hijacked, player-controlled carrier takes the input; true when it did.

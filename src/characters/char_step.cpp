@@ -218,7 +218,7 @@ bool StopMoving(Character& c) {
     return false;
 }
 
-void GrabThrowable(Character& grabber, Character& throwable) {
+void GrabThrowable(Character& grabber, GameObject& throwable) {
     PlaySoundAtGain("snd_bite", 1);
     PlaySoundAtGain("snd_dry_fire", 1);
     HookTo(throwable, grabber.id(), 30, 40);

@@ -162,7 +162,7 @@ void StateSet(Character& c, int state) {
     Log("STATE CHANGED: " + std::to_string(prev) + " -> " + std::to_string(state));
 }
 
-void HookTo(Character& c, Handle carrier, double angle, double length) {
+void HookTo(GameObject& c, Handle carrier, double angle, double length) {
     c.hookedTo = carrier;
     c.hookedAngle = angle;
     c.hookedLen = length;

@@ -547,8 +547,8 @@ void RigRoll(Character& c, double degrees, double speed);
 bool StopMoving(Character& c);
 void StateSwitch(Character& c, int state, int delay = 0);
 void StateSet(Character& c, int state);
-void HookTo(Character& c, Handle carrier, double angle, double length);
-void GrabThrowable(Character& grabber, Character& throwable);
+void HookTo(GameObject& c, Handle carrier, double angle, double length);
+void GrabThrowable(Character& grabber, GameObject& throwable);
 
 // End-of-frame pass and view marks
 void CharsCheckBounds();

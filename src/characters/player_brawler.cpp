@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/arena.h"
 #include "characters/brawler.h"
 #include "characters/character.h"
 #include "characters/characters.h"
@@ -13,6 +14,7 @@
 #include "economy/economy.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace game {
@@ -275,8 +277,60 @@ void PlayerBrawler::onStep() {
     ground = basey + bodyHeight;
 }
 
+// ---- What the side-view hero runs into ----
+
+namespace {
+
+bool BoxesMeet(const Character& c, double l, double t, double r, double b) {
+    return c.bbLeft < r && l < c.bbRight && c.bbTop < b && t < c.bbBottom;
+}
+
+bool Touches(const Character& c, eng::Entity& e) {
+    if (const auto* o = dynamic_cast<const Character*>(&e))
+        return BoxesMeet(c, o->bbLeft, o->bbTop, o->bbRight, o->bbBottom);
+    double l, t, r, b;
+    return e.bbox(l, t, r, b) && BoxesMeet(c, l, t, r, b);
+}
+
+// An obstacle bounces the hero back off it, once per knockback.
+void HitsObstacle(Player& p, Obstacle& o) {
+    if (p.dead || o.hp <= 0 || p.flip || p.kb) return;
+    p.state = CharState::Decide;
+    DelayThis(p, 10);
+    const double away = p.x < o.x ? -1 : 1;
+    p.basex += 5 * away;
+    o.shake = 10;
+    KnockBack(p, away, -2, std::max(p.hSpeed * 0.7, 2.0));
+}
+
+// A speaker that talks on touch takes the hero into its talk.
+void TouchesNpc(Player& p, Npc& n) {
+    if (n.engaged || n.trigger != 4) return;
+    TrackBallsSetType(TrackMode::Shop);
+    NpcEngage(p, n);
+    p.roll = p.slide = 0;
+    p.imageAngle = p.targetAngle = 0;
+}
+
+}  // namespace
+
+void PlayerCollisions(Player& p) {
+    eng::World& w = eng::W();
+    w.each<Obstacle>([&](Obstacle& o) {
+        if (Touches(p, o)) HitsObstacle(p, o);
+    });
+    w.each<Npc>([&](Npc& n) {
+        if (Touches(p, n)) TouchesNpc(p, n);
+    });
+    // A roll picks up a body lying on the ground.
+    w.each<Throwable>([&](Throwable& t) {
+        if (p.roll > 0 && t.state == 4 && !w.exists(p.throwable) && Touches(p, t)) GrabThrowable(p, t);
+    });
+}
+
 void PlayerBrawler::onEndStep() {
     Player::onEndStep();
+    PlayerCollisions(*this);
     if (controlDelay > 0) --controlDelay;
     ground = basey + bodyHeight;
 }

@@ -80,6 +80,10 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         PlayerAddComboHit(static_cast<Player&>(*AC));
     } else if (P && P->fixedDamage != 0) {
         damage = P->fixedDamage;
+    } else if (A->is<Follower>()) {
+        // A pet's blow (or the shot its strike fires) deals its levelled
+        // damage: without it pets would fight and never wear an enemy down.
+        damage = AC->dmg;
     }
 
     bool stars = false;

@@ -192,6 +192,7 @@ void DumpSideView(eng::World& w, Value& out) {
         ch["hSpeed"] = c.hSpeed;
         ch["bdir"] = c.bdir;
         ch["hp"] = c.hp;
+        ch["ammo"] = c.ammo;
         ch["state"] = c.state;
         ch["move"] = DumpMove(w, c);
         list.push(ch);

@@ -36,7 +36,8 @@ void ProbeOpenScreen(eng::World& world, const std::string& name);
 void ProbeConnect(eng::World& world, const std::string& host, int port);
 
 // The side-view test scene "RoomSideView": a ground line, the brawler hero
-// (PlayerBrawler) with a melee weapon and a gun, and a training dummy.
+// (PlayerBrawler) with a melee weapon and a gun, a cactus to hit and a
+// chicken pet.
 inline constexpr double kSideViewWidth = 2560, kSideViewHeight = 1080;
 inline constexpr double kSideViewLineY = 820, kSideViewHeroX = 900;
 // BootGame registers the scene.
@@ -49,13 +50,11 @@ void SideViewScenePlace(eng::World& world);
 // right ("sideview-enemies" places them once the scene runs).
 void SideViewPlaceEnemies(eng::World& world);
 
-// A straw dummy on a post: an enemy to hit that never moves.
-class TrainingDummy : public Character {
-    SURVIVOR_KIND(TrainingDummy, Character)
-public:
-    void onCreate() override;
-    void onStep() override;
-    void onDraw() override;
-};
+// The scene's enemy to hit (a sturdy cactus) and the pet that fights beside the hero.
+void SideViewPlaceFighters(eng::World& world, PlayerBrawler& hero);
+// The hero's ammunition for its spells and skill at the start of the scene.
+void SideViewArmHero(PlayerBrawler& hero);
+// Hit points of the scene's cactus: enough that it never falls in a test.
+inline constexpr double kSideViewTargetHp = 100000;
 
 }  // namespace game

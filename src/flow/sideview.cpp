@@ -1,6 +1,6 @@
 // The side-view test scene: a ground line, the hero under the brawler
-// controls with a melee weapon, and a training dummy to hit. Tests drive it
-// through the headless harness; a developer opens it with
+// controls with a melee weapon, a cactus to hit and a pet beside the hero.
+// Tests drive it through the headless harness; a developer opens it with
 // `--open-screen sideview`. Whatever else the scene should hold (enemies,
 // followers, level objects) is placed in SideViewScenePlace.
 #include <cmath>
@@ -24,9 +24,6 @@ constexpr int kHills = eng::MakeColor(0x8C, 0xC8, 0x6E);
 constexpr int kGrass = eng::MakeColor(0x5D, 0xB3, 0x4A);
 constexpr int kSoil = eng::MakeColor(0x8A, 0x5A, 0x36);
 constexpr int kSoilDark = eng::MakeColor(0x6B, 0x43, 0x27);
-constexpr int kStraw = eng::MakeColor(0xE8, 0xC5, 0x6A);
-constexpr int kSack = eng::MakeColor(0xC9, 0x9A, 0x5B);
-constexpr int kOutline = eng::MakeColor(0x3B, 0x2A, 0x1E);
 
 // Runs the end-of-frame character pass (the arena's ground layer does it only
 // in the arena) and draws the backdrop behind everyone.
@@ -59,37 +56,6 @@ public:
 
 }  // namespace
 
-void TrainingDummy::onCreate() {
-    Character::onCreate();
-    ID = "trainingDummy";
-    isEnemy = true;
-    state = CharState::Plain;
-    hp = 1000000;
-    canBeKnocked = false;
-    onGround = true;
-    ground = basey + bodyHeight;
-    rig = false;
-}
-
-void TrainingDummy::onStep() {}
-
-void TrainingDummy::onDraw() {
-    namespace d = eng::draw;
-    const double px = x, foot = ground;
-    d::SetColor(kOutline);
-    d::Rect(px - 7, foot - 150, px + 7, foot);
-    d::Rect(px - 44, foot - 118, px + 44, foot - 106);
-    d::SetColor(kSack);
-    d::Ellipse(px - 36, foot - 150, px + 36, foot - 60);
-    d::SetColor(kStraw);
-    d::Circle(px, foot - 172, 26);
-    d::SetColor(kOutline);
-    d::Circle(px - 9, foot - 176, 3);
-    d::Circle(px + 9, foot - 176, 3);
-    d::Line(px - 10, foot - 162, px + 10, foot - 162, 3);
-    d::SetColor(eng::c_white);
-}
-
 void SideViewScenePlace(eng::World& w) {
     GameSetState("gameRunning");
     if (MiscExists()) {
@@ -110,13 +76,13 @@ void SideViewScenePlace(eng::World& w) {
     hero->ground = kSideViewLineY;
     // The held-side style, as the Steam flavour has it: scripts can cast with it.
     hero->spellControl = "holdSides";
-    auto* dummy = w.create<TrainingDummy>(kSideViewHeroX + 320, kSideViewLineY - 60);
-    dummy->bdir = -1;
     if (CameraExists()) camera().track = hero->tracker;
+    SideViewPlaceFighters(w, *hero);
+    SideViewArmHero(*hero);
 }
 
-// The ten side-view enemy kinds in a row past the straw dummy, where the
-// hero runs, for a scripted run to fight (`--open-screen sideview-enemies`).
+// The ten side-view enemy kinds in a row ahead of the hero,
+// where it runs, for a scripted run to fight (`--open-screen sideview-enemies`).
 void SideViewPlaceEnemies(eng::World&) {
     const double line = kSideViewLineY, x0 = kSideViewHeroX + 440, step = 108;
     EnemyKindPlace<EnemyBlob>(x0, line);
@@ -130,6 +96,25 @@ void SideViewPlaceEnemies(eng::World&) {
     EnemyKindPlace<EnemySnowThing>(x0 + step * 8.6, line);
     EnemyKindPlace<EnemyTurret>(x0 + step * 9.7, line);
 }
+
+// A cactus to hit (a catalogue enemy that stands its ground) ahead of the
+// hero, and a pet behind it that follows the hero and fights the cactus.
+void SideViewPlaceFighters(eng::World& w, PlayerBrawler& hero) {
+    if (auto* e = w.get<Enemy>(SpawnEnemyAtPos(kSideViewHeroX + 320, kSideViewLineY, "enemyCactus", true))) {
+        e->hp = e->hpMax = kSideViewTargetHp;
+        e->bdir = -1;
+        // Feet on the line, as the hero's: its proxy carries it there.
+        const double lift = e->bodyHeight;
+        e->basey -= lift;
+        e->ground -= lift;
+        if (eng::Entity* m = w.find(e->mover)) m->y -= lift;
+    }
+    FollowerSpawn("petChicken", hero.x - 220, kSideViewLineY);
+}
+
+// Nothing else fills the run's ammunition count that a hero without local
+// ammo spends: it starts as the hero's own full load.
+void SideViewArmHero(PlayerBrawler& hero) { AmmoGain(hero, 0); }
 
 void SideViewSceneStart(eng::World& world) { world.gotoSceneNow("RoomSideView"); }
 

@@ -261,6 +261,7 @@ TEST_F(Keys, UpInTheAirJumpsAgainWithABackFlipUppercut) {
 }
 
 TEST_F(Keys, TheDownForwardSkillWithoutAmmoSaysSoAndStaysReady) {
+    game::StatRunSet("propAmmo", 14);  // one short of the skill's 15
     p->skillDownFwd = 1;
     Press(eng::KeyDown);  // the roll: a spin that keeps the side press from striking
     h.step(3);

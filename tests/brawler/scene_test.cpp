@@ -11,14 +11,26 @@ using brawler_test::Hero;
 using eng::input_feed::KeyDown;
 using eng::input_feed::KeyUp;
 
-TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponAndADummyOnTheLine) {
+TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponACactusAndAPetOnTheLine) {
     test::Harness h;
     game::PlayerBrawler* p = brawler_test::OpenScene(h);
     h.step(2);
     EXPECT_EQ(h.world().sceneName(), "RoomSideView");
     EXPECT_TRUE(game::GameState("gameRunning"));
     EXPECT_EQ(h.world().count<game::PlayerBrawler>(), 1);
-    EXPECT_EQ(h.world().count<game::TrainingDummy>(), 1);
+    EXPECT_EQ(h.world().count<game::Enemy>(), 1);
+    EXPECT_EQ(h.world().count<game::Follower>(), 1);
+    const game::Enemy* cactus = h.world().first<game::Enemy>();
+    ASSERT_NE(cactus, nullptr);
+    EXPECT_EQ(cactus->ID, "enemyCactus");
+    EXPECT_DOUBLE_EQ(cactus->basey + cactus->bodyHeight, game::kSideViewLineY) << "its feet on the line";
+    EXPECT_DOUBLE_EQ(cactus->hp, game::kSideViewTargetHp);
+    EXPECT_GT(cactus->x, p->x);
+    const game::Follower* pet = h.world().first<game::Follower>();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->ID, "petChicken");
+    EXPECT_DOUBLE_EQ(pet->ground, game::kSideViewLineY);
+    EXPECT_LT(pet->x, p->x);
     EXPECT_EQ(h.world().count<game::PlayerFighter>(), 0);
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(p->ground, game::kSideViewLineY);
@@ -88,9 +100,10 @@ TEST(SideViewScene, TheDumpShowsTheRunningMove) {
     EXPECT_EQ(move.get("spell").get("style").str(), "holdSides");
     const eng::Value& sv = d.get("sideView");
     ASSERT_TRUE(sv.isRecord());
-    ASSERT_EQ(sv.get("characters").size(), 2u);
+    ASSERT_EQ(sv.get("characters").size(), 3u);
     EXPECT_EQ(sv.get("characters").arr()[0].get("kind").str(), "PlayerBrawler");
-    EXPECT_EQ(sv.get("characters").arr()[1].get("kind").str(), "TrainingDummy");
+    EXPECT_EQ(sv.get("characters").arr()[1].get("ID").str(), "enemyCactus");
+    EXPECT_EQ(sv.get("characters").arr()[2].get("ID").str(), "petChicken");
     EXPECT_DOUBLE_EQ(sv.get("worldSpeed").num(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brawler/brawler_support.h"
+#include "economy/economy.h"
 #include "view/view.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
 }
 
 TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
+    game::StatRunSet("propAmmo", 9);  // one short of a spell's 10
     p->spellControl = "holdSides";
     KeyDown(eng::KeyLeft);
     h.step(11);
@@ -109,7 +111,7 @@ TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     EXPECT_EQ(p->powerGrace, 10) << "renewed while hovering";
     KeyDown(eng::KeyUp);
     h.step();
-    // Without a spell table nothing is cast.
+    // Without the ammunition to pay nothing is cast.
     EXPECT_TRUE(Said("chat_failed_cast"));
     EXPECT_EQ(p->spellHoldKey, -1);
     EXPECT_EQ(p->powerGrace, 0);
