@@ -139,7 +139,8 @@ std::string OptionsHelp() {
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
-           "                          training, custom, settingsMenu)\n"
+           "                          training, custom, settingsMenu, ...; story: the story's first\n"
+           "                          block; storymap: the story map open there)\n"
            "  --help                  this text\n";
 }
 
