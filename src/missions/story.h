@@ -293,6 +293,10 @@ public:
 };
 
 void MapBlockSelected(const eng::Value& value);
+// The state icon of block i: 2 locked, 0 a completed quest, 1 a town, 3 a boss, -1 none.
+int MapBlockIcon(const BlockRecord& block, int i);
+// The tile column under a pointer at x, held to the strip.
+int MapColumnAt(const MapWidget& map, double pointerX);
 bool BlockHasActiveQuests(int blockIndex);
 // Closes an open map: players to state 0, stands neither engaged but active.
 void StoryMapClose();

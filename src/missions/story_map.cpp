@@ -1,5 +1,6 @@
 // The story map: the stand at the end of a block, and the strip of block
 // tiles it opens, through which the player travels to an unlocked block.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -243,6 +244,21 @@ bool BlockHasActiveQuests(int blockIndex) {
     return false;
 }
 
+int MapBlockIcon(const BlockRecord& b, int i) {
+    if (b.locked) return 2;
+    if (BlockHasActiveQuests(i)) return 0;
+    if (b.type == "town") return 1;
+    if (b.type == "boss") return 3;
+    return -1;
+}
+
+int MapColumnAt(const MapWidget& m, double pointerX) {
+    if (m.blockCount <= 0) return 0;
+    // The cut goes towards zero, so a pointer a little left of the strip still picks the first tile.
+    const double col = std::trunc((pointerX - m.left + 60) / (m.itemWidth + m.padd));
+    return std::clamp(int(col), 0, m.blockCount - 1);
+}
+
 // ---- The widget ----
 
 void MapWidget::onCreate() {
@@ -276,7 +292,7 @@ void MapWidget::onStep() {
     }
     if (in::MousePressed()) {
         controlDelay = 10;
-        const int col = std::clamp(int((in::MouseWorldX() - left + 60) / step), 0, blockCount - 1);
+        const int col = MapColumnAt(*this, in::MouseWorldX());
         if (col != index) {
             index = col;
             ShowTravelText(*this);
@@ -310,11 +326,7 @@ void MapWidget::onDraw() {
         const double scale = selected ? 2.5 : 2;
         const double h = 30 * scale;
         if (selected && canTravel) DrawTravelPrompt(tx, ty - 112, iconScale);
-        int icon = -1;
-        if (b.locked) icon = 2;
-        else if (BlockHasActiveQuests(i)) icon = 0;
-        else if (b.type == "town") icon = 1;
-        else if (b.type == "boss") icon = 3;
+        const int icon = MapBlockIcon(b, i);
         // The tile background.
         d::SetColor(eng::MakeColor(0x3B, 0x2A, 0x1E));
         d::RoundRect(tx - h - 3, ty - h - 3, tx + h + 3, ty + h + 3, h * 0.25);
