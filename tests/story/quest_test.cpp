@@ -1,5 +1,7 @@
 // Quests: their states, the missions they start and complete, statistics
 // shared between quests, unlocking and the spawns a state loads.
+#include <cstdlib>
+
 #include "story_support.h"
 
 using namespace game;
@@ -210,4 +212,17 @@ TEST(QuestsInPlay, OutsideTheStoryKillsCountForNoQuest) {
     QuestSetActive(S1_VISIT_SECOND_BLOCK);
     StatInc("enemiesKilled");
     EXPECT_EQ(QuestFindById(S1_VISIT_SECOND_BLOCK)->missions[0]->value, 0);
+}
+
+// The banner of a completed quest over the Old Mine, for a look (STORY_SHOTS=folder).
+TEST(Look, AQuestCompleted) {
+    const char* dir = std::getenv("STORY_SHOTS");
+    if (!dir) GTEST_SKIP() << "set STORY_SHOTS to a folder to save the pictures";
+    test::HarnessOptions o;
+    o.screenshots.emplace_back(620, std::string(dir) + "/quest_completed.png");
+    o.screenshots.emplace_back(700, std::string(dir) + "/quest_unlocked.png");
+    story_test::StoryScene s({}, 1, 1, o);
+    s.step(int(600 - s.h->frames()));
+    for (int i = 0; i < 10; ++i) StatInc("enemiesKilled");
+    s.step(int(701 - s.h->frames()));
 }

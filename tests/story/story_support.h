@@ -24,8 +24,8 @@ struct StoryScene {
     std::unique_ptr<test::Harness> h;
 
     // `build` makes the story (the current one once it returns); none: the first story.
-    explicit StoryScene(const std::function<void()>& build = {}, int block = 0, uint64_t seed = 1) {
-        test::HarnessOptions o;
+    explicit StoryScene(const std::function<void()>& build = {}, int block = 0, uint64_t seed = 1,
+                        test::HarnessOptions o = {}) {
         o.seed = seed;
         h = std::make_unique<test::Harness>(o);
         const int n = h->stepUntil([&] { return world().first<game::PlayerFighter>() != nullptr; }, 600);
