@@ -300,6 +300,8 @@ void StoryTransitionToBlock(int index) {
 bool StoryControlZoneEnd() {
     StoryControl* sc = storyControl();
     if (!sc || sc->zoneIndex + 1 >= sc->zoneCount) return false;
+    // The old exit stays behind on the old level, where every player is now past it.
+    eng::W().each<ZoneEnd>([](ZoneEnd& z) { eng::W().destroy(&z); });
     StoryZoneBegin(*sc, sc->zoneIndex + 1);
     // The next zone is the strip's next level.
     LevelControl* lc = levelControl();

@@ -170,6 +170,11 @@ TEST(ZoneEnds, WalkingPastTheExitPlaysTheNextZoneOnTheNextLevel) {
     EXPECT_EQ(s.sc()->spawnIndex, 0);
     EXPECT_FALSE(s.sc()->endPlaced);
     EXPECT_TRUE(s.h->logHas("ZoneEndReached()"));
+    // The next level lies past the old exit: it must not end the new zone too.
+    s.step(5);
+    EXPECT_EQ(s.sc()->zoneIndex, 1);
+    EXPECT_TRUE(s.sc()->active);
+    EXPECT_EQ(s.first<ZoneEnd>(), nullptr);
 }
 
 TEST(ZoneEnds, TheLastBlocksEndLeavesTheControllerInactiveWithALine) {
