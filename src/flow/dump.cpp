@@ -902,6 +902,14 @@ void DumpStory(eng::World& w, Value& out) {
             ms.push(mv);
         }
         qv["missions"] = ms;
+        // How far its kill missions have come, 0 to 1.
+        double got = 0, need = 0;
+        for (const QuestMissionRef& m : q->missions)
+            if (m->check == "kill") {
+                got += std::clamp(m->value, 0.0, m->target);
+                need += m->target;
+            }
+        qv["progress"] = need > 0 ? got / need : 0.0;
         quests.push(qv);
     }
     v["quests"] = quests;

@@ -168,6 +168,8 @@ void StoryObjectSpawned(eng::Entity& ent, const ZoneEntry& e) {
     } else {
         npc.isImportant = rec->important;
     }
+    // The record's dialogue comes first: the final keeper's line is what ends the story.
+    for (const NpcAction& a : rec->dialog) npc.actions.push_back(a);
     NpcAddAction(npc, "actionQuest", "this", rec->quest);
 }
 

@@ -233,4 +233,23 @@ TEST(StoryNpcs, ASpawnedNpcTakesItsRecord) {
         EXPECT_EQ(npc->quest.isUndefined(), !r.hasQuest);
         EXPECT_TRUE(npc->hasHat);
     }
+    // The keeper's dialogue comes with him, its routine ending the story.
+    Npc* keeper = s.world().create<Npc>(SpotToDistance(4), 690);
+    ZoneEntry e;
+    e.function = SpawnFunc::Npc;
+    e.script = QuestNpcFinalGuy;
+    StoryObjectSpawned(*keeper, e);
+    ASSERT_EQ(keeper->actions.size(), 2u);
+    EXPECT_EQ(keeper->actions[0].kind, "npcActionExecute");
+    EXPECT_TRUE(function_exists(keeper->actions[0].value));
+}
+
+TEST(StoryNpcs, TheEndSignEndsTheStory) {
+    StoryScene s;
+    Sign* sign = SignCreate(2, 4);
+    ASSERT_NE(sign, nullptr);
+    sign->ID = 4;
+    LevelObjectTriggerSign(*sign);
+    s.step(2);
+    EXPECT_NE(game::game().state, "gameRunning");
 }
