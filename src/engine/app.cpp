@@ -140,7 +140,8 @@ std::string OptionsHelp() {
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
-           "                          training, custom, settingsMenu)\n"
+           "                          training, custom, settingsMenu, ...; story: the story's first\n"
+           "                          block; storymap: the story map open there)\n"
            "  --connect HOST:PORT     join a co-op run through the relay server there (the first\n"
            "                          process to join hosts)\n"
            "  --help                  this text\n";

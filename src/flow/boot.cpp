@@ -159,6 +159,8 @@ void BootGame(eng::World& world) {
                     }});
     // The side-view test scene, opened only by tests and `--open-screen sideview`.
     SideViewSceneRegister(world);
+    // The story scene, opened by `--open-screen story` or `storymap`.
+    StorySceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 

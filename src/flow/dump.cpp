@@ -874,6 +874,97 @@ void DumpLevelStrip(eng::World& w, Value& out) {
 }
 }  // namespace
 
+// The story being played: the controller's block and zone and its walk, the
+// blocks, the quests with their missions, and the map's selection when open.
+void DumpStory(eng::World& w, Value& out) {
+    const StoryControl* sc = storyControl();
+    if (!sc || !sc->story) return;
+    const StoryRecord& s = *sc->story;
+    Value v = Value::record();
+    v["blockIndex"] = sc->blockIndex;
+    v["blockCount"] = sc->blockCount;
+    v["zoneIndex"] = sc->zoneIndex;
+    v["zoneCount"] = sc->zoneCount;
+    v["zoneType"] = sc->zone ? Value(sc->zone->type) : Value::null();
+    v["zoneSpawns"] = sc->zone ? Value(double(sc->zone->spawns.size())) : Value(0);
+    v["spawnIndex"] = sc->spawnIndex;
+    v["spawnsLeft"] = sc->spawnsLeft;
+    v["active"] = sc->active;
+    v["endPlaced"] = sc->endPlaced;
+    Value blocks = Value::array();
+    for (const BlockRef& b : s.blocks) {
+        Value bv = Value::record();
+        bv["id"] = BlockIdName(b->id);
+        bv["title"] = b->title;
+        bv["type"] = b->type;
+        bv["biome"] = b->biome;
+        bv["locked"] = b->locked;
+        bv["state"] = b->state;
+        bv["zones"] = double(b->zones.size());
+        blocks.push(bv);
+    }
+    v["blocks"] = blocks;
+    Value quests = Value::array();
+    for (const auto& [id, q] : s.quests) {
+        Value qv = Value::record();
+        qv["id"] = QuestIdName(id);
+        qv["state"] = q->state;
+        qv["blockIndex"] = q->blockIndex;
+        qv["zone"] = q->zone;
+        qv["unlock"] = BlockIdName(q->unlock);
+        Value ms = Value::array();
+        for (const QuestMissionRef& m : q->missions) {
+            Value mv = Value::record();
+            mv["check"] = m->check;
+            mv["stat"] = m->stat;
+            mv["target"] = m->target;
+            mv["value"] = m->value;
+            mv["state"] = m->state;
+            ms.push(mv);
+        }
+        qv["missions"] = ms;
+        // How far its kill missions have come, 0 to 1.
+        double got = 0, need = 0;
+        for (const QuestMissionRef& m : q->missions)
+            if (m->check == "kill") {
+                got += std::clamp(m->value, 0.0, m->target);
+                need += m->target;
+            }
+        qv["progress"] = need > 0 ? got / need : 0.0;
+        quests.push(qv);
+    }
+    v["quests"] = quests;
+    Value tracked = Value::array();
+    for (const auto& [stat, n] : s.trackedStats) tracked.push(stat);
+    v["trackedStats"] = tracked;
+    Value active = Value::array();
+    for (const auto& [id, q] : s.activeQuests) active.push(QuestIdName(id));
+    v["activeQuests"] = active;
+    v["missions"] = double(s.missions.size());
+    Value markers = Value::array();
+    w.each<LevelObject>([&](LevelObject& o) {
+        if (!o.is<ZoneEnd>() && !o.is<Map>() && !(o.is<Sign>() && o.ID == 4)) return;
+        Value mv = Value::record();
+        mv["kind"] = o.kindName();
+        mv["x"] = o.x;
+        mv["active"] = o.active;
+        mv["engaged"] = o.engaged;
+        markers.push(mv);
+    });
+    v["markers"] = markers;
+    if (const MapWidget* m = w.first<MapWidget>()) {
+        Value mv = Value::record();
+        mv["index"] = m->index;
+        mv["blockCount"] = m->blockCount;
+        mv["canTravel"] = m->canTravel;
+        mv["controlDelay"] = m->controlDelay;
+        v["map"] = mv;
+    } else {
+        v["map"] = Value::null();
+    }
+    out["story"] = v;
+}
+
 Value DumpState(eng::World& world) {
     Value out = Value::record();
     out["frame"] = static_cast<double>(world.frame());
@@ -977,6 +1068,7 @@ Value DumpState(eng::World& world) {
     DumpFurniture(world, out);
     DumpLevelStrip(world, out);
     DumpSkills(world, out);
+    DumpStory(world, out);
 
     Value log = Value::array();
     for (const auto& line : LogLines()) log.push(line);

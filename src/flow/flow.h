@@ -57,4 +57,16 @@ void SideViewArmHero(PlayerBrawler& hero);
 // Hit points of the scene's cactus: enough that it never falls in a test.
 inline constexpr double kSideViewTargetHp = 100000;
 
+// The story scene "RoomStory": the strip of the current block (its zones are
+// the strip's levels 0, 1, ...), the brawler hero and the story controller.
+inline constexpr double kStoryWidth = 3 * 10240, kStoryHeight = 1080;
+// BootGame registers the scene.
+void StorySceneRegister(eng::World& world);
+// What the scene holds: the current story (the first story when none is
+// built) at the block Config.tempLastBlock names.
+void StoryScenePlace(eng::World& world);
+// Builds the first story afresh and leaves for its first block.
+void StoryBegin(eng::World& world);
+
+
 }  // namespace game

@@ -86,6 +86,36 @@ public:
     void onDraw() override {}
 };
 
+// The story replaces the arena as soon as the arena starts; "storymap" then
+// stands a map stand by the hero and opens the map over it.
+class StoryProbe : public eng::Entity {
+    SURVIVOR_KIND(StoryProbe, eng::Entity)
+public:
+    bool withMap = false;
+    int wait = -1;
+
+    void onStep() override {
+        eng::World& w = eng::W();
+        if (wait < 0) {
+            if (w.sceneName() != "RoomGame") return;
+            wait = 0;
+            StoryBegin(w);
+            if (!withMap) w.destroy(this);
+            return;
+        }
+        if (w.sceneName() != "RoomStory" || ++wait < 30) return;
+        auto* hero = w.first<Player>();
+        if (hero) {
+            auto* stand = w.create<Map>(hero->x + 200, hero->ground);
+            stand->ground = stand->basey = hero->ground;
+            stand->canBeTriggered = true;
+            LevelObjectTrigger(*stand, hero);
+        }
+        w.destroy(this);
+    }
+    void onDraw() override {}
+};
+
 }  // namespace
 
 void ProbeConnect(eng::World& world, const std::string& host, int port) {
@@ -98,7 +128,8 @@ void ProbeConnect(eng::World& world, const std::string& host, int port) {
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies", "story",
+                          "storymap"})
         if (name == s) return true;
     return false;
 }
@@ -109,6 +140,13 @@ void ProbeOpenScreen(eng::World& world, const std::string& name) {
         p->enemies = name == "sideview-enemies";
         p->persistent = true;
         p->visible = false;
+        return;
+    }
+    if (name == "story" || name == "storymap") {
+        auto* p = world.create<StoryProbe>(0, 0);
+        p->persistent = true;
+        p->visible = false;
+        p->withMap = name == "storymap";
         return;
     }
     auto* p = world.create<ScreenProbe>(0, 0);

@@ -9,6 +9,7 @@
 #include "missions/mission_cards.h"  // MissionControl, MissionItem, TaskItem
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
 #include "missions/npc.h"            // Npc, NpcAction
+#include "missions/story.h"          // the story: blocks, zones, quests, the controller and the map
 #include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {

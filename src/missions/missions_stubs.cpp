@@ -1,4 +1,4 @@
-// Not built yet: NPCs and the story map.
+// Not built yet: the NPCs.
 #include "arena/arena.h"
 #include "core/core.h"
 #include "missions/missions.h"
@@ -7,22 +7,11 @@
 namespace game {
 
 bool NpcEngaged() { return false; }
-bool StoryMapCloseOnBack() { return false; }
 
 // The NPC kit offers no info-strip messages yet.
 eng::Value NpcGetInfoMsg(int) { return {}; }
 // Without the story's travel a door only moves the strip on.
 void LevelTransitionToBiome(const std::string& biome, int level) { LevelStripGoTo(biome, level); }
-// The story's sign actions are not written yet: a sign says its line and turns its plate.
-void LevelObjectTriggerSign(LevelObject& sign) {
-    if (!sign.is<Sign>()) return;
-    auto& s = static_cast<Sign&>(sign);
-    if (!s.message.empty()) SpeechBubbleSay(s.id(), s.message);
-    s.rotate = 36;
-    s.angleSpd = 10;
-}
-void ZoneEndReached() { Log("ZoneEndReached()"); }
-void ShowStoryMap(LevelObject&) {}
 void NpcSpawnWeaponShop(const eng::Value&, double) {}
 
 NpcAction NpcCreateAction(const std::string& kind, const std::string& target, const eng::Value& value) {

@@ -14,6 +14,8 @@
 namespace game {
 
 void MissionsUpdateWithChange(std::string_view key, double amount) {
+    // Quests count only while their story is being played.
+    if (storyControl()) QuestStatChanged(key, amount);
     MissionList& list = MissionsGet();
     // A mission started by a completion below waits for the next change.
     const size_t n = list.size();
