@@ -88,7 +88,9 @@ bool GamePause(const std::string& reason) {
     g.pauseReason = reason;
     if (g.state == "gameRunning") {
         if (Up().onlinePauseInstead()) return true;
-        if (!Up().npcEngaged()) GameSetState("gamePaused");
+        // A talking NPC keeps the run going; the caller learns nothing paused.
+        if (Up().npcEngaged()) return false;
+        GameSetState("gamePaused");
         if (IsZubrix() && reason != "ad") Up().portalCall("pause");
         return true;
     }
