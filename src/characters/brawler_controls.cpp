@@ -14,6 +14,7 @@
 #include "economy/economy.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "view/view.h"
 
@@ -225,6 +226,9 @@ bool PlayerControls(Player& p) {
             ZubrixCall("start");
         }
     }
+    // NPCs hear the press first: it moves a talk on, or Up engages the NPC
+    // that offers its icon (the player then hops instead of jumping).
+    NpcPlayerControls(p);
     // Tutorial hints and speakers come with their own subsystems; level
     // objects hear the input.
     if (p.somePress || sideSwipe) PlayerInput(p, input);

@@ -42,6 +42,12 @@ void SideViewSceneRegister(eng::World& world);
 void SideViewSceneStart(eng::World& world);
 // What the scene holds; the scene's creation runs it.
 void SideViewScenePlace(eng::World& world);
+// From the next start of the scene on, it also holds a talking NPC ahead of
+// the hero (`--open-screen npc`): a greeting, a quest offer with a hold
+// button and a farewell. Off again with false.
+void SideViewSceneWithNpc(bool on);
+// The scene's NPC stands this far right of the hero: inside its offer reach.
+inline constexpr double kSideViewNpcDx = 600;
 
 // A straw dummy on a post: an enemy to hit that never moves.
 class TrainingDummy : public Character {

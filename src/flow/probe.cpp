@@ -68,13 +68,14 @@ public:
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture", "sideview"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "npc"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
-    if (name == "sideview") {
+    if (name == "sideview" || name == "npc") {
+        SideViewSceneWithNpc(name == "npc");
         auto* p = world.create<SideViewProbe>(0, 0);
         p->persistent = true;
         p->visible = false;

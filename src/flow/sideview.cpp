@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace game {
@@ -56,7 +57,31 @@ public:
     }
 };
 
+bool g_withNpc = false;
+
+// Without the story's quests the scene's offer only says it was taken.
+bool SceneQuestTaken(Npc& npc, const eng::Value& questId) {
+    Log("Quest taken: " + questId.strOr(""));
+    npc.wasUsed = true;
+    return true;
+}
+
+void PlaceNpc(eng::World& w) {
+    Npc* n = NpcCreate(kSideViewHeroX + kSideViewNpcDx, kSideViewLineY);
+    (void)w;
+    n->trigger = 5;
+    n->bdir = -1;
+    n->infoMsg = NpcInfoMsg(NpcOffer::Talk);
+    NpcDressDistinct(*n, 0);
+    NpcAddAction(*n, "actionChat", "this", _s("chat_npc_hello"));
+    NpcAddAction(*n, "actionQuest", "this", "sceneQuest");
+    NpcAddAction(*n, "actionChat", "other", _s("chat_woohoo"));
+    if (!NpcStory().questAction) NpcStory().questAction = SceneQuestTaken;
+}
+
 }  // namespace
+
+void SideViewSceneWithNpc(bool on) { g_withNpc = on; }
 
 void TrainingDummy::onCreate() {
     Character::onCreate();
@@ -111,6 +136,7 @@ void SideViewScenePlace(eng::World& w) {
     hero->spellControl = "holdSides";
     auto* dummy = w.create<TrainingDummy>(kSideViewHeroX + 320, kSideViewLineY - 60);
     dummy->bdir = -1;
+    if (g_withNpc) PlaceNpc(w);
     if (CameraExists()) camera().track = hero->tracker;
 }
 

@@ -9,6 +9,7 @@
 #include "missions/mission_cards.h"  // MissionControl, MissionItem, TaskItem
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
 #include "missions/npc.h"            // Npc, NpcAction
+#include "missions/npc_button.h"     // NPCButton: the hold and tap buttons of a talk
 #include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {

@@ -1,4 +1,4 @@
-// Not built yet: NPCs and the story map.
+// Not built yet: the story map and the story's level objects.
 #include "arena/arena.h"
 #include "core/core.h"
 #include "missions/missions.h"
@@ -6,11 +6,8 @@
 
 namespace game {
 
-bool NpcEngaged() { return false; }
 bool StoryMapCloseOnBack() { return false; }
 
-// The NPC kit offers no info-strip messages yet.
-eng::Value NpcGetInfoMsg(int) { return {}; }
 // Without the story's travel a door only moves the strip on.
 void LevelTransitionToBiome(const std::string& biome, int level) { LevelStripGoTo(biome, level); }
 // The story's sign actions are not written yet: a sign says its line and turns its plate.
@@ -23,15 +20,5 @@ void LevelObjectTriggerSign(LevelObject& sign) {
 }
 void ZoneEndReached() { Log("ZoneEndReached()"); }
 void ShowStoryMap(LevelObject&) {}
-void NpcSpawnWeaponShop(const eng::Value&, double) {}
-
-NpcAction NpcCreateAction(const std::string& kind, const std::string& target, const eng::Value& value) {
-    return {kind, target, value};
-}
-void NpcAddAction(Npc& npc, const std::string& kind, const std::string& target, const eng::Value& value) {
-    npc.actions.push_back(NpcCreateAction(kind, target, value));
-}
-eng::Handle SpawnNpc(int, const std::string&) { return {}; }
-bool NpcEngage(Character&, Npc&) { return false; }
 
 }  // namespace game
