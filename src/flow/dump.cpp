@@ -202,6 +202,10 @@ void DumpNpcs(eng::World& w, Value& out) {
         for (const NpcAction& a : n.actions)
             acts.push(Value::record({{"kind", a.kind}, {"target", a.target}, {"value", a.value.clone()}}));
         v["actions"] = acts;
+        // What the talk has still to offer, in order.
+        Value offered = Value::array();
+        for (size_t i = size_t(std::max(0, n.actIndex)); i < n.actions.size(); ++i) offered.push(n.actions[i].kind);
+        v["offered"] = offered;
         Value buttons = Value::array();
         w.each<NPCButton>([&](NPCButton& b) {
             if (b.hookTo != n.id()) return;

@@ -510,7 +510,7 @@ void Npc::onEndStep() {
     if (ID == "9") {
         if (hasQuest && !quest.isUndefined()) {
             showTypeIcon = true;
-            const std::string st = quest.isRecord() ? quest.get("state").strOr("") : "";
+            const std::string& st = quest.get("state").str();
             icon = (st == "ready" || st == "completed") ? 0 : 1;
         } else {
             icon = (isImportant && !wasUsed) ? 0 : 1;

@@ -28,11 +28,10 @@ constexpr int kGreen = eng::MakeColor(0x88, 0xAA, 0x00);
 
 void PaintFace(int frame) {
     using namespace eng::paint;
-    const int fill = frame == 1 ? C(150, 150, 150) : C(255, 255, 255);
-    RimCircle(64, 64, 52, fill, 6);
-    Blob(64, 70, 44, frame == 1 ? C(120, 120, 120) : C(226, 236, 210));
-    Blob(64, 64, 44, fill);
-    ShineEllipse(50, 38, 20, 10, 0.5);
+    const int ring = frame == 1 ? C(150, 150, 150) : kGreen;
+    RimCircle(64, 64, 54, ring, 5);
+    Blob(64, 64, 42, eng::c_white);
+    ShineEllipse(46, 30, 18, 8, 0.5);
     Reset();
 }
 
@@ -234,6 +233,7 @@ void NPCButton::onDrawLate() {
     popupScale = (selected || showInfo) && active && !title.empty() ? std::min(1.0, popupScale + 0.1)
                                                                     : std::max(0.0, popupScale - 0.1);
     if (popupScale > 0.1) {
+        HudFontScope font;
         d::SetHAlign(eng::HAlign::Center);
         d::SetVAlign(eng::VAlign::Middle);
         d::SetColor(eng::c_white);
@@ -244,15 +244,20 @@ void NPCButton::onDrawLate() {
     }
     if (animated) icon += 0.05;
     if (bg >= 0) d::SpriteExt(art.face, bg, bx, by, s, s, angle, eng::c_white, 1);
-    if (icon >= 0) d::SpriteExt(iconSheet, icon, bx, by, s - 0.05, s - 0.05, angle, eng::c_white, 1);
+    // The icon art fills its whole frame; it sits inside the face's white disc.
+    const double is = (s - 0.05) * 0.62;
+    if (icon >= 0) d::SpriteExt(iconSheet, icon, bx, by, is, is, angle, eng::c_white, 1);
     if (price != 0) {
         d::SetHAlign(eng::HAlign::Center);
         d::SetVAlign(eng::VAlign::Middle);
         d::SetColor(eng::c_white);
         const bool ad = ID == "btnAdRewardVideo";
         const int yellow = ConfigExists() ? config().colorYellow : 0x00FFFF;
-        draw_stroked_transformed(bx, by + 40 * scale, ad ? "+" + std::to_string(price) : std::to_string(price),
-                                 (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
+        if (priceText.empty() || shownPrice != price) {
+            shownPrice = price;
+            priceText = ad ? "+" + std::to_string(price) : std::to_string(price);
+        }
+        draw_stroked_transformed(bx, by + 40 * scale, priceText, (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
         d::SetHAlign(eng::HAlign::Left);
         d::SetVAlign(eng::VAlign::Top);
     }
@@ -263,8 +268,10 @@ NPCButton* NpcButtonCreate(Npc& npc, const std::string& id, int icon) {
     b->ID = id;
     b->owner = npc.id();
     b->hookTo = npc.id();
-    b->hookDist = 200;
-    b->hookAngle = 90;
+    // Beside the NPC on the side away from its player, clear of its speech bubble.
+    const eng::Entity* player = eng::W().find(npc.target);
+    b->hookDist = 170;
+    b->hookAngle = player && player->x > npc.x ? 180 : 0;
     b->icon = icon;
     b->selectable = true;
     b->holdMax = 60;

@@ -4,6 +4,7 @@
 // time, swelling and trembling as the hold builds; a tap button acts on a
 // release over it. Both act through the dispatcher (ButtonActivated).
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/handle.h"
@@ -41,6 +42,9 @@ public:
     // The last frame the hold counted, so a pointer and a key held together count once.
     int heldStep = -1;
     uint32_t trembleSeed = 1;
+    // The price as drawn, remade only when the price changes.
+    int shownPrice = 0;
+    std::string priceText;
 
     void onCreate() override;
     void onTimer(int n) override;
@@ -53,7 +57,7 @@ public:
 void NPCButtonHold(NPCButton& b);
 // Selects the button the way a held press does (when it may be selected).
 void NPCButtonSelect(NPCButton& b);
-// A hold button of the talk beside the NPC, above its head: hooked to it.
+// A hold button of the talk beside the NPC, on the side away from its player.
 NPCButton* NpcButtonCreate(Npc& npc, const std::string& id, int icon);
 // The first active button hooked to the entity, or null.
 NPCButton* NpcButtonOf(eng::Handle hookTo);
