@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brawler/brawler_support.h"
+#include "support/landing.h"
 #include "missions/missions.h"
 #include "view/view.h"
 
@@ -407,6 +408,61 @@ TEST_F(NpcScene, TheDumpShowsEachNpcsStateAndOffer) {
     EXPECT_EQ(list.at(0).get("state").str(), "offering");
     EXPECT_FALSE(list.at(0).get("engaged").truthy());
     EXPECT_EQ(list.at(0).get("actions").at(0).get("value").str(), "Hello");
+}
+
+
+// In the arena: the run controller's enemy count and the arena hero's touch.
+struct ArenaNpc : ::testing::Test {
+    test::Harness h;
+    game::PlayerFighter* hero = nullptr;
+    void SetUp() override {
+        ASSERT_GE(h.stepUntil([&] { return test::HeroLanded(h.world()); }, 1500), 0);
+        hero = h.world().first<game::PlayerFighter>();
+    }
+    Npc* Place(double dx, int trigger) {
+        Npc* n = game::NpcCreate(hero->x + dx, hero->y + 58);
+        n->trigger = trigger;
+        return n;
+    }
+};
+
+TEST_F(ArenaNpc, LiveEnemiesWithholdTheOfferUnlessTheNpcIgnoresThem) {
+    game::LevelControl* lc = game::levelControl();
+    ASSERT_NE(lc, nullptr);
+    Npc* blocked = Place(100, 5);
+    Npc* free = Place(-100, 5);
+    free->blockedByEnemies = false;
+    lc->enemyCount = 1;
+    h.step(2);
+    EXPECT_FALSE(blocked->showIcon);
+    EXPECT_TRUE(free->showIcon);
+    lc->enemyCount = 0;
+    h.step();
+    EXPECT_TRUE(blocked->showIcon);
+}
+
+TEST_F(ArenaNpc, TheHeroTouchingATouchNpcEngagesItWithTheShopFraming) {
+    Npc* far = Place(400, 4);
+    Npc* near = Place(0, 4);
+    game::NpcAddAction(*near, "actionChat", "this", "Welcome!");
+    h.step();
+    EXPECT_TRUE(near->engaged);
+    EXPECT_FALSE(far->engaged);
+    EXPECT_EQ(near->target, hero->id());
+    EXPECT_EQ(hero->state, game::CharState::Wait);
+    bool shopFraming = false;
+    h.world().each<game::TrackBall>([&](game::TrackBall& t) { shopFraming = t.type == game::TrackMode::Shop; });
+    EXPECT_TRUE(shopFraming);
+}
+
+TEST_F(ArenaNpc, AtTheEndOfARunNoNpcShowsItsTypeIcon) {
+    Npc* n = Place(600, 0);
+    n->icon = 1;
+    h.step();
+    ASSERT_TRUE(n->showTypeIcon);
+    hero->hp = 0;
+    game::GameEnd("gameOver", true);
+    EXPECT_FALSE(n->showTypeIcon);
 }
 
 }  // namespace
