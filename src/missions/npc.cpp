@@ -18,6 +18,7 @@
 #include "engine/world.h"
 #include "missions/missions.h"
 #include "missions/npc_button.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
@@ -177,6 +178,15 @@ void NpcRegisterRoutine(const std::string& name, NpcRoutine routine) {
 }
 
 bool NpcRunRoutine(Npc& npc, const std::string& name, bool* waits) {
+    // The shops of the kit: the talk waits until the panel has closed.
+    if (name == "npcWardrobe" || name == "npcWeaponShop") {
+        Player* p = Engager(npc);
+        const bool opened = name == "npcWardrobe" ? WidgetShowClothingSelect(npc.id(), p)
+                                                  : WidgetShowWeaponSelect(npc.id(), p);
+        npc.waiting = opened;
+        if (waits) *waits = opened;
+        return true;
+    }
     for (const RoutineEntry& e : g_routines) {
         if (e.name != name || !e.routine) continue;
         const bool w = e.routine(npc);
@@ -411,6 +421,7 @@ void NpcSpawnWeaponShop(const eng::Value& levelMap, double slot) {
     n->infoMsg = NpcInfoMsg(NpcOffer::Weapon);
     NpcDressDistinct(*n, 5);
     NpcAddAction(*n, "actionChat", "this", _s("info_weapon_npc"));
+    NpcAddAction(*n, "npcActionExecute", "Npc", "npcWeaponShop");
 }
 
 // ---- The kind ----

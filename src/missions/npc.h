@@ -102,7 +102,9 @@ NpcStoryLink& NpcStory();
 // the talk waits for it (it calls NpcInteraction itself later).
 using NpcRoutine = bool (*)(Npc& npc);
 void NpcRegisterRoutine(const std::string& name, NpcRoutine routine);
-// False when no routine has that name (the talk then goes on).
+// Two come with the NPC: "npcWardrobe" and "npcWeaponShop" open the
+// wardrobe or the weapon chooser hooked to the NPC, which waits until it
+// closes. False when no routine has that name (the talk then goes on).
 bool NpcRunRoutine(Npc& npc, const std::string& name, bool* waits = nullptr);
 
 // Kinds of offer an info-strip message is asked for (NpcGetInfoMsg).

@@ -11,6 +11,7 @@
 #include "brawler/brawler_support.h"
 #include "support/landing.h"
 #include "missions/missions.h"
+#include "ui/ui.h"
 #include "view/view.h"
 
 namespace {
@@ -343,6 +344,24 @@ TEST_F(NpcScene, DownTurnsTheQuestOfferDownAndWithoutAStoryItIsPassedOver) {
     EXPECT_TRUE(game::NpcClick(*other));
     EXPECT_FALSE(other->engaged);
     EXPECT_FALSE(other->hasButtons);
+}
+
+TEST_F(NpcScene, TheWardrobeRoutineWaitsForThePanelToClose) {
+    Place(1400);
+    game::NpcAddAction(*npc, "npcActionExecute", "Npc", "npcWardrobe");
+    game::NpcAddAction(*npc, "actionChat", "this", "Looking sharp!");
+    HeroAt(1300);
+    h.step(2);
+    ASSERT_TRUE(game::NpcClick(*npc));
+    ASSERT_TRUE(npc->waiting);
+    EXPECT_EQ(npc->actIndex, 1);
+    ASSERT_NE(game::WidgetGetCurrent(), nullptr);
+    h.step(5);
+    EXPECT_EQ(npc->actIndex, 1);  // nothing moves the talk on meanwhile
+    game::WidgetHideItems();
+    EXPECT_FALSE(npc->waiting);
+    EXPECT_EQ(npc->actIndex, 2);
+    EXPECT_TRUE(npc->engaged);
 }
 
 TEST_F(NpcScene, DeleteActionsKeepsThoseUpToTheCurrentOne) {
