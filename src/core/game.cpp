@@ -87,9 +87,9 @@ bool GamePause(const std::string& reason) {
     Game& g = game();
     g.pauseReason = reason;
     if (g.state == "gameRunning") {
-        if (Up().onlinePauseInstead()) return true;
         // A talking NPC keeps the run going; the caller learns nothing paused.
         if (Up().npcEngaged()) return false;
+        if (Up().onlinePauseInstead()) return true;
         GameSetState("gamePaused");
         if (IsZubrix() && reason != "ad") Up().portalCall("pause");
         return true;

@@ -405,10 +405,13 @@ Npc* NpcCreate(double x, double groundY) {
 eng::Handle SpawnNpc(int slot, const std::string& id) {
     const eng::Value map = LevelDataCurrent();
     const double ground = map.isRecord() ? map.get("floor").num(690) : 690;
+    // A look of its own to start with; the story's record dresses it over.
+    const int standing = eng::W().count<Npc>();
     Npc* n = NpcCreate(SpotToDistance(slot), ground);
     n->trigger = 5;
     n->infoMsg = NpcInfoMsg(NpcOffer::Talk);
     n->name = id;
+    NpcDressDistinct(*n, standing);
     Log("SpawnNpc: " + id);
     return n->id();
 }
@@ -442,7 +445,7 @@ void Npc::onCreate() {
     iconSet = TypeIconSheet();
     moveIcon = LevelSprite("sprite_action_arrow");
     ID = "0";
-    state = CharState::Idle;
+    state = CharState::Decide;
     timer[0] = 1;
 }
 

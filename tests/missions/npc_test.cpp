@@ -387,6 +387,13 @@ TEST_F(NpcScene, EveryPlacedNpcWearsAnOutfitOfItsOwn) {
         looks.insert({n->hatSprite, n->pantsSprite, n->neckSprite, n->glassSprite});
     }
     EXPECT_EQ(looks.size(), 8u);
+    // Spawned story NPCs start out dressed apart too.
+    Npc* s1 = h.world().get<Npc>(game::SpawnNpc(2, "npcA"));
+    Npc* s2 = h.world().get<Npc>(game::SpawnNpc(3, "npcB"));
+    ASSERT_TRUE(s1 && s2);
+    EXPECT_EQ(s1->trigger, 5);
+    EXPECT_NE(std::make_tuple(s1->hatSprite, s1->pantsSprite, s1->neckSprite, s1->glassSprite),
+              std::make_tuple(s2->hatSprite, s2->pantsSprite, s2->neckSprite, s2->glassSprite));
     // The wizard of ID 4 dresses itself a frame after it is made.
     Npc* wizard = Place(1600);
     wizard->ID = "4";
