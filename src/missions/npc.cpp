@@ -294,7 +294,8 @@ bool NpcPlayerControls(Player& p) {
     // works the buttons itself.
     if (p.state == CharState::Wait) {
         Npc* n = w.get<Npc>(p.target);
-        if (n && n->engaged && n->target == p.id()) {
+        // A waiting NPC's shop is shut by Down below, not by any press.
+        if (n && n->engaged && n->target == p.id() && !n->waiting) {
             if (n->hasButtons) {
                 if (NPCButton* b = NpcButtonOf(n->id()); b && p.upCheck && !p.upPress) {
                     NPCButtonSelect(*b);

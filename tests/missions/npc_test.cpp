@@ -364,6 +364,28 @@ TEST_F(NpcScene, TheWardrobeRoutineWaitsForThePanelToClose) {
     EXPECT_TRUE(npc->engaged);
 }
 
+TEST_F(NpcScene, DownClosesAWaitingNpcsShopAndTheTalkGoesOn) {
+    Place(1400);
+    game::NpcAddAction(*npc, "actionChat", "this", "Have a look!");
+    game::NpcAddAction(*npc, "actionChat", "this", "Come again!");
+    HeroAt(1300, true);
+    h.step(3);
+    Tap(eng::KeyUp);
+    ASSERT_TRUE(npc->engaged);
+    // Its shop stands open: the talk waits and presses do not move it on.
+    NPCButton* ware = game::NpcButtonCreate(*npc, "btnWare", 1);
+    ware->trigger = 4;
+    npc->waiting = true;
+    npc->hasButtons = false;
+    Tap(eng::KeyRight);
+    EXPECT_EQ(npc->actIndex, 1);
+    EXPECT_TRUE(ware->active);
+    Tap(eng::KeyDown);
+    EXPECT_FALSE(ware->active);
+    EXPECT_FALSE(npc->waiting);
+    EXPECT_EQ(npc->actIndex, 2);
+}
+
 TEST_F(NpcScene, DeleteActionsKeepsThoseUpToTheCurrentOne) {
     struct Case {
         int actIndex;
