@@ -275,12 +275,21 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
     lc.stageClear = lc.enemyCount == 0 && lc.stageEnemyCount <= 0;
     // The stage's last enemy down ends the wave.
     if (lc.stageClear && !wasClear) LevelWaveEnded(lc);
-    (void)storyCall;  // no NPCs stand on the strip in this build to count or hold
-
     const bool hold = GamePaused() || lc.firstLevelHold || (ConfigExists() && !config().spawn) || lc.spawnHold;
     if (hold) {
         lc.timer[2] = lc.spawnCheckSteps;
         return true;
+    }
+    // An NPC standing on the strip holds the spawner while it is active (a
+    // story zone brings its own enemies past it). NPCs are not counted as
+    // enemies: that would block their own offers.
+    if (!storyCall) {
+        bool npcHold = false;
+        w.each<Npc>([&](Npc& n) { npcHold = npcHold || (n.active && n.spawnHold); });
+        if (npcHold) {
+            lc.timer[2] = lc.spawnCheckSteps;
+            return true;
+        }
     }
     lc.spawnSide = lc.rightWeight > lc.leftWeight ? -1 : 1;
     if (lc.spawnHoldTimer == 0 && lc.enemyValue < lc.maxSpawned &&

@@ -226,6 +226,9 @@ bool PlayerControls(Player& p) {
             ZubrixCall("start");
         }
     }
+    // NPCs hear the press first: it moves a talk on, or Up engages the NPC
+    // that offers its icon (the player then hops instead of jumping).
+    NpcPlayerControls(p);
     // The tutorial's thumb hints go when their gesture is made; level
     // objects hear the input.
     TutorialThumbsInput({p.leftPress, p.rightPress, p.upPress, p.downPress, p.leftCheck, p.rightCheck});

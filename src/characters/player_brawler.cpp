@@ -121,6 +121,11 @@ void Player::onBeginStep() {
                     state = CharState::Wait;
                     thSpeed = 0;
                 }
+            } else if (auto* npc = w.get<Npc>(target); npc && distToTarget < npc->range) {
+                // Walked up to a talking NPC: wait by it while it talks.
+                state = CharState::Wait;
+                thSpeed = 0;
+                if (!npc->engaged) NpcEngage(*this, *npc);
             }
             break;
         case CharState::Approach:

@@ -23,8 +23,9 @@ void GameEscPressed() {
     if (scene == "RoomGame") {
         if (GamePaused()) {
             GameUnpause();
-        } else if (!GamePause()) {
-            // The run is over (or not running): leave it.
+        } else if (!GamePause() && !GameRunning()) {
+            // The run is over (or not running): leave it. A run kept going by
+            // a talking NPC stays.
             GameClearRunStats();
             RoomTransition("RoomMain", 0, true, false);
         }

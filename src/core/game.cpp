@@ -87,8 +87,10 @@ bool GamePause(const std::string& reason) {
     Game& g = game();
     g.pauseReason = reason;
     if (g.state == "gameRunning") {
+        // A talking NPC keeps the run going; the caller learns nothing paused.
+        if (Up().npcEngaged()) return false;
         if (Up().onlinePauseInstead()) return true;
-        if (!Up().npcEngaged()) GameSetState("gamePaused");
+        GameSetState("gamePaused");
         if (IsZubrix() && reason != "ad") Up().portalCall("pause");
         return true;
     }

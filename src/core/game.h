@@ -70,6 +70,8 @@ bool GameMod(std::string_view id);
 void GameSetContext(int context);
 
 // Pause family
+// Toggles the pause; false when nothing changed (not running or paused, or a
+// talking NPC keeps the run going).
 bool GamePause(const std::string& reason = "");
 void GameUnpause();
 void GamePauseSilent();

@@ -175,6 +175,56 @@ Value DumpMove(eng::World& w, const Character& c) {
 }
 
 // The side-view scene: the world speed and every character in it.
+// The NPCs: what each offers, how far its talk has gone and its buttons.
+void DumpNpcs(eng::World& w, Value& out) {
+    Value list = Value::array();
+    w.each<Npc>([&](Npc& n) {
+        Value v = Value::record();
+        v["ID"] = n.ID;
+        v["SID"] = n.SID.number();
+        v["x"] = n.x;
+        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.engaged ? "engaged"
+                                                    : n.showIcon ? "offering" : "idle";
+        v["state"] = state;
+        v["engaged"] = n.engaged;
+        v["active"] = n.active;
+        v["waiting"] = n.waiting;
+        v["showIcon"] = n.showIcon;
+        v["trigger"] = n.trigger;
+        v["talkDelay"] = n.talkDelay;
+        v["distToTarget"] = n.distToTarget;
+        v["icon"] = n.icon;
+        v["showTypeIcon"] = n.showTypeIcon;
+        v["hasQuest"] = n.hasQuest;
+        v["wasUsed"] = n.wasUsed;
+        v["actIndex"] = n.actIndex;
+        Value acts = Value::array();
+        for (const NpcAction& a : n.actions)
+            acts.push(Value::record({{"kind", a.kind}, {"target", a.target}, {"value", a.value.clone()}}));
+        v["actions"] = acts;
+        // What the talk has still to offer, in order.
+        Value offered = Value::array();
+        for (size_t i = size_t(std::max(0, n.actIndex)); i < n.actions.size(); ++i) offered.push(n.actions[i].kind);
+        v["offered"] = offered;
+        Value buttons = Value::array();
+        w.each<NPCButton>([&](NPCButton& b) {
+            if (b.hookTo != n.id()) return;
+            Value r = Value::record();
+            r["ID"] = b.ID;
+            r["active"] = b.active;
+            r["selected"] = b.selected;
+            r["available"] = b.available;
+            r["locked"] = b.locked;
+            r["hold"] = b.hold;
+            r["holdMax"] = b.holdMax;
+            buttons.push(r);
+        });
+        v["buttons"] = buttons;
+        list.push(v);
+    });
+    out["npcs"] = list;
+}
+
 void DumpSideView(eng::World& w, Value& out) {
     if (w.sceneName() != "RoomSideView") return;
     Value v = Value::record();
@@ -1052,6 +1102,7 @@ Value DumpState(eng::World& world) {
     DumpFollowers(world, out);
     DumpVehicles(world, out);
     DumpSideView(world, out);
+    DumpNpcs(world, out);
     DumpDrops(out);
     // Advertising: loaded kinds, the requests waiting for their result, the
     // last result; and what reached the web portal.

@@ -68,5 +68,12 @@ void StoryScenePlace(eng::World& world);
 // Builds the first story afresh and leaves for its first block.
 void StoryBegin(eng::World& world);
 
+// From the next start of the scene on, it also holds a talking NPC ahead of
+// the hero (`--open-screen npc`): a greeting, a quest offer with a hold
+// button and a farewell. Off again with false.
+void SideViewSceneWithNpc(bool on);
+// The scene's NPC stands this far right of the hero: inside its offer reach.
+inline constexpr double kSideViewNpcDx = 600;
+
 
 }  // namespace game

@@ -128,14 +128,15 @@ void ProbeConnect(eng::World& world, const std::string& host, int port) {
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies", "story",
-                          "storymap"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies", "npc",
+                          "story", "storymap"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
-    if (name == "sideview" || name == "sideview-enemies") {
+    if (name == "sideview" || name == "sideview-enemies" || name == "npc") {
+        SideViewSceneWithNpc(name == "npc");
         auto* p = world.create<SideViewProbe>(0, 0);
         p->enemies = name == "sideview-enemies";
         p->persistent = true;

@@ -26,6 +26,8 @@ void RunEnd(const std::string& state, bool force) {
         if (Weapon* wpn = w.get<Weapon>(p.weapon)) wpn->state = "idle";
     });
     MissionControlsHide();
+    // NPCs show no type icon over a finished run (a story NPC picks its own again).
+    w.each<Npc>([](Npc& n) { n.showTypeIcon = false; });
     w.each<Character>([](Character& c) {
         if (!c.dead) {
             StateSet(c, 11);

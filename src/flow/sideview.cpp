@@ -12,6 +12,7 @@
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace game {
@@ -54,7 +55,31 @@ public:
     }
 };
 
+bool g_withNpc = false;
+
+// Without the story's quests the scene's offer only says it was taken.
+bool SceneQuestTaken(Npc& npc, const eng::Value& questId) {
+    Log("Quest taken: " + questId.strOr(""));
+    npc.wasUsed = true;
+    return true;
+}
+
+void PlaceNpc(eng::World& w) {
+    Npc* n = NpcCreate(kSideViewHeroX + kSideViewNpcDx, kSideViewLineY);
+    (void)w;
+    n->trigger = 5;
+    n->bdir = -1;
+    n->infoMsg = NpcInfoMsg(NpcOffer::Talk);
+    NpcDressDistinct(*n, 0);
+    NpcAddAction(*n, "actionChat", "this", _s("chat_npc_hello"));
+    NpcAddAction(*n, "actionQuest", "this", "sceneQuest");
+    NpcAddAction(*n, "actionChat", "other", _s("chat_woohoo"));
+    if (!NpcStory().questAction) NpcStory().questAction = SceneQuestTaken;
+}
+
 }  // namespace
+
+void SideViewSceneWithNpc(bool on) { g_withNpc = on; }
 
 void SideViewScenePlace(eng::World& w) {
     GameSetState("gameRunning");
@@ -76,6 +101,7 @@ void SideViewScenePlace(eng::World& w) {
     hero->ground = kSideViewLineY;
     // The held-side style, as the Steam flavour has it: scripts can cast with it.
     hero->spellControl = "holdSides";
+    if (g_withNpc) PlaceNpc(w);
     if (CameraExists()) camera().track = hero->tracker;
     SideViewPlaceFighters(w, *hero);
     SideViewArmHero(*hero);

@@ -10,6 +10,7 @@
 #include "missions/mission_model.h"  // Mission, StatTask, RewardTest
 #include "missions/npc.h"            // Npc, NpcAction
 #include "missions/story.h"          // the story: blocks, zones, quests, the controller and the map
+#include "missions/npc_button.h"     // NPCButton: the hold and tap buttons of a talk
 #include "missions/tutorial.h"       // KbArrows, Tutorial, TutorialPhone, TutorialThumb
 
 namespace game {

@@ -331,4 +331,7 @@ void ZoneEndReached() {
     if (storyControl()) StoryControlProgress();
 }
 
+// A door's travel: the strip moves on to that level of that biome.
+void LevelTransitionToBiome(const std::string& biome, int level) { LevelStripGoTo(biome, level); }
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "economy/economy.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
@@ -331,6 +332,7 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
         b->price = 0;
         b->available = true;
     }
+    eng::Handle adButton{};
     if (!IsWeaponSlot(slot)) {
         ItemSelectButton* b = MakeButton(0, 0, "itemNone", "btnTypeItemSelect");
         place(b);
@@ -348,6 +350,7 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
             ad->bounce = true;
             ad->selectable = false;
             ad->callback = {};  // the dispatcher's rewarded-video case runs for its ID
+            adButton = ad->id();
         }
     }
     const eng::Value worn = ItemInSlot(c, slot);
@@ -372,6 +375,18 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
         if (b.type == "btnTypeItemSlot") b.selected = b.ID == slot;
     });
     ItemChangePage(startPage);
+    // Each NPC talking while the ring lists a slot gives the ad hint once; it
+    // comes after the page change, which hides the bubbles that stood before.
+    if (eng::W().find(adButton)) {
+        bool hint = false;
+        eng::W().each<Npc>([&](Npc& n) { hint = hint || (n.engaged && n.testValue == 0); });
+        if (hint) {
+            Chat(adButton, _s("info_earn_coins_ad", 50), 90);
+            eng::W().each<Npc>([](Npc& n) {
+                if (n.engaged) n.testValue += 1;
+            });
+        }
+    }
     if (focus) {
         const int lastInput = config().lastInput;
         config().lastInput = UiInputKind::Pointer;  // taking the focus here tries nothing on

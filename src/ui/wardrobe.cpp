@@ -808,6 +808,12 @@ void WidgetHideItems(eng::Handle focus) {
             ShopWardrobeClosed(*stand);
             stand->used = false;
         }
+        // An NPC that opened it goes on with its talk.
+        if (auto* npc = eng::W().get<Npc>(p->hookTo)) {
+            p->hookTo = {};
+            npc->waiting = false;
+            NpcInteraction(*npc);
+        }
         const std::string state = p->prevState;
         GameSetContext(p->prevContext);
         GameSetState(state);

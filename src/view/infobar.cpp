@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "engine/paint.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "view/camera.h"
 #include "view/popups.h"
 #include "view/screen.h"
@@ -27,7 +28,7 @@ size_t Utf8Length(const std::string& s) {
     return n;
 }
 
-void ViewRect(double& l, double& t, double& r, double& b) {
+void ViewBounds(double& l, double& t, double& r, double& b) {
     if (CameraExists()) {
         const Camera& c = camera();
         l = c.vLeft;
@@ -68,7 +69,7 @@ void InfoBar::onDrawLate() {
         }
     }
     double vl, vt, vr, vb;
-    ViewRect(vl, vt, vr, vb);
+    ViewBounds(vl, vt, vr, vb);
     // With a touch stick the strip rests just above it.
     double base = vb, sl, st, sr, sb;
     if (GuiStickZone(sl, st, sr, sb)) base = std::min(vb, gui_y_to_view(st) - 8);
@@ -171,7 +172,7 @@ void ChatBubble::onDrawLate() {
         const double bh = lines * lineH;
         if (!centered) x = o->xprevious - 16 + 0.15 * bw;
         double vl, vt, vr, vb;
-        ViewRect(vl, vt, vr, vb);
+        ViewBounds(vl, vt, vr, vb);
         if (o->xprevious < vl + 64 || o->xprevious > vr - 64) hide = true;
         if (x - bw / 2 < vl + 16) x = vl + 16 + bw / 2;
         else if (x + bw / 2 > vr - 16) x = vr - 16 - bw / 2;
@@ -202,10 +203,24 @@ void ChatBubble::onDrawLate() {
         scale -= 0.07;
         yoffset -= 4;
         depth += 1;
-        if (scale <= 0.1 + kEps) w.destroy(this);
+        if (scale <= 0.1 + kEps) {
+            ChatEnded(*this);
+            w.destroy(this);
+        }
     } else if (duration > 0 && --duration == 0) {
         hide = true;
     }
+}
+
+void ChatEnded(const ChatBubble& b) {
+    if (!b.autoHide || !b.npcChat || !b.waitForEnd) return;
+    eng::World& w = eng::W();
+    if (Npc* n = w.get<Npc>(b.owner)) {
+        if (n->engaged) NpcInteraction(*n);
+        return;
+    }
+    if (const auto* c = w.get<Character>(b.owner))
+        if (Npc* n = w.get<Npc>(c->target); n && n->engaged) NpcInteraction(*n);
 }
 
 ChatBubble* Chat(eng::Handle owner, const std::string& text, int duration, bool hideOthers) {

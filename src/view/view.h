@@ -96,6 +96,9 @@ InfoBar* InfoBarHideAll(const std::string& text);
 ChatBubble* Chat(eng::Handle owner, const std::string& text, int duration = 60, bool hideOthers = true);
 void ChatSilent(eng::Handle owner, const std::string& text);
 void ChatHide();
+// A bubble has shrunk away: the end of an NPC's line (auto-hiding, marked as
+// NPC chat, waiting for its end) moves the talk of its engaged NPC on.
+void ChatEnded(const ChatBubble& bubble);
 // A character's line in a speech bubble (`Chat` with its defaults).
 void SpeechBubbleSay(eng::Handle who, const std::string& text);
 

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "economy/economy.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "ui/item_ring.h"
 #include "ui/ui.h"
@@ -122,6 +123,29 @@ TEST_F(ItemRing, HidingTheRingRemovesEveryButton) {
     EXPECT_EQ(h.world().first<game::ItemSelectButton>(), nullptr);
     EXPECT_EQ(h.world().first<game::ItemSelectPager>(), nullptr);
     EXPECT_EQ(h.world().first<game::ItemSelectUI>(), nullptr);
+}
+
+
+TEST_F(ItemRing, EachTalkingNpcGivesTheAdHintOnceWhenASlotOpens) {
+    game::config().rec = true;  // the ad button stands whether an ad has loaded or not
+    auto* npc = h.world().create<game::Npc>(player->x + 100, player->y);
+    npc->engaged = true;
+    auto hints = [&] {
+        int n = 0;
+        h.world().each<game::ChatBubble>([&](game::ChatBubble& b) {
+            if (!b.hide && b.text == game::_s("info_earn_coins_ad", 50)) ++n;
+        });
+        return n;
+    };
+    Press(Find("slotPants"));
+    h.step();
+    EXPECT_EQ(hints(), 1);
+    EXPECT_EQ(npc->testValue, 1);
+    Press(Find("slotHead"));
+    h.step();
+    EXPECT_EQ(npc->testValue, 1);
+    EXPECT_EQ(hints(), 0);
+    game::config().rec = false;
 }
 
 }  // namespace

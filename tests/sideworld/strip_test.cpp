@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "engine/random.h"
+#include "missions/missions.h"
 #include "strip_support.h"
 
 namespace {
@@ -300,6 +301,20 @@ TEST(StripDump, ShowsTheStripThePoolAndTheObjects) {
     EXPECT_EQ(objs.at(0).get("value").str(), "snow");
     EXPECT_EQ(objs.at(1).get("kind").str(), "Sign");
     EXPECT_EQ(objs.at(1).get("plateIndex").num(), -1);
+}
+
+
+TEST(StripSpawning, AnActiveNpcHoldsTheSpawnerUntilItIsDone) {
+    Strip s("forest", 0);
+    game::LevelControl& lc = *s.lc;
+    lc.singleFloor = true;
+    game::LevelControlSetup(lc);
+    game::Npc* npc = game::NpcCreate(game::SpotToDistance(8), 690);
+    s.step(30 + 3 * lc.spawnCheckSteps);
+    EXPECT_EQ(s.enemies(), 0);
+    npc->spawnHold = false;
+    s.step(lc.spawnCheckSteps + 1);
+    EXPECT_EQ(s.enemies(), 1);
 }
 
 }  // namespace
