@@ -139,7 +139,8 @@ std::string OptionsHelp() {
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
-           "                          training, custom, settingsMenu)\n"
+           "                          training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys,\n"
+           "                          gesture, sideview, leaderboard, workshop)\n"
            "  --help                  this text\n";
 }
 
