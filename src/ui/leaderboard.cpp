@@ -100,8 +100,11 @@ void ScoreItem::onDrawLate() {
     t.scale = 0.6;
     t.color = isPlayer ? eng::MakeColor(255, 212, 42) : eng::c_white;
     t.halign = eng::HAlign::Left;
-    const std::string line = StrArg::NumberText(rank) + ". " + name + " (" + StrArg::NumberText(points) + ")";
-    t.scale = ui::FitScale(line, 0.6, width - 20);
+    if (line.empty()) {
+        line = StrArg::NumberText(rank) + ". " + name + " (" + StrArg::NumberText(points) + ")";
+        lineScale = ui::FitScale(line, 0.6, width - 20);
+    }
+    t.scale = lineScale;
     ui::Text(left + 10, y, line, t);
 }
 
@@ -143,7 +146,11 @@ void WidgetLeaderboard::onDrawLate() {
     ui::TextStyle t;
     t.scale = 0.5;
     t.color = eng::MakeColor(192, 192, 192);
-    ui::Text(x, bottom + 16, StrArg::NumberText(page) + " / " + StrArg::NumberText(pageCount), t);
+    if (pageText.empty() || pageTextOf != page) {
+        pageText = StrArg::NumberText(page) + " / " + StrArg::NumberText(pageCount);
+        pageTextOf = page;
+    }
+    ui::Text(x, bottom + 16, pageText, t);
 }
 
 WidgetLeaderboard* LeaderboardShow() {

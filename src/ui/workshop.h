@@ -46,6 +46,9 @@ public:
     std::string name;
     double rank = 0, points = 0;
     bool isPlayer = false;
+    // The drawn line, made once.
+    std::string line;
+    double lineScale = 0.6;
     void onCreate() override;
     void onStep() override;
     void onDraw() override {}
@@ -60,6 +63,8 @@ public:
     int page = 0, pageCount = 0;
     int perPage = 10;
     double itemHeight = 40, itemSpacing = 6;
+    std::string pageText;
+    int pageTextOf = 0;
     void onCreate() override;
     void onEndStep() override;
     void onDraw() override {}
@@ -142,6 +147,7 @@ public:
     std::vector<eng::Handle> items, slots, settings;
     double xoff = -400;
     double scrolly = 0;
+    std::string info;  // the hint over the folder list
     void onCreate() override;
     void onStep() override;
     void onDraw() override;

@@ -111,6 +111,7 @@ class ImagePicker : public UiElement {
 public:
     int requestId = 0;
     std::vector<eng::Handle> rows;
+    std::string title;
     void answer(const std::string& path) {
         platform::PostDialogAnswer(requestId, path);
         for (eng::Handle h : rows) eng::W().destroy(h);
@@ -146,7 +147,7 @@ public:
         eng::draw::SetColor(eng::c_white);
         ui::TextStyle t;
         t.scale = 0.8;
-        ui::Text(x, y - 34 * double(rows.size()) - 50, _s("label_select_image"), t);
+        ui::Text(x, y - 34 * double(rows.size()) - 50, title, t);
     }
 };
 
@@ -166,6 +167,7 @@ int ImagePickerOpen() {
     static int nextId = 1 << 20;  // apart from the desktop dialog's ids
     auto* p = eng::W().create<ImagePicker>(0, 0);
     p->requestId = nextId++;
+    p->title = _s("label_select_image");
     eng::Handle self = p->id();
     constexpr size_t kMaxFiles = 8;
     std::vector<std::string> files;

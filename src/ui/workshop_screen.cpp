@@ -233,7 +233,7 @@ void WidgetOutfitShop::onDraw() {
     t.scale = 0.55;
     t.wrap = 340 / 0.55;
     t.color = eng::MakeColor(224, 208, 224);
-    ui::Text((l + r) / 2, v.top + 110, _s("workshop_info_outfits"), t);
+    ui::Text((l + r) / 2, v.top + 110, info, t);
 }
 
 void WidgetOutfitShop::onDestroy() {
@@ -261,6 +261,7 @@ void MenuShowOutfitWorkshop(const std::string& dir) {
     if (CameraExists()) camera().zoomTo = 1.1;
 
     auto* shop = eng::W().create<WidgetOutfitShop>(0, 0);
+    shop->info = _s("workshop_info_outfits");
     MenuItem& add = EditorItem(*shop, "newOutfit", _s("label_new_outfit"), eng::MakeColor(136, 170, 0), eng::MakeColor(160, 187, 51));
     shop->items.push_back(add.id());
     for (const std::string& folder : workshop().outfitDirs) {
