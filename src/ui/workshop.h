@@ -155,6 +155,9 @@ public:
     void onDestroy() override;
 };
 
+// The main menu's two workshop items ("outfitWorkshop", "steamShop") on a desktop
+// build; nothing in the phone release's menus makes them.
+void ShowWorkshopButtons(Menu& menu);
 void MenuShowOutfitWorkshop(const std::string& dir = {});
 void MenuShowEditOutfit(const std::string& dir, bool reload);
 void WorkshopItemClicked(UiElement& element);

@@ -249,6 +249,12 @@ void WidgetOutfitShop::onDestroy() {
 
 // ---- Screens ----
 
+void ShowWorkshopButtons(Menu& menu) {
+    if (!IsDesktop()) return;
+    MenuAddItem(menu, EditorItem(menu, "outfitWorkshop", _s("label_workshop_create_outfits"), 4210752, 8421504));
+    MenuAddItem(menu, EditorItem(menu, "steamShop", _s("label_workshop_browse_steam"), 4210752, 8421504));
+}
+
 void MenuShowOutfitWorkshop(const std::string& dir) {
     WorkshopRefresh();
     eng::W().each<MenuStats>([](MenuStats& m) { eng::W().destroy(&m); });

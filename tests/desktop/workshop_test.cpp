@@ -307,3 +307,39 @@ TEST_F(WorkshopEditor, SwitchesStoredOffLeaveTheHeroStill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkshopMenu, CreateOutfitsOpensTheEditorAndNewOutfitMakesAFolder) {
+    test::ScriptedPlatform p;
+    test::Harness h;
+    ASSERT_GE(h.stepUntil([] { return eng::W().first<game::Player>() != nullptr; }), 0);
+    game::Menu& m = game::MenuCreate();
+    game::ShowWorkshopButtons(m);
+    game::MenuItem* create = nullptr;
+    eng::W().each<game::MenuItem>([&](game::MenuItem& b) {
+        if (b.ID == "outfitWorkshop") create = &b;
+    });
+    if (!game::IsDesktop()) {
+        EXPECT_EQ(create, nullptr);
+        game::MenuShowOutfitWorkshop();
+    } else {
+        ASSERT_NE(create, nullptr);
+        EXPECT_EQ(create->text, "Create outfits");
+        game::WorkshopItemClicked(*create);
+    }
+    ASSERT_NE(eng::W().first<game::WidgetOutfitShop>(), nullptr);
+    EXPECT_TRUE(game::workshop().outfitDirs.empty());
+
+    game::MenuItem* fresh = nullptr;
+    eng::W().each<game::MenuItem>([&](game::MenuItem& b) {
+        if (b.ID == "newOutfit" && b.alive()) fresh = &b;
+    });
+    ASSERT_NE(fresh, nullptr);
+    game::WorkshopItemClicked(*fresh);
+    EXPECT_EQ(game::workshop().outfitDirs, std::vector<std::string>{"Outfit 1"});
+    EXPECT_EQ(game::workshop().workingDir, "Outfit 1");
+    EXPECT_EQ(game::workshop().outfitItemCount, 0);
+}
+
+}  // namespace
