@@ -7,6 +7,7 @@
 #include "flow/flow.h"
 #include "engine/backend.h"
 #include "engine/app.h"
+#include "platform/file_dialog.h"
 #include "platform/local_ads.h"
 #include "platform/local_portal.h"
 #include "platform/services.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     if (SURVIVOR_RELEASE == 4) services.portal = std::make_unique<platform::LocalPortal>();
     // Real sockets only when a relay is to be joined: an offline run reaches nothing.
     if (!opt.connectHost.empty()) services.sockets = std::make_unique<platform::TcpSockets>();
+    // A window can show the desktop's own file dialog; a headless run never
+    // waits for a person.
+    if (!opt.headless) services.fileDialog = std::make_unique<platform::DesktopFileDialog>();
     platform::Install(std::move(services));
     if (!parsed) {
         std::fprintf(stderr, "survivor: %s\n%s", error.c_str(), eng::OptionsHelp().c_str());
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!opt.openScreen.empty() && !game::ProbeScreenKnown(opt.openScreen)) {
-        std::fprintf(stderr, "survivor: --open-screen knows settings, levels, main, modes, training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys, gesture, sideview, sideview-enemies, npc, story and storymap, got '%s'\n", opt.openScreen.c_str());
+        std::fprintf(stderr, "survivor: --open-screen knows settings, levels, main, modes, training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys, gesture, sideview, sideview-enemies, npc, story, storymap, leaderboard and workshop, got '%s'\n", opt.openScreen.c_str());
         return 2;
     }
     eng::App app(opt);

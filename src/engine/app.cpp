@@ -140,8 +140,9 @@ std::string OptionsHelp() {
            "  --ads MODE              the local ad network: fills (default), nofill, offline,\n"
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
-           "                          training, custom, settingsMenu, ...; story: the story's first\n"
-           "                          block; storymap: the story map open there)\n"
+           "                          training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys,\n"
+           "                          gesture, sideview, sideview-enemies, npc, leaderboard, workshop;\n"
+           "                          story: the story's first block; storymap: the story map open there)\n"
            "  --connect HOST:PORT     join a co-op run through the relay server there (the first\n"
            "                          process to join hosts)\n"
            "  --help                  this text\n";

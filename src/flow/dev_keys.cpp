@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "localisation/localisation.h"
 #include "ui/ui.h"
 
 namespace game {
@@ -97,6 +98,7 @@ void DevControls() {
     if (KeyPressed(eng::KeyHome)) eng::WindowSetSize(1280, 720);
     if (KeyPressed(eng::KeyEnd)) eng::WindowSetSize(540, 960);
     if (KeyPressed(eng::KeyNum2)) EquipBazookas();
+    if (KeyHeld(eng::KeyCtrl) && KeyPressed('L')) TranslationsSync();
 }
 
 }  // namespace game

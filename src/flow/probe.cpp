@@ -5,6 +5,7 @@
 #include "arena/arena.h"
 #include "characters/characters.h"
 #include "core/core.h"
+#include "engine/files.h"
 #include "engine/world.h"
 #include "flow/flow.h"
 #include "missions/missions.h"
@@ -14,6 +15,35 @@
 namespace game {
 
 namespace {
+
+// The leaderboard's look without a Steam client: 25 made-up rows, the
+// player's on the second page.
+eng::Value LeaderboardSampleRows() {
+    static const char* const kNames[] = {"Bacon Baron", "Snoutlaw", "Trufflehunter", "Hamlet", "Oinkzilla",
+                                         "Sir Squeals", "Mudpuddle", "Porkchop Pete", "Curly", "Hogwild"};
+    eng::Value rows = eng::Value::array();
+    for (int i = 0; i < 25; ++i) {
+        const bool me = i == 12;
+        eng::Value s = Score(i + 1, me ? std::string("You") : std::string(kNames[i % 10]), 98000 - i * 3170);
+        s["isPlayer"] = me;
+        rows.push(std::move(s));
+    }
+    return rows;
+}
+
+// A sample outfit folder with images in the head and neck slots.
+std::string WorkshopSampleFolder() {
+    static const unsigned char kPng[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+        0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+        0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    const std::string dir = "Sample Outfit";
+    const std::string png(reinterpret_cast<const char*>(kPng), sizeof kPng);
+    for (const char* slot : {"slotHead", "slotNeck"}) eng::files::WriteText(OutfitPath(dir, slot), png);
+    eng::files::WriteText(OutfitInfoPath(dir), "");
+    return dir;
+}
 
 class ScreenProbe : public eng::Entity {
     SURVIVOR_KIND(ScreenProbe, eng::Entity)
@@ -48,6 +78,14 @@ public:
             PopupShowFreeUnlock({hats.begin(), hats.end()});
         }
         else if (screen == "skills") MenuShowSkills();
+        else if (screen == "leaderboard") {
+            LeaderboardLoad();
+            // No client here: the view shows sample rows, the player's among them.
+            if (config().steamScores.size() == 0) config().steamScores = LeaderboardSampleRows();
+            LeaderboardShow();
+        } else if (screen == "workshop") {
+            MenuShowOutfitWorkshop(WorkshopSampleFolder());
+        }
         eng::W().destroy(this);
     }
     void onDraw() override {}
@@ -129,7 +167,7 @@ void ProbeConnect(eng::World& world, const std::string& host, int port) {
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
                           "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies", "npc",
-                          "story", "storymap"})
+                          "story", "storymap", "leaderboard", "workshop"})
         if (name == s) return true;
     return false;
 }

@@ -146,14 +146,18 @@ StringTable TranslationParseTable(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > kMaxLine) continue;
-        // Key before the first bar, text up to the second; the rest is ignored.
+        // Key before the first bar, text up to the next bar that is not
+        // escaped ("\|" and "\\" stand for a bar and a backslash); the rest is ignored.
         size_t bar = line.find('|');
         if (bar == std::string_view::npos) continue;
         std::string_view key = line.substr(0, bar);
-        std::string_view rest = line.substr(bar + 1);
-        std::string_view value = rest.substr(0, rest.find('|'));
         if (key.size() > kMaxKey) continue;
-        out[std::string(key)] = std::string(value);
+        std::string value;
+        for (size_t i = bar + 1; i < line.size() && line[i] != '|'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '|' || line[i + 1] == '\\')) ++i;
+            value += line[i];
+        }
+        out[std::string(key)] = std::move(value);
     }
     return out;
 }

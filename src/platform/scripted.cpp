@@ -279,6 +279,16 @@ bool ScriptedSteam::storeStats() {
     return running_;
 }
 
+std::vector<LeaderboardRow> ScriptedSteam::leaderboardRows(std::string_view board) const {
+    calls.add("leaderboardRows", {std::string(board)});
+    return running_ ? boardRows : std::vector<LeaderboardRow>{};
+}
+
+uint64_t ScriptedSteam::workshopSubmit(uint64_t itemId, std::string_view contentFolder, std::string_view previewFile) {
+    calls.add("workshopSubmit", {IdText(itemId), std::string(contentFolder), std::string(previewFile)});
+    return running_ ? submitAnswer : 0;
+}
+
 // Store
 
 void ScriptedStore::requestReview() { calls.add("requestReview"); }

@@ -178,6 +178,12 @@ public:
     bool statFloat(std::string_view name, float& value) const override;
     bool storeStats() override;
 
+    // What the leaderboard answers, and the Workshop id an upload gets (0: it fails).
+    std::vector<LeaderboardRow> boardRows;
+    uint64_t submitAnswer = 0;
+    std::vector<LeaderboardRow> leaderboardRows(std::string_view board) const override;
+    uint64_t workshopSubmit(uint64_t itemId, std::string_view contentFolder, std::string_view previewFile) override;
+
 private:
     bool running_ = true;
     SteamId user_ = kUser;

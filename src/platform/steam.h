@@ -31,6 +31,14 @@ void PostSteamEvent(std::string_view eventType, eng::Value fields = {});
 // The fields of an event about a lobby: "lobby_id_high", "lobby_id_low".
 eng::Value SteamLobbyFields(SteamId lobby);
 
+// One leaderboard row as the client downloads it.
+struct LeaderboardRow {
+    int rank = 0;
+    std::string name;
+    int points = 0;
+    SteamId user = 0;
+};
+
 class SteamService {
 public:
     virtual ~SteamService() = default;
@@ -73,6 +81,19 @@ public:
     virtual bool statInt(std::string_view name, int32_t& value) const = 0;
     virtual bool statFloat(std::string_view name, float& value) const = 0;
     virtual bool storeStats() = 0;
+
+    // The leaderboard's downloaded rows, in board order; none by default.
+    virtual std::vector<LeaderboardRow> leaderboardRows(std::string_view board) const {
+        (void)board;
+        return {};
+    }
+    // Uploads the folder `contentFolder` (a full path) with its preview image
+    // as Workshop item `itemId` (0: a new item). The item's id, or 0 when the
+    // upload failed; without a client, always 0.
+    virtual uint64_t workshopSubmit(uint64_t itemId, std::string_view contentFolder, std::string_view previewFile) {
+        (void)itemId, (void)contentFolder, (void)previewFile;
+        return 0;
+    }
 };
 
 // The client is not running: nothing is signed in, every request fails,

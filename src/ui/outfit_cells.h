@@ -17,6 +17,7 @@ public:
     eng::SpriteId sprite = -1;
     int index = 0;
     std::string outfitDir, outfitSlot;
+    std::string value;  // the outfit id: folder, "-", slot
     eng::SpriteId slotIcon = -1;
     int slotIndex = 0;
     eng::Handle subButton{};

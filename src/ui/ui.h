@@ -41,6 +41,7 @@
 #include "ui/skills_menu.h"  // the skills panel and its cells
 #include "ui/widgets.h"  // sliders, checkboxes, selects and the settings popup
 #include "ui/dailies.h"  // DailyItem: the dailies dialog's day cards
+#include "ui/workshop.h"  // the leaderboard view and the workshop outfit editor
 
 namespace game {
 

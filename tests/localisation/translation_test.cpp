@@ -59,7 +59,7 @@ TEST(EnglishTable, EveryKeyHasATextAndOnlyTheWaveTextBreaks) {
         if (k != "label_wave_x_cleared") EXPECT_EQ(v.find('#'), std::string::npos) << k;
         if (v.find('%') != std::string::npos) ++withPlaceholder;
     }
-    EXPECT_EQ(withPlaceholder, 26u);
+    EXPECT_EQ(withPlaceholder, 28u);
 }
 
 // A literal key looked up anywhere in the game must have an English text,
