@@ -159,6 +159,8 @@ void BootGame(eng::World& world) {
                     }});
     // The side-view test scene, opened only by tests and `--open-screen sideview`.
     SideViewSceneRegister(world);
+    // The same scene on the level strip: `--open-screen sidestrip`.
+    SideStripSceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 

@@ -176,9 +176,11 @@ Value DumpMove(eng::World& w, const Character& c) {
 
 // The side-view scene: the world speed and every character in it.
 void DumpSideView(eng::World& w, Value& out) {
-    if (w.sceneName() != "RoomSideView") return;
+    const bool strip = w.sceneName() == "RoomSideStrip";
+    if (w.sceneName() != "RoomSideView" && !strip) return;
     Value v = Value::record();
-    v["lineY"] = kSideViewLineY;
+    const Value map = LevelDataCurrent();
+    v["lineY"] = strip && map.isRecord() ? map.get("floor").num(690) : kSideViewLineY;
     v["worldSpeed"] = MiscExists() ? misc().spd : 1.0;
     Value list = Value::array();
     w.each<Character>([&](Character& c) {

@@ -52,14 +52,16 @@ public:
     void onDraw() override {}
 };
 
-// The side-view scene replaces the arena as soon as the arena starts.
+// The side-view scene (or the one on the strip) replaces the arena as soon as the arena starts.
 class SideViewProbe : public eng::Entity {
     SURVIVOR_KIND(SideViewProbe, eng::Entity)
 public:
+    std::string room = "RoomSideView";
+
     void onStep() override {
         if (eng::W().sceneName() != "RoomGame") return;
         eng::W().destroy(this);
-        eng::W().gotoScene("RoomSideView");
+        eng::W().gotoScene(room);
     }
     void onDraw() override {}
 };
@@ -68,14 +70,15 @@ public:
 
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
-                          "skills", "tutorial", "arrowkeys", "gesture", "sideview"})
+                          "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sidestrip"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
-    if (name == "sideview") {
+    if (name == "sideview" || name == "sidestrip") {
         auto* p = world.create<SideViewProbe>(0, 0);
+        if (name == "sidestrip") p->room = "RoomSideStrip";
         p->persistent = true;
         p->visible = false;
         return;
