@@ -174,7 +174,7 @@ Value DumpMove(eng::World& w, const Character& c) {
     return v;
 }
 
-// The side-view scene: the world speed and every character in it.
+// The side-view scene (plain or on the strip): the world speed and every character in it.
 void DumpSideView(eng::World& w, Value& out) {
     const bool strip = w.sceneName() == "RoomSideStrip";
     if (w.sceneName() != "RoomSideView" && !strip) return;
