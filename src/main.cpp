@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!opt.openScreen.empty() && !game::ProbeScreenKnown(opt.openScreen)) {
-        std::fprintf(stderr, "survivor: --open-screen knows settings, levels, main, modes, training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys, gesture, sideview, sideview-enemies, npc, story, storymap, leaderboard and workshop, got '%s'\n", opt.openScreen.c_str());
+        std::fprintf(stderr, "survivor: --open-screen knows settings, levels, main, modes, training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys, gesture, sideview, sideview-enemies, npc, sidestrip, story, storymap, leaderboard and workshop, got '%s'\n", opt.openScreen.c_str());
         return 2;
     }
     eng::App app(opt);

@@ -50,8 +50,12 @@ void StripBounds(LevelControl& lc) {
     lc.leftBound = startx;
     lc.rightBound = startx + lc.levelLen - 10;
     if (CameraExists()) {
-        camera().leftBound = lc.leftBound;
-        camera().rightBound = lc.rightBound;
+        Camera& cam = camera();
+        cam.leftBound = lc.leftBound;
+        cam.rightBound = lc.rightBound;
+        // What walks the strip is held inside it (the side-view hero stops 64 px in from these).
+        cam.gameLeft = lc.leftBound - 64;
+        cam.gameRight = lc.rightBound + 64;
     }
 }
 

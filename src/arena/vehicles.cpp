@@ -109,9 +109,11 @@ void Vehicle::onDestroy() {
 // A player who touches a free vehicle takes it.
 void Vehicle::mountCheck() {
     if (owner || ignorePlayer > 0 || !canBeGrabbed || used || !canBeUsed) return;
+    // A box not measured yet (a vehicle or player made this frame) touches nothing.
+    if (bbRight <= bbLeft) return;
     Player* taker = nullptr;
     eng::W().each<Player>([&](Player& p) {
-        if (taker || p.hookedTo || p.dead) return;
+        if (taker || p.hookedTo || p.dead || p.bbRight <= p.bbLeft) return;
         if (p.bbRight < bbLeft || p.bbLeft > bbRight || p.bbBottom < bbTop || p.bbTop > bbBottom) return;
         taker = &p;
     });
@@ -233,6 +235,9 @@ void Vehicle::onStep() {
             const double h = NormalizedAngle(direction);
             bdir = (h > 90 && h < 270) ? -1 : 1;
             basey = ground - myAltitude;
+            // It holds its own height: a ridden plane (no longer flying) must
+            // not gather the end pass's fall and sink through the ground.
+            altSpeed = 0;
             thSpeed = hSpeedMax;
             if (owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
             if (turnAtSides(owner && IsPlayerRider(*this) ? 64 : 192)) return;

@@ -109,9 +109,8 @@ void ComboCreate() {}
 // ---- Level objects and carriers ----
 
 void PlayerInput(Character& c, int input) {
-    // Input-triggered level objects come with the side-view level strip; the
-    // input is still recorded for whoever reads it.
     c.input = input;
+    LevelObjectsTriggerByInput(c, input);
 }
 
 bool HookableConsumesInput(Character& c, int input) {

@@ -141,8 +141,9 @@ std::string OptionsHelp() {
            "                          loadfail or showfail\n"
            "  --open-screen NAME      open a screen once the run has begun (settings, levels, main, modes,\n"
            "                          training, custom, settingsMenu, freeItem, skills, tutorial, arrowkeys,\n"
-           "                          gesture, sideview, sideview-enemies, npc, leaderboard, workshop;\n"
-           "                          story: the story's first block; storymap: the story map open there)\n"
+           "                          gesture, sideview, sideview-enemies, npc, sidestrip, leaderboard,\n"
+           "                          workshop; story: the story's first block; storymap: the story map\n"
+           "                          open there)\n"
            "  --connect HOST:PORT     join a co-op run through the relay server there (the first\n"
            "                          process to join hosts)\n"
            "  --help                  this text\n";

@@ -161,6 +161,8 @@ void BootGame(eng::World& world) {
     SideViewSceneRegister(world);
     // The story scene, opened by `--open-screen story` or `storymap`.
     StorySceneRegister(world);
+    // The same scene on the level strip: `--open-screen sidestrip`.
+    SideStripSceneRegister(world);
     world.gotoSceneNow("RoomSplash");
 }
 

@@ -174,7 +174,6 @@ Value DumpMove(eng::World& w, const Character& c) {
     return v;
 }
 
-// The side-view scene: the world speed and every character in it.
 // The NPCs: what each offers, how far its talk has gone and its buttons.
 void DumpNpcs(eng::World& w, Value& out) {
     Value list = Value::array();
@@ -225,10 +224,13 @@ void DumpNpcs(eng::World& w, Value& out) {
     out["npcs"] = list;
 }
 
+// The side-view scene (plain or on the strip): the world speed and every character in it.
 void DumpSideView(eng::World& w, Value& out) {
-    if (w.sceneName() != "RoomSideView") return;
+    const bool strip = w.sceneName() == "RoomSideStrip";
+    if (w.sceneName() != "RoomSideView" && !strip) return;
     Value v = Value::record();
-    v["lineY"] = kSideViewLineY;
+    const Value map = LevelDataCurrent();
+    v["lineY"] = strip && map.isRecord() ? map.get("floor").num(690) : kSideViewLineY;
     v["worldSpeed"] = MiscExists() ? misc().spd : 1.0;
     Value list = Value::array();
     w.each<Character>([&](Character& c) {

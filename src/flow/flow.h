@@ -75,5 +75,17 @@ void SideViewSceneWithNpc(bool on);
 // The scene's NPC stands this far right of the hero: inside its offer reach.
 inline constexpr double kSideViewNpcDx = 600;
 
+// The side-view scene on the level strip "RoomSideStrip": the brawler hero on
+// a forest strip (level 0), the spawn check filling the slots from the enemy
+// pool, a sign and a door on every level, a parked plane and bike on the first.
+inline constexpr double kSideStripWidth = 3 * 10240;
+inline constexpr double kSideStripHeroSlot = 2, kSideStripSignSlot = 4, kSideStripPlaneSlot = 7;
+inline constexpr double kSideStripBikeSlot = 16, kSideStripDoorSlot = 30;
+void SideStripSceneRegister(eng::World& world);
+void SideStripSceneStart(eng::World& world);
+void SideStripScenePlace(eng::World& world);
+// The sign and door of a level just reached (and on level 0 the vehicles).
+void SideStripFurnish(int level);
+
 
 }  // namespace game

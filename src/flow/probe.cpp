@@ -91,21 +91,22 @@ public:
     void onDraw() override {}
 };
 
-// The side-view scene replaces the arena as soon as the arena starts.
+// The side-view scene (or the one on the strip) replaces the arena as soon as the arena starts.
 class SideViewProbe : public eng::Entity {
     SURVIVOR_KIND(SideViewProbe, eng::Entity)
 public:
     bool enemies = false;  // also the ten side-view enemy kinds, once the scene runs
+    std::string room = "RoomSideView";
     void onStep() override {
         eng::World& w = eng::W();
-        if (enemies && w.sceneName() == "RoomSideView") {
+        if (enemies && w.sceneName() == room) {
             SideViewPlaceEnemies(w);
             w.destroy(this);
             return;
         }
         if (w.sceneName() != "RoomGame") return;
         if (!enemies) w.destroy(this);
-        w.gotoScene("RoomSideView");
+        w.gotoScene(room);
     }
     void onDraw() override {}
 };
@@ -167,16 +168,17 @@ void ProbeConnect(eng::World& world, const std::string& host, int port) {
 bool ProbeScreenKnown(const std::string& name) {
     for (const char* s : {"settings", "levels", "main", "modes", "training", "custom", "settingsMenu", "freeItem",
                           "skills", "tutorial", "arrowkeys", "gesture", "sideview", "sideview-enemies", "npc",
-                          "story", "storymap", "leaderboard", "workshop"})
+                          "sidestrip", "story", "storymap", "leaderboard", "workshop"})
         if (name == s) return true;
     return false;
 }
 
 void ProbeOpenScreen(eng::World& world, const std::string& name) {
-    if (name == "sideview" || name == "sideview-enemies" || name == "npc") {
+    if (name == "sideview" || name == "sideview-enemies" || name == "npc" || name == "sidestrip") {
         SideViewSceneWithNpc(name == "npc");
         auto* p = world.create<SideViewProbe>(0, 0);
         p->enemies = name == "sideview-enemies";
+        if (name == "sidestrip") p->room = "RoomSideStrip";
         p->persistent = true;
         p->visible = false;
         return;

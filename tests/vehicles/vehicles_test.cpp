@@ -80,6 +80,17 @@ TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     EXPECT_EQ(v->ignorePlayer, 60);
 }
 
+TEST_F(Vehicles, ARiddenPlaneHoldsItsHeight) {
+    Vehicle* v = Place<Vehicle>(0);
+    game::VehicleEnter(*p, *v);
+    v->state = 0;
+    h.step(200);
+    const double y = v->y;
+    h.step(400);
+    EXPECT_NEAR(v->y, y, 10) << "it keeps the height it climbed to (give or take its bob)";
+    EXPECT_LT(v->y, p->lineY);
+}
+
 TEST_F(Vehicles, TheLastRoundEjectsAndADownDiveAboveTheFloorDoesNot) {
     Vehicle* v = Place<Vehicle>(0);
     game::VehicleEnter(*p, *v);
