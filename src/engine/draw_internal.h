@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/draw.h"
+#include "engine/profile.h"
 #include "engine/sdl/render_api.h"
 
 namespace eng::front {
@@ -78,6 +79,7 @@ struct Front {
     int btex = -1;
     std::vector<gfx::RVert> bv;
     std::vector<int> bi;
+    DrawStats stats;  // this frame's, outside sprite painting
     // frame times
     double frameMs[60] = {};
     int frameN = 0, frameI = 0;

@@ -53,6 +53,7 @@ void DropTextures() {
 void FrameStart() {
     Front& g = G();
     Flush();
+    g.stats = DrawStats{};
     g.st = front::DrawState{};
     g.targets.clear();
     g.target = -1;

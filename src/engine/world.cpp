@@ -1,17 +1,43 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/input.h"
+#include "engine/profile.h"
 
 namespace eng {
 
 namespace {
 World* g_current = nullptr;
 const std::vector<Entity*> kEmptyList;
+FrameProfile* g_profile = nullptr;
+
+// Adds the time of its scope to one phase of the active profile, if any.
+class PhaseClock {
+public:
+    explicit PhaseClock(FrameProfile::Phase p) : prof_(g_profile), phase_(p) {
+        if (prof_) t0_ = std::chrono::steady_clock::now();
+    }
+    ~PhaseClock() {
+        if (prof_)
+            prof_->ns[phase_] +=
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0_).count();
+    }
+    PhaseClock(const PhaseClock&) = delete;
+    PhaseClock& operator=(const PhaseClock&) = delete;
+
+private:
+    FrameProfile* prof_;
+    FrameProfile::Phase phase_;
+    std::chrono::steady_clock::time_point t0_{};
+};
 }  // namespace
+
+void SetFrameProfile(FrameProfile* p) { g_profile = p; }
 
 World::World() {
     previous_ = g_current;
@@ -161,6 +187,7 @@ void World::gotoSceneNow(const std::string& name) {
 void World::step() {
     ++frame_;
     graveyard_.clear();
+    std::optional<PhaseClock> clock(std::in_place, FrameProfile::Begin);
     if (!async_.empty()) {
         auto events = std::move(async_);
         async_.clear();
@@ -171,6 +198,7 @@ void World::step() {
         e->yprevious = e->y;
     }
     phase([](Entity& e) { e.onBeginStep(); });
+    clock.emplace(FrameProfile::Timers);
     phase([](Entity& e) {
         for (int n = 0; n < kTimerCount && e.alive_ && e.active_; ++n) {
             if (e.timer[size_t(n)] > 0 && --e.timer[size_t(n)] == 0) {
@@ -179,11 +207,14 @@ void World::step() {
             }
         }
     });
+    clock.emplace(FrameProfile::Keys);
     if (input::AnyKeyPressed()) {
         for (int k = 1; k < KeyCount; ++k)
             if (input::KeyPressed(k)) phase([k](Entity& e) { e.onKeyPress(k); });
     }
+    clock.emplace(FrameProfile::Frame);
     phase([](Entity& e) { e.onStep(); });
+    clock.emplace(FrameProfile::Motion);
     phase([](Entity& e) {
         if (e.gravity != 0) {
             double gr = e.gravityDirection * M_PI / 180.0;
@@ -199,6 +230,7 @@ void World::step() {
             e.y -= e.speed * std::sin(d);
         }
     });
+    clock.emplace(FrameProfile::Overlap);
     phase([this](Entity& e) {
         if (e.overlapKinds.empty()) return;
         double l, t, r, b;
@@ -213,7 +245,9 @@ void World::step() {
             }
         }
     });
+    clock.emplace(FrameProfile::End);
     phase([](Entity& e) { e.onEndStep(); });
+    clock.emplace(FrameProfile::Animation);
     phase([](Entity& e) {
         if (e.sprite < 0 || e.imageSpeed == 0) return;
         int frames = SpriteFrames(e.sprite);
@@ -227,11 +261,14 @@ void World::step() {
 }
 
 void World::drawWorld() {
+    std::optional<PhaseClock> clock(std::in_place, FrameProfile::DrawCollect);
     drawList_.clear();
     for (Entity* e : order_)
         if (e->alive_ && e->active_ && e->visible) drawList_.push_back(e);
+    clock.emplace(FrameProfile::DrawSort);
     std::stable_sort(drawList_.begin(), drawList_.end(),
                      [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    clock.emplace(FrameProfile::Draw);
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
     for (size_t i = 0; i < drawList_.size(); ++i)
@@ -239,6 +276,7 @@ void World::drawWorld() {
 }
 
 void World::drawOverlay() {
+    PhaseClock clock(FrameProfile::Overlay);
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDrawOverlay();
     if (overlayHook) overlayHook();
