@@ -103,8 +103,13 @@ void Projectile::onStep() {
     if (ignoreAll > 0) {
         ignoreAll -= 1;
     } else {
-        // Only the characters whose hit box cell holds the shot: no pass over everyone.
-        HitGrid().queryPoint(x, y, [&](Character& c) {
+        // Only the characters whose hit box cell holds the shot, of the sides
+        // it can hurt: no pass over everyone (a shot of neither side looks at
+        // the few players and takes none).
+        const CellGrid& grid = hitsEnemies && hitsPlayers ? HitGrid()
+                               : hitsEnemies              ? EnemyHitGrid()
+                                                          : PlayerHitGrid();
+        grid.queryPoint(x, y, [&](Character& c) {
             if (!alive() || destroyed) return false;
             if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return true;
             if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return true;

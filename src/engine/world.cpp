@@ -262,12 +262,28 @@ void World::step() {
 
 void World::drawWorld() {
     std::optional<PhaseClock> clock(std::in_place, FrameProfile::DrawCollect);
-    drawList_.clear();
+    drawKeys_.clear();
+    bool unordered = false;
     for (Entity* e : order_)
-        if (e->alive_ && e->active_ && e->visible) drawList_.push_back(e);
+        if (e->alive_ && e->active_ && e->visible) {
+            drawKeys_.push_back({e->depth, uint32_t(drawKeys_.size()), e});
+            unordered |= std::isnan(e->depth);
+        }
     clock.emplace(FrameProfile::DrawSort);
-    std::stable_sort(drawList_.begin(), drawList_.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    drawList_.resize(drawKeys_.size());
+    if (!unordered) {
+        // Deepest first, creation order among equals: the keys sit side by
+        // side, so the sort follows no pointers and needs no buffer.
+        std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
+            return a.depth > b.depth || (!(b.depth > a.depth) && a.rank < b.rank);
+        });
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;
+    } else {
+        // A depth that is not a number orders with nothing: the stable merge copes.
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;
+        std::stable_sort(drawList_.begin(), drawList_.end(),
+                         [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    }
     clock.emplace(FrameProfile::Draw);
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();

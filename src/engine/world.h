@@ -21,6 +21,7 @@
 // Within a phase entities run in creation order. An entity created during a
 // phase runs onCreate at once and joins the next phase. Destroy runs onDestroy
 // at once; removal from the lists waits until the phase ends.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,6 +138,13 @@ private:
     std::string pendingScene_;
     std::vector<AsyncEvent> async_;
     std::vector<Entity*> drawList_;
+    // The world draw's sort keys: depth, then creation rank (kept between frames).
+    struct DrawKey {
+        double depth;
+        uint32_t rank;
+        Entity* e;
+    };
+    std::vector<DrawKey> drawKeys_;
     World* previous_ = nullptr;
 };
 
