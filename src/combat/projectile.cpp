@@ -47,6 +47,34 @@ void ProjectileCheckOwner(Projectile& p) {
     }
 }
 
+namespace {
+// Blocks of freed shots, linked through their own first bytes.
+struct FreeShot {
+    FreeShot* next;
+};
+FreeShot* gFreeShots = nullptr;
+}  // namespace
+
+void* Projectile::operator new(std::size_t size) {
+    if (size == sizeof(Projectile) && gFreeShots) {
+        FreeShot* b = gFreeShots;
+        gFreeShots = b->next;
+        return b;
+    }
+    return ::operator new(size);
+}
+
+void Projectile::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+    if (size != sizeof(Projectile)) {
+        ::operator delete(p);
+        return;
+    }
+    FreeShot* b = static_cast<FreeShot*>(p);
+    b->next = gFreeShots;
+    gFreeShots = b;
+}
+
 Projectile::Projectile() {
     ID = "projectileDefault";
     sync = 0;

@@ -2,6 +2,7 @@
 // One shot in flight. It moves on the ground plane (basex, basey) with a
 // separate height (altitude); the drawn position is y = basey - altitude.
 // Its kind (`ID`) picks its set-up in the factory and its end effect.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,10 @@ public:
 
     // Ends the projectile once (its destroy event makes the kind's effect).
     void end();
+
+    // Shots come and go by the hundred a frame: their memory is kept for the next.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // Factory

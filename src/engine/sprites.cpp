@@ -1,6 +1,8 @@
 // The sprite registry. Each sprite keeps one texture of frame cells, painted
 // a frame at a time the first time that frame is drawn.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/draw_internal.h"
@@ -11,8 +13,16 @@ namespace front {
 
 namespace {
 
-std::unordered_map<std::string, SpriteId>& SpriteNames() {
-    static std::unordered_map<std::string, SpriteId> m;
+// Looked up by any string view without making a key string (sprites are
+// found by name in shot and enemy set-up, many times a frame).
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameMap = std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>>;
+
+NameMap& SpriteNames() {
+    static NameMap m;
     return m;
 }
 
@@ -172,7 +182,7 @@ SpriteId SpriteAdd(SpriteDef def) {
 
 SpriteId SpriteFind(std::string_view name) {
     auto& names = front::SpriteNames();
-    auto it = names.find(std::string(name));
+    auto it = names.find(name);
     return it == names.end() ? -1 : it->second;
 }
 const SpriteDef* SpriteGet(SpriteId id) {
