@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/characters.h"
@@ -89,17 +90,17 @@ public:
     // Ends the projectile once (its destroy event makes the kind's effect).
     void end();
 
-    // Shots come and go by the hundred a frame: their memory is kept for the next.
+    // Shots come and go by the hundreds: their memory is kept for the next ones.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 };
 
 // Factory
-Projectile* SpawnProjectile(const std::string& kind, eng::Handle owner, double x, double y, double range,
+Projectile* SpawnProjectile(std::string_view kind, eng::Handle owner, double x, double y, double range,
                             std::optional<double> dir = std::nullopt, const eng::Entity* caller = nullptr);
 void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle owner, double dir);
 Projectile* ProjectileCopy(Projectile& p);
-Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle owner, double x, double y, double dir,
+Projectile* SpawnProjectileAtAngle(std::string_view kind, eng::Handle owner, double x, double y, double dir,
                                    double speed);
 
 // Flight and hits

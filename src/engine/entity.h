@@ -37,6 +37,7 @@ class Entity {
     // they share a cache line with the object's start and the fields below.
     bool alive_ = true;
     bool active_ = true;
+    uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
 
 public:
     virtual ~Entity() = default;

@@ -56,7 +56,7 @@ World& World::current() {
     return *g_current;
 }
 
-void World::adopt(std::unique_ptr<Entity> e) {
+void World::adopt(std::unique_ptr<Entity> e, uint8_t events) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -70,8 +70,12 @@ void World::adopt(std::unique_ptr<Entity> e) {
     Entity* raw = e.get();
     raw->id_ = Handle{index, s.gen};
     raw->serial_ = nextSerial_++;
+    raw->events_ = events;
     s.entity = std::move(e);
     order_.push_back(raw);
+    if (events & kEvBegin) withBegin_.push_back(raw);
+    if (events & kEvStep) withStep_.push_back(raw);
+    if (events & kEvEnd) withEnd_.push_back(raw);
     for (KindId k = raw->kind(); k != kNoKind; k = KindParent(k)) {
         if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
         byKind_[size_t(k)].push_back(raw);
@@ -130,6 +134,8 @@ void World::compact() {
     dirty_ = false;
     auto dead = [](Entity* e) { return !e->alive_; };
     for (auto& list : byKind_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    for (auto* list : {&withBegin_, &withStep_, &withEnd_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     for (Entity* e : order_) {
         if (e->alive_) continue;
         Slot& s = slots_[e->id_.index];
@@ -144,6 +150,17 @@ template <class F>
 void World::phase(F&& fn) {
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
         Entity* e = order_[i];
+        if (e->alive_ && e->active_) fn(*e);
+    }
+    compact();
+}
+
+// A phase over the entities that have the event: the others would run
+// Entity's empty default.
+template <class F>
+void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
     }
     compact();
@@ -197,7 +214,7 @@ void World::step() {
         e->xprevious = e->x;
         e->yprevious = e->y;
     }
-    phase([](Entity& e) { e.onBeginStep(); });
+    phaseOf(withBegin_, [](Entity& e) { e.onBeginStep(); });
     clock.emplace(FrameProfile::Timers);
     phase([](Entity& e) {
         for (int n = 0; n < kTimerCount && e.alive_ && e.active_; ++n) {
@@ -213,25 +230,34 @@ void World::step() {
             if (input::KeyPressed(k)) phase([k](Entity& e) { e.onKeyPress(k); });
     }
     clock.emplace(FrameProfile::Frame);
-    phase([](Entity& e) { e.onStep(); });
+    phaseOf(withStep_, [](Entity& e) { e.onStep(); });
     clock.emplace(FrameProfile::Motion);
-    phase([](Entity& e) {
-        if (e.gravity != 0) {
-            double gr = e.gravityDirection * M_PI / 180.0;
-            e.setHV(e.hspeed() + e.gravity * std::cos(gr), e.vspeed() - e.gravity * std::sin(gr));
+    // Motion runs no events, so the same pass notes who tests overlaps
+    // (alive, active or not: an overlap event may activate one). Only
+    // onCreate sets overlapKinds, and an entity made during the overlap
+    // phase waits for the next one anyway.
+    overlapping_.clear();
+    for (Entity* e : order_) {
+        if (!e->alive_) continue;
+        if (!e->overlapKinds.empty()) overlapping_.push_back(e);
+        if (!e->active_) continue;
+        if (e->gravity != 0) {
+            double gr = e->gravityDirection * M_PI / 180.0;
+            e->setHV(e->hspeed() + e->gravity * std::cos(gr), e->vspeed() - e->gravity * std::sin(gr));
         }
-        if (e.friction != 0 && e.speed != 0) {
-            double s = e.speed > 0 ? std::max(0.0, e.speed - e.friction) : std::min(0.0, e.speed + e.friction);
-            e.speed = s;
+        if (e->friction != 0 && e->speed != 0) {
+            double s = e->speed > 0 ? std::max(0.0, e->speed - e->friction) : std::min(0.0, e->speed + e->friction);
+            e->speed = s;
         }
-        if (e.speed != 0) {
-            double d = e.direction * M_PI / 180.0;
-            e.x += e.speed * std::cos(d);
-            e.y -= e.speed * std::sin(d);
+        if (e->speed != 0) {
+            double d = e->direction * M_PI / 180.0;
+            e->x += e->speed * std::cos(d);
+            e->y -= e->speed * std::sin(d);
         }
-    });
+    }
+    compact();
     clock.emplace(FrameProfile::Overlap);
-    phase([this](Entity& e) {
+    phaseOf(overlapping_, [this](Entity& e) {
         if (e.overlapKinds.empty()) return;
         double l, t, r, b;
         if (!e.bbox(l, t, r, b)) return;
@@ -246,7 +272,7 @@ void World::step() {
         }
     });
     clock.emplace(FrameProfile::End);
-    phase([](Entity& e) { e.onEndStep(); });
+    phaseOf(withEnd_, [](Entity& e) { e.onEndStep(); });
     clock.emplace(FrameProfile::Animation);
     phase([](Entity& e) {
         if (e.sprite < 0 || e.imageSpeed == 0) return;
@@ -288,13 +314,15 @@ void World::drawWorld() {
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDrawLate();
+        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawLate))
+            drawList_[i]->onDrawLate();
 }
 
 void World::drawOverlay() {
     PhaseClock clock(FrameProfile::Overlay);
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDrawOverlay();
+        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawOverlay))
+            drawList_[i]->onDrawOverlay();
     if (overlayHook) overlayHook();
     compact();
 }

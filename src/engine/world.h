@@ -55,7 +55,7 @@ public:
         T* e = owned.get();
         e->x = e->xstart = e->xprevious = x;
         e->y = e->ystart = e->yprevious = y;
-        adopt(std::move(owned));
+        adopt(std::move(owned), EventsOf<T>());
         e->onCreate();
         return e;
     }
@@ -116,10 +116,26 @@ public:
     std::function<void()> overlayHook;
 
 private:
-    void adopt(std::unique_ptr<Entity> e);
+    // The per-frame events a kind overrides. A phase skips the entities whose
+    // kind leaves its event to Entity's empty default (`&T::onStep` names the
+    // class that last declared it).
+    enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16 };
+    template <class T>
+    static constexpr uint8_t EventsOf() {
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::onBeginStep), void (Entity::*)()>) m |= kEvBegin;
+        if constexpr (!std::is_same_v<decltype(&T::onStep), void (Entity::*)()>) m |= kEvStep;
+        if constexpr (!std::is_same_v<decltype(&T::onEndStep), void (Entity::*)()>) m |= kEvEnd;
+        if constexpr (!std::is_same_v<decltype(&T::onDrawLate), void (Entity::*)()>) m |= kEvDrawLate;
+        if constexpr (!std::is_same_v<decltype(&T::onDrawOverlay), void (Entity::*)()>) m |= kEvDrawOverlay;
+        return m;
+    }
+    void adopt(std::unique_ptr<Entity> e, uint8_t events);
     void compact();
     template <class F>
     void phase(F&& fn);
+    template <class F>
+    void phaseOf(std::vector<Entity*>& list, F&& fn);
 
     struct Slot {
         std::unique_ptr<Entity> entity;
@@ -128,6 +144,9 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Entity*> order_;
+    // In creation order, the entities whose kind has its own begin-frame,
+    // frame and end-frame event; the overlap testers of this frame.
+    std::vector<Entity*> withBegin_, withStep_, withEnd_, overlapping_;
     std::vector<std::vector<Entity*>> byKind_;
     std::vector<std::unique_ptr<Entity>> graveyard_;
     bool dirty_ = false;
