@@ -39,6 +39,19 @@ private:
 
 void SetFrameProfile(FrameProfile* p) { g_profile = p; }
 
+namespace {
+// The passes over every entity walk objects spread over the heap: asking
+// for an entity's lines a few entities ahead hides most of the wait.
+constexpr size_t kAhead = 8;
+inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+}
+template <class M>
+inline void AheadField(const std::vector<Entity*>& list, size_t i, size_t n, M Entity::*field) {
+    if (i + kAhead < n) __builtin_prefetch(&(list[i + kAhead]->*field));
+}
+}  // namespace
+
 World::World() {
     previous_ = g_current;
     g_current = this;
@@ -149,6 +162,7 @@ void World::compact() {
 template <class F>
 void World::phase(F&& fn) {
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
         Entity* e = order_[i];
         if (e->alive_ && e->active_) fn(*e);
     }
@@ -160,6 +174,7 @@ void World::phase(F&& fn) {
 template <class F>
 void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
     for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Ahead(list, i, n);
         Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
     }
@@ -210,20 +225,26 @@ void World::step() {
         async_.clear();
         for (auto& ev : events) phase([&](Entity& e) { e.onAsync(ev); });
     }
-    for (Entity* e : order_) {
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        Entity* e = order_[i];
         e->xprevious = e->x;
         e->yprevious = e->y;
     }
     phaseOf(withBegin_, [](Entity& e) { e.onBeginStep(); });
     clock.emplace(FrameProfile::Timers);
-    phase([](Entity& e) {
-        for (int n = 0; n < kTimerCount && e.alive_ && e.active_; ++n) {
-            if (e.timer[size_t(n)] > 0 && --e.timer[size_t(n)] == 0) {
-                e.timer[size_t(n)] = -1;
-                e.onTimer(n);
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::timer);
+        Entity& e = *order_[i];
+        for (int t = 0; t < kTimerCount && e.alive_ && e.active_; ++t) {
+            if (e.timer[size_t(t)] > 0 && --e.timer[size_t(t)] == 0) {
+                e.timer[size_t(t)] = -1;
+                e.onTimer(t);
             }
         }
-    });
+    }
+    compact();
     clock.emplace(FrameProfile::Keys);
     if (input::AnyKeyPressed()) {
         for (int k = 1; k < KeyCount; ++k)
@@ -237,7 +258,10 @@ void World::step() {
     // onCreate sets overlapKinds, and an entity made during the overlap
     // phase waits for the next one anyway.
     overlapping_.clear();
-    for (Entity* e : order_) {
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::overlapKinds);
+        Entity* e = order_[i];
         if (!e->alive_) continue;
         if (!e->overlapKinds.empty()) overlapping_.push_back(e);
         if (!e->active_) continue;
@@ -274,8 +298,11 @@ void World::step() {
     clock.emplace(FrameProfile::End);
     phaseOf(withEnd_, [](Entity& e) { e.onEndStep(); });
     clock.emplace(FrameProfile::Animation);
-    phase([](Entity& e) {
-        if (e.sprite < 0 || e.imageSpeed == 0) return;
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::imageSpeed);
+        Entity& e = *order_[i];
+        if (!e.alive_ || !e.active_ || e.sprite < 0 || e.imageSpeed == 0) continue;
         int frames = SpriteFrames(e.sprite);
         e.imageIndex += e.imageSpeed;
         if (frames > 0 && (e.imageIndex >= frames || e.imageIndex < 0)) {
@@ -283,18 +310,23 @@ void World::step() {
             if (e.imageIndex < 0) e.imageIndex += frames;
             e.onAnimationEnd();
         }
-    });
+    }
+    compact();
 }
 
 void World::drawWorld() {
     std::optional<PhaseClock> clock(std::in_place, FrameProfile::DrawCollect);
     drawKeys_.clear();
     bool unordered = false;
-    for (Entity* e : order_)
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::depth);
+        Entity* e = order_[i];
         if (e->alive_ && e->active_ && e->visible) {
             drawKeys_.push_back({e->depth, uint32_t(drawKeys_.size()), e});
             unordered |= std::isnan(e->depth);
         }
+    }
     clock.emplace(FrameProfile::DrawSort);
     drawList_.resize(drawKeys_.size());
     if (!unordered) {
@@ -311,8 +343,10 @@ void World::drawWorld() {
                          [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
     }
     clock.emplace(FrameProfile::Draw);
-    for (size_t i = 0; i < drawList_.size(); ++i)
+    for (size_t i = 0; i < drawList_.size(); ++i) {
+        Ahead(drawList_, i, drawList_.size());
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
+    }
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawLate))
             drawList_[i]->onDrawLate();
