@@ -141,10 +141,16 @@ void TakeHitBoxes() {
     if (Fresh(gHit)) return;
     gHits.players.clear();
     gHits.allBuilt = gHits.enemiesBuilt = gHits.playersBuilt = false;
-    eng::W().each<Character>([](Character& c) { gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom); });
-    for (const CellGrid::Entry& e : gHit.grid.entries())
-        if (e.c->isPlayer) gHits.players.add(e);
-    FilterEnemies();
+    gHits.enemies.clear();
+    // One pass, while each character is at hand (FilterEnemies' test).
+    eng::W().each<Character>([](Character& c) {
+        const size_t before = gHit.grid.size();
+        gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
+        if (gHit.grid.size() == before) return;
+        const CellGrid::Entry& e = gHit.grid.entries().back();
+        if (c.isPlayer) gHits.players.add(e);
+        if (c.isEnemy && c.inView) gHits.enemies.add(e);
+    });
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -43,6 +44,42 @@ namespace {
 // The passes over every entity walk objects spread over the heap: asking
 // for an entity's lines a few entities ahead hides most of the wait.
 constexpr size_t kAhead = 8;
+// Deepest first maps to smallest first; -0 and +0 are one depth.
+inline uint64_t DepthKey(double depth) {
+    if (depth == 0) depth = 0;
+    uint64_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    const uint64_t ascending = (bits & (uint64_t(1) << 63)) ? ~bits : bits | (uint64_t(1) << 63);
+    return ~ascending;
+}
+
+// Stable least-digit-first radix sort of the keys (bytes every key shares
+// are skipped); the result ends in `a` or `tmp`, returned.
+template <class K>
+K* RadixSort(std::vector<K>& a, std::vector<K>& tmp) {
+    const size_t n = a.size();
+    if (n < 2) return a.data();
+    tmp.resize(n);
+    uint32_t hist[8][256] = {};
+    for (const K& k : a)
+        for (int d = 0; d < 8; ++d) ++hist[d][(k.key >> (8 * d)) & 255];
+    K* src = a.data();
+    K* dst = tmp.data();
+    for (int d = 0; d < 8; ++d) {
+        uint32_t* h = hist[d];
+        if (h[(src[0].key >> (8 * d)) & 255] == n) continue;
+        uint32_t sum = 0;
+        for (int b = 0; b < 256; ++b) {
+            const uint32_t c = h[b];
+            h[b] = sum;
+            sum += c;
+        }
+        for (size_t i = 0; i < n; ++i) dst[h[(src[i].key >> (8 * d)) & 255]++] = src[i];
+        std::swap(src, dst);
+    }
+    return src;
+}
+
 inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
     if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
 }
@@ -323,7 +360,7 @@ void World::drawWorld() {
         AheadField(order_, i, n, &Entity::depth);
         Entity* e = order_[i];
         if (e->alive_ && e->active_ && e->visible) {
-            drawKeys_.push_back({e->depth, uint32_t(drawKeys_.size()), e});
+            drawKeys_.push_back({DepthKey(e->depth), e});
             unordered |= std::isnan(e->depth);
         }
     }
@@ -331,11 +368,10 @@ void World::drawWorld() {
     drawList_.resize(drawKeys_.size());
     if (!unordered) {
         // Deepest first, creation order among equals: the keys sit side by
-        // side, so the sort follows no pointers and needs no buffer.
-        std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
-            return a.depth > b.depth || (!(b.depth > a.depth) && a.rank < b.rank);
-        });
-        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;
+        // side, so the sort follows no pointers and allocates nothing once
+        // the buffers have grown.
+        const DrawKey* sorted = RadixSort(drawKeys_, drawKeysTmp_);
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = sorted[i].e;
     } else {
         // A depth that is not a number orders with nothing: the stable merge copes.
         for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;

@@ -157,13 +157,14 @@ private:
     std::string pendingScene_;
     std::vector<AsyncEvent> async_;
     std::vector<Entity*> drawList_;
-    // The world draw's sort keys: depth, then creation rank (kept between frames).
+    // The world draw's sort keys (kept between frames): the depth as an
+    // unsigned number that grows as the depth falls; the sort is stable, so
+    // creation order holds among equal depths.
     struct DrawKey {
-        double depth;
-        uint32_t rank;
+        uint64_t key;
         Entity* e;
     };
-    std::vector<DrawKey> drawKeys_;
+    std::vector<DrawKey> drawKeys_, drawKeysTmp_;
     World* previous_ = nullptr;
 };
 
