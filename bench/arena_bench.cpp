@@ -148,17 +148,14 @@ struct Arena {
         eng::clock::AdvanceFrame();
     }
 
-    // Keeps `each` shots of each side in flight: the hero's shots fly off
-    // in all directions, the crowd's at the hero.
-    void topUpShots(int each) {
+    // Keeps `total` shots in flight: the hero's upgraded gun fires as it
+    // will, and the crowd's shots at the hero (which cannot be hurt, so they
+    // fly on through) make up the rest.
+    void topUpShots(int total) {
         eng::World& w = app->world();
         game::PlayerFighter* hero = w.first<game::PlayerFighter>();
         if (!hero || crowd.empty()) return;
-        int theirs = 0, ours = 0;
-        w.each<game::Projectile>([&](game::Projectile& p) { ++(p.hitsPlayers ? theirs : ours); });
-        for (; ours < each; ++ours)
-            game::SpawnProjectile("projectileBullet", hero->id(), hero->x, hero->y - 30, 1024, shotRng.real(360));
-        for (; theirs < each; ++theirs) {
+        for (int n = w.count<game::Projectile>(); n < total; ++n) {
             auto* e = w.get<game::Enemy>(crowd[size_t(shotRng.integer(int64_t(crowd.size()) - 1))]);
             if (!e) continue;
             double dir = std::atan2(-(hero->y - e->y), hero->x - e->x) * 180 / kPi;
@@ -217,16 +214,15 @@ void BM_ArenaFrame(benchmark::State& state) {
 }
 
 // The whole headless frame with the hero at every upgrade's last tier and
-// half of range(1) shots from each side in flight (topped up untimed).
+// range(1) shots in flight (topped up untimed).
 void BM_ArenaShots(benchmark::State& state) {
     Arena arena(int(state.range(0)), true);
-    const int each = int(state.range(1)) / 2;
-    arena.topUpShots(each);
+    const int total = int(state.range(1));
     for (int i = 0; i < 30; ++i) {
-        arena.topUpShots(each);
+        arena.topUpShots(total);
         arena.frame();
     }
-    Measure(state, arena, [&] { arena.frame(); }, [&] { arena.topUpShots(each); });
+    Measure(state, arena, [&] { arena.frame(); }, [&] { arena.topUpShots(total); });
 }
 
 // Frames drawn for real by the software renderer: what the renderer is handed.

@@ -136,6 +136,11 @@ void World::destroy(Entity* e, bool runEvent) {
     if (!e || !e->alive_) return;
     e->alive_ = false;
     dirty_ = true;
+    for (KindId k = e->kind(); k != kNoKind; k = KindParent(k)) {
+        if (size_t(k) >= deadKinds_.size()) deadKinds_.resize(size_t(k) + 1, 0);
+        deadKinds_[size_t(k)] = 1;
+    }
+    deadEvents_ |= e->events_;
     if (runEvent) e->onDestroy();
 }
 
@@ -183,17 +188,34 @@ void World::compact() {
     if (!dirty_) return;
     dirty_ = false;
     auto dead = [](Entity* e) { return !e->alive_; };
-    for (auto& list : byKind_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    for (auto* list : {&withBegin_, &withStep_, &withEnd_})
-        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-    for (Entity* e : order_) {
-        if (e->alive_) continue;
+    // Only the lists that can hold the dead: a kind's list holds its own and
+    // its children, an event list the kinds with that event.
+    for (size_t k = 0; k < byKind_.size(); ++k) {
+        if (!sweepAll_ && (k >= deadKinds_.size() || !deadKinds_[k])) continue;
+        auto& list = byKind_[k];
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    }
+    std::fill(deadKinds_.begin(), deadKinds_.end(), uint8_t(0));
+    const std::pair<std::vector<Entity*>*, uint8_t> events[] = {
+        {&withBegin_, kEvBegin}, {&withStep_, kEvStep}, {&withEnd_, kEvEnd}};
+    for (auto [list, bit] : events)
+        if (sweepAll_ || (deadEvents_ & bit)) list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    deadEvents_ = 0;
+    sweepAll_ = false;
+    // One pass over the creation order: the dead go to the graveyard (kept
+    // until the frame ends: code may still hold a pointer) in that order.
+    size_t kept = 0;
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Entity* e = order_[i];
+        if (e->alive_) {
+            order_[kept++] = e;
+            continue;
+        }
         Slot& s = slots_[e->id_.index];
-        // Keep the object until the frame ends: code may still hold a pointer to it.
         graveyard_.push_back(std::move(s.entity));
         freeSlots_.push_back(e->id_.index);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    order_.resize(kept);
 }
 
 template <class F>
@@ -245,6 +267,7 @@ void World::gotoSceneNow(const std::string& name) {
             if (!e->persistent && e->alive_) {
                 e->alive_ = false;
                 dirty_ = true;
+                sweepAll_ = true;
             }
         compact();
     }

@@ -150,6 +150,11 @@ private:
     std::vector<std::vector<Entity*>> byKind_;
     std::vector<std::unique_ptr<Entity>> graveyard_;
     bool dirty_ = false;
+    // What the next compaction must sweep: the kind lists and event lists
+    // that hold a dead entity (all of them after a scene change).
+    std::vector<uint8_t> deadKinds_;
+    uint8_t deadEvents_ = 0;
+    bool sweepAll_ = false;
     uint64_t nextSerial_ = 1;
     int64_t frame_ = 0;
     std::vector<SceneDef> scenes_;
