@@ -30,7 +30,7 @@ NameMap& SpriteNames() {
 // shelf, so that a crowd of mixed kinds draws in a few batches. A sprite's
 // block keeps its own transparent cell borders, so nothing bleeds between
 // neighbours. A block too big for a page gets a texture of its own.
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 2048;
 
 struct AtlasPage {
     int tex = -1;
