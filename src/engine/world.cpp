@@ -348,6 +348,8 @@ void World::step() {
         for (KindId k : e.overlapKinds) {
             auto& list = kindList(k);
             for (size_t i = 0, n = list.size(); i < n && e.alive_; ++i) {
+                Ahead(list, i, n);
+                AheadField(list, i, n, &Entity::imageXscale);
                 Entity* o = list[i];
                 if (o == &e || !o->alive_ || !o->active_) continue;
                 double l2, t2, r2, b2;
