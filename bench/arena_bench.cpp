@@ -4,17 +4,27 @@
 // hurt and runs tight octagons (keys fed each frame), so the crowd follows
 // it round and presses in on it.
 //
-//   build-*/arena_bench --benchmark_counters_tabular=true
+// Besides the time, each case reports per frame: the phases of the world
+// (ms), the heap allocations, the resident memory at the end (MB), and for
+// the drawn cases the batches and vertices handed to the renderer. Run one
+// size per process for a fair resident figure:
+//
+//   build/arena_bench --benchmark_counters_tabular=true --benchmark_filter='Frame/5000$'
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "arena/arena.h"
 #include "arena/level_control.h"
@@ -23,28 +33,61 @@
 #include "core/log.h"
 #include "flow/flow.h"
 #include "engine/app.h"
+#include "engine/audio.h"
+#include "engine/backend.h"
+#include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/profile.h"
 #include "engine/random.h"
 #include "engine/world.h"
+
+// Every heap allocation of the process is counted; the cases read the count
+// around the frames they time.
+namespace {
+int64_t gAllocs = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++gAllocs;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+double ResidentMb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1) break;
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
 struct Arena {
     std::unique_ptr<eng::App> app;
     std::string dir;
     int64_t tick = 0;
+    std::vector<eng::Handle> crowd;
+    eng::Rng shotRng{23};
 
-    explicit Arena(int enemies) {
-        dir = (std::filesystem::temp_directory_path() / ("survivor-bench-" + std::to_string(enemies))).string();
-        app = bench::BootToHero(std::string("survivor-bench-" + std::to_string(enemies)));
+    Arena(int enemies, bool upgraded = false, bool renderable = false) {
+        const std::string folder = "survivor-bench-" + std::to_string(enemies);
+        dir = (std::filesystem::temp_directory_path() / folder).string();
+        app = bench::BootToHero(folder, renderable);
         game::PlayerFighter* hero = app->world().first<game::PlayerFighter>();
         game::LevelControl* lc = game::levelControl();
         lc->firstLevelHold = false;
         lc->active = false;  // no waves: the crowd stays as made
         hero->god = 1e12;
         hero->sAttackFreq = 10;
+        if (upgraded) game::PerformanceTest();
 
         static const char* const kKinds[] = {"enemyZombie", "enemyBat",    "enemySlime",   "enemyBunnySword",
                                              "enemyShark",  "enemyWoodie", "enemySnowman", "enemyHog"};
@@ -56,6 +99,7 @@ struct Arena {
             if (auto* e = app->world().get<game::Enemy>(h)) {
                 e->hp = e->hpMax = 1e12;
                 e->state = 0;
+                crowd.push_back(h);
             }
         }
         // The proxies wait out their first second, then the chase is on.
@@ -87,6 +131,37 @@ struct Arena {
         app->world().step();
         app->world().endFrame();
     }
+    // A whole frame drawn by the software renderer (the frame loop's order).
+    void drawnFrame() {
+        keys();
+        eng::World& w = app->world();
+        eng::input_feed::BeginFrame();
+        w.step();
+        eng::audio::Tick(1.0 / 60.0);
+        eng::backend::BeginFrame(true);
+        eng::backend::BeginWorldSpace();
+        w.drawWorld();
+        eng::backend::BeginOverlaySpace();
+        w.drawOverlay();
+        eng::backend::EndFrame();
+        w.endFrame();
+        eng::clock::AdvanceFrame();
+    }
+
+    // Keeps `total` shots in flight: the hero's upgraded gun fires as it
+    // will, and the crowd's shots at the hero (which cannot be hurt, so they
+    // fly on through) make up the rest.
+    void topUpShots(int total) {
+        eng::World& w = app->world();
+        game::PlayerFighter* hero = w.first<game::PlayerFighter>();
+        if (!hero || crowd.empty()) return;
+        for (int n = w.count<game::Projectile>(); n < total; ++n) {
+            auto* e = w.get<game::Enemy>(crowd[size_t(shotRng.integer(int64_t(crowd.size()) - 1))]);
+            if (!e) continue;
+            double dir = std::atan2(-(hero->y - e->y), hero->x - e->x) * 180 / kPi;
+            game::SpawnProjectile("projectileSnowmanAttack", e->id(), e->x, e->y - 30, 1600, dir);
+        }
+    }
 };
 
 void Counters(benchmark::State& state, eng::World& w) {
@@ -95,24 +170,84 @@ void Counters(benchmark::State& state, eng::World& w) {
     state.counters["shots"] = double(w.count<game::Projectile>());
 }
 
+// Times `body` per frame, with the world's phases and the allocations;
+// `between` runs untimed before each frame.
+template <class Body, class Between>
+void Measure(benchmark::State& state, Arena& arena, Body&& body, Between&& between) {
+    eng::FrameProfile prof;
+    int64_t allocs = 0, frames = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        between();
+        eng::SetFrameProfile(&prof);
+        const int64_t a0 = gAllocs;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        body();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        allocs += gAllocs - a0;
+        ++frames;
+        eng::SetFrameProfile(nullptr);
+    }
+    static const char* const kNames[eng::FrameProfile::kCount] = {
+        "begin", "timers", "keys", "frame", "motion", "overlap", "end", "anim", "collect", "sort", "draw", "overlay"};
+    const double n = double(std::max<int64_t>(1, frames));
+    for (int i = 0; i < eng::FrameProfile::kCount; ++i) state.counters[kNames[i]] = double(prof.ns[i]) / n / 1e6;
+    state.counters["ms"] = ms / n;
+    state.counters["allocs"] = double(allocs) / n;
+    state.counters["rssMB"] = ResidentMb();
+    Counters(state, arena.app->world());
+}
+
 // The simulation: the world's phases, without the draw events.
 void BM_ArenaStep(benchmark::State& state) {
     Arena arena(int(state.range(0)));
-    for (auto _ : state) arena.step();
-    Counters(state, arena.app->world());
+    Measure(state, arena, [&] { arena.step(); }, [] {});
 }
 
 // One whole headless frame: the step, the draw events (against a renderer
 // that draws nothing) and the end of the frame.
 void BM_ArenaFrame(benchmark::State& state) {
     Arena arena(int(state.range(0)));
-    for (auto _ : state) arena.frame();
+    Measure(state, arena, [&] { arena.frame(); }, [] {});
+}
+
+// The whole headless frame with the hero at every upgrade's last tier and
+// range(1) shots in flight (topped up untimed).
+void BM_ArenaShots(benchmark::State& state) {
+    Arena arena(int(state.range(0)), true);
+    const int total = int(state.range(1));
+    for (int i = 0; i < 30; ++i) {
+        arena.topUpShots(total);
+        arena.frame();
+    }
+    Measure(state, arena, [&] { arena.frame(); }, [&] { arena.topUpShots(total); });
+}
+
+// Frames drawn for real by the software renderer: what the renderer is handed.
+void BM_ArenaDrawn(benchmark::State& state) {
+    Arena arena(int(state.range(0)), false, true);
+    for (int i = 0; i < 5; ++i) arena.drawnFrame();
+    int64_t batches = 0, vertices = 0, frames = 0;
+    for (auto _ : state) {
+        arena.drawnFrame();
+        batches += eng::DrawStatsThisFrame().batches;
+        vertices += eng::DrawStatsThisFrame().vertices;
+        ++frames;
+    }
+    state.counters["batches"] = double(batches) / double(std::max<int64_t>(1, frames));
+    state.counters["vertices"] = double(vertices) / double(std::max<int64_t>(1, frames));
     Counters(state, arena.app->world());
 }
 
 }  // namespace
 
-BENCHMARK(BM_ArenaStep)->Arg(150)->Arg(1000)->Arg(5000)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArenaFrame)->Arg(150)->Arg(1000)->Arg(5000)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaStep)->Arg(150)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaFrame)->Arg(150)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaShots)->Args({5000, 5000})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaDrawn)->Arg(150)->Arg(5000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

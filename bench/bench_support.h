@@ -13,7 +13,9 @@
 
 namespace bench {
 
-inline std::unique_ptr<eng::App> BootToHero(const std::string& folder) {
+// `renderable`: the software renderer is set up too, so that a benchmark can
+// draw chosen frames for real (a screenshot never taken asks for it).
+inline std::unique_ptr<eng::App> BootToHero(const std::string& folder, bool renderable = false) {
     const std::string dir = (std::filesystem::temp_directory_path() / folder).string();
     std::filesystem::remove_all(dir);
     eng::RunOptions o;
@@ -21,6 +23,7 @@ inline std::unique_ptr<eng::App> BootToHero(const std::string& folder) {
     o.seed = 7;
     o.seedSet = true;
     o.dataDir = dir;
+    if (renderable) o.screenshots.emplace_back(-1, "");
     game::LogSetEcho(false);
     auto app = std::make_unique<eng::App>(o);
     std::string error;

@@ -61,7 +61,7 @@ void Mover::onCreate() {
 bool MoverStepToward(Mover& m, double gx, double gy, double len) {
     const double dx = gx - m.x, dy = gy - m.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
-    const bool obstacles = eng::W().count<Collider>() > 0;
+    const bool obstacles = eng::W().first<Collider>() != nullptr;
     if (dist <= len) {
         if (!obstacles || !Blocked(gx, gy)) {
             m.x = gx;

@@ -28,6 +28,7 @@ void CharsCheckBounds() {
         n += c.inView;
     });
     cam.enemiesInView = n;
+    HitGridsViewChanged();
 }
 
 void CharCheckBounds(Character& c) {

@@ -109,6 +109,14 @@ struct GridSlot {
 };
 GridSlot gHit, gAim, gGround;
 
+// The hit boxes are taken once a frame for all three hit grids; the bucket
+// index of each is built when it is first asked for.
+struct HitGrids {
+    CellGrid enemies, players;
+    bool allBuilt = false, enemiesBuilt = false, playersBuilt = false;
+};
+HitGrids gHits;
+
 bool Fresh(GridSlot& s) {
     eng::World& w = eng::W();
     if (s.world == &w && s.frame == w.frame()) return true;
@@ -119,12 +127,65 @@ bool Fresh(GridSlot& s) {
 }
 }  // namespace
 
+namespace {
+// Queries skip the enemies out of view, so their grid leaves them out.
+// (An entry whose character is gone stays out: it can't come back.)
+void FilterEnemies() {
+    gHits.enemies.clear();
+    const eng::World& w = eng::W();
+    for (const CellGrid::Entry& e : gHit.grid.entries())
+        if (w.findInactive(e.h) && e.c->isEnemy && e.c->inView) gHits.enemies.add(e);
+}
+
+void TakeHitBoxes() {
+    if (Fresh(gHit)) return;
+    gHits.players.clear();
+    gHits.allBuilt = gHits.enemiesBuilt = gHits.playersBuilt = false;
+    gHits.enemies.clear();
+    // One pass, while each character is at hand (FilterEnemies' test).
+    eng::W().each<Character>([](Character& c) {
+        const size_t before = gHit.grid.size();
+        gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
+        if (gHit.grid.size() == before) return;
+        const CellGrid::Entry& e = gHit.grid.entries().back();
+        if (c.isPlayer) gHits.players.add(e);
+        if (c.isEnemy && c.inView) gHits.enemies.add(e);
+    });
+}
+}  // namespace
+
 const CellGrid& HitGrid() {
-    if (!Fresh(gHit)) {
-        eng::W().each<Character>([](Character& c) { gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom); });
+    TakeHitBoxes();
+    if (!gHits.allBuilt) {
         gHit.grid.build();
+        gHits.allBuilt = true;
     }
     return gHit.grid;
+}
+
+const CellGrid& EnemyHitGrid() {
+    TakeHitBoxes();
+    if (!gHits.enemiesBuilt) {
+        gHits.enemies.build();
+        gHits.enemiesBuilt = true;
+    }
+    return gHits.enemies;
+}
+
+const CellGrid& PlayerHitGrid() {
+    TakeHitBoxes();
+    if (!gHits.playersBuilt) {
+        gHits.players.build();
+        gHits.playersBuilt = true;
+    }
+    return gHits.players;
+}
+
+void HitGridsViewChanged() {
+    const eng::World& w = eng::W();
+    if (gHit.world != &w || gHit.frame != w.frame()) return;  // not taken this frame yet
+    FilterEnemies();
+    gHits.enemiesBuilt = false;
 }
 
 const CellGrid& AimGrid() {

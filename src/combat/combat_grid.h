@@ -33,6 +33,8 @@ public:
 
     void clear();
     void add(Character* c, double l, double t, double r, double b);
+    void add(const Entry& e) { entries_.push_back(e); }
+    const std::vector<Entry>& entries() const { return entries_; }
     // Sorts the entries into buckets; entries of a bucket keep the order of add().
     void build();
     size_t size() const { return entries_.size(); }
@@ -138,6 +140,14 @@ const CellGrid::Entry* CellGrid::nearest(double x, double y, double limit, F&& o
 
 // Every character by its hit box (hbLeft..hbBottom), for projectile hit tests.
 const CellGrid& HitGrid();
+// The same boxes, taken at the same moment, split by side: the enemies in
+// view (for shots that hit only enemies) and the players (for shots that hit
+// only players). A shot that cannot hurt the crowd need not scan it.
+const CellGrid& EnemyHitGrid();
+const CellGrid& PlayerHitGrid();
+// The characters' in-view marks were just set again: the enemies' grid
+// is filtered afresh from this frame's boxes.
+void HitGridsViewChanged();
 // Every live enemy that can be aimed at, by its drawn position (x, y).
 const CellGrid& AimGrid();
 // Every character by its ground point (x, ground), for blast rings.

@@ -47,6 +47,34 @@ void ProjectileCheckOwner(Projectile& p) {
     }
 }
 
+namespace {
+// Blocks of freed shots, linked through their own first bytes.
+struct FreeShot {
+    FreeShot* next;
+};
+FreeShot* gFreeShots = nullptr;
+}  // namespace
+
+void* Projectile::operator new(std::size_t size) {
+    if (size == sizeof(Projectile) && gFreeShots) {
+        FreeShot* b = gFreeShots;
+        gFreeShots = b->next;
+        return b;
+    }
+    return ::operator new(size);
+}
+
+void Projectile::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+    if (size != sizeof(Projectile)) {
+        ::operator delete(p);
+        return;
+    }
+    FreeShot* b = static_cast<FreeShot*>(p);
+    b->next = gFreeShots;
+    gFreeShots = b;
+}
+
 Projectile::Projectile() {
     ID = "projectileDefault";
     sync = 0;
@@ -110,8 +138,13 @@ void Projectile::onStep() {
     if (ignoreAll > 0) {
         ignoreAll -= 1;
     } else {
-        // Only the characters whose hit box cell holds the shot: no pass over everyone.
-        HitGrid().queryPoint(x, y, [&](Character& c) {
+        // Only the characters whose hit box cell holds the shot, of the sides
+        // it can hurt: no pass over everyone (a shot of neither side looks at
+        // the few players and takes none).
+        const CellGrid& grid = hitsEnemies && hitsPlayers ? HitGrid()
+                               : hitsEnemies              ? EnemyHitGrid()
+                                                          : PlayerHitGrid();
+        grid.queryPoint(x, y, [&](Character& c) {
             if (!alive() || destroyed) return false;
             if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return true;
             if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return true;

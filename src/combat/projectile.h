@@ -2,9 +2,11 @@
 // One shot in flight. It moves on the ground plane (basex, basey) with a
 // separate height (altitude); the drawn position is y = basey - altitude.
 // Its kind (`ID`) picks its set-up in the factory and its end effect.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/characters.h"
@@ -93,14 +95,18 @@ public:
 
     // Ends the projectile once (its destroy event makes the kind's effect).
     void end();
+
+    // Shots come and go by the hundreds: their memory is kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // Factory
-Projectile* SpawnProjectile(const std::string& kind, eng::Handle owner, double x, double y, double range,
+Projectile* SpawnProjectile(std::string_view kind, eng::Handle owner, double x, double y, double range,
                             std::optional<double> dir = std::nullopt, const eng::Entity* caller = nullptr);
 void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle owner, double dir);
 Projectile* ProjectileCopy(Projectile& p);
-Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle owner, double x, double y, double dir,
+Projectile* SpawnProjectileAtAngle(std::string_view kind, eng::Handle owner, double x, double y, double dir,
                                    double speed);
 
 // Flight and hits

@@ -361,7 +361,7 @@ void ProjectileSetup(Projectile& p, const std::string& kind, eng::Handle ownerH,
     p.bdir = FacingOfHeading(dir);
 }
 
-Projectile* SpawnProjectile(const std::string& kind, eng::Handle ownerH, double x, double y, double range,
+Projectile* SpawnProjectile(std::string_view kind, eng::Handle ownerH, double x, double y, double range,
                             std::optional<double> dir, const eng::Entity* caller) {
     eng::World& world = eng::W();
     GameObject* owner = world.get<GameObject>(ownerH);
@@ -425,7 +425,7 @@ Projectile* ProjectileCopy(Projectile& p) {
     return c;
 }
 
-Projectile* SpawnProjectileAtAngle(const std::string& kind, eng::Handle ownerH, double x, double y, double dir,
+Projectile* SpawnProjectileAtAngle(std::string_view kind, eng::Handle ownerH, double x, double y, double dir,
                                    double speed) {
     eng::World& world = eng::W();
     Projectile* p = world.create<Projectile>(x, y);

@@ -173,6 +173,7 @@ void Config::onEndStep() {
         Value sfx = sounds.arr().back();
         sounds.arr().pop_back();
         SfxPlay(sfx);
+        SfxRecycle(std::move(sfx));
     }
 }
 

@@ -23,7 +23,21 @@ constexpr double kRepeatBoost = 1.2;
 
 double Level01(double level) { return std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0; }
 
+// Played queue entries, kept to be filled again: a shot's sound then costs
+// no allocation.
+std::vector<Value>& SpareEntries() {
+    static std::vector<Value> spare;
+    return spare;
+}
+
 }  // namespace
+
+void SfxRecycle(Value&& sfx) {
+    // Only the entries this file makes: the four fields and nothing else.
+    if (sfx.isRecord() && sfx.size() == 4 && sfx.has("sound") && sfx.has("volume") && sfx.has("boost") &&
+        sfx.has("existing"))
+        SpareEntries().push_back(std::move(sfx));
+}
 
 // --- Queue ---
 
@@ -47,10 +61,19 @@ void PlaySoundAtGain(std::string_view sound, double gain) {
         (*entry)["boost"] = kRepeatBoost;
         return;
     }
-    queue.push(Value::record({{"sound", sound},
-                              {"volume", std::max(kMinSfxGain, gain * level)},
-                              {"boost", 1},
-                              {"existing", false}}));
+    auto& spare = SpareEntries();
+    Value fresh;
+    if (!spare.empty()) {
+        fresh = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        fresh = Value::record();
+    }
+    fresh["sound"] = sound;
+    fresh["volume"] = std::max(kMinSfxGain, gain * level);
+    fresh["boost"] = 1;
+    fresh["existing"] = false;
+    queue.push(std::move(fresh));
 }
 
 void PlaySound(std::string_view sound, double gain) { PlaySoundAtGain(sound, gain); }
@@ -88,6 +111,7 @@ void SoundsPlayQueued() {
         Value sfx = queue.at(queue.size() - 1);
         queue.arr().pop_back();
         SfxPlay(sfx);
+        SfxRecycle(std::move(sfx));
     }
 }
 

@@ -18,6 +18,9 @@ void PlayPunchSound(double gain = 1);
 void SfxPlay(const eng::Value& sfx);
 // Plays and empties the whole queue, last request first.
 void SoundsPlayQueued();
+// Hands a played queue entry back, to be filled by a later request (only
+// the entries the queue made are kept; no one else may hold the record).
+void SfxRecycle(eng::Value&& sfx);
 void ChangeMusicLevel(double level);
 void SoundChangeMusicLevel(double level);
 void ChangeSoundLevel(double level);

@@ -8,12 +8,20 @@ namespace gfx {
 
 void Flush() {
     front::Front& g = front::G();
-    if (!g.bi.empty() && g.real) g.real->Geometry(g.bv.data(), int(g.bv.size()), g.bi.data(), int(g.bi.size()), g.btex);
+    if (!g.bi.empty() && g.real) {
+        g.real->Geometry(g.bv.data(), int(g.bv.size()), g.bi.data(), int(g.bi.size()), g.btex);
+        if (g.paintDepth == 0) {
+            ++g.stats.batches;
+            g.stats.vertices += int64_t(g.bv.size());
+        }
+    }
     g.bv.clear();
     g.bi.clear();
 }
 
 }  // namespace gfx
+
+const DrawStats& DrawStatsThisFrame() { return front::G().stats; }
 
 namespace front {
 

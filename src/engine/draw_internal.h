@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/draw.h"
+#include "engine/profile.h"
 #include "engine/sdl/render_api.h"
 
 namespace eng::front {
@@ -21,6 +22,8 @@ struct SpriteRec {
     SpriteDef def;
     int tex = -1;
     int cols = 1, texW = 0, texH = 0;
+    int ox = 0, oy = 0;   // where the frame cells start in the texture
+    bool shared = false;  // the texture is an atlas page other sprites use too
     std::vector<uint8_t> painted;
     bool failed = false;  // too big for a texture
 };
@@ -78,6 +81,7 @@ struct Front {
     int btex = -1;
     std::vector<gfx::RVert> bv;
     std::vector<int> bi;
+    DrawStats stats;  // this frame's, outside sprite painting
     // frame times
     double frameMs[60] = {};
     int frameN = 0, frameI = 0;
@@ -168,5 +172,7 @@ void TexQuad(const FrameUV& uv, double x, double y, double ox, double oy, double
 // Where frame `frame` of sprite `id` sits in its texture, painting it first if
 // needed; false when the sprite can't be drawn.
 bool FrameCoords(SpriteId id, double frame, FrameUV& out, SpriteRec*& rec);
+// The atlas pages are gone with the renderer's textures.
+void AtlasForget();
 
 }  // namespace eng::front

@@ -41,9 +41,11 @@ void DropTextures() {
     g.bi.clear();
     for (auto& s : front::Sprites()) {
         s.tex = -1;
+        s.shared = false;
         s.failed = false;
         s.painted.clear();
     }
+    front::AtlasForget();
     // Surface contents are gone; the game sees them as lost and recreates them.
     for (auto& s : front::Surfaces()) s = front::SurfaceRec{};
     g.targets.clear();
@@ -53,6 +55,7 @@ void DropTextures() {
 void FrameStart() {
     Front& g = G();
     Flush();
+    g.stats = DrawStats{};
     g.st = front::DrawState{};
     g.targets.clear();
     g.target = -1;

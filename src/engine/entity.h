@@ -33,6 +33,12 @@ struct AsyncEvent {
 inline constexpr int kTimerCount = 12;
 
 class Entity {
+    // The world's flags first: every phase reads them for every entity, so
+    // they share a cache line with the object's start and the fields below.
+    bool alive_ = true;
+    bool active_ = true;
+    uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
+
 public:
     virtual ~Entity() = default;
 
@@ -48,19 +54,23 @@ public:
     bool active() const { return active_; }
     uint64_t serial() const { return serial_; }  // creation order
 
-    // Built-in fields, read and written freely by the game.
-    double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
-    double speed = 0, direction = 0, gravity = 0, gravityDirection = 270, friction = 0;
-    double depth = 0;
+    // Built-in fields, read and written freely by the game. The ones the
+    // world's phases read for every entity come first, together.
     bool visible = true;
     bool persistent = false;
     SpriteId sprite = -1;
-    SpriteId mask = -1;  // collision shape; the sprite when -1
-    double imageIndex = 0, imageSpeed = 1, imageXscale = 1, imageYscale = 1, imageAngle = 0;
-    double imageAlpha = 1;
-    int imageBlend = c_white;
+    double x = 0, y = 0, xprevious = 0, yprevious = 0;
+    double speed = 0, imageSpeed = 1, gravity = 0, friction = 0, depth = 0;
+    // Kinds this entity wants overlap events with (tested after built-in motion).
+    std::vector<KindId> overlapKinds;
+    double direction = 0, gravityDirection = 270;
     // Frame timers: -1 off; a value n > 0 fires after n timer phases.
     std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    double xstart = 0, ystart = 0;
+    SpriteId mask = -1;  // collision shape; the sprite when -1
+    double imageIndex = 0, imageXscale = 1, imageYscale = 1, imageAngle = 0;
+    double imageAlpha = 1;
+    int imageBlend = c_white;
 
     void setHV(double hspeed, double vspeed);  // speed and direction from components
     double hspeed() const;
@@ -88,15 +98,10 @@ public:
 
     void drawSelf();
 
-    // Kinds this entity wants overlap events with (tested after built-in motion).
-    std::vector<KindId> overlapKinds;
-
 private:
     friend class World;
     Handle id_{};
     uint64_t serial_ = 0;
-    bool alive_ = true;
-    bool active_ = true;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // The sprite registry. Each sprite keeps one texture of frame cells, painted
 // a frame at a time the first time that frame is drawn.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/draw_internal.h"
@@ -11,9 +13,67 @@ namespace front {
 
 namespace {
 
-std::unordered_map<std::string, SpriteId>& SpriteNames() {
-    static std::unordered_map<std::string, SpriteId> m;
+// Looked up by any string view without making a key string (sprites are
+// found by name in shot and enemy set-up, many times a frame).
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameMap = std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>>;
+
+NameMap& SpriteNames() {
+    static NameMap m;
     return m;
+}
+
+// Atlas pages: the painted sprites share a few textures, filled shelf by
+// shelf, so that a crowd of mixed kinds draws in a few batches. A sprite's
+// block keeps its own transparent cell borders, so nothing bleeds between
+// neighbours. A block too big for a page gets a texture of its own.
+constexpr int kPageSize = 2048;
+
+struct AtlasPage {
+    int tex = -1;
+    int size = 0;
+    int shelfY = 0, shelfH = 0, cursorX = 0;
+};
+
+std::vector<AtlasPage>& Pages() {
+    static std::vector<AtlasPage> pages;
+    return pages;
+}
+
+// Room for a w x h block on the newest page (a new page when it is full).
+bool AtlasPlace(int w, int h, int maxT, SpriteRec& r) {
+    Front& g = G();
+    const int size = std::min(kPageSize, maxT);
+    if (w > size || h > size / 2) return false;
+    auto& pages = Pages();
+    auto fits = [&](AtlasPage& p) {
+        if (p.cursorX + w <= p.size && p.shelfY + std::max(p.shelfH, h) <= p.size) return true;
+        if (p.shelfY + p.shelfH + h > p.size) return false;
+        p.shelfY += p.shelfH;  // a new shelf under the last
+        p.shelfH = 0;
+        p.cursorX = 0;
+        return true;
+    };
+    if (pages.empty() || !fits(pages.back())) {
+        gfx::Flush();
+        AtlasPage p;
+        p.tex = g.real->CreateTarget(size, size);
+        if (p.tex < 0) return false;
+        p.size = size;
+        pages.push_back(p);
+    }
+    AtlasPage& p = pages.back();
+    r.tex = p.tex;
+    r.ox = p.cursorX;
+    r.oy = p.shelfY;
+    r.texW = r.texH = p.size;
+    r.shared = true;
+    p.cursorX += w;
+    p.shelfH = std::max(p.shelfH, h);
+    return true;
 }
 
 void PaintFrame(SpriteRec& r, int f) {
@@ -29,7 +89,7 @@ void PaintFrame(SpriteRec& r, int f) {
     int savedBtex = g.btex;
 
     int cw = r.def.width + 2 * kCellPad, ch = r.def.height + 2 * kCellPad;
-    int cx = (f % r.cols) * cw, cy = (f / r.cols) * ch;
+    int cx = r.ox + (f % r.cols) * cw, cy = r.oy + (f / r.cols) * ch;
     g.real->SetTarget(r.tex);
     g.target = r.tex;
     g.clipOn = true;
@@ -72,21 +132,30 @@ bool EnsureFrame(SpriteRec& r, int f) {
         int maxT = g.real->MaxTextureSize();
         if (maxT <= 0) maxT = 8192;
         int cw = w + 2 * kCellPad, ch = h + 2 * kCellPad;
-        int cols = std::clamp(maxT / cw, 1, n);
-        int rows = (n + cols - 1) / cols;
-        if (cw > maxT || rows * ch > maxT) {
-            r.failed = true;
-            return false;
+        // On a page: as many cells a row as the page holds.
+        int pageCols = std::clamp(std::min(kPageSize, maxT) / cw, 1, n);
+        int pageRows = (n + pageCols - 1) / pageCols;
+        if (AtlasPlace(pageCols * cw, pageRows * ch, maxT, r)) {
+            r.cols = pageCols;
+        } else {
+            int cols = std::clamp(maxT / cw, 1, n);
+            int rows = (n + cols - 1) / cols;
+            if (cw > maxT || rows * ch > maxT) {
+                r.failed = true;
+                return false;
+            }
+            gfx::Flush();
+            r.tex = g.real->CreateTarget(cols * cw, rows * ch);
+            if (r.tex < 0) {
+                r.failed = true;
+                return false;
+            }
+            r.cols = cols;
+            r.texW = cols * cw;
+            r.texH = rows * ch;
+            r.ox = r.oy = 0;
+            r.shared = false;
         }
-        gfx::Flush();
-        r.tex = g.real->CreateTarget(cols * cw, rows * ch);
-        if (r.tex < 0) {
-            r.failed = true;
-            return false;
-        }
-        r.cols = cols;
-        r.texW = cols * cw;
-        r.texH = rows * ch;
         r.painted.assign(size_t(n), 0);
     }
     if (size_t(f) >= r.painted.size()) return false;
@@ -96,16 +165,21 @@ bool EnsureFrame(SpriteRec& r, int f) {
 
 void ReleaseSprite(SpriteRec& r) {
     Front& g = G();
-    if (r.tex >= 0 && g.real) {
+    if (r.tex >= 0 && g.real && !r.shared) {
         gfx::Flush();
         g.real->DestroyTexture(r.tex);
     }
+    // A block on a page is left as it is: the sprite paints a fresh one.
     r.tex = -1;
+    r.shared = false;
+    r.ox = r.oy = 0;
     r.failed = false;
     r.painted.clear();
 }
 
 }  // namespace
+
+void AtlasForget() { Pages().clear(); }
 
 bool FrameCoords(SpriteId id, double frame, FrameUV& out, SpriteRec*& rec) {
     rec = Rec(id);
@@ -119,8 +193,8 @@ bool FrameCoords(SpriteId id, double frame, FrameUV& out, SpriteRec*& rec) {
     int cw = rec->def.width + 2 * kCellPad, ch = rec->def.height + 2 * kCellPad;
     int col = f % rec->cols, row = f / rec->cols;
     out.tex = rec->tex;
-    out.u0 = double(col * cw + kCellPad) / rec->texW;
-    out.v0 = double(row * ch + kCellPad) / rec->texH;
+    out.u0 = double(rec->ox + col * cw + kCellPad) / rec->texW;
+    out.v0 = double(rec->oy + row * ch + kCellPad) / rec->texH;
     out.du = double(rec->def.width) / rec->texW;
     out.dv = double(rec->def.height) / rec->texH;
     return true;
@@ -172,7 +246,7 @@ SpriteId SpriteAdd(SpriteDef def) {
 
 SpriteId SpriteFind(std::string_view name) {
     auto& names = front::SpriteNames();
-    auto it = names.find(std::string(name));
+    auto it = names.find(name);
     return it == names.end() ? -1 : it->second;
 }
 const SpriteDef* SpriteGet(SpriteId id) {

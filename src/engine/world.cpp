@@ -1,16 +1,92 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/input.h"
+#include "engine/profile.h"
 
 namespace eng {
 
 namespace {
 World* g_current = nullptr;
 const std::vector<Entity*> kEmptyList;
+FrameProfile* g_profile = nullptr;
+
+// Adds the time of its scope to one phase of the active profile, if any.
+class PhaseClock {
+public:
+    explicit PhaseClock(FrameProfile::Phase p) : prof_(g_profile), phase_(p) {
+        if (prof_) t0_ = std::chrono::steady_clock::now();
+    }
+    ~PhaseClock() {
+        if (prof_)
+            prof_->ns[phase_] +=
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0_).count();
+    }
+    PhaseClock(const PhaseClock&) = delete;
+    PhaseClock& operator=(const PhaseClock&) = delete;
+
+private:
+    FrameProfile* prof_;
+    FrameProfile::Phase phase_;
+    std::chrono::steady_clock::time_point t0_{};
+};
+}  // namespace
+
+void SetFrameProfile(FrameProfile* p) { g_profile = p; }
+
+namespace {
+// The passes over every entity walk objects spread over the heap: asking
+// for an entity's lines a few entities ahead hides most of the wait.
+constexpr size_t kAhead = 8;
+// Deepest first maps to smallest first; -0 and +0 are one depth.
+inline uint64_t DepthKey(double depth) {
+    if (depth == 0) depth = 0;
+    uint64_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    const uint64_t ascending = (bits & (uint64_t(1) << 63)) ? ~bits : bits | (uint64_t(1) << 63);
+    return ~ascending;
+}
+
+// Stable least-digit-first radix sort of the keys (bytes every key shares
+// are skipped); the result ends in `a` or `tmp`, returned.
+template <class K>
+K* RadixSort(std::vector<K>& a, std::vector<K>& tmp) {
+    const size_t n = a.size();
+    if (n < 2) return a.data();
+    tmp.resize(n);
+    uint32_t hist[8][256] = {};
+    for (const K& k : a)
+        for (int d = 0; d < 8; ++d) ++hist[d][(k.key >> (8 * d)) & 255];
+    K* src = a.data();
+    K* dst = tmp.data();
+    for (int d = 0; d < 8; ++d) {
+        uint32_t* h = hist[d];
+        if (h[(src[0].key >> (8 * d)) & 255] == n) continue;
+        uint32_t sum = 0;
+        for (int b = 0; b < 256; ++b) {
+            const uint32_t c = h[b];
+            h[b] = sum;
+            sum += c;
+        }
+        for (size_t i = 0; i < n; ++i) dst[h[(src[i].key >> (8 * d)) & 255]++] = src[i];
+        std::swap(src, dst);
+    }
+    return src;
+}
+
+inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+}
+template <class M>
+inline void AheadField(const std::vector<Entity*>& list, size_t i, size_t n, M Entity::*field) {
+    if (i + kAhead < n) __builtin_prefetch(&(list[i + kAhead]->*field));
+}
 }  // namespace
 
 World::World() {
@@ -30,7 +106,7 @@ World& World::current() {
     return *g_current;
 }
 
-void World::adopt(std::unique_ptr<Entity> e) {
+void World::adopt(std::unique_ptr<Entity> e, uint8_t events) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -44,8 +120,12 @@ void World::adopt(std::unique_ptr<Entity> e) {
     Entity* raw = e.get();
     raw->id_ = Handle{index, s.gen};
     raw->serial_ = nextSerial_++;
+    raw->events_ = events;
     s.entity = std::move(e);
     order_.push_back(raw);
+    if (events & kEvBegin) withBegin_.push_back(raw);
+    if (events & kEvStep) withStep_.push_back(raw);
+    if (events & kEvEnd) withEnd_.push_back(raw);
     for (KindId k = raw->kind(); k != kNoKind; k = KindParent(k)) {
         if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
         byKind_[size_t(k)].push_back(raw);
@@ -56,6 +136,11 @@ void World::destroy(Entity* e, bool runEvent) {
     if (!e || !e->alive_) return;
     e->alive_ = false;
     dirty_ = true;
+    for (KindId k = e->kind(); k != kNoKind; k = KindParent(k)) {
+        if (size_t(k) >= deadKinds_.size()) deadKinds_.resize(size_t(k) + 1, 0);
+        deadKinds_[size_t(k)] = 1;
+    }
+    deadEvents_ |= e->events_;
     if (runEvent) e->onDestroy();
 }
 
@@ -103,21 +188,53 @@ void World::compact() {
     if (!dirty_) return;
     dirty_ = false;
     auto dead = [](Entity* e) { return !e->alive_; };
-    for (auto& list : byKind_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    for (Entity* e : order_) {
-        if (e->alive_) continue;
+    // Only the lists that can hold the dead: a kind's list holds its own and
+    // its children, an event list the kinds with that event.
+    for (size_t k = 0; k < byKind_.size(); ++k) {
+        if (!sweepAll_ && (k >= deadKinds_.size() || !deadKinds_[k])) continue;
+        auto& list = byKind_[k];
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    }
+    std::fill(deadKinds_.begin(), deadKinds_.end(), uint8_t(0));
+    const std::pair<std::vector<Entity*>*, uint8_t> events[] = {
+        {&withBegin_, kEvBegin}, {&withStep_, kEvStep}, {&withEnd_, kEvEnd}};
+    for (auto [list, bit] : events)
+        if (sweepAll_ || (deadEvents_ & bit)) list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    deadEvents_ = 0;
+    sweepAll_ = false;
+    // One pass over the creation order: the dead go to the graveyard (kept
+    // until the frame ends: code may still hold a pointer) in that order.
+    size_t kept = 0;
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Entity* e = order_[i];
+        if (e->alive_) {
+            order_[kept++] = e;
+            continue;
+        }
         Slot& s = slots_[e->id_.index];
-        // Keep the object until the frame ends: code may still hold a pointer to it.
         graveyard_.push_back(std::move(s.entity));
         freeSlots_.push_back(e->id_.index);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    order_.resize(kept);
 }
 
 template <class F>
 void World::phase(F&& fn) {
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
         Entity* e = order_[i];
+        if (e->alive_ && e->active_) fn(*e);
+    }
+    compact();
+}
+
+// A phase over the entities that have the event: the others would run
+// Entity's empty default.
+template <class F>
+void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Ahead(list, i, n);
+        Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
     }
     compact();
@@ -150,6 +267,7 @@ void World::gotoSceneNow(const std::string& name) {
             if (!e->persistent && e->alive_) {
                 e->alive_ = false;
                 dirty_ = true;
+                sweepAll_ = true;
             }
         compact();
     }
@@ -161,51 +279,77 @@ void World::gotoSceneNow(const std::string& name) {
 void World::step() {
     ++frame_;
     graveyard_.clear();
+    std::optional<PhaseClock> clock(std::in_place, FrameProfile::Begin);
     if (!async_.empty()) {
         auto events = std::move(async_);
         async_.clear();
         for (auto& ev : events) phase([&](Entity& e) { e.onAsync(ev); });
     }
-    for (Entity* e : order_) {
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        Entity* e = order_[i];
         e->xprevious = e->x;
         e->yprevious = e->y;
     }
-    phase([](Entity& e) { e.onBeginStep(); });
-    phase([](Entity& e) {
-        for (int n = 0; n < kTimerCount && e.alive_ && e.active_; ++n) {
-            if (e.timer[size_t(n)] > 0 && --e.timer[size_t(n)] == 0) {
-                e.timer[size_t(n)] = -1;
-                e.onTimer(n);
+    phaseOf(withBegin_, [](Entity& e) { e.onBeginStep(); });
+    clock.emplace(FrameProfile::Timers);
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::timer);
+        Entity& e = *order_[i];
+        for (int t = 0; t < kTimerCount && e.alive_ && e.active_; ++t) {
+            if (e.timer[size_t(t)] > 0 && --e.timer[size_t(t)] == 0) {
+                e.timer[size_t(t)] = -1;
+                e.onTimer(t);
             }
         }
-    });
+    }
+    compact();
+    clock.emplace(FrameProfile::Keys);
     if (input::AnyKeyPressed()) {
         for (int k = 1; k < KeyCount; ++k)
             if (input::KeyPressed(k)) phase([k](Entity& e) { e.onKeyPress(k); });
     }
-    phase([](Entity& e) { e.onStep(); });
-    phase([](Entity& e) {
-        if (e.gravity != 0) {
-            double gr = e.gravityDirection * M_PI / 180.0;
-            e.setHV(e.hspeed() + e.gravity * std::cos(gr), e.vspeed() - e.gravity * std::sin(gr));
+    clock.emplace(FrameProfile::Frame);
+    phaseOf(withStep_, [](Entity& e) { e.onStep(); });
+    clock.emplace(FrameProfile::Motion);
+    // Motion runs no events, so the same pass notes who tests overlaps
+    // (alive, active or not: an overlap event may activate one). Only
+    // onCreate sets overlapKinds, and an entity made during the overlap
+    // phase waits for the next one anyway.
+    overlapping_.clear();
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::overlapKinds);
+        Entity* e = order_[i];
+        if (!e->alive_) continue;
+        if (!e->overlapKinds.empty()) overlapping_.push_back(e);
+        if (!e->active_) continue;
+        if (e->gravity != 0) {
+            double gr = e->gravityDirection * M_PI / 180.0;
+            e->setHV(e->hspeed() + e->gravity * std::cos(gr), e->vspeed() - e->gravity * std::sin(gr));
         }
-        if (e.friction != 0 && e.speed != 0) {
-            double s = e.speed > 0 ? std::max(0.0, e.speed - e.friction) : std::min(0.0, e.speed + e.friction);
-            e.speed = s;
+        if (e->friction != 0 && e->speed != 0) {
+            double s = e->speed > 0 ? std::max(0.0, e->speed - e->friction) : std::min(0.0, e->speed + e->friction);
+            e->speed = s;
         }
-        if (e.speed != 0) {
-            double d = e.direction * M_PI / 180.0;
-            e.x += e.speed * std::cos(d);
-            e.y -= e.speed * std::sin(d);
+        if (e->speed != 0) {
+            double d = e->direction * M_PI / 180.0;
+            e->x += e->speed * std::cos(d);
+            e->y -= e->speed * std::sin(d);
         }
-    });
-    phase([this](Entity& e) {
+    }
+    compact();
+    clock.emplace(FrameProfile::Overlap);
+    phaseOf(overlapping_, [this](Entity& e) {
         if (e.overlapKinds.empty()) return;
         double l, t, r, b;
         if (!e.bbox(l, t, r, b)) return;
         for (KindId k : e.overlapKinds) {
             auto& list = kindList(k);
             for (size_t i = 0, n = list.size(); i < n && e.alive_; ++i) {
+                Ahead(list, i, n);
+                AheadField(list, i, n, &Entity::imageXscale);
                 Entity* o = list[i];
                 if (o == &e || !o->alive_ || !o->active_) continue;
                 double l2, t2, r2, b2;
@@ -213,9 +357,14 @@ void World::step() {
             }
         }
     });
-    phase([](Entity& e) { e.onEndStep(); });
-    phase([](Entity& e) {
-        if (e.sprite < 0 || e.imageSpeed == 0) return;
+    clock.emplace(FrameProfile::End);
+    phaseOf(withEnd_, [](Entity& e) { e.onEndStep(); });
+    clock.emplace(FrameProfile::Animation);
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::imageSpeed);
+        Entity& e = *order_[i];
+        if (!e.alive_ || !e.active_ || e.sprite < 0 || e.imageSpeed == 0) continue;
         int frames = SpriteFrames(e.sprite);
         e.imageIndex += e.imageSpeed;
         if (frames > 0 && (e.imageIndex >= frames || e.imageIndex < 0)) {
@@ -223,24 +372,52 @@ void World::step() {
             if (e.imageIndex < 0) e.imageIndex += frames;
             e.onAnimationEnd();
         }
-    });
+    }
+    compact();
 }
 
 void World::drawWorld() {
-    drawList_.clear();
-    for (Entity* e : order_)
-        if (e->alive_ && e->active_ && e->visible) drawList_.push_back(e);
-    std::stable_sort(drawList_.begin(), drawList_.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
-    for (size_t i = 0; i < drawList_.size(); ++i)
+    std::optional<PhaseClock> clock(std::in_place, FrameProfile::DrawCollect);
+    drawKeys_.clear();
+    bool unordered = false;
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        Ahead(order_, i, n);
+        AheadField(order_, i, n, &Entity::depth);
+        Entity* e = order_[i];
+        if (e->alive_ && e->active_ && e->visible) {
+            drawKeys_.push_back({DepthKey(e->depth), e});
+            unordered |= std::isnan(e->depth);
+        }
+    }
+    clock.emplace(FrameProfile::DrawSort);
+    drawList_.resize(drawKeys_.size());
+    if (!unordered) {
+        // Deepest first, creation order among equals: the keys sit side by
+        // side, so the sort follows no pointers and allocates nothing once
+        // the buffers have grown.
+        const DrawKey* sorted = RadixSort(drawKeys_, drawKeysTmp_);
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = sorted[i].e;
+    } else {
+        // A depth that is not a number orders with nothing: the stable merge copes.
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;
+        std::stable_sort(drawList_.begin(), drawList_.end(),
+                         [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    }
+    clock.emplace(FrameProfile::Draw);
+    for (size_t i = 0; i < drawList_.size(); ++i) {
+        Ahead(drawList_, i, drawList_.size());
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
+    }
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDrawLate();
+        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawLate))
+            drawList_[i]->onDrawLate();
 }
 
 void World::drawOverlay() {
+    PhaseClock clock(FrameProfile::Overlay);
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDrawOverlay();
+        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawOverlay))
+            drawList_[i]->onDrawOverlay();
     if (overlayHook) overlayHook();
     compact();
 }

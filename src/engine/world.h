@@ -21,6 +21,7 @@
 // Within a phase entities run in creation order. An entity created during a
 // phase runs onCreate at once and joins the next phase. Destroy runs onDestroy
 // at once; removal from the lists waits until the phase ends.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,7 +55,7 @@ public:
         T* e = owned.get();
         e->x = e->xstart = e->xprevious = x;
         e->y = e->ystart = e->yprevious = y;
-        adopt(std::move(owned));
+        adopt(std::move(owned), EventsOf<T>());
         e->onCreate();
         return e;
     }
@@ -115,10 +116,26 @@ public:
     std::function<void()> overlayHook;
 
 private:
-    void adopt(std::unique_ptr<Entity> e);
+    // The per-frame events a kind overrides. A phase skips the entities whose
+    // kind leaves its event to Entity's empty default (`&T::onStep` names the
+    // class that last declared it).
+    enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16 };
+    template <class T>
+    static constexpr uint8_t EventsOf() {
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::onBeginStep), void (Entity::*)()>) m |= kEvBegin;
+        if constexpr (!std::is_same_v<decltype(&T::onStep), void (Entity::*)()>) m |= kEvStep;
+        if constexpr (!std::is_same_v<decltype(&T::onEndStep), void (Entity::*)()>) m |= kEvEnd;
+        if constexpr (!std::is_same_v<decltype(&T::onDrawLate), void (Entity::*)()>) m |= kEvDrawLate;
+        if constexpr (!std::is_same_v<decltype(&T::onDrawOverlay), void (Entity::*)()>) m |= kEvDrawOverlay;
+        return m;
+    }
+    void adopt(std::unique_ptr<Entity> e, uint8_t events);
     void compact();
     template <class F>
     void phase(F&& fn);
+    template <class F>
+    void phaseOf(std::vector<Entity*>& list, F&& fn);
 
     struct Slot {
         std::unique_ptr<Entity> entity;
@@ -127,9 +144,17 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Entity*> order_;
+    // In creation order, the entities whose kind has its own begin-frame,
+    // frame and end-frame event; the overlap testers of this frame.
+    std::vector<Entity*> withBegin_, withStep_, withEnd_, overlapping_;
     std::vector<std::vector<Entity*>> byKind_;
     std::vector<std::unique_ptr<Entity>> graveyard_;
     bool dirty_ = false;
+    // What the next compaction must sweep: the kind lists and event lists
+    // that hold a dead entity (all of them after a scene change).
+    std::vector<uint8_t> deadKinds_;
+    uint8_t deadEvents_ = 0;
+    bool sweepAll_ = false;
     uint64_t nextSerial_ = 1;
     int64_t frame_ = 0;
     std::vector<SceneDef> scenes_;
@@ -137,6 +162,14 @@ private:
     std::string pendingScene_;
     std::vector<AsyncEvent> async_;
     std::vector<Entity*> drawList_;
+    // The world draw's sort keys (kept between frames): the depth as an
+    // unsigned number that grows as the depth falls; the sort is stable, so
+    // creation order holds among equal depths.
+    struct DrawKey {
+        uint64_t key;
+        Entity* e;
+    };
+    std::vector<DrawKey> drawKeys_, drawKeysTmp_;
     World* previous_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "view/shadows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena/arena.h"
@@ -113,9 +114,9 @@ void BloodSplat(double x, double y) {
 
 void BloodUpdate() {
     Shadows& sh = shadows();
-    sh.bloodCount = int(sh.bloods.size());
-    for (int i = int(sh.bloods.size()) - 1; i >= 0; --i) {
-        Blood& b = sh.bloods[size_t(i)];
+    // Each decal steps on its own; the spent ones go in one sweep that keeps
+    // the order (erasing one at a time is quadratic in a blood bath).
+    auto spent = [](Blood& b) {
         if (!b.hide) {
             if (!b.scaled) {
                 b.scale += 0.2;
@@ -126,10 +127,12 @@ void BloodUpdate() {
         } else if (b.scale > 0) {
             b.scale -= 0.1;
         } else {
-            sh.bloods.erase(sh.bloods.begin() + i);
-            --sh.bloodCount;
+            return true;
         }
-    }
+        return false;
+    };
+    sh.bloods.erase(std::remove_if(sh.bloods.begin(), sh.bloods.end(), spent), sh.bloods.end());
+    sh.bloodCount = int(sh.bloods.size());
 }
 
 void DrawBlood() {

@@ -185,6 +185,42 @@ TEST_F(Shots, ABazookaRocketWithoutTargetTurnsDownForFortyFiveFrames) {
 // A thousand shots through a thousand enemies: each bullet ends on an enemy
 // whose box it enters; a row's shots share a strike id, so no enemy of the
 // row takes two of them.
+TEST_F(Shots, AShotHitsOnlyTheSidesItCanHurtAndOnlyInView) {
+    struct Case {
+        const char* name;
+        bool hitsEnemies, hitsPlayers, inView, hit;
+    };
+    const Case cases[] = {
+        {"enemies only", true, false, true, true},
+        {"both sides (stray)", true, true, true, true},
+        {"players only: flies through", false, true, true, false},
+        {"neither side", false, false, true, false},
+        {"enemies only, out of view", true, false, false, false},
+        {"both sides, out of view", true, true, false, false},
+    };
+    double y = Y;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dummy* d = MakeDummy(w(), X, y);
+        // The camera marks the view in the begin-frame phase; this runs after it.
+        Probe* p = w().create<Probe>(0, 0);
+        p->begin = [d, &c] { d->inView = c.inView; };
+        h.step();
+        Projectile* shot = Bullet(X - 99, y);
+        shot->hitsEnemies = c.hitsEnemies;
+        shot->hitsPlayers = c.hitsPlayers;
+        eng::Handle b = shot->id();
+        h.step(5);
+        EXPECT_EQ(d->hitCounter, c.hit ? 1 : 0);
+        EXPECT_EQ(w().exists(b), !c.hit);
+        w().destroy(d, false);
+        w().destroy(p, false);
+        if (auto* s = w().get<Projectile>(b)) w().destroy(s, false);
+        h.step();
+        y += 200;  // a fresh spot: no blood or boxes of the last case
+    }
+}
+
 TEST_F(Shots, ACrowdOfShotsAndEnemies) {
     std::vector<Dummy*> crowd;
     const double top = hero->basey - 1375;

@@ -1,0 +1,171 @@
+// The world's passes at their edges: the draw order, events a kind inherits,
+// overlap testers woken mid-phase, and which slots the dead leave for the next.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/world.h"
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Drawn : public eng::Entity {
+    SURVIVOR_KIND(Drawn, eng::Entity)
+public:
+    std::string tag;
+    void onDraw() override { g_trace.push_back(tag); }
+};
+
+TEST(WorldPasses, DrawGoesDeepestFirstAndKeepsCreationOrderAmongEquals) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<double> depths;
+    };
+    const Case cases[] = {
+        {"mixed signs and ties", {0, -5, 5, 5, -5, 0, 1e9, -1e9, 0.5, -0.5}},
+        {"both zeros are one depth", {0.0, -0.0, 0.0, -0.0}},
+        {"infinities and the character band", {-inf, -10000 - 812.25, inf, -10000 - 812.25, -10000 - 3.5, 2.0}},
+        {"one entity", {7}},
+        {"all equal", std::vector<double>(300, -999)},
+        {"a ramp of many", [] {
+             std::vector<double> v;
+             for (int i = 0; i < 2000; ++i) v.push_back(-10000.0 - (i * 7919 % 1000) * 0.25);
+             return v;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::World world;
+        std::vector<std::pair<double, std::string>> expected;
+        for (size_t i = 0; i < c.depths.size(); ++i) {
+            auto* d = world.create<Drawn>(0, 0);
+            d->depth = c.depths[i];
+            d->tag = std::to_string(i);
+            expected.push_back({c.depths[i], d->tag});
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> want;
+        for (auto& e : expected) want.push_back(e.second);
+        g_trace.clear();
+        world.drawWorld();
+        EXPECT_EQ(g_trace, want);
+    }
+}
+
+TEST(WorldPasses, ADepthThatIsNotANumberStillDrawsEveryoneOnce) {
+    eng::World world;
+    for (double d : {3.0, std::nan(""), -1.0, 3.0}) {
+        auto* e = world.create<Drawn>(0, 0);
+        e->depth = d;
+        e->tag = "x";
+    }
+    g_trace.clear();
+    world.drawWorld();
+    EXPECT_EQ(g_trace.size(), 4u);
+}
+
+// A frame event declared by a parent kind runs for its children; a kind
+// without one is skipped without changing anyone's order.
+class Stepper : public eng::Entity {
+    SURVIVOR_KIND(Stepper, eng::Entity)
+public:
+    std::string tag;
+    void onBeginStep() override { g_trace.push_back(tag + ":begin"); }
+    void onStep() override { g_trace.push_back(tag + ":step"); }
+    void onEndStep() override { g_trace.push_back(tag + ":end"); }
+    void onDrawLate() override { g_trace.push_back(tag + ":late"); }
+};
+class Inherits : public Stepper {
+    SURVIVOR_KIND(Inherits, Stepper)
+};
+class Quiet : public eng::Entity {
+    SURVIVOR_KIND(Quiet, eng::Entity)
+public:
+    void onTimer(int) override { g_trace.push_back("quiet:timer"); }
+};
+
+TEST(WorldPasses, InheritedEventsRunInCreationOrderAmongKindsWithout) {
+    eng::World world;
+    world.create<Stepper>(0, 0)->tag = "a";
+    world.create<Quiet>(0, 0)->timer[0] = 1;
+    world.create<Inherits>(0, 0)->tag = "b";
+    auto* late = world.create<Stepper>(0, 0);
+    late->tag = "c";
+    g_trace.clear();
+    world.step();
+    world.drawWorld();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a:begin", "b:begin", "c:begin", "quiet:timer", "a:step", "b:step",
+                                                 "c:step", "a:end", "b:end", "c:end", "a:late", "b:late", "c:late"}));
+    // Gone ones drop out of the event lists; the rest keep their order.
+    world.destroy(late);
+    world.endFrame();
+    g_trace.clear();
+    world.step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a:begin", "b:begin", "a:step", "b:step", "a:end", "b:end"}));
+}
+
+// A tester that wakes the next one when it touches a target.
+class Tester : public eng::Entity {
+    SURVIVOR_KIND(Tester, eng::Entity)
+public:
+    std::string tag;
+    Tester* wakes = nullptr;
+    void onCreate() override { overlapKinds = {Drawn::StaticKind()}; }
+    void onOverlap(eng::Entity&) override {
+        g_trace.push_back(tag + ":touch");
+        if (wakes) eng::W().activate(wakes);
+    }
+};
+
+TEST(WorldPasses, AnOverlapTesterWokenDuringThePhaseStillTestsThatFrame) {
+    eng::World world;
+    const eng::SpriteId box = eng::SpriteAdd({"test_overlap_box", 16, 16, 8, 8, 1, nullptr});
+    auto* target = world.create<Drawn>(100, 100);
+    target->sprite = box;
+    auto* first = world.create<Tester>(100, 100);
+    auto* second = world.create<Tester>(104, 100);
+    first->tag = "first";
+    second->tag = "second";
+    first->sprite = second->sprite = box;
+    first->wakes = second;
+    world.deactivate(second);
+    g_trace.clear();
+    world.step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"first:touch", "second:touch"}));
+    // Moved off the target by motion in the same frame: no touch.
+    g_trace.clear();
+    first->speed = 40;
+    second->speed = 40;
+    world.step();
+    EXPECT_TRUE(g_trace.empty());
+}
+
+TEST(WorldPasses, TheDeadFreeTheirSlotsInCreationOrderWhateverOrderTheyDied) {
+    eng::World world;
+    std::vector<eng::Handle> made;
+    for (int i = 0; i < 6; ++i) made.push_back(world.create<Drawn>(0, 0)->id());
+    // Die in reverse: the slots still come back as if they died in creation order.
+    world.destroy(made[4]);
+    world.destroy(made[1]);
+    world.step();
+    const eng::Handle n1 = world.create<Drawn>(0, 0)->id();
+    const eng::Handle n2 = world.create<Drawn>(0, 0)->id();
+    EXPECT_EQ(n1.index, made[4].index);  // the last freed is reused first
+    EXPECT_EQ(n2.index, made[1].index);
+    EXPECT_FALSE(world.exists(made[1]));
+    EXPECT_EQ(world.count<Drawn>(), 6);
+    std::vector<uint32_t> order;
+    for (eng::Entity* e : world.kindList(Drawn::StaticKind())) order.push_back(e->id().index);
+    EXPECT_EQ(order, (std::vector<uint32_t>{made[0].index, made[2].index, made[3].index, made[5].index, n1.index,
+                                            n2.index}));
+}
+
+}  // namespace
