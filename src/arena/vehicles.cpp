@@ -218,18 +218,31 @@ void VehiclesFreeSounds() {
 
 // ---- The plane ----
 
+// What both vehicles do first each running frame: the gun and bomb delays
+// count down, the picture faces the way it goes, a vanished rider is forgotten.
+void Vehicle::frameStart() {
+    if (bombDelay > 0) --bombDelay;
+    if (shotDelay > 0) --shotDelay;
+    imageXscale = bdir;
+    if (state == 0 && owner && !eng::W().find(owner)) owner = {};
+}
+
+// And last: the input and mount waits count down, and a free one may be taken.
+void Vehicle::frameEnd() {
+    if (inputDelay > 0) --inputDelay;
+    if (ignorePlayer > 0) --ignorePlayer;
+    mountCheck();
+}
+
 void Vehicle::onStep() {
     Character::onStep();
     if (!alive()) return;
     eng::World& w = eng::W();
     if (Running()) {
-        if (bombDelay > 0) --bombDelay;
-        if (shotDelay > 0) --shotDelay;
-        imageXscale = bdir;
+        frameStart();
         if (state == 11) {
             thSpeed = 0;
         } else if (state == 0) {
-            if (owner && !w.find(owner)) owner = {};
             targetAltitude = std::clamp(targetAltitude, minAltitude, maxAltitude);
             myAltitude += (targetAltitude - myAltitude) * 0.07;
             const double h = NormalizedAngle(direction);
@@ -262,9 +275,7 @@ void Vehicle::onStep() {
             if (Player* p = w.first<Player>()) dist = std::floor(std::abs(p->x - x) / 64);
             eng::audio::VoiceGain(sound, (0.2 - std::min(0.2, 0.025 * dist)) * Cfg("cfgSoundLevel").num(), 0);
         }
-        if (inputDelay > 0) --inputDelay;
-        if (ignorePlayer > 0) --ignorePlayer;
-        mountCheck();
+        frameEnd();
     } else if (sound >= 0) {
         eng::audio::VoiceGain(sound, 0, 0);
     }
@@ -381,15 +392,11 @@ void VehicleBike::onBeginStep() {
 void VehicleBike::onStep() {
     Character::onStep();
     if (!alive()) return;
-    eng::World& w = eng::W();
     if (Running()) {
-        if (bombDelay > 0) --bombDelay;
-        if (shotDelay > 0) --shotDelay;
-        imageXscale = bdir;
+        frameStart();
         if (state == 11) {
             thSpeed = 0;
         } else if (state == 0) {
-            if (owner && !w.find(owner)) owner = {};
             basey = ground - 64 + yAngleAdjust;
             thSpeed = owner ? (hSpeedMax + speedBonus) * bdir : 0;
             wheelAngle -= hSpeed;
@@ -405,9 +412,7 @@ void VehicleBike::onStep() {
             }
         }
         if (!buttonHeld) tBikeAngle = Toward(tBikeAngle, 0, 2);
-        if (inputDelay > 0) --inputDelay;
-        if (ignorePlayer > 0) --ignorePlayer;
-        mountCheck();
+        frameEnd();
     }
     bikeAngle = Toward(bikeAngle, tBikeAngle, 5);
     speedBonus = Toward(speedBonus, 0, 0.02);

@@ -40,6 +40,8 @@ public:
 protected:
     void freeRiders();
     void mountCheck();
+    void frameStart();
+    void frameEnd();
 };
 
 class VehicleBike : public Vehicle {
