@@ -14,6 +14,8 @@ const std::vector<Entity*> kEmptyList;
 }  // namespace
 
 World::World() {
+    static uint64_t made = 0;
+    uid_ = ++made;
     previous_ = g_current;
     g_current = this;
 }
