@@ -104,7 +104,7 @@ void CellGrid::queryRect(double l, double t, double r, double b, std::vector<con
 namespace {
 struct GridSlot {
     CellGrid grid;
-    const eng::World* world = nullptr;
+    uint64_t world = 0;  // by uid: a later world may sit at a gone one's address
     int64_t frame = -1;
 };
 GridSlot gHit, gAim, gGround;
@@ -119,8 +119,8 @@ HitGrids gHits;
 
 bool Fresh(GridSlot& s) {
     eng::World& w = eng::W();
-    if (s.world == &w && s.frame == w.frame()) return true;
-    s.world = &w;
+    if (s.world == w.uid() && s.frame == w.frame()) return true;
+    s.world = w.uid();
     s.frame = w.frame();
     s.grid.clear();
     return false;

@@ -24,9 +24,9 @@ namespace {
 // a new world starts a new list).
 std::vector<std::pair<std::string, eng::Handle>>& CastShots() {
     static std::vector<std::pair<std::string, eng::Handle>> shots;
-    static const eng::World* world = nullptr;
-    if (world != &eng::W()) {
-        world = &eng::W();
+    static uint64_t world = 0;
+    if (world != eng::W().uid()) {
+        world = eng::W().uid();
         shots.clear();
     }
     return shots;

@@ -90,6 +90,8 @@ inline void AheadField(const std::vector<Entity*>& list, size_t i, size_t n, M E
 }  // namespace
 
 World::World() {
+    static uint64_t made = 0;
+    uid_ = ++made;
     previous_ = g_current;
     g_current = this;
 }

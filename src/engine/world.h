@@ -46,6 +46,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World& current();  // the world being run (one per process, tests make their own)
+    // Never shared by two worlds of a process, unlike an address, which a
+    // world made after another is gone may well get again.
+    uint64_t uid() const { return uid_; }
 
     // Entities
     template <class T, class... Args>
@@ -171,6 +174,7 @@ private:
     };
     std::vector<DrawKey> drawKeys_, drawKeysTmp_;
     World* previous_ = nullptr;
+    uint64_t uid_ = 0;
 };
 
 inline World& W() { return World::current(); }

@@ -23,6 +23,12 @@ double Ease(double a, double b, double t) { return a + (b - a) * t; }
 Camera& camera() { return *g_camera; }
 bool CameraExists() { return g_camera && g_camera->alive(); }
 
+// The world frees the camera with the world: forget it then, so a later
+// world does not see a stale one.
+Camera::~Camera() {
+    if (g_camera == this) g_camera = nullptr;
+}
+
 void Camera::onCreate() {
     g_camera = this;
     persistent = true;

@@ -67,6 +67,7 @@ public:
 
     GuiState gui;
 
+    ~Camera() override;
     void onCreate() override;
     void onBeginStep() override;
     void onEndStep() override;

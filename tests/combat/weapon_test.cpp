@@ -1,6 +1,7 @@
 // The hero's aimed shot through the strike machine, its lock, the target
 // search and the weapon table.
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,6 +430,24 @@ TEST(CombatGrid, NearestMatchesAFullPass) {
         }
         ASSERT_EQ(game::EnemyFindNearestValid(probe), best) << probe.x << "," << probe.y;
     }
+}
+
+// A world made in the storage of a gone one, at the same frame, finds its
+// own enemies, not entries the grid kept from the one before.
+TEST(CombatGrid, AWorldInAGoneOnesPlaceSearchesItsOwnEnemies) {
+    std::optional<eng::World> w;
+    w.emplace();
+    eng::Entity probe;
+    probe.x = probe.y = 100;
+    const Dummy* old = MakeDummy(*w, 100, 100);
+    ASSERT_EQ(game::EnemyFindNearestValid(probe), old->id());
+    const eng::World* at = &*w;
+    w.reset();
+    w.emplace();
+    ASSERT_EQ(&*w, at);
+    w->create<Probe>(0, 0);  // the old enemy's slot now holds something else
+    const Dummy* fresh = MakeDummy(*w, 900, 900);
+    EXPECT_EQ(game::EnemyFindNearestValid(probe), fresh->id());
 }
 
 }  // namespace

@@ -243,9 +243,10 @@ TEST_F(Bubbles, AGamepadLineGoesOnScreenNotToTheLog) {
 TEST_F(Bubbles, NearTheViewsSideABubbleHidesOrIsPushedInside) {
     const Camera& c = camera();
     speaker->x = speaker->xprevious = c.vLeft + 40;
-    ChatBubble* edge = Chat(speaker->id(), "Too close");
+    const eng::Handle edge = Chat(speaker->id(), "Too close")->id();
     h->step(2);
-    EXPECT_TRUE(edge->hide) << "an owner within 64 of the side silences it";
+    // Silenced before it has grown, it shrinks away in its first drawn frame.
+    EXPECT_FALSE(h->world().exists(edge)) << "an owner within 64 of the side silences it";
 
     // The view still eases out after the run's opening: keep the owner 70 in.
     hudtest::Dummy* near = hudtest::MakeDummy(c.vLeft + 70, c.vMiddle);

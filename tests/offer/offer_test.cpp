@@ -440,6 +440,7 @@ TEST_F(Offers, TheOffersPauseRemovesShotsQuietlyAndHoldsBlasts) {
 TEST_F(Offers, TheOlderCornerButtonOpensTheBottomPanelAndAPickGivesTheRunBack) {
     History(4, 4, 2);
     auto* btn = h.world().create<game::UpgradeBtn>(0, 0);
+    const eng::Handle btnId = btn->id();
     h.step(20);
     game::ButtonActivated(*btn);
     EXPECT_TRUE(game::GamePaused());
@@ -450,7 +451,7 @@ TEST_F(Offers, TheOlderCornerButtonOpensTheBottomPanelAndAPickGivesTheRunBack) {
     EXPECT_EQ(w->ID, game::PopupId::Dailies);
     ASSERT_EQ(w->items.size(), 3u);
     h.step(40);
-    EXPECT_FALSE(h.world().exists(btn->id()));  // it hid and slid away
+    EXPECT_FALSE(h.world().exists(btnId));  // it hid and slid away
     EXPECT_TRUE(w->inPosition);
     auto* card = h.world().get<UpgradeItem>(w->items[0]);
     card->callback(*card);

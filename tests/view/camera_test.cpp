@@ -175,4 +175,20 @@ TEST_F(CameraWorld, ArenaSceneStartSizesTheWorldTilesAndGround) {
     EXPECT_FALSE(cam().checkSides);
 }
 
+// The camera goes with the world that owns it: a world made after it is
+// gone has none until it makes its own.
+TEST(CameraLife, GoesWithItsWorld) {
+    {
+        eng::World first;
+        first.create<Camera>(0, 0);
+        ASSERT_TRUE(CameraExists());
+    }
+    EXPECT_FALSE(CameraExists());
+    eng::World later;
+    EXPECT_FALSE(CameraExists());
+    Camera* own = later.create<Camera>(0, 0);
+    ASSERT_TRUE(CameraExists());
+    EXPECT_EQ(&camera(), own);
+}
+
 }  // namespace

@@ -23,8 +23,17 @@ struct FontKey {
     bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : file < o.file; }
 };
 
-std::map<FontKey, TTF_Font*>& FontCache() {
-    static std::map<FontKey, TTF_Font*> m;
+// Open until the backend shuts down; a process that never starts one (a bare
+// world that measures text) has its fonts closed when the cache goes at exit.
+struct FontMap : std::map<FontKey, TTF_Font*> {
+    ~FontMap() {
+        for (auto& [k, f] : *this)
+            if (f) TTF_CloseFont(f);
+    }
+};
+
+FontMap& FontCache() {
+    static FontMap m;
     return m;
 }
 
