@@ -183,7 +183,7 @@ const CellGrid& PlayerHitGrid() {
 
 void HitGridsViewChanged() {
     const eng::World& w = eng::W();
-    if (gHit.world != &w || gHit.frame != w.frame()) return;  // not taken this frame yet
+    if (gHit.world != w.uid() || gHit.frame != w.frame()) return;  // not taken this frame yet
     FilterEnemies();
     gHits.enemiesBuilt = false;
 }
