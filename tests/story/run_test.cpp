@@ -1,6 +1,8 @@
 // A story run end to end: the zone's NPC offers its quest, the hold button
 // takes it after its hold time, kills complete it, the banner and the unlock
 // show, and the map travels to the block it opened.
+#include <cstdlib>
+
 #include "story_support.h"
 
 using namespace game;
@@ -42,9 +44,16 @@ const eng::Value* QuestIn(const eng::Value& dump) {
     return qs.size() ? &qs.at(0) : nullptr;
 }
 
+// Frames the run reached its steps at.
+struct Steps {
+    int64_t offer = 0, completed = 0, map = 0;
+};
+
 // Plays the run; returns the dump at its end.
-std::string PlayRun(uint64_t seed) {
-    StoryScene s(MeadowAndMine, 0, seed);
+std::string PlayRun(uint64_t seed, test::HarnessOptions o = {}, Steps* at = nullptr) {
+    Steps local;
+    if (!at) at = &local;
+    StoryScene s(MeadowAndMine, 0, seed, o);
     Npc* npc = s.first<Npc>();
     EXPECT_NE(npc, nullptr) << "the zone spawns its NPC";
     if (!npc) return {};
@@ -71,6 +80,7 @@ std::string PlayRun(uint64_t seed) {
     NPCButton* btn = NpcButtonOf(npcId);
     if (!btn) return {};
     EXPECT_EQ(btn->ID, "btnNpcQuest");
+    at->offer = s.h->frames();
     KeyDown(eng::KeyUp);
     s.step(61);
     EXPECT_EQ(btn->hold, 60);
@@ -100,6 +110,7 @@ std::string PlayRun(uint64_t seed) {
     EXPECT_EQ(QuestIn(d)->get("state").str(), "completed");
     EXPECT_EQ(QuestIn(d)->get("progress").num(), 1.0);
     EXPECT_TRUE(s.infoShows("Quest Completed: Pests"));
+    at->completed = s.h->frames();
     // Its NPC has gone: the quest is handed in once the banner was read.
     s.step(kQuestHandInFrames);
     EXPECT_EQ(QuestStateById(S1_VISIT_FIRST_BLOCK), "done");
@@ -119,6 +130,7 @@ std::string PlayRun(uint64_t seed) {
     d = s.h->dump();
     EXPECT_EQ(d.get("story").get("map").get("index").num(), 1);
     EXPECT_TRUE(d.get("story").get("map").get("canTravel").truthy());
+    at->map = s.h->frames();
     const eng::Handle before = s.sc()->id();
     s.press(eng::KeyEnter);
     EXPECT_GE(s.h->stepUntil([&] { return s.sc() && s.sc()->id() != before; }, 200), 0);
@@ -134,4 +146,18 @@ TEST(StoryRun, AQuestFromTheZonesNpcOpensTheNextBlockAndTheSameSeedPlaysTheSame)
     const std::string first = PlayRun(7);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(PlayRun(7), first);
+}
+
+// The NPC offering its quest, the quest completed and the map over the
+// opened block, for a look (STORY_SHOTS=folder).
+TEST(Look, AStoryRun) {
+    const char* dir = std::getenv("STORY_SHOTS");
+    if (!dir) GTEST_SKIP() << "set STORY_SHOTS to a folder to save the pictures";
+    Steps at;
+    PlayRun(3, {}, &at);
+    test::HarnessOptions o;
+    o.screenshots.emplace_back(at.offer + 20, std::string(dir) + "/story_npc_offer.png");
+    o.screenshots.emplace_back(at.completed + 40, std::string(dir) + "/story_quest_completed.png");
+    o.screenshots.emplace_back(at.map, std::string(dir) + "/story_map.png");
+    PlayRun(3, o);
 }
