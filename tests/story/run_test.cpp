@@ -161,3 +161,46 @@ TEST(Look, AStoryRun) {
     o.screenshots.emplace_back(at.map, std::string(dir) + "/story_map.png");
     PlayRun(3, o);
 }
+
+// A quest completed while its NPC still stands waits for the NPC: talking to
+// it again offers the hand-in, which the hold completes.
+TEST(StoryRun, ACompletedQuestWhoseNpcStillStandsIsHandedInThroughIt) {
+    StoryScene s(MeadowAndMine, 0, 5);
+    Npc* npc = s.first<Npc>();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(NpcStory().questAction != nullptr, true);
+    QuestSetActive(S1_VISIT_FIRST_BLOCK);
+    // The zone's fill (let out by the quest) brings the two kills.
+    const eng::Handle hero = s.hero()->id();
+    for (int i = 0; i < 600 && QuestStateById(S1_VISIT_FIRST_BLOCK) == "active"; ++i) {
+        s.step();
+        s.world().each<Enemy>([&](Enemy& e) {
+            if (!e.dead) EnemyDestroy(e, hero, true);
+        });
+    }
+    EXPECT_EQ(QuestStateById(S1_VISIT_FIRST_BLOCK), "completed");
+    s.step(kQuestHandInFrames + 10);
+    EXPECT_EQ(QuestStateById(S1_VISIT_FIRST_BLOCK), "completed") << "its NPC hands it in";
+    EXPECT_EQ(npc->icon, 0) << "the NPC calls the player back";
+    // Past its own line, the offer comes with the hand-in words.
+    KeyDown(eng::KeyRight);
+    EXPECT_GE(s.h->stepUntil([&] { return npc->showIcon; }, 600), 0);
+    KeyUp(eng::KeyRight);
+    s.step(3);
+    s.press(eng::KeyUp);
+    ASSERT_TRUE(npc->engaged);
+    ASSERT_GE(s.h->stepUntil([&] { return NpcButtonOf(npc->id()) != nullptr; }, 1200), 0);
+    bool handInLine = false;
+    s.world().each<ChatBubble>([&](ChatBubble& c) { handInLine = handInLine || c.text == "Well done!"; });
+    EXPECT_TRUE(handInLine);
+    KeyDown(eng::KeyUp);
+    s.step(62);
+    KeyUp(eng::KeyUp);
+    EXPECT_EQ(QuestStateById(S1_VISIT_FIRST_BLOCK), "done");
+    EXPECT_FALSE(StoryCurrent()->blocks[1]->locked);
+    // The link goes with the controller: leaving the story leaves NPCs on their own.
+    s.world().destroy(s.sc());
+    s.step();
+    EXPECT_EQ(NpcStory().questAction, nullptr);
+    EXPECT_EQ(NpcStory().zoneEnemies, nullptr);
+}
