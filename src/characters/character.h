@@ -324,7 +324,8 @@ public:
     int ignorePlayer = 0;
     bool isThrowable = false;
     Handle owner{};
-    Handle SID{};
+    // The story id a story spawn gave it (-4: none).
+    eng::Value SID = -4;
     bool setup = false, spawnParticles = true;
     int level = 0, slot = 0;
     std::string name;

@@ -180,7 +180,7 @@ void DumpNpcs(eng::World& w, Value& out) {
     w.each<Npc>([&](Npc& n) {
         Value v = Value::record();
         v["ID"] = n.ID;
-        v["SID"] = n.SID.number();
+        v["SID"] = n.SID.clone();
         v["x"] = n.x;
         const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.engaged ? "engaged"
                                                     : n.showIcon ? "offering" : "idle";

@@ -523,9 +523,12 @@ void NpcOfferStep(Npc& npc) {
 
 void Npc::onEndStep() {
     if (ID == "9") {
-        if (hasQuest && !quest.isUndefined()) {
+        // A story NPC carries its quest's id (the story keeps the state); a
+        // scene may hand it a record of its own.
+        const QuestRef q = hasQuest && quest.isNumber() ? QuestFindById(int(quest.num())) : nullptr;
+        if (q || (hasQuest && quest.isRecord())) {
             showTypeIcon = true;
-            const std::string& st = quest.get("state").str();
+            const std::string& st = q ? q->state : quest.get("state").str();
             icon = (st == "ready" || st == "completed") ? 0 : 1;
         } else {
             icon = (isImportant && !wasUsed) ? 0 : 1;

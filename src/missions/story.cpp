@@ -219,7 +219,12 @@ ZoneRef StoryGetZone(const BlockRecord& block, int index) {
 
 StoryControl* storyControl() { return eng::W().first<StoryControl>(); }
 
-void StoryControl::onCreate() { visible = false; }
+void StoryControl::onCreate() {
+    visible = false;
+    StoryLinkNpcs();
+}
+
+void StoryControl::onDestroy() { StoryUnlinkNpcs(); }
 
 void StoryZoneBegin(StoryControl& sc, int index) {
     sc.zoneIndex = index;

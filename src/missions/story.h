@@ -189,6 +189,8 @@ bool MissionCheckCondition(const QuestMission& mission);
 bool QuestNpcInteract(int questId);
 // True when an NPC record of the quest carries the quest (the NPC hands it out and in).
 bool QuestCarriedByNpc(const QuestRecord& quest);
+// True while an NPC that carries the quest still stands (and has not walked off).
+bool QuestNpcStanding(int questId);
 // Starts the ready quests of that zone that no NPC carries.
 void QuestsStartInZone(int blockIndex, int zoneIndex);
 // The state of a quest by id; "" for none.
@@ -226,9 +228,15 @@ public:
     bool endPlaced = false;  // the zone's end marker stands
 
     void onCreate() override;
+    void onDestroy() override;
     void onStep() override;
     void onDraw() override {}
 };
+
+// Hands the NPCs the story's quests and zone (NpcStory); the controller does
+// it when made and takes it back when gone.
+void StoryLinkNpcs();
+void StoryUnlinkNpcs();
 
 StoryControl* storyControl();  // nullptr without a story
 // Starts the controller on the story at a block: the zone walk from the first zone.

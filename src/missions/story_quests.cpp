@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "engine/world.h"
 #include "missions/missions.h"
 #include "missions/story.h"
 #include "view/view.h"
@@ -196,6 +197,14 @@ void QuestsStartInZone(int blockIndex, int zoneIndex) {
     for (const QuestRef& q : starting) QuestChangeState(*q, "active");
 }
 
+bool QuestNpcStanding(int id) {
+    bool standing = false;
+    eng::W().each<Npc>([&](Npc& n) {
+        standing = standing || (n.active && n.hasQuest && n.quest.isNumber() && int(n.quest.num()) == id);
+    });
+    return standing;
+}
+
 bool MissionCheckCondition(const QuestMission& m) { return m.condition && m.condition({}) == m.result; }
 
 void MissionCheck() {
@@ -212,8 +221,10 @@ void MissionCheck() {
             if (m.quest && !QuestHasActiveMissions(*m.quest)) {
                 QuestRecord& q = *m.quest;
                 QuestChangeState(q, "completed");
-                // Nobody to hand it in to: it is done once its banner has been read.
-                if (!QuestCarriedByNpc(q)) Story()->handIns.push_back({q.id, kQuestHandInFrames});
+                // Nobody to hand it in to (no NPC carries it, or its NPC has
+                // walked off): it is done once its banner has been read.
+                if (!QuestCarriedByNpc(q) || !QuestNpcStanding(q.id))
+                    Story()->handIns.push_back({q.id, kQuestHandInFrames});
                 again = true;
                 break;
             }

@@ -46,7 +46,39 @@ T* PlaceOnStrip(double slot) {
     return o;
 }
 
+// The story id a spawned entity carries: the entry's, or for an NPC script
+// "npcScript" and its place among the scripts made so far (a pointer would
+// differ between runs).
+eng::Value StoryIdOf(const ZoneEntry& e) {
+    if (!e.script) return e.storyId;
+    const NpcRecordList& scripts = StoryNpcMap();
+    for (size_t i = 0; i < scripts.size(); ++i)
+        if (scripts[i].first == e.script) return "npcScript" + std::to_string(i);
+    return "npcScript";
+}
+
+int QuestIdOf(const eng::Value& v) { return v.isNumber() ? int(v.num()) : QUEST_NONE; }
+
+bool NpcQuestAction(Npc& npc, const eng::Value& questId) {
+    (void)npc;
+    return QuestNpcInteract(QuestIdOf(questId));
+}
+
+// A quest done and waiting to be handed in gets a line of its own.
+std::string NpcQuestOfferText(Npc&, const eng::Value& questId) {
+    return QuestStateById(QuestIdOf(questId)) == "completed" ? _s("chat_well_done") : std::string();
+}
+
 }  // namespace
+
+void StoryLinkNpcs() {
+    NpcStoryLink& link = NpcStory();
+    link.questAction = NpcQuestAction;
+    link.questOfferText = NpcQuestOfferText;
+    link.zoneEnemies = EnemiesLeftInZone;
+}
+
+void StoryUnlinkNpcs() { NpcStory() = {}; }
 
 bool StorySpawnFromZone(const ZoneRef& zone) {
     StoryControl* sc = storyControl();
@@ -118,6 +150,7 @@ eng::Handle StorySpawnObject(const ZoneEntry& e) {
     eng::Handle h = CallSpawn(e.function, slot, e.id);
     eng::Entity* ent = eng::W().find(h);
     if (!ent) return {};
+    if (ent->is<Character>()) static_cast<Character&>(*ent).SID = StoryIdOf(e);
     const bool none = e.storyId.isNumber() && e.storyId.num() == -4 && !e.script;
     if (!none) StoryObjectSpawned(*ent, e);
     return h;
@@ -151,6 +184,8 @@ void StoryObjectSpawned(eng::Entity& ent, const ZoneEntry& e) {
     NpcRecordRef rec = StoryNpcRecord(e.script);
     if (!rec) return;
     auto& npc = static_cast<Npc&>(ent);
+    // Story NPCs show their quest's state over their heads.
+    npc.ID = "9";
     for (const char* slot : {"slotHead", "slotPants", "slotNeck", "slotGlasses"}) {
         auto it = rec->slots.find(slot);
         if (it == rec->slots.end()) continue;
