@@ -59,6 +59,19 @@ void PackNum(Packer& pk, double d) {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) pk.pack_int64(int64_t(d));
     else pk.pack_double(std::isfinite(d) ? d : 0.0);
 }
+// One map entry: the key, then the value.
+void PackField(Packer& pk, std::string_view k, double v) {
+    PackKey(pk, k);
+    PackNum(pk, v);
+}
+void PackField(Packer& pk, std::string_view k, std::string_view v) {
+    PackKey(pk, k);
+    PackKey(pk, v);
+}
+void PackField(Packer& pk, std::string_view k, bool v) {
+    PackKey(pk, k);
+    v ? pk.pack_true() : pk.pack_false();
+}
 
 // The run's field stands and no scene change is under way (a field about to
 // be replaced takes no players).
@@ -141,30 +154,18 @@ void EncodeSyncMessage(std::vector<uint8_t>& out, int& records) {
     w.each<Character>([&](Character& c) {
         if (c.sync != 1 && c.sync != 2) return;
         pk.pack_map(12);
-        PackKey(pk, "UID");
-        PackKey(pk, c.uuid);
-        PackKey(pk, "index");
-        PackNum(pk, c.index);
-        PackKey(pk, "sync");
-        PackNum(pk, c.sync);
-        PackKey(pk, "ID");
-        PackKey(pk, c.ID);
-        PackKey(pk, "x");
-        PackNum(pk, c.basex);
-        PackKey(pk, "y");
-        PackNum(pk, c.basey);
-        PackKey(pk, "dir");
-        PackNum(pk, c.bdir);
-        PackKey(pk, "hp");
-        PackNum(pk, c.hp);
-        PackKey(pk, "hS");
-        PackNum(pk, c.hSpeed);
-        PackKey(pk, "vS");
-        PackNum(pk, c.vSpeed);
-        PackKey(pk, "g");
-        c.onGround ? pk.pack_true() : pk.pack_false();
-        PackKey(pk, "kb");
-        c.kb ? pk.pack_true() : pk.pack_false();
+        PackField(pk, "UID", std::string_view(c.uuid));
+        PackField(pk, "index", double(c.index));
+        PackField(pk, "sync", double(c.sync));
+        PackField(pk, "ID", std::string_view(c.ID));
+        PackField(pk, "x", c.basex);
+        PackField(pk, "y", c.basey);
+        PackField(pk, "dir", c.bdir);
+        PackField(pk, "hp", c.hp);
+        PackField(pk, "hS", c.hSpeed);
+        PackField(pk, "vS", c.vSpeed);
+        PackField(pk, "g", c.onGround);
+        PackField(pk, "kb", c.kb);
     });
 }
 
