@@ -75,6 +75,8 @@ struct Mixer {
     std::vector<PlayRecord> log;
 };
 
+constexpr size_t kPlayLogKept = 1024;
+
 Mixer& M() {
     static Mixer m;
     return m;
@@ -141,6 +143,9 @@ VoiceId Play(SoundId s, int priority, bool loop) {
         m.voices.erase(m.voices.begin() + std::ptrdiff_t(drop));
         if (dropsNew) return -1;
     }
+    // Only tests take the log: a run that never does keeps the newest
+    // records only, in memory it already has.
+    if (m.log.size() >= kPlayLogKept) m.log.erase(m.log.begin(), m.log.begin() + kPlayLogKept / 2);
     m.log.push_back({s, m.sounds[s].gain.value, loop});
     return id;
 }

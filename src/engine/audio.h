@@ -36,7 +36,8 @@ double GetMasterGain();
 // Advance fades by one frame's worth of time (called by the engine each frame,
 // so fades follow game frames headless as well).
 void Tick(double seconds);
-// Voices started since the last call, for tests: sound and gain at the start.
+// Voices started since the last call (the newest 512 to 1024 of them), for
+// tests: sound and gain at the start.
 struct PlayRecord {
     SoundId sound;
     double gain;

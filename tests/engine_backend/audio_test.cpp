@@ -161,4 +161,20 @@ TEST_F(AudioTest, PlayLogRecordsStartsWithGain) {
     EXPECT_TRUE(audio::TakePlayLog().empty());
 }
 
+TEST_F(AudioTest, AnUntakenPlayLogKeepsTheNewestRecords) {
+    SoundId a = HalfSecond("log_old"), b = HalfSecond("log_new");
+    for (int i = 0; i < 5000; ++i) audio::Play(a, 0, false);
+    audio::StopAll();
+    audio::Play(b, 0, false);
+    audio::Play(b, 0, true);
+    auto log = audio::TakePlayLog();
+    ASSERT_GE(log.size(), 512u);
+    EXPECT_LE(log.size(), 1024u);
+    EXPECT_EQ(log[log.size() - 2].sound, b);
+    EXPECT_FALSE(log[log.size() - 2].loop);
+    EXPECT_EQ(log.back().sound, b);
+    EXPECT_TRUE(log.back().loop);
+    EXPECT_EQ(log.front().sound, a);
+}
+
 }  // namespace
