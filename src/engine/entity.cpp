@@ -1,6 +1,9 @@
 #include "engine/entity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,79 @@ bool KindIsA(KindId k, KindId ancestor) {
         if (k == ancestor) return true;
     return false;
 }
+
+namespace {
+// Blocks are whole cache lines, so an entity's first fields (the ones every
+// pass reads) share one line. Bigger objects than the largest class go to
+// the heap as they are.
+constexpr size_t kLine = 64;
+constexpr size_t kLargestPooled = 8192;
+constexpr size_t kClassCount = kLargestPooled / kLine;
+constexpr size_t kChunkBytes = 256 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+// New blocks of every size are cut one after another from the newest chunk,
+// as the heap would: an enemy, its proxy and its shadow, made together, lie
+// together. A block given back is kept for the next one of its size class.
+// Chunks are never handed back: a world's crowd is made again and again at
+// much the same size. Plain data, so it is ready before any static
+// constructor runs and is never torn down before a late entity.
+struct Pool {
+    FreeBlock* free[kClassCount] = {};  // last given back first
+    char* cursor = nullptr;             // the unused rest of the newest chunk
+    char* end = nullptr;
+    size_t chunks = 0;
+    size_t live = 0;
+};
+constinit Pool g_pool;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer each entity is its own allocation, so a use
+// after destruction is still caught.
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+}  // namespace
+
+void* Entity::operator new(std::size_t n) {
+    if (!kPooled || n > kLargestPooled) return ::operator new(n);
+    const size_t cls = (n ? n - 1 : 0) / kLine;
+    ++g_pool.live;
+    if (FreeBlock* b = g_pool.free[cls]) {
+        g_pool.free[cls] = b->next;
+        return b;
+    }
+    const size_t block = (cls + 1) * kLine;
+    if (size_t(g_pool.end - g_pool.cursor) < block) {
+        // The rest of the old chunk stays unused: less than one block.
+        char* raw = static_cast<char*>(::operator new(kChunkBytes + kLine));
+        g_pool.cursor =
+            reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kLine - 1) & ~uintptr_t(kLine - 1));
+        g_pool.end = g_pool.cursor + kChunkBytes;
+        ++g_pool.chunks;
+    }
+    void* p = g_pool.cursor;
+    g_pool.cursor += block;
+    return p;
+}
+
+void Entity::operator delete(void* p, std::size_t n) noexcept {
+    if (!p) return;
+    if (!kPooled || n > kLargestPooled) {
+        ::operator delete(p);
+        return;
+    }
+    FreeBlock*& head = g_pool.free[(n ? n - 1 : 0) / kLine];
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = head;
+    head = b;
+    --g_pool.live;
+}
+
+EntityPoolStats EntityPool() { return {g_pool.chunks, g_pool.live}; }
 
 KindId Entity::StaticKind() { return 0; }
 

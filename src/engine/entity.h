@@ -3,6 +3,7 @@
 // itself with SURVIVOR_KIND(Name, Parent); events are virtual methods and a
 // child that runs its parent's event calls the base method.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ KindId RegisterKind(const char* name, KindId parent);
 KindId KindParent(KindId k);
 bool KindIsA(KindId k, KindId ancestor);
 int KindCount();
+
+// What the entity pool holds: chunks taken from the heap, and blocks handed
+// out and not yet given back.
+struct EntityPoolStats {
+    size_t chunks = 0;
+    size_t liveBlocks = 0;
+};
+EntityPoolStats EntityPool();
 
 class World;
 
@@ -41,6 +50,12 @@ class Entity {
 
 public:
     virtual ~Entity() = default;
+
+    // Entities come from pooled memory (whole cache lines, cut in creation
+    // order; a free list per size class), so a frame that makes and drops
+    // shots allocates nothing once warm, and entities made together lie together.
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     static KindId StaticKind();
     virtual KindId kind() const { return StaticKind(); }

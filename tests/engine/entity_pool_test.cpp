@@ -1,0 +1,113 @@
+// Pooled entity memory: a block is never handed out while its entity lives,
+// and a world that keeps making and dropping entities stops taking memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace {
+
+// Kinds of several sizes, each carrying a pattern that tells whether anyone
+// else has written over it.
+template <size_t Bytes>
+class Payload : public eng::Entity {
+    SURVIVOR_KIND(Payload, eng::Entity)
+public:
+    unsigned char bytes[Bytes];
+    void stamp(unsigned char v) { std::memset(bytes, v, Bytes); }
+    bool intact(unsigned char v) const {
+        return std::all_of(std::begin(bytes), std::end(bytes), [v](unsigned char b) { return b == v; });
+    }
+};
+using Small = Payload<8>;
+using Shot = Payload<700>;
+using Crowd = Payload<3700>;
+using Huge = Payload<20000>;  // past the largest size class: straight from the heap
+
+struct Stamped {
+    eng::Entity* e;
+    size_t size;
+    unsigned char mark;
+    bool (*intact)(const eng::Entity*, unsigned char);
+};
+template <class T>
+Stamped Make(eng::World& w, unsigned char mark) {
+    T* e = w.create<T>(0, 0);
+    e->stamp(mark);
+    return {e, sizeof(T), mark, [](const eng::Entity* p, unsigned char v) { return static_cast<const T*>(p)->intact(v); }};
+}
+
+TEST(EntityPool, NoLiveEntityIsGivenAnotherOnesMemory) {
+    eng::World world;
+    std::vector<Stamped> live;
+    unsigned char mark = 1;
+    auto make = [&](int which) {
+        mark = mark == 255 ? 1 : mark + 1;
+        switch (which % 4) {
+            case 0: live.push_back(Make<Small>(world, mark)); break;
+            case 1: live.push_back(Make<Shot>(world, mark)); break;
+            case 2: live.push_back(Make<Crowd>(world, mark)); break;
+            default: live.push_back(Make<Huge>(world, mark)); break;
+        }
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < 25; ++i) make(i * 7 + frame);
+        // Drop every third, oldest first, then let the frame hand the memory back.
+        for (size_t i = 0; i < live.size(); i += 3) world.destroy(live[i].e);
+        world.step();
+        world.endFrame();
+        std::erase_if(live, [](const Stamped& s) { return !s.e->alive(); });
+        world.step();  // the graveyard of the last frame is emptied here
+        for (const Stamped& s : live) ASSERT_TRUE(s.intact(s.e, s.mark)) << "frame " << frame;
+        std::vector<std::pair<uintptr_t, uintptr_t>> spans;
+        for (const Stamped& s : live) spans.push_back({reinterpret_cast<uintptr_t>(s.e), reinterpret_cast<uintptr_t>(s.e) + s.size});
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 1; i < spans.size(); ++i) ASSERT_LE(spans[i - 1].second, spans[i].first) << "frame " << frame;
+    }
+}
+
+TEST(EntityPool, SteadyChurnTakesNoMoreChunksAndGivesEveryBlockBack) {
+    const size_t liveBefore = eng::EntityPool().liveBlocks;
+    {
+        eng::World world;
+        auto churn = [&] {
+            std::vector<eng::Entity*> made;
+            for (int i = 0; i < 300; ++i) {
+                if (i % 3 == 0) made.push_back(world.create<Small>(0, 0));
+                else if (i % 3 == 1) made.push_back(world.create<Shot>(0, 0));
+                else made.push_back(world.create<Crowd>(0, 0));
+            }
+            world.step();
+            for (eng::Entity* e : made) world.destroy(e);
+            world.endFrame();
+        };
+        for (int i = 0; i < 3; ++i) churn();
+        const size_t chunks = eng::EntityPool().chunks;
+        for (int i = 0; i < 50; ++i) churn();
+        EXPECT_EQ(eng::EntityPool().chunks, chunks);
+        world.step();
+        EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);
+        world.create<Crowd>(0, 0);
+        world.create<Huge>(0, 0);
+        EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore + 1);  // the huge one is the heap's
+    }
+    EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);  // the world's end frees the rest
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(EntityPool, EveryBlockStartsACacheLine) {
+    eng::World world;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(world.create<Small>(0, 0)) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(world.create<Shot>(0, 0)) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(world.create<Crowd>(0, 0)) % 64, 0u);
+    }
+}
+#endif
+
+}  // namespace
