@@ -41,6 +41,36 @@ struct AsyncEvent {
 
 inline constexpr int kTimerCount = 12;
 
+// An entity's frame timers: -1 off; a value n > 0 fires after n timer phases.
+// Writing one (any use of [] on a non-const entity) puts the entity on its
+// world's list of timer holders, so the timer phase visits only those and
+// not every entity.
+class Timers {
+public:
+    Timers() = default;
+    Timers(const Timers& o) : v_(o.v_) {}  // a copy is on no list yet
+    Timers& operator=(const Timers& o) {
+        note();
+        v_ = o.v_;
+        return *this;
+    }
+    int& operator[](size_t i) {
+        note();
+        return v_[i];
+    }
+    int operator[](size_t i) const { return v_[i]; }
+    static constexpr size_t size() { return kTimerCount; }
+
+private:
+    friend class World;
+    void note() {
+        if (!listed_) list();
+    }
+    void list();  // the world's side, in world.cpp
+    std::array<int, kTimerCount> v_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool listed_ = false;  // on a world's list of timer holders
+};
+
 class Entity {
     // The world's flags first: every phase reads them for every entity, so
     // they share a cache line with the object's start and the fields below.
@@ -79,8 +109,7 @@ public:
     // Kinds this entity wants overlap events with (tested after built-in motion).
     std::vector<KindId> overlapKinds;
     double direction = 0, gravityDirection = 270;
-    // Frame timers: -1 off; a value n > 0 fires after n timer phases.
-    std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    Timers timer;
     double xstart = 0, ystart = 0;
     SpriteId mask = -1;  // collision shape; the sprite when -1
     double imageIndex = 0, imageXscale = 1, imageYscale = 1, imageAngle = 0;

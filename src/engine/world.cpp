@@ -14,6 +14,9 @@ namespace eng {
 
 namespace {
 World* g_current = nullptr;
+// Every world alive, newest last: an entity listed as a timer holder goes to
+// the world that holds it, which need not be the current one.
+std::vector<World*> g_worlds;
 const std::vector<Entity*> kEmptyList;
 FrameProfile* g_profile = nullptr;
 
@@ -94,9 +97,11 @@ World::World() {
     uid_ = ++made;
     previous_ = g_current;
     g_current = this;
+    g_worlds.push_back(this);
 }
 
 World::~World() {
+    std::erase(g_worlds, this);
     // Entities may look at the world while they go away.
     for (auto& s : slots_) s.entity.reset();
     graveyard_.clear();
@@ -124,6 +129,13 @@ void World::adopt(std::unique_ptr<Entity> e, uint8_t events) {
     raw->serial_ = nextSerial_++;
     raw->events_ = events;
     s.entity = std::move(e);
+    // A constructor may have armed a timer before the entity had a world.
+    if (!raw->timer.listed_)
+        for (int v : raw->timer.v_)
+            if (v > 0) {
+                listTimers(raw);
+                break;
+            }
     order_.push_back(raw);
     if (events & kEvBegin) withBegin_.push_back(raw);
     if (events & kEvStep) withStep_.push_back(raw);
@@ -186,6 +198,81 @@ Entity* World::firstKind(KindId k) const {
     return nullptr;
 }
 
+void Timers::list() {
+    // The entity that holds these timers (the distance is the same in every kind).
+    static const std::ptrdiff_t offset = [] {
+        Entity probe;
+        return reinterpret_cast<char*>(&probe.timer) - reinterpret_cast<char*>(&probe);
+    }();
+    Entity* owner = reinterpret_cast<Entity*>(reinterpret_cast<char*>(this) - offset);
+    // Only a live entity of a world can have its timers run.
+    for (size_t i = g_worlds.size(); i-- > 0;)
+        if (g_worlds[i]->findInactive(owner->id()) == owner) {
+            g_worlds[i]->listTimers(owner);
+            return;
+        }
+}
+
+void World::listTimers(Entity* e) {
+    e->timer.listed_ = true;
+    timedNew_.push_back(e);
+}
+
+// The timer phase over the holders only, in creation order: the same firings
+// in the same order as a walk over every entity.
+void World::runTimers() {
+    auto bySerial = [](const Entity* a, const Entity* b) { return a->serial_ < b->serial_; };
+    if (!timedNew_.empty()) {
+        std::sort(timedNew_.begin(), timedNew_.end(), bySerial);
+        timedTmp_.resize(timed_.size() + timedNew_.size());
+        std::merge(timed_.begin(), timed_.end(), timedNew_.begin(), timedNew_.end(), timedTmp_.begin(), bySerial);
+        std::swap(timed_, timedTmp_);
+        timedNew_.clear();
+    }
+    // Entities made during the phase wait for the next one.
+    const uint64_t before = nextSerial_;
+    inTimers_ = true;
+    for (size_t i = 0; i < timed_.size(); ++i) {
+        Ahead(timed_, i, timed_.size());
+        AheadField(timed_, i, timed_.size(), &Entity::timer);
+        Entity& e = *timed_[i];
+        for (int t = 0; t < kTimerCount && e.alive_ && e.active_; ++t) {
+            int& v = e.timer.v_[size_t(t)];
+            if (v > 0 && --v == 0) {
+                v = -1;
+                e.onTimer(t);
+            }
+        }
+        // Listed by an event just now: a later one still counts down in this
+        // phase, in its place.
+        for (size_t j = 0; j < timedNew_.size();) {
+            Entity* x = timedNew_[j];
+            if (x->serial_ > e.serial_ && x->serial_ < before) {
+                timed_.insert(std::upper_bound(timed_.begin() + std::ptrdiff_t(i) + 1, timed_.end(), x, bySerial), x);
+                timedNew_.erase(timedNew_.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
+            }
+        }
+    }
+    inTimers_ = false;
+    // The dead and those with nothing armed leave; writing a timer lists them again.
+    size_t kept = 0;
+    for (Entity* e : timed_) {
+        bool armed = false;
+        if (e->alive_)
+            for (int v : e->timer.v_) armed |= v > 0;
+        if (armed) timed_[kept++] = e;
+        else e->timer.listed_ = false;
+    }
+    timed_.resize(kept);
+    std::erase_if(timedNew_, [](Entity* e) {
+        if (e->alive_) return false;
+        e->timer.listed_ = false;
+        return true;
+    });
+}
+
 void World::compact() {
     if (!dirty_) return;
     dirty_ = false;
@@ -207,17 +294,29 @@ void World::compact() {
     // One pass over the creation order: the dead go to the graveyard (kept
     // until the frame ends: code may still hold a pointer) in that order.
     size_t kept = 0;
+    bool timedDead = false;
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
         Entity* e = order_[i];
         if (e->alive_) {
             order_[kept++] = e;
             continue;
         }
+        timedDead |= e->timer.listed_;
         Slot& s = slots_[e->id_.index];
         graveyard_.push_back(std::move(s.entity));
         freeSlots_.push_back(e->id_.index);
     }
     order_.resize(kept);
+    // The timer phase sweeps its own lists when it ends.
+    if (timedDead && !inTimers_) {
+        auto dead = [](Entity* e) {
+            if (e->alive_) return false;
+            e->timer.listed_ = false;
+            return true;
+        };
+        std::erase_if(timed_, dead);
+        std::erase_if(timedNew_, dead);
+    }
 }
 
 template <class F>
@@ -295,17 +394,7 @@ void World::step() {
     }
     phaseOf(withBegin_, [](Entity& e) { e.onBeginStep(); });
     clock.emplace(FrameProfile::Timers);
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        Ahead(order_, i, n);
-        AheadField(order_, i, n, &Entity::timer);
-        Entity& e = *order_[i];
-        for (int t = 0; t < kTimerCount && e.alive_ && e.active_; ++t) {
-            if (e.timer[size_t(t)] > 0 && --e.timer[size_t(t)] == 0) {
-                e.timer[size_t(t)] = -1;
-                e.onTimer(t);
-            }
-        }
-    }
+    runTimers();
     compact();
     clock.emplace(FrameProfile::Keys);
     if (input::AnyKeyPressed()) {

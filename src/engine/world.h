@@ -135,6 +135,9 @@ private:
     }
     void adopt(std::unique_ptr<Entity> e, uint8_t events);
     void compact();
+    friend class Timers;
+    void listTimers(Entity* e);
+    void runTimers();
     template <class F>
     void phase(F&& fn);
     template <class F>
@@ -151,6 +154,10 @@ private:
     // frame and end-frame event; the overlap testers of this frame.
     std::vector<Entity*> withBegin_, withStep_, withEnd_, overlapping_;
     std::vector<std::vector<Entity*>> byKind_;
+    // The timer holders: in creation order, and the ones listed since the
+    // last timer phase (in the order they were listed).
+    std::vector<Entity*> timed_, timedNew_, timedTmp_;
+    bool inTimers_ = false;
     std::vector<std::unique_ptr<Entity>> graveyard_;
     bool dirty_ = false;
     // What the next compaction must sweep: the kind lists and event lists
