@@ -150,6 +150,7 @@ void World::destroy(Entity* e, bool runEvent) {
     if (!e || !e->alive_) return;
     e->alive_ = false;
     dirty_ = true;
+    dying_.push_back(e);
     for (KindId k = e->kind(); k != kNoKind; k = KindParent(k)) {
         if (size_t(k) >= deadKinds_.size()) deadKinds_.resize(size_t(k) + 1, 0);
         deadKinds_[size_t(k)] = 1;
@@ -273,10 +274,39 @@ void World::runTimers() {
     });
 }
 
+namespace {
+// Open addressing over the dying entities' addresses (blocks start cache
+// lines: the low bits carry nothing).
+inline size_t DyingHash(const Entity* e, size_t mask) {
+    return size_t((reinterpret_cast<uintptr_t>(e) >> 6) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+}
+}  // namespace
+
 void World::compact() {
     if (!dirty_) return;
     dirty_ = false;
-    auto dead = [](Entity* e) { return !e->alive_; };
+    // The lists are swept by address: reading each entity's flag would fetch
+    // every entity of the list from memory for the few that died. After a
+    // scene change the flag it is: no table holds those.
+    size_t cap = 16;
+    while (cap < 2 * dying_.size()) cap *= 2;
+    const size_t mask = cap - 1;
+    dyingTable_.assign(cap, nullptr);
+    for (Entity* e : dying_) {
+        size_t i = DyingHash(e, mask);
+        while (dyingTable_[i]) i = (i + 1) & mask;
+        dyingTable_[i] = e;
+    }
+    dying_.clear();
+    const bool byFlag = sweepAll_;
+    const Entity* const* table = dyingTable_.data();
+    auto dead = [byFlag, table, mask](Entity* e) {
+        if (byFlag) return !e->alive_;
+        for (size_t i = DyingHash(e, mask);; i = (i + 1) & mask) {
+            if (table[i] == e) return true;
+            if (!table[i]) return false;
+        }
+    };
     // Only the lists that can hold the dead: a kind's list holds its own and
     // its children, an event list the kinds with that event.
     for (size_t k = 0; k < byKind_.size(); ++k) {
@@ -297,7 +327,7 @@ void World::compact() {
     bool timedDead = false;
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
         Entity* e = order_[i];
-        if (e->alive_) {
+        if (!dead(e)) {
             order_[kept++] = e;
             continue;
         }
@@ -309,13 +339,13 @@ void World::compact() {
     order_.resize(kept);
     // The timer phase sweeps its own lists when it ends.
     if (timedDead && !inTimers_) {
-        auto dead = [](Entity* e) {
+        auto gone = [](Entity* e) {
             if (e->alive_) return false;
             e->timer.listed_ = false;
             return true;
         };
-        std::erase_if(timed_, dead);
-        std::erase_if(timedNew_, dead);
+        std::erase_if(timed_, gone);
+        std::erase_if(timedNew_, gone);
     }
 }
 

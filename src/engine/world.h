@@ -163,6 +163,9 @@ private:
     // What the next compaction must sweep: the kind lists and event lists
     // that hold a dead entity (all of them after a scene change).
     std::vector<uint8_t> deadKinds_;
+    // The destroyed since the last compaction, and a table of them that
+    // tells a dead list entry without reading the entity.
+    std::vector<Entity*> dying_, dyingTable_;
     uint8_t deadEvents_ = 0;
     bool sweepAll_ = false;
     uint64_t nextSerial_ = 1;
