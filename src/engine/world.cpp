@@ -56,19 +56,16 @@ inline uint64_t DepthKey(double depth) {
     return ~ascending;
 }
 
-// Stable least-digit-first radix sort of the keys (bytes every key shares
-// are skipped); the result ends in `a` or `tmp`, returned.
+// Stable least-digit-first radix sort of the keys on their bytes from
+// `first` up (bytes every key shares are skipped), between the two buffers;
+// returns the one the result ends in.
 template <class K>
-K* RadixSort(std::vector<K>& a, std::vector<K>& tmp) {
-    const size_t n = a.size();
-    if (n < 2) return a.data();
-    tmp.resize(n);
+K* RadixSort(K* src, K* dst, size_t n, int first) {
+    if (n < 2) return src;
     uint32_t hist[8][256] = {};
-    for (const K& k : a)
-        for (int d = 0; d < 8; ++d) ++hist[d][(k.key >> (8 * d)) & 255];
-    K* src = a.data();
-    K* dst = tmp.data();
-    for (int d = 0; d < 8; ++d) {
+    for (size_t i = 0; i < n; ++i)
+        for (int d = first; d < 8; ++d) ++hist[d][(src[i].key >> (8 * d)) & 255];
+    for (int d = first; d < 8; ++d) {
         uint32_t* h = hist[d];
         if (h[(src[0].key >> (8 * d)) & 255] == n) continue;
         uint32_t sum = 0;
@@ -81,6 +78,41 @@ K* RadixSort(std::vector<K>& a, std::vector<K>& tmp) {
         std::swap(src, dst);
     }
     return src;
+}
+
+// Keys in order but for neighbours whose high halves are equal: a stable
+// insertion pass finishes them. Gives up (leaving a permutation that still
+// keeps equal keys in their order) once it has moved more than a few keys
+// a key.
+template <class K>
+bool FinishByInsertion(K* s, size_t n) {
+    size_t budget = 4 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        if (s[i].key >= s[i - 1].key) continue;
+        const K cur = s[i];
+        size_t j = i;
+        bool over = false;
+        while (j > 0 && s[j - 1].key > cur.key && !over) {
+            s[j] = s[j - 1];
+            --j;
+            over = --budget == 0;
+        }
+        s[j] = cur;
+        if (over) return false;
+    }
+    return true;
+}
+
+// The high halves of the keys (sign, exponent and the top of the mantissa)
+// seldom tie between different depths, so sorting on them and finishing by
+// insertion takes half the passes of a sort on whole keys.
+template <class K>
+K* SortKeys(std::vector<K>& a, std::vector<K>& tmp) {
+    const size_t n = a.size();
+    tmp.resize(n);
+    K* sorted = RadixSort(a.data(), tmp.data(), n, 4);
+    if (FinishByInsertion(sorted, n)) return sorted;
+    return RadixSort(sorted, sorted == a.data() ? tmp.data() : a.data(), n, 0);
 }
 
 inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
@@ -516,7 +548,7 @@ void World::drawWorld() {
         // Deepest first, creation order among equals: the keys sit side by
         // side, so the sort follows no pointers and allocates nothing once
         // the buffers have grown.
-        const DrawKey* sorted = RadixSort(drawKeys_, drawKeysTmp_);
+        const DrawKey* sorted = SortKeys(drawKeys_, drawKeysTmp_);
         for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = sorted[i].e;
     } else {
         // A depth that is not a number orders with nothing: the stable merge copes.

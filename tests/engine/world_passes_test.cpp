@@ -34,6 +34,19 @@ TEST(WorldPasses, DrawGoesDeepestFirstAndKeepsCreationOrderAmongEquals) {
         {"infinities and the character band", {-inf, -10000 - 812.25, inf, -10000 - 812.25, -10000 - 3.5, 2.0}},
         {"one entity", {7}},
         {"all equal", std::vector<double>(300, -999)},
+        // Depths this close share the high half of their bits: the order
+        // below it must still hold, ties included.
+        {"close depths with ties", [] {
+             std::vector<double> v;
+             for (int i = 0; i < 500; ++i) v.push_back(1.0 + double(i * 7919 % 61) * 0x1p-40);
+             return v;
+         }()},
+        {"a long close run made shallowest first", [] {
+             std::vector<double> v;
+             for (int i = 0; i < 3000; ++i) v.push_back(-5.0 + i * 1e-12);
+             v.push_back(-5.0);
+             return v;
+         }()},
         {"a ramp of many", [] {
              std::vector<double> v;
              for (int i = 0; i < 2000; ++i) v.push_back(-10000.0 - (i * 7919 % 1000) * 0.25);
