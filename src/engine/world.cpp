@@ -115,6 +115,11 @@ K* SortKeys(std::vector<K>& a, std::vector<K>& tmp) {
     return RadixSort(sorted, sorted == a.data() ? tmp.data() : a.data(), n, 0);
 }
 
+// An entity's address keeps its low bits free for two flags of the draw.
+constexpr uintptr_t kTagLate = 1, kTagOverlay = 2;
+static_assert(alignof(Entity) >= 4);
+inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kTagLate | kTagOverlay)); }
+
 inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
     if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
 }
@@ -538,39 +543,52 @@ void World::drawWorld() {
         AheadField(order_, i, n, &Entity::depth);
         Entity* e = order_[i];
         if (e->alive_ && e->active_ && e->visible) {
-            drawKeys_.push_back({DepthKey(e->depth), e});
+            const uintptr_t tags = (e->events_ & kEvDrawLate ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0);
+            drawKeys_.push_back({DepthKey(e->depth), reinterpret_cast<uintptr_t>(e) | tags});
             unordered |= std::isnan(e->depth);
         }
     }
     clock.emplace(FrameProfile::DrawSort);
     drawList_.resize(drawKeys_.size());
+    drawLate_.clear();
+    drawOverlay_.clear();
     if (!unordered) {
         // Deepest first, creation order among equals: the keys sit side by
         // side, so the sort follows no pointers and allocates nothing once
         // the buffers have grown.
         const DrawKey* sorted = SortKeys(drawKeys_, drawKeysTmp_);
-        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = sorted[i].e;
+        for (size_t i = 0; i < drawKeys_.size(); ++i) {
+            const uintptr_t t = sorted[i].e;
+            Entity* e = Untagged(t);
+            drawList_[i] = e;
+            if (t & kTagLate) drawLate_.push_back(e);
+            if (t & kTagOverlay) drawOverlay_.push_back(e);
+        }
     } else {
         // A depth that is not a number orders with nothing: the stable merge copes.
-        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = drawKeys_[i].e;
+        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = Untagged(drawKeys_[i].e);
         std::stable_sort(drawList_.begin(), drawList_.end(),
                          [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+        for (Entity* e : drawList_) {
+            if (e->events_ & kEvDrawLate) drawLate_.push_back(e);
+            if (e->events_ & kEvDrawOverlay) drawOverlay_.push_back(e);
+        }
     }
     clock.emplace(FrameProfile::Draw);
     for (size_t i = 0; i < drawList_.size(); ++i) {
         Ahead(drawList_, i, drawList_.size());
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
     }
-    for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawLate))
-            drawList_[i]->onDrawLate();
+    for (size_t i = 0; i < drawLate_.size(); ++i) {
+        Ahead(drawLate_, i, drawLate_.size());
+        if (drawLate_[i]->alive_ && drawLate_[i]->active_) drawLate_[i]->onDrawLate();
+    }
 }
 
 void World::drawOverlay() {
     PhaseClock clock(FrameProfile::Overlay);
-    for (size_t i = 0; i < drawList_.size(); ++i)
-        if (drawList_[i]->alive_ && drawList_[i]->active_ && (drawList_[i]->events_ & kEvDrawOverlay))
-            drawList_[i]->onDrawOverlay();
+    for (size_t i = 0; i < drawOverlay_.size(); ++i)
+        if (drawOverlay_[i]->alive_ && drawOverlay_[i]->active_) drawOverlay_[i]->onDrawOverlay();
     if (overlayHook) overlayHook();
     compact();
 }

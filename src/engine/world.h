@@ -175,12 +175,15 @@ private:
     std::string pendingScene_;
     std::vector<AsyncEvent> async_;
     std::vector<Entity*> drawList_;
+    // Of the drawn, in draw order, those whose kind has a late world draw or
+    // an overlay draw: those passes need not visit every drawn entity.
+    std::vector<Entity*> drawLate_, drawOverlay_;
     // The world draw's sort keys (kept between frames): the depth as an
     // unsigned number that grows as the depth falls; the sort is stable, so
     // creation order holds among equal depths.
     struct DrawKey {
         uint64_t key;
-        Entity* e;
+        uintptr_t e;  // the entity; the low bits tell a late and an overlay draw
     };
     std::vector<DrawKey> drawKeys_, drawKeysTmp_;
     World* previous_ = nullptr;

@@ -125,6 +125,65 @@ TEST(WorldPasses, InheritedEventsRunInCreationOrderAmongKindsWithout) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"a:begin", "b:begin", "a:step", "b:step", "a:end", "b:end"}));
 }
 
+// The late and overlay draws follow the world draw's order, and reach only
+// the kinds that have them, still alive by then.
+class Layered : public eng::Entity {
+    SURVIVOR_KIND(Layered, eng::Entity)
+public:
+    std::string tag;
+    Layered* kills = nullptr;
+    void onDraw() override {
+        g_trace.push_back(tag);
+        if (kills) eng::W().destroy(kills);
+    }
+    void onDrawLate() override { g_trace.push_back(tag + ":late"); }
+    void onDrawOverlay() override { g_trace.push_back(tag + ":overlay"); }
+};
+
+TEST(WorldPasses, LateAndOverlayDrawsGoInDrawOrderToTheLivingOnly) {
+    for (bool withNan : {false, true}) {
+        SCOPED_TRACE(withNan ? "a depth that is not a number" : "plain depths");
+        eng::World world;
+        auto layered = [&](const char* tag, double depth) {
+            auto* e = world.create<Layered>(0, 0);
+            e->tag = tag;
+            e->depth = depth;
+            return e;
+        };
+        Layered* a = layered("a", 1);
+        auto* plain = world.create<Drawn>(0, 0);
+        plain->tag = "plain";
+        plain->depth = 1;
+        Layered* b = layered("b", 5);
+        layered("c", 1);
+        layered("d", 9);  // made last, drawn first
+        a->kills = b;  // drawn after b: b still drew, but has no late or overlay draw
+        if (withNan) world.create<Drawn>(0, 0)->depth = std::nan("");
+        g_trace.clear();
+        world.drawWorld();
+        world.drawOverlay();
+        std::vector<std::string> got;
+        for (auto& t : g_trace)
+            if (!t.empty()) got.push_back(t);
+        if (withNan) {
+            // Where the odd one draws is the merge's business; the rest keep their order.
+            // Where the odd one lands is the merge's business; the late and
+            // overlay draws still follow the order the others drew in.
+            ASSERT_EQ(got.size(), 11u);
+            std::vector<std::string> want(got.begin(), got.begin() + 5);
+            std::erase(want, "plain");
+            std::erase(want, "b");
+            for (size_t i = 0; i < 3; ++i) want.push_back(want[i] + ":late");
+            for (size_t i = 0; i < 3; ++i) want.push_back(want[i] + ":overlay");
+            EXPECT_EQ(std::vector<std::string>(got.begin() + 5, got.end()),
+                      std::vector<std::string>(want.begin() + 3, want.end()));
+        } else {
+            EXPECT_EQ(got, (std::vector<std::string>{"d", "b", "a", "plain", "c", "d:late", "a:late", "c:late",
+                                                     "d:overlay", "a:overlay", "c:overlay"}));
+        }
+    }
+}
+
 // A tester that wakes the next one when it touches a target.
 class Tester : public eng::Entity {
     SURVIVOR_KIND(Tester, eng::Entity)
