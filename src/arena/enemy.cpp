@@ -2,7 +2,6 @@
 // of buried enemies.
 #include "arena/enemy.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "arena/arena.h"
@@ -19,49 +18,6 @@ namespace game {
 namespace {
 
 double Sin01() { return MiscExists() ? misc().sin01 : 0; }
-
-template <class T, class... M>
-inline void Prefetch(const T& o, M... fields) {
-    (__builtin_prefetch(&(o.*fields)), ...);
-}
-
-// The frame phase runs the enemies in creation order, which is the order of
-// the Enemy kind list, and each frame update reads a dozen cache lines of the
-// enemy and a few of its proxy, spread over the heap. So each update asks for
-// the lines of the enemies a few places on in the list (and, nearer, of their
-// proxies). A prefetch changes nothing; a wrong guess only costs the time.
-constexpr size_t kAheadFar = 8, kAheadNear = 4;
-
-void AheadOfStep(const Enemy& self) {
-    static uint64_t world = 0;
-    static int64_t frame = -1;
-    static size_t next = 0;
-    eng::World& w = eng::W();
-    if (world != w.uid() || frame != w.frame()) {
-        world = w.uid();
-        frame = w.frame();
-        next = 0;
-    }
-    const auto& list = w.kindList(Enemy::StaticKind());
-    const size_t n = list.size();
-    // Inactive enemies are skipped by the phase; look a short way on for this one.
-    size_t i = next;
-    for (const size_t end = std::min(n, next + 32); i < end && list[i] != &self; ++i) {}
-    if (i >= n || list[i] != &self) return;
-    next = i + 1;
-    if (i + kAheadFar < n) {
-        const Enemy& e = *static_cast<const Enemy*>(list[i + kAheadFar]);
-        Prefetch(e, &Enemy::dead, &Enemy::moverIsDelayed, &Enemy::kb, &Enemy::state, &Enemy::isGameRunning,
-                 &Enemy::ground, &Enemy::basexp, &Enemy::bodyHeight, &Enemy::hSpeed, &Enemy::step,
-                 &Enemy::bodyWiggle, &Enemy::bodyWiggleMax, &Enemy::mover, &Enemy::stepScript);
-    }
-    if (i + kAheadNear < n) {
-        const Enemy& e = *static_cast<const Enemy*>(list[i + kAheadNear]);
-        if (const eng::Entity* m = w.findInactive(e.mover); m && m->is<Mover>())
-            Prefetch(static_cast<const Mover&>(*m), &Mover::x, &Mover::active, &Mover::mSpeed, &Mover::state,
-                     &Mover::actTime);
-    }
-}
 
 // A state change with its delay: the fight state goes idle and the previous
 // state is kept; facing the target on entering the approach.
@@ -142,7 +98,6 @@ void Enemy::onTimer(int n) {
 }
 
 void Enemy::onStep() {
-    AheadOfStep(*this);
     MoverSynchronize(*this, mover);
     ++step;
     const double s = Sin01();

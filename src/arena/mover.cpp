@@ -1,6 +1,5 @@
 #include "arena/mover.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "arena/arena.h"
@@ -39,46 +38,6 @@ bool Blocked(double x, double y) {
         hit = x + h > l && x - h < r && y + h > t && y - h < b;
     });
     return hit;
-}
-
-template <class T, class... M>
-inline void Prefetch(const T& o, M... fields) {
-    (__builtin_prefetch(&(o.*fields)), ...);
-}
-
-// The end-frame phase runs the proxies in creation order, the order of the
-// Mover kind list; each step reads several cache lines of the proxy and a few
-// of its enemy, spread over the heap. So each step asks for the lines of the
-// proxies a few places on (and, nearer, of their enemies). A prefetch changes
-// nothing; a wrong guess only costs the time.
-constexpr size_t kAheadFar = 8, kAheadNear = 4;
-
-void AheadOfEndStep(const Mover& self) {
-    static uint64_t world = 0;
-    static int64_t frame = -1;
-    static size_t next = 0;
-    eng::World& w = eng::W();
-    if (world != w.uid() || frame != w.frame()) {
-        world = w.uid();
-        frame = w.frame();
-        next = 0;
-    }
-    const auto& list = w.kindList(Mover::StaticKind());
-    const size_t n = list.size();
-    // Inactive proxies are skipped by the phase; look a short way on for this one.
-    size_t i = next;
-    for (const size_t end = std::min(n, next + 32); i < end && list[i] != &self; ++i) {}
-    if (i >= n || list[i] != &self) return;
-    next = i + 1;
-    if (i + kAheadFar < n)
-        Prefetch(*static_cast<const Mover*>(list[i + kAheadFar]), &Mover::x, &Mover::owner, &Mover::active,
-                 &Mover::mSpeed, &Mover::state, &Mover::stuckTime, &Mover::headX);
-    if (i + kAheadNear < n) {
-        const Mover& m = *static_cast<const Mover*>(list[i + kAheadNear]);
-        if (!m.active || !m.isGameRunning || m.waiting) return;
-        if (const eng::Entity* o = w.findInactive(m.owner); o && o->is<Enemy>())
-            Prefetch(static_cast<const Enemy&>(*o), &Enemy::isStatic, &Enemy::kb, &Enemy::dead);
-    }
 }
 
 }  // namespace
@@ -153,7 +112,6 @@ bool MoverStepToward(Mover& m, double gx, double gy, double len) {
 }
 
 void Mover::onEndStep() {
-    AheadOfEndStep(*this);
     if (!isGameRunning || !active) return;
     if (waiting) {
         if (wait > 0) wait -= 1;

@@ -17,31 +17,16 @@
 
 namespace game {
 
-namespace {
-// How many characters ahead the in-view pass asks for their lines.
-constexpr size_t kAheadBounds = 8;
-}  // namespace
-
 void CharsCheckBounds() {
     if (!CameraExists()) return;
     Camera& cam = camera();
     const eng::ViewSpace& v = cam.camera;
     double left = v.x - 128, right = v.x + v.w + 128, top = v.y - 128, bottom = v.y + v.h + 128;
     int n = 0;
-    // The world's each(), with the characters ahead asked for.
-    auto& list = eng::W().kindList(Character::StaticKind());
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
-        if (i + kAheadBounds < count) {
-            const Character& a = *static_cast<const Character*>(list[i + kAheadBounds]);
-            __builtin_prefetch(&a.x);
-            __builtin_prefetch(&a.inView, 1);
-        }
-        eng::Entity* e = list[i];
-        if (!e->alive() || !e->active()) continue;
-        Character& c = *static_cast<Character*>(e);
+    eng::W().each<Character>([&](Character& c) {
         c.inView = c.x > left && c.x < right && c.y < bottom && c.y > top;
         n += c.inView;
-    }
+    });
     cam.enemiesInView = n;
     HitGridsViewChanged();
 }
@@ -55,29 +40,6 @@ void CharCheckBounds(Character& c) {
 }
 
 namespace {
-// The characters lie spread over the heap and the end-of-frame pass reads a
-// dozen cache lines of each: asking for them this many characters ahead hides
-// most of the wait.
-constexpr size_t kAhead = 6;
-
-template <class... M>
-inline void Prefetch(const Character& c, M... fields) {
-    (__builtin_prefetch(&(c.*fields)), ...);
-}
-
-// The fields EndStep and RigUpdateImageAngle read on their common path.
-inline void AheadEndStep(const Character& c) {
-    Prefetch(c, &Character::flying, &Character::altitude, &Character::imageAngle, &Character::bodyAngle,
-             &Character::basey, &Character::basex, &Character::bodyWiggle, &Character::bdir, &Character::hbx,
-             &Character::hbLeft, &Character::xAimAt, &Character::inView, &Character::squish,
-             &Character::kbCooldown, &Character::god, &Character::dmgCooldown, &Character::bbx,
-             &Character::bbLeft, &Character::finalShadowSize, &Character::hasEffects, &Character::rig,
-             &Character::inVehicle, &Character::depth, &Character::depthAdjust, &Character::basexp,
-             &Character::dead, &Character::deadTime, &Character::autoAngle, &Character::scaleBumpValue,
-             &Character::hanging, &Character::kbRoll, &Character::rolling, &Character::kb,
-             &Character::imageXscale);
-}
-
 // Per-pass values read once instead of once per character.
 struct PassContext {
     double sin01 = 0;
@@ -185,13 +147,7 @@ void CharEndStep(Character& c) {
 void CharsEndStep() {
     PassContext ctx;
     if (MiscExists()) ctx.sin01 = misc().sin01;
-    // The world's each(), with the fields of the characters ahead asked for.
-    auto& list = eng::W().kindList(Character::StaticKind());
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        if (i + kAhead < n) AheadEndStep(*static_cast<const Character*>(list[i + kAhead]));
-        eng::Entity* e = list[i];
-        if (e->alive() && e->active()) EndStep(*static_cast<Character*>(e), ctx);
-    }
+    eng::W().each<Character>([&](Character& c) { EndStep(c, ctx); });
 }
 
 void CharJumpParticles(Character& c) {
