@@ -203,8 +203,8 @@ TEST_F(FieldWorld, CactusRemovedWithoutSproutsWhenSpawningIsOff) {
     EXPECT_EQ(w.count<Character>(), 0);
 }
 
-// Both passes walk a long crowd (longer than they look ahead) and leave out
-// the deactivated and the destroyed, wherever they stand in it.
+// Both passes leave out the deactivated and the destroyed, wherever they
+// stand in the crowd, first and last included.
 TEST_F(FieldWorld, PassesSkipTheDeactivatedAndTheDestroyedInALongCrowd) {
     std::vector<Still*> crowd;
     for (int i = 0; i < 40; ++i) crowd.push_back(&Make(400 + i, 300));
