@@ -120,8 +120,6 @@ void Enemy::onStep() {
     ground = basey + bodyHeight;
 }
 
-void Enemy::onEndStep() {}
-
 void Enemy::onDraw() {}
 
 void Enemy::onDrawLate() {

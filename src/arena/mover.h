@@ -21,22 +21,24 @@ public:
 class Mover : public eng::Entity {
     SURVIVOR_KIND(Mover, eng::Entity)
 public:
+    // What every step reads comes first, so that it spans as few cache
+    // lines as it can; the roaming, waiting and obstacle fields follow.
     eng::Handle owner{};
     bool active = false;
     bool isGameRunning = false;
     bool waiting = true;
-    double wait = 60;
-    double mSpeed = 0, tSpeed = 1, accel = 0.1;
     int state = 5;
-    double roamDir = 0;
-    int roamWait = 0;
-    double rx = 0, ry = 0;
+    double mSpeed = 0, tSpeed = 1, accel = 0.1;
     int stuckTime = 0, actTime = 0;
     double xPrev = 0, yPrev = 0;
-    double heading = 0;  // current heading of the avoidance step, degrees
     // While no obstacle exists the heading is kept as a unit vector (no trigonometry per step).
     double headX = 1, headY = 0;
     bool headingFromVector = false;
+    int roamWait = 0;
+    double wait = 60;
+    double roamDir = 0;
+    double rx = 0, ry = 0;
+    double heading = 0;  // current heading of the avoidance step, degrees
 
     // The proxy is blocked where a box of this half-size around it meets a Collider.
     static constexpr double kHalfSize = 16;

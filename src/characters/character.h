@@ -524,7 +524,6 @@ public:
     void onDestroy() override;
     void onTimer(int n) override;
     void onStep() override;
-    void onEndStep() override;
     void onDraw() override;
     void onDrawLate() override;
 };

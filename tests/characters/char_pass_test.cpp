@@ -1,6 +1,8 @@
 // The end-of-frame pass and the in-view marks, frame by frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "characters/character.h"
 #include "characters/field_world.h"
 #include "engine/random.h"
@@ -199,6 +201,35 @@ TEST_F(FieldWorld, CactusRemovedWithoutSproutsWhenSpawningIsOff) {
     EXPECT_FALSE(w.exists(h));
     w.step();
     EXPECT_EQ(w.count<Character>(), 0);
+}
+
+// Both passes leave out the deactivated and the destroyed, wherever they
+// stand in the crowd, first and last included.
+TEST_F(FieldWorld, PassesSkipTheDeactivatedAndTheDestroyedInALongCrowd) {
+    std::vector<Still*> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(&Make(400 + i, 300));
+    auto skipped = [](int i) { return i % 7 == 3 || i == 0 || i == 39; };
+    for (int i = 0; i < 40; ++i) {
+        Still& c = *crowd[size_t(i)];
+        c.x = c.y = -5000;  // out of view until the pass places it
+        c.inView = false;
+        c.basex = 400 + i;
+        c.basey = 300;
+        if (!skipped(i)) continue;
+        if (i % 2) w.destroy(&c);
+        else w.deactivate(&c);
+    }
+    CharsEndStep();
+    CharsCheckBounds();
+    int inView = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Still& c = *crowd[size_t(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.x, skipped(i) ? -5000 : 400 + i);
+        EXPECT_EQ(c.inView, !skipped(i));
+        inView += !skipped(i);
+    }
+    EXPECT_EQ(camera().enemiesInView, inView);
 }
 
 // The pass inside a whole frame: the ground layer runs it in the arena scene only.
