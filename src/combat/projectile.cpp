@@ -48,40 +48,77 @@ void ProjectileCheckOwner(Projectile& p) {
 }
 
 namespace {
-// Blocks of freed shots, linked through their own first bytes.
-struct FreeShot {
-    FreeShot* next;
-};
-FreeShot* gFreeShots = nullptr;
+// The kind names of removed shots, kept with their heap buffers for the next
+// shots' names (most kinds are too long to sit inside the string itself).
+std::vector<std::string>& SpareIds() {
+    static auto* spare = new std::vector<std::string>;
+    return *spare;
+}
+constexpr size_t kIdRoom = 31;  // the longest kind name fits
 }  // namespace
 
-void* Projectile::operator new(std::size_t size) {
-    if (size == sizeof(Projectile) && gFreeShots) {
-        FreeShot* b = gFreeShots;
-        gFreeShots = b->next;
-        return b;
+struct ShotHitList::Node {
+    std::vector<eng::Handle> hits;
+    int refs = 0;
+    Node* next = nullptr;  // in the free list
+};
+
+ShotHitList::Node* ShotHitList::free_ = nullptr;
+
+ShotHitList ShotHitList::make() {
+    Node* n = free_;
+    if (n) {
+        free_ = n->next;
+    } else {
+        // Kept for good once made: reachable from the free list when not in use.
+        n = new Node;
+        n->hits.reserve(8);
     }
-    return ::operator new(size);
+    n->next = nullptr;
+    n->refs = 0;
+    ShotHitList l;
+    l.node_ = n;
+    l.retain();
+    return l;
 }
 
-void Projectile::operator delete(void* p, std::size_t size) {
-    if (!p) return;
-    if (size != sizeof(Projectile)) {
-        ::operator delete(p);
-        return;
-    }
-    FreeShot* b = static_cast<FreeShot*>(p);
-    b->next = gFreeShots;
-    gFreeShots = b;
+std::vector<eng::Handle>* ShotHitList::operator->() const { return &node_->hits; }
+int ShotHitList::holders() const { return node_ ? node_->refs : 0; }
+void ShotHitList::retain() {
+    if (node_) ++node_->refs;
 }
+void ShotHitList::release() {
+    if (!node_) return;
+    if (--node_->refs == 0) {
+        node_->hits.clear();
+        node_->next = free_;
+        free_ = node_;
+    }
+    node_ = nullptr;
+}
+
+void* Projectile::operator new(std::size_t size) { return BlockPool<Projectile>::take(size); }
+
+void Projectile::operator delete(void* p, std::size_t size) { BlockPool<Projectile>::give(p, size); }
 
 Projectile::Projectile() {
+    auto& spare = SpareIds();
+    if (spare.empty()) {
+        // A batch at once: the names come back as the shots go, so the batches stop.
+        for (int i = 0; i < 64; ++i) spare.emplace_back().reserve(kIdRoom);
+    }
+    ID = std::move(spare.back());
+    spare.pop_back();
     ID = "projectileDefault";
     sync = 0;
     ignoreAll = 10;
     bdir = 1;
     depth = -999999;
     visible = false;
+}
+
+Projectile::~Projectile() {
+    if (ID.capacity() >= kIdRoom) SpareIds().push_back(std::move(ID));
 }
 
 void Projectile::onCreate() {
@@ -391,7 +428,7 @@ bool ProjectileHitsCharacter(Projectile& p, Character& c) {
         c.xHit = p.x;
         c.yHit = p.y;
     }
-    if (!p.hitList) p.hitList = std::make_shared<std::vector<eng::Handle>>();
+    if (!p.hitList) p.hitList = ShotHitList::make();
     p.hitList->push_back(ch);
     if (p.maxHits > 1) p.range = std::max(p.range, 256.0);
     p.hits += 1;

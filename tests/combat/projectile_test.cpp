@@ -246,3 +246,52 @@ TEST_F(Shots, ACrowdOfShotsAndEnemies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hit list split copies share, and the recycled lists and kind names.
+TEST(ShotHitLists, CopiesShareOneListAndAFreshListStartsEmpty) {
+    game::ShotHitList none;
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.holders(), 0);
+    game::ShotHitList a = game::ShotHitList::make();
+    ASSERT_TRUE(a);
+    a->push_back(eng::Handle{3, 1});
+    {
+        game::ShotHitList b = a;
+        EXPECT_EQ(a.holders(), 2);
+        b->push_back(eng::Handle{4, 1});
+        EXPECT_EQ(a->size(), 2u);
+        game::ShotHitList c;
+        c = b;
+        c = c;  // self-assignment keeps the list
+        EXPECT_EQ(a.holders(), 3);
+    }
+    EXPECT_EQ(a.holders(), 1);
+    std::vector<eng::Handle>* kept = a.operator->();
+    a = none;  // the last holder lets go: the list is free again
+    EXPECT_FALSE(a);
+    game::ShotHitList again = game::ShotHitList::make();
+    EXPECT_EQ(again.operator->(), kept);  // reused...
+    EXPECT_TRUE(again->empty());          // ...but not with the old hits
+    EXPECT_EQ(again.holders(), 1);
+    // A list still held is never handed out again.
+    game::ShotHitList other = game::ShotHitList::make();
+    EXPECT_NE(other.operator->(), again.operator->());
+}
+
+TEST_F(Shots, RecycledShotsStartWithTheirDefaultsAndTheirOwnKind) {
+    std::vector<eng::Handle> made;
+    for (const char* kind : {"projectileSnowmanAttack", "projectileBullet", "projectileRollingSnowball"})
+        made.push_back(game::SpawnProjectile(kind, hero->id(), X, Y, 500, 0.0)->id());
+    for (eng::Handle ph : made) w().destroy(ph, false);
+    h.step();
+    Projectile* bare = w().create<Projectile>(X, Y);
+    EXPECT_EQ(bare->ID, "projectileDefault");
+    EXPECT_FALSE(bare->hitList);
+    Projectile* s = game::SpawnProjectile("projectileSnowmanAttack", hero->id(), X, Y, 500, 0.0);
+    EXPECT_EQ(s->ID, "projectileSnowmanAttack");
+    EXPECT_EQ(s->sndOnCreate, "snd_swing1");
+}
+
+}  // namespace
