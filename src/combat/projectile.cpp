@@ -37,9 +37,49 @@ void ProjectileSetOwner(Projectile& p, eng::Handle owner) {
     if (Character* c = eng::W().get<Character>(owner)) p.ownerEpoch = c->shotsDisowned;
 }
 
+namespace {
+// Every character's shotsDisowned by handle slot, for one world, so that a
+// shot's owner check reads a small dense table instead of its owner (a crowd
+// of shooters is far apart in memory). A count not in the table is 0: every
+// change goes through ProjectileOwnerDisowned.
+struct DisownTable {
+    uint64_t world = 0;           // the world the table is for, 0 for none
+    bool whole = true;            // false: the table lost counts of its world
+    std::vector<uint64_t> slots;  // gen << 32 | count, by handle index
+    std::vector<uint64_t> left;   // worlds whose counts the table dropped
+};
+DisownTable gDisown;
+
+bool LeftWorld(uint64_t w) { return std::find(gDisown.left.begin(), gDisown.left.end(), w) != gDisown.left.end(); }
+
+// True when the owner's count surely still equals the shot's epoch.
+bool OwnerEpochHolds(const Projectile& p) {
+    if (eng::W().uid() != gDisown.world) return p.ownerEpoch == 0 && !LeftWorld(eng::W().uid());
+    if (!gDisown.whole) return false;
+    uint64_t e = p.owner.index < gDisown.slots.size() ? gDisown.slots[p.owner.index] : 0;
+    int count = uint32_t(e >> 32) == p.owner.gen ? int(uint32_t(e)) : 0;
+    return count == p.ownerEpoch;
+}
+}  // namespace
+
+void ProjectileOwnerDisowned(Character& c) {
+    c.shotsDisowned += 1;
+    const uint64_t w = eng::W().uid();
+    if (gDisown.world != w) {
+        if (gDisown.world != 0 && !gDisown.slots.empty()) gDisown.left.push_back(gDisown.world);
+        gDisown.world = w;
+        gDisown.slots.clear();
+        gDisown.whole = !LeftWorld(w);
+    }
+    const eng::Handle h = c.id();
+    if (h.index >= gDisown.slots.size()) gDisown.slots.resize(size_t(h.index) + 1, 0);
+    gDisown.slots[h.index] = uint64_t(h.gen) << 32 | uint32_t(c.shotsDisowned);
+}
+
 // A hit on a non-player owner takes its shots in flight from it.
 void ProjectileCheckOwner(Projectile& p) {
     if (p.stray || p.owner.none()) return;
+    if (OwnerEpochHolds(p)) return;  // nothing to learn from the owner
     Character* c = eng::W().get<Character>(p.owner);
     if (c && !c->isPlayer && c->shotsDisowned != p.ownerEpoch) {
         p.stray = true;

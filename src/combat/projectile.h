@@ -151,6 +151,8 @@ bool ProjectileHitsBossPart(Projectile& p, eng::Handle part);
 // shots in flight from it (they turn stray, with no owner).
 void ProjectileSetOwner(Projectile& p, eng::Handle owner);
 void ProjectileCheckOwner(Projectile& p);
+// A hit on a non-player character: its shots in flight turn stray at their next check.
+void ProjectileOwnerDisowned(Character& c);
 void ProjectilesSetPaused(bool paused);
 // Removes every shot without its end effects: a pause must not set off rockets.
 void ProjectilesDestroyAll();

@@ -295,3 +295,63 @@ TEST_F(Shots, RecycledShotsStartWithTheirDefaultsAndTheirOwnKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hit on a shooter takes its shots in flight from it: the ones it fired
+// before the hit turn stray at their next check, later ones stay its own,
+// and a shot handed to another owner answers to that owner's hits only.
+TEST_F(Shots, AHitShooterLosesTheShotsItFiredBeforeTheHit) {
+    Dummy* shooter = MakeDummy(w(), X, Y + 600);
+    Dummy* other = MakeDummy(w(), X + 300, Y + 600);
+    auto fire = [&](Dummy* from) {
+        return game::SpawnProjectile("projectileSnowmanAttack", from->id(), from->x, from->y, 4000, 90.0);
+    };
+    Projectile* before = fire(shooter);
+    Projectile* handed = fire(shooter);
+    game::ProjectileSetOwner(*handed, other->id());
+    game::ProjectileCheckOwner(*before);
+    EXPECT_FALSE(before->stray) << "no hit yet";
+
+    game::ProjectileOwnerDisowned(*shooter);
+    Projectile* after = fire(shooter);
+    for (Projectile* p : {before, handed, after}) game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(before->stray);
+    EXPECT_TRUE(before->owner.none());
+    EXPECT_FALSE(after->stray);
+    EXPECT_EQ(after->owner, shooter->id());
+    EXPECT_FALSE(handed->stray);
+
+    game::ProjectileOwnerDisowned(*other);
+    game::ProjectileOwnerDisowned(*other);  // twice: still just stray
+    for (Projectile* p : {handed, after}) game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(handed->stray);
+    EXPECT_FALSE(after->stray);
+    EXPECT_EQ(shooter->shotsDisowned, 1);
+    EXPECT_EQ(other->shotsDisowned, 2);
+}
+
+// A new shooter in a freed slot starts with no hits against it.
+TEST_F(Shots, AShooterInAReusedSlotKeepsItsShots) {
+    Dummy* gone = MakeDummy(w(), X, Y + 600);
+    game::ProjectileOwnerDisowned(*gone);
+    game::ProjectileOwnerDisowned(*gone);
+    const eng::Handle old = gone->id();
+    w().destroy(gone, false);
+    h.step();
+    Dummy* next = nullptr;
+    for (int i = 0; i < 64 && !next; ++i) {
+        Dummy* d = MakeDummy(w(), X, Y + 600);
+        if (d->id().index == old.index) next = d;
+    }
+    if (!next) GTEST_SKIP() << "the slot was not reused";
+    Projectile* p = game::SpawnProjectile("projectileSnowmanAttack", next->id(), X, Y, 4000, 90.0);
+    EXPECT_EQ(p->ownerEpoch, 0);
+    game::ProjectileCheckOwner(*p);
+    EXPECT_FALSE(p->stray);
+    game::ProjectileOwnerDisowned(*next);
+    game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(p->stray);
+}
+
+}  // namespace
