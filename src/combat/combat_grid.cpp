@@ -7,18 +7,13 @@
 
 namespace game {
 
-int CellGrid::cellOf(double v) {
-    double c = std::floor(v / kCell);
-    return int(std::clamp(c, -1.0e6, 1.0e6));
-}
-
 void CellGrid::clear() { entries_.clear(); }
 
 void CellGrid::add(Character* c, double l, double t, double r, double b) {
     if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return;
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
-    entries_.push_back({c, c->id(), c->serial(), l, t, r, b});
+    entries_.push_back({c, c->id(), c->serial(), l, t, r, b, uint32_t(entries_.size())});
 }
 
 namespace {

@@ -218,16 +218,19 @@ void Projectile::onStep() {
         // Only the characters whose hit box cell holds the shot, of the sides
         // it can hurt: no pass over everyone (a shot of neither side looks at
         // the few players and takes none).
-        const CellGrid& grid = hitsEnemies && hitsPlayers ? HitGrid()
-                               : hitsEnemies              ? EnemyHitGrid()
-                                                          : PlayerHitGrid();
-        grid.queryPoint(x, y, [&](Character& c) {
+        // A shot of both sides walks both grids at once, in the order of the
+        // characters, as one grid of everyone would give them.
+        auto hit = [&](Character& c) {
             if (!alive() || destroyed) return false;
             if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return true;
             if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return true;
             ProjectileHitsCharacter(*this, c);
             return alive() && !destroyed;
-        });
+        };
+        if (hitsEnemies && hitsPlayers)
+            CellGrid::queryPointEither(EnemyHitGrid(), PlayerHitGrid(), x, y, hit);
+        else
+            (hitsEnemies ? EnemyHitGrid() : PlayerHitGrid()).queryPoint(x, y, hit);
         if (!alive()) return;
     }
 

@@ -1,8 +1,10 @@
 // Shots in flight: the hit test against hit boxes, the strike-id filter,
 // piercing, fans, and the flight of thrown and homing kinds, frame by frame.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "combat/combat_grid.h"
 #include "combat/combat_support.h"
 #include "core/misc.h"
 
@@ -352,6 +354,56 @@ TEST_F(Shots, AShooterInAReusedSlotKeepsItsShots) {
     game::ProjectileOwnerDisowned(*next);
     game::ProjectileCheckOwner(*p);
     EXPECT_TRUE(p->stray);
+}
+
+}  // namespace
+
+namespace {
+
+// Two grids copied from one list walk as that list would: the same
+// characters, in its order, each once, and a false from the visitor stops both.
+TEST_F(Shots, TwoSidesGridsWalkAsTheGridTheyWereCopiedFrom) {
+    std::vector<Dummy*> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(MakeDummy(w(), X + 7 * i, Y + 5 * (i % 3)));
+    game::CellGrid all, a, b;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        Dummy* d = crowd[i];
+        // Boxes that overlap and straddle cell edges.
+        all.add(d, d->x - 40 - 9 * double(i), d->y - 200, d->x + 40 + 130 * double(i % 2), d->y + 20);
+    }
+    for (const game::CellGrid::Entry& e : all.entries()) {
+        const size_t i = e.order;
+        if (i % 3 != 1) a.add(e);
+        if (i % 3 != 0 || i == 6) b.add(e);  // 6 in both
+    }
+    all.build();
+    a.build();
+    b.build();
+    w().destroy(crowd[4], false);  // a gone one is skipped by both walks
+    size_t most = 0;
+    for (double dx : {-60.0, 0.0, 30.0, 77.0, 140.0, 400.0, 1500.0}) {
+        SCOPED_TRACE(dx);
+        const double px = X + dx, py = Y - 50;
+        std::vector<game::Character*> want, got;
+        all.queryPoint(px, py, [&](game::Character& c) { want.push_back(&c); });
+        game::CellGrid::queryPointEither(a, b, px, py, [&](game::Character& c) { got.push_back(&c); });
+        EXPECT_EQ(got, want);
+        most = std::max(most, want.size());
+        if (want.size() < 2) continue;
+        std::vector<game::Character*> firstTwo;
+        game::CellGrid::queryPointEither(a, b, px, py, [&](game::Character& c) {
+            firstTwo.push_back(&c);
+            return firstTwo.size() < 2;
+        });
+        EXPECT_EQ(firstTwo, std::vector<game::Character*>(want.begin(), want.begin() + 2));
+    }
+    EXPECT_GE(most, 5u) << "the points should meet crowded cells";
+    game::CellGrid none;
+    std::vector<game::Character*> viaOne, direct;
+    none.build();
+    game::CellGrid::queryPointEither(none, a, X, Y - 50, [&](game::Character& c) { viaOne.push_back(&c); });
+    a.queryPoint(X, Y - 50, [&](game::Character& c) { direct.push_back(&c); });
+    EXPECT_EQ(viaOne, direct);
 }
 
 }  // namespace
