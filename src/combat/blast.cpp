@@ -24,7 +24,29 @@ int Red() { return ConfigExists() ? config().colorRed : 6250451; }
 
 // ---- Blast ring ----
 
+namespace {
+// The lists of characters reached by rings gone, kept with their room.
+std::vector<std::vector<eng::Handle>>& SpareReached() {
+    static auto* spare = new std::vector<std::vector<eng::Handle>>;
+    return *spare;
+}
+}  // namespace
+
+void* Blast::operator new(std::size_t size) { return BlockPool<Blast>::take(size); }
+void Blast::operator delete(void* p, std::size_t size) { BlockPool<Blast>::give(p, size); }
+
+Blast::~Blast() {
+    if (affected.capacity() > 0) {
+        affected.clear();
+        SpareReached().push_back(std::move(affected));
+    }
+}
+
 void Blast::onCreate() {
+    if (auto& spare = SpareReached(); affected.empty() && !spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
     sprite = CombatSprite("sprite_blast_ring");
     spriteSize = sprite >= 0 ? std::max(1, eng::SpriteWidth(sprite)) : 128;
     depth = -999999;

@@ -1,6 +1,7 @@
 #pragma once
 // Blast rings, grenade and body throws, carried bodies, floor traps and the
 // short flash that marks a hurt player.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,14 @@ public:
     double alpha = 0.3;
     double spriteSize = 128;
 
+    ~Blast() override;
     void onCreate() override;
     void onEndStep() override;
     void onDraw() override;
+
+    // Rockets set them off by the dozen: their memory is kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // A carried or lying body (the earlier brawler's grab makes them).

@@ -7,18 +7,13 @@
 
 namespace game {
 
-int CellGrid::cellOf(double v) {
-    double c = std::floor(v / kCell);
-    return int(std::clamp(c, -1.0e6, 1.0e6));
-}
-
 void CellGrid::clear() { entries_.clear(); }
 
 void CellGrid::add(Character* c, double l, double t, double r, double b) {
     if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return;
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
-    entries_.push_back({c, c->id(), c->serial(), l, t, r, b});
+    entries_.push_back({c, c->id(), c->serial(), l, t, r, b, uint32_t(entries_.size())});
 }
 
 namespace {
@@ -26,17 +21,22 @@ namespace {
 // clipped around its centre; no character comes near it).
 constexpr int kMaxSpan = 32;
 
+// The cells an entry's box covers in the index.
+struct Span {
+    int x0, x1, y0, y1;
+};
+
 template <class F>
-void ForEachBucketOf(const CellGrid::Entry& e, F&& fn, uint32_t (*bucketOf)(int, int)) {
-    int x0 = CellGrid::cellOf(e.l), x1 = CellGrid::cellOf(e.r);
-    int y0 = CellGrid::cellOf(e.t), y1 = CellGrid::cellOf(e.b);
-    if (x1 - x0 >= kMaxSpan) x1 = x0 + kMaxSpan - 1;
-    if (y1 - y0 >= kMaxSpan) y1 = y0 + kMaxSpan - 1;
+void ForEachBucketOf(const Span& s, F&& fn, uint32_t (*bucketOf)(int, int)) {
+    if (s.x0 == s.x1 && s.y0 == s.y1) {
+        fn(bucketOf(s.x0, s.y0));
+        return;
+    }
     // A box covers few cells; skip buckets it already reached through another cell.
     uint32_t used[kMaxSpan * kMaxSpan];
     int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
+    for (int y = s.y0; y <= s.y1; ++y)
+        for (int x = s.x0; x <= s.x1; ++x) {
             uint32_t b = bucketOf(x, y);
             bool dup = false;
             for (int i = 0; i < n && !dup; ++i) dup = used[i] == b;
@@ -52,12 +52,19 @@ void CellGrid::build() {
     minCx = minCy = 0;
     maxCx = maxCy = -1;
     auto bucketOf = [](int x, int y) { return bucket(x, y); };
+    // Each box's cells are worked out once, for the count and the fill.
+    static std::vector<Span> spans;
+    spans.resize(entries_.size());
     size_t total = 0;
-    for (const Entry& e : entries_) {
-        ForEachBucketOf(e, [&](uint32_t b) { ++start_[b + 1]; ++total; }, +bucketOf);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const int l = cellOf(e.l), r = cellOf(e.r), t = cellOf(e.t), b = cellOf(e.b);
+        Span& sp = spans[i];
+        sp = {l, r - l >= kMaxSpan ? l + kMaxSpan - 1 : r, t, b - t >= kMaxSpan ? t + kMaxSpan - 1 : b};
+        ForEachBucketOf(sp, [&](uint32_t bk) { ++start_[bk + 1]; ++total; }, +bucketOf);
         int cx = cellOf((e.l + e.r) * 0.5), cy = cellOf((e.t + e.b) * 0.5);
-        int x0 = std::min(cellOf(e.l), cx), x1 = std::max(cellOf(e.r), cx);
-        int y0 = std::min(cellOf(e.t), cy), y1 = std::max(cellOf(e.b), cy);
+        int x0 = std::min(l, cx), x1 = std::max(r, cx);
+        int y0 = std::min(t, cy), y1 = std::max(b, cy);
         if (maxCx < minCx) {
             minCx = x0, maxCx = x1, minCy = y0, maxCy = y1;
         } else {
@@ -69,7 +76,7 @@ void CellGrid::build() {
     index_.resize(total);
     std::fill(fill_.begin(), fill_.end(), 0);
     for (uint32_t i = 0; i < entries_.size(); ++i)
-        ForEachBucketOf(entries_[i], [&](uint32_t b) { index_[start_[b] + fill_[b]++] = i; }, +bucketOf);
+        ForEachBucketOf(spans[i], [&](uint32_t b) { index_[start_[b] + fill_[b]++] = i; }, +bucketOf);
 }
 
 void CellGrid::queryRect(double l, double t, double r, double b, std::vector<const Entry*>& out) const {

@@ -27,6 +27,7 @@ public:
         eng::Handle h;
         uint64_t serial;
         double l, t, r, b;
+        uint32_t order;  // place in the grid it was first added to (kept by copies)
     };
 
     static constexpr double kCell = 128;
@@ -58,6 +59,34 @@ public:
             }
         }
     }
+    // queryPoint over two grids whose entries were copied from one list (the
+    // sides' hit grids): the entries of both in that list's order, each once.
+    template <class F>
+    static void queryPointEither(const CellGrid& a, const CellGrid& b, double x, double y, F&& fn) {
+        if (a.entries_.empty()) return b.queryPoint(x, y, fn);
+        if (b.entries_.empty()) return a.queryPoint(x, y, fn);
+        const uint32_t bk = bucket(cellOf(x), cellOf(y));
+        uint32_t i = a.start_[bk], ie = a.start_[bk + 1], j = b.start_[bk], je = b.start_[bk + 1];
+        while (i < ie || j < je) {
+            const Entry* ea = i < ie ? &a.entries_[a.index_[i]] : nullptr;
+            const Entry* eb = j < je ? &b.entries_[b.index_[j]] : nullptr;
+            const Entry* e;
+            if (!eb || (ea && ea->order < eb->order)) {
+                e = ea, ++i;
+            } else if (!ea || eb->order < ea->order) {
+                e = eb, ++j;
+            } else {
+                e = ea, ++i, ++j;  // in both
+            }
+            if (x < e->l || x > e->r || y < e->t || y > e->b) continue;
+            if (!eng::W().find(e->h)) continue;
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, Character&>, bool>) {
+                if (!fn(*e->c)) return;
+            } else {
+                fn(*e->c);
+            }
+        }
+    }
     // Entries whose box meets the rectangle; each once, in the order they were added.
     void queryRect(double l, double t, double r, double b, std::vector<const Entry*>& out) const;
     // The entry nearest to (x, y) (box centre) that `ok` accepts, closer than
@@ -68,7 +97,12 @@ public:
     // Cells spanned by the entries (valid after build()).
     int minCx = 0, minCy = 0, maxCx = -1, maxCy = -1;
 
-    static int cellOf(double v);
+    static int cellOf(double v) {
+        // floor(v / kCell) clamped, without a library call (the clamp bounds are whole).
+        const double c = std::clamp(v / kCell, -1.0e6, 1.0e6);
+        const int i = int(c);
+        return i > c ? i - 1 : i;
+    }
 
 private:
     // Entries that lie in cell (cx, cy) by their centre (the point grids).

@@ -137,7 +137,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         V->dir = s;
         double headDir = 90 - 45 * s;
         double bloodOff = double(RandWhole(20));
-        if (!V->isPlayer) V->shotsDisowned += 1;  // its shots in flight turn stray
+        if (!V->isPlayer) ProjectileOwnerDisowned(*V);  // its shots in flight turn stray
         double kv = 1, kh = 1;
         if (weaponCounts) {
             if (W->adir == 1 || ridesVehicle) {

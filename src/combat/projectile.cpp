@@ -37,9 +37,49 @@ void ProjectileSetOwner(Projectile& p, eng::Handle owner) {
     if (Character* c = eng::W().get<Character>(owner)) p.ownerEpoch = c->shotsDisowned;
 }
 
+namespace {
+// Every character's shotsDisowned by handle slot, for one world, so that a
+// shot's owner check reads a small dense table instead of its owner (a crowd
+// of shooters is far apart in memory). A count not in the table is 0: every
+// change goes through ProjectileOwnerDisowned.
+struct DisownTable {
+    uint64_t world = 0;           // the world the table is for, 0 for none
+    bool whole = true;            // false: the table lost counts of its world
+    std::vector<uint64_t> slots;  // gen << 32 | count, by handle index
+    std::vector<uint64_t> left;   // worlds whose counts the table dropped
+};
+DisownTable gDisown;
+
+bool LeftWorld(uint64_t w) { return std::find(gDisown.left.begin(), gDisown.left.end(), w) != gDisown.left.end(); }
+
+// True when the owner's count surely still equals the shot's epoch.
+bool OwnerEpochHolds(const Projectile& p) {
+    if (eng::W().uid() != gDisown.world) return p.ownerEpoch == 0 && !LeftWorld(eng::W().uid());
+    if (!gDisown.whole) return false;
+    uint64_t e = p.owner.index < gDisown.slots.size() ? gDisown.slots[p.owner.index] : 0;
+    int count = uint32_t(e >> 32) == p.owner.gen ? int(uint32_t(e)) : 0;
+    return count == p.ownerEpoch;
+}
+}  // namespace
+
+void ProjectileOwnerDisowned(Character& c) {
+    c.shotsDisowned += 1;
+    const uint64_t w = eng::W().uid();
+    if (gDisown.world != w) {
+        if (gDisown.world != 0 && !gDisown.slots.empty()) gDisown.left.push_back(gDisown.world);
+        gDisown.world = w;
+        gDisown.slots.clear();
+        gDisown.whole = !LeftWorld(w);
+    }
+    const eng::Handle h = c.id();
+    if (h.index >= gDisown.slots.size()) gDisown.slots.resize(size_t(h.index) + 1, 0);
+    gDisown.slots[h.index] = uint64_t(h.gen) << 32 | uint32_t(c.shotsDisowned);
+}
+
 // A hit on a non-player owner takes its shots in flight from it.
 void ProjectileCheckOwner(Projectile& p) {
     if (p.stray || p.owner.none()) return;
+    if (OwnerEpochHolds(p)) return;  // nothing to learn from the owner
     Character* c = eng::W().get<Character>(p.owner);
     if (c && !c->isPlayer && c->shotsDisowned != p.ownerEpoch) {
         p.stray = true;
@@ -48,40 +88,77 @@ void ProjectileCheckOwner(Projectile& p) {
 }
 
 namespace {
-// Blocks of freed shots, linked through their own first bytes.
-struct FreeShot {
-    FreeShot* next;
-};
-FreeShot* gFreeShots = nullptr;
+// The kind names of removed shots, kept with their heap buffers for the next
+// shots' names (most kinds are too long to sit inside the string itself).
+std::vector<std::string>& SpareIds() {
+    static auto* spare = new std::vector<std::string>;
+    return *spare;
+}
+constexpr size_t kIdRoom = 31;  // the longest kind name fits
 }  // namespace
 
-void* Projectile::operator new(std::size_t size) {
-    if (size == sizeof(Projectile) && gFreeShots) {
-        FreeShot* b = gFreeShots;
-        gFreeShots = b->next;
-        return b;
+struct ShotHitList::Node {
+    std::vector<eng::Handle> hits;
+    int refs = 0;
+    Node* next = nullptr;  // in the free list
+};
+
+ShotHitList::Node* ShotHitList::free_ = nullptr;
+
+ShotHitList ShotHitList::make() {
+    Node* n = free_;
+    if (n) {
+        free_ = n->next;
+    } else {
+        // Kept for good once made: reachable from the free list when not in use.
+        n = new Node;
+        n->hits.reserve(8);
     }
-    return ::operator new(size);
+    n->next = nullptr;
+    n->refs = 0;
+    ShotHitList l;
+    l.node_ = n;
+    l.retain();
+    return l;
 }
 
-void Projectile::operator delete(void* p, std::size_t size) {
-    if (!p) return;
-    if (size != sizeof(Projectile)) {
-        ::operator delete(p);
-        return;
-    }
-    FreeShot* b = static_cast<FreeShot*>(p);
-    b->next = gFreeShots;
-    gFreeShots = b;
+std::vector<eng::Handle>* ShotHitList::operator->() const { return &node_->hits; }
+int ShotHitList::holders() const { return node_ ? node_->refs : 0; }
+void ShotHitList::retain() {
+    if (node_) ++node_->refs;
 }
+void ShotHitList::release() {
+    if (!node_) return;
+    if (--node_->refs == 0) {
+        node_->hits.clear();
+        node_->next = free_;
+        free_ = node_;
+    }
+    node_ = nullptr;
+}
+
+void* Projectile::operator new(std::size_t size) { return BlockPool<Projectile>::take(size); }
+
+void Projectile::operator delete(void* p, std::size_t size) { BlockPool<Projectile>::give(p, size); }
 
 Projectile::Projectile() {
+    auto& spare = SpareIds();
+    if (spare.empty()) {
+        // A batch at once: the names come back as the shots go, so the batches stop.
+        for (int i = 0; i < 64; ++i) spare.emplace_back().reserve(kIdRoom);
+    }
+    ID = std::move(spare.back());
+    spare.pop_back();
     ID = "projectileDefault";
     sync = 0;
     ignoreAll = 10;
     bdir = 1;
     depth = -999999;
     visible = false;
+}
+
+Projectile::~Projectile() {
+    if (ID.capacity() >= kIdRoom) SpareIds().push_back(std::move(ID));
 }
 
 void Projectile::onCreate() {
@@ -141,16 +218,19 @@ void Projectile::onStep() {
         // Only the characters whose hit box cell holds the shot, of the sides
         // it can hurt: no pass over everyone (a shot of neither side looks at
         // the few players and takes none).
-        const CellGrid& grid = hitsEnemies && hitsPlayers ? HitGrid()
-                               : hitsEnemies              ? EnemyHitGrid()
-                                                          : PlayerHitGrid();
-        grid.queryPoint(x, y, [&](Character& c) {
+        // A shot of both sides walks both grids at once, in the order of the
+        // characters, as one grid of everyone would give them.
+        auto hit = [&](Character& c) {
             if (!alive() || destroyed) return false;
             if (!c.inView || CharIsDead(&c) || !c.hbActive || c.god != 0) return true;
             if (!((c.isEnemy && hitsEnemies) || (c.isPlayer && hitsPlayers))) return true;
             ProjectileHitsCharacter(*this, c);
             return alive() && !destroyed;
-        });
+        };
+        if (hitsEnemies && hitsPlayers)
+            CellGrid::queryPointEither(EnemyHitGrid(), PlayerHitGrid(), x, y, hit);
+        else
+            (hitsEnemies ? EnemyHitGrid() : PlayerHitGrid()).queryPoint(x, y, hit);
         if (!alive()) return;
     }
 
@@ -391,7 +471,7 @@ bool ProjectileHitsCharacter(Projectile& p, Character& c) {
         c.xHit = p.x;
         c.yHit = p.y;
     }
-    if (!p.hitList) p.hitList = std::make_shared<std::vector<eng::Handle>>();
+    if (!p.hitList) p.hitList = ShotHitList::make();
     p.hitList->push_back(ch);
     if (p.maxHits > 1) p.range = std::max(p.range, 256.0);
     p.hits += 1;

@@ -14,10 +14,42 @@
 
 namespace game {
 
+// The characters a shot has hit; split copies share one list. The lists are
+// recycled with their room, so a hit costs no allocation.
+class ShotHitList {
+public:
+    ShotHitList() = default;
+    ShotHitList(const ShotHitList& o) : node_(o.node_) { retain(); }
+    ShotHitList& operator=(const ShotHitList& o) {
+        if (node_ != o.node_) {
+            release();
+            node_ = o.node_;
+            retain();
+        }
+        return *this;
+    }
+    ~ShotHitList() { release(); }
+
+    // A new, empty list of one's own.
+    static ShotHitList make();
+    explicit operator bool() const { return node_ != nullptr; }
+    std::vector<eng::Handle>* operator->() const;
+    // Holders of this list (0 without one).
+    int holders() const;
+
+private:
+    struct Node;
+    void retain();
+    void release();
+    Node* node_ = nullptr;
+    static Node* free_;  // lists no one holds
+};
+
 class Projectile : public GameObject {
     SURVIVOR_KIND(Projectile, GameObject)
 public:
     Projectile();
+    ~Projectile() override;
 
     double strikeID = 0;
     bool isPaused = false;
@@ -53,7 +85,7 @@ public:
     eng::KindId homingTargets = eng::kNoKind;
     int maxHits = 1, hits = 0;
     // Characters hit; split copies share the list.
-    std::shared_ptr<std::vector<eng::Handle>> hitList;
+    ShotHitList hitList;
     double targetDirDefault = 270;
     bool hitsEnemies = true, hitsPlayers = true;
     bool directKb = false;
@@ -119,6 +151,8 @@ bool ProjectileHitsBossPart(Projectile& p, eng::Handle part);
 // shots in flight from it (they turn stray, with no owner).
 void ProjectileSetOwner(Projectile& p, eng::Handle owner);
 void ProjectileCheckOwner(Projectile& p);
+// A hit on a non-player character: its shots in flight turn stray at their next check.
+void ProjectileOwnerDisowned(Character& c);
 void ProjectilesSetPaused(bool paused);
 // Removes every shot without its end effects: a pause must not set off rockets.
 void ProjectilesDestroyAll();

@@ -257,6 +257,11 @@ void PartEmit(int system, double x, double y, int type, int n) {
 void PartSystemStep(int system) {
     if (system < 0 || system >= int(g_systems.size())) return;
     auto& parts = g_systems[system].parts;
+    // Each type's pull a frame, worked out once per pass rather than per particle.
+    static std::vector<std::pair<float, float>> pull;
+    static std::vector<char> pullKnown;
+    pull.resize(g_types.size());
+    pullKnown.assign(g_types.size(), 0);
     for (size_t i = 0; i < parts.size();) {
         Particle& p = parts[i];
         if (++p.age >= p.life) {
@@ -264,20 +269,37 @@ void PartSystemStep(int system) {
             parts.pop_back();
             continue;
         }
-        const ParticleType& t = g_types[size_t(p.type)];
+        const size_t ti = size_t(p.type);
+        const ParticleType& t = g_types[ti];
         p.size = std::max(0.f, p.size + float(t.sizeIncr));
         p.speed = std::max(0.f, p.speed + float(t.speedIncr));
         p.dir += float(t.dirIncr);
         p.ang += float(t.angIncr);
         if (t.gravAmount != 0) {
-            p.vx += float(t.gravAmount * std::cos(t.gravDir * kDeg));
-            p.vy -= float(t.gravAmount * std::sin(t.gravDir * kDeg));
+            if (!pullKnown[ti]) {
+                pull[ti] = {float(t.gravAmount * std::cos(t.gravDir * kDeg)),
+                            float(t.gravAmount * std::sin(t.gravDir * kDeg))};
+                pullKnown[ti] = 1;
+            }
+            p.vx += pull[ti].first;
+            p.vy -= pull[ti].second;
         }
-        double w = std::sin(p.wigglePhase + p.age * 0.6);
-        double sp = p.speed + t.speedWiggle * w;
-        double d = (p.dir + t.dirWiggle * w) * kDeg;
-        p.x += float(sp * std::cos(d)) + p.vx;
-        p.y += float(-sp * std::sin(d)) + p.vy;
+        // Without sway, speed + 0 * w and dir + 0 * w are speed and dir (speed
+        // is never -0; a zero dir takes the long way for its sign).
+        double sp = p.speed, d = p.dir * kDeg;
+        if (t.speedWiggle != 0 || t.dirWiggle != 0 || p.dir == 0) {
+            double w = std::sin(p.wigglePhase + p.age * 0.6);
+            sp = p.speed + t.speedWiggle * w;
+            d = (p.dir + t.dirWiggle * w) * kDeg;
+        }
+        if (sp == 0 && std::isfinite(d)) {
+            // A still particle: the motion terms are zeros, which add nothing to the pull.
+            p.x += p.vx;
+            p.y += p.vy;
+        } else {
+            p.x += float(sp * std::cos(d)) + p.vx;
+            p.y += float(-sp * std::sin(d)) + p.vy;
+        }
         if (t.animate) p.image = t.stretch ? float(p.age) / float(p.life) * float(eng::SpriteFrames(t.sprite)) : p.image + 1;
         ++i;
     }
@@ -301,9 +323,12 @@ void PartSystemDraw(int system) {
         if (t.alphaPoints <= 1) a = t.alpha1;
         else if (t.alphaPoints == 2) a = t.alpha1 + (t.alpha2 - t.alpha1) * f;
         else a = f < 0.5 ? t.alpha1 + (t.alpha2 - t.alpha1) * f * 2 : t.alpha2 + (t.alpha3 - t.alpha2) * (f - 0.5) * 2;
-        double w = std::sin(p.wigglePhase + p.age * 0.6);
-        double s = p.size + t.sizeWiggle * w;
-        double ang = p.ang + t.angWiggle * w + (t.angRelative ? p.dir : 0);
+        double s = p.size, ang = p.ang + double(t.angRelative ? p.dir : 0);
+        if (t.sizeWiggle != 0 || t.angWiggle != 0 || p.size == 0 || p.ang == 0) {
+            double w = std::sin(p.wigglePhase + p.age * 0.6);
+            s = p.size + t.sizeWiggle * w;
+            ang = p.ang + t.angWiggle * w + (t.angRelative ? p.dir : 0);
+        }
         if (t.additive != additive) eng::draw::SetAdditive(additive = t.additive);
         eng::draw::SpriteExt(t.sprite, p.image, p.x, p.y, s, s, ang, t.color, a);
     }

@@ -2,6 +2,7 @@
 // What rises, slides and speaks over the field: floating texts and centred
 // announcements, unlock and message banners, the info strip, speech bubbles,
 // and the overlay health bars.
+#include <cstddef>
 #include <string>
 
 #include "engine/entity.h"
@@ -39,6 +40,10 @@ public:
     void onStep() override;
     void onDraw() override {}
     void onDrawLate() override;
+
+    // A crowd under fire shows hundreds a second: their memory is kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // Frame updates a floating text has left, the one that removes it included.

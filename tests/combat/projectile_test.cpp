@@ -1,8 +1,10 @@
 // Shots in flight: the hit test against hit boxes, the strike-id filter,
 // piercing, fans, and the flight of thrown and homing kinds, frame by frame.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "combat/combat_grid.h"
 #include "combat/combat_support.h"
 #include "core/misc.h"
 
@@ -243,6 +245,165 @@ TEST_F(Shots, ACrowdOfShotsAndEnemies) {
     EXPECT_EQ(hits, int(shots.size()));
     EXPECT_EQ(twice, 0);
     for (int j = 0; j < 25; ++j) EXPECT_EQ(crowd[size_t(j)]->hitCounter, 1) << j;  // the first column
+}
+
+}  // namespace
+
+namespace {
+
+// The hit list split copies share, and the recycled lists and kind names.
+TEST(ShotHitLists, CopiesShareOneListAndAFreshListStartsEmpty) {
+    game::ShotHitList none;
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.holders(), 0);
+    game::ShotHitList a = game::ShotHitList::make();
+    ASSERT_TRUE(a);
+    a->push_back(eng::Handle{3, 1});
+    {
+        game::ShotHitList b = a;
+        EXPECT_EQ(a.holders(), 2);
+        b->push_back(eng::Handle{4, 1});
+        EXPECT_EQ(a->size(), 2u);
+        game::ShotHitList c;
+        c = b;
+        c = c;  // self-assignment keeps the list
+        EXPECT_EQ(a.holders(), 3);
+    }
+    EXPECT_EQ(a.holders(), 1);
+    std::vector<eng::Handle>* kept = a.operator->();
+    a = none;  // the last holder lets go: the list is free again
+    EXPECT_FALSE(a);
+    game::ShotHitList again = game::ShotHitList::make();
+    EXPECT_EQ(again.operator->(), kept);  // reused...
+    EXPECT_TRUE(again->empty());          // ...but not with the old hits
+    EXPECT_EQ(again.holders(), 1);
+    // A list still held is never handed out again.
+    game::ShotHitList other = game::ShotHitList::make();
+    EXPECT_NE(other.operator->(), again.operator->());
+}
+
+TEST_F(Shots, RecycledShotsStartWithTheirDefaultsAndTheirOwnKind) {
+    std::vector<eng::Handle> made;
+    for (const char* kind : {"projectileSnowmanAttack", "projectileBullet", "projectileRollingSnowball"})
+        made.push_back(game::SpawnProjectile(kind, hero->id(), X, Y, 500, 0.0)->id());
+    for (eng::Handle ph : made) w().destroy(ph, false);
+    h.step();
+    Projectile* bare = w().create<Projectile>(X, Y);
+    EXPECT_EQ(bare->ID, "projectileDefault");
+    EXPECT_FALSE(bare->hitList);
+    Projectile* s = game::SpawnProjectile("projectileSnowmanAttack", hero->id(), X, Y, 500, 0.0);
+    EXPECT_EQ(s->ID, "projectileSnowmanAttack");
+    EXPECT_EQ(s->sndOnCreate, "snd_swing1");
+}
+
+}  // namespace
+
+namespace {
+
+// A hit on a shooter takes its shots in flight from it: the ones it fired
+// before the hit turn stray at their next check, later ones stay its own,
+// and a shot handed to another owner answers to that owner's hits only.
+TEST_F(Shots, AHitShooterLosesTheShotsItFiredBeforeTheHit) {
+    Dummy* shooter = MakeDummy(w(), X, Y + 600);
+    Dummy* other = MakeDummy(w(), X + 300, Y + 600);
+    auto fire = [&](Dummy* from) {
+        return game::SpawnProjectile("projectileSnowmanAttack", from->id(), from->x, from->y, 4000, 90.0);
+    };
+    Projectile* before = fire(shooter);
+    Projectile* handed = fire(shooter);
+    game::ProjectileSetOwner(*handed, other->id());
+    game::ProjectileCheckOwner(*before);
+    EXPECT_FALSE(before->stray) << "no hit yet";
+
+    game::ProjectileOwnerDisowned(*shooter);
+    Projectile* after = fire(shooter);
+    for (Projectile* p : {before, handed, after}) game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(before->stray);
+    EXPECT_TRUE(before->owner.none());
+    EXPECT_FALSE(after->stray);
+    EXPECT_EQ(after->owner, shooter->id());
+    EXPECT_FALSE(handed->stray);
+
+    game::ProjectileOwnerDisowned(*other);
+    game::ProjectileOwnerDisowned(*other);  // twice: still just stray
+    for (Projectile* p : {handed, after}) game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(handed->stray);
+    EXPECT_FALSE(after->stray);
+    EXPECT_EQ(shooter->shotsDisowned, 1);
+    EXPECT_EQ(other->shotsDisowned, 2);
+}
+
+// A new shooter in a freed slot starts with no hits against it.
+TEST_F(Shots, AShooterInAReusedSlotKeepsItsShots) {
+    Dummy* gone = MakeDummy(w(), X, Y + 600);
+    game::ProjectileOwnerDisowned(*gone);
+    game::ProjectileOwnerDisowned(*gone);
+    const eng::Handle old = gone->id();
+    w().destroy(gone, false);
+    h.step();
+    Dummy* next = nullptr;
+    for (int i = 0; i < 64 && !next; ++i) {
+        Dummy* d = MakeDummy(w(), X, Y + 600);
+        if (d->id().index == old.index) next = d;
+    }
+    if (!next) GTEST_SKIP() << "the slot was not reused";
+    Projectile* p = game::SpawnProjectile("projectileSnowmanAttack", next->id(), X, Y, 4000, 90.0);
+    EXPECT_EQ(p->ownerEpoch, 0);
+    game::ProjectileCheckOwner(*p);
+    EXPECT_FALSE(p->stray);
+    game::ProjectileOwnerDisowned(*next);
+    game::ProjectileCheckOwner(*p);
+    EXPECT_TRUE(p->stray);
+}
+
+}  // namespace
+
+namespace {
+
+// Two grids copied from one list walk as that list would: the same
+// characters, in its order, each once, and a false from the visitor stops both.
+TEST_F(Shots, TwoSidesGridsWalkAsTheGridTheyWereCopiedFrom) {
+    std::vector<Dummy*> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(MakeDummy(w(), X + 7 * i, Y + 5 * (i % 3)));
+    game::CellGrid all, a, b;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        Dummy* d = crowd[i];
+        // Boxes that overlap and straddle cell edges.
+        all.add(d, d->x - 40 - 9 * double(i), d->y - 200, d->x + 40 + 130 * double(i % 2), d->y + 20);
+    }
+    for (const game::CellGrid::Entry& e : all.entries()) {
+        const size_t i = e.order;
+        if (i % 3 != 1) a.add(e);
+        if (i % 3 != 0 || i == 6) b.add(e);  // 6 in both
+    }
+    all.build();
+    a.build();
+    b.build();
+    w().destroy(crowd[4], false);  // a gone one is skipped by both walks
+    size_t most = 0;
+    for (double dx : {-60.0, 0.0, 30.0, 77.0, 140.0, 400.0, 1500.0}) {
+        SCOPED_TRACE(dx);
+        const double px = X + dx, py = Y - 50;
+        std::vector<game::Character*> want, got;
+        all.queryPoint(px, py, [&](game::Character& c) { want.push_back(&c); });
+        game::CellGrid::queryPointEither(a, b, px, py, [&](game::Character& c) { got.push_back(&c); });
+        EXPECT_EQ(got, want);
+        most = std::max(most, want.size());
+        if (want.size() < 2) continue;
+        std::vector<game::Character*> firstTwo;
+        game::CellGrid::queryPointEither(a, b, px, py, [&](game::Character& c) {
+            firstTwo.push_back(&c);
+            return firstTwo.size() < 2;
+        });
+        EXPECT_EQ(firstTwo, std::vector<game::Character*>(want.begin(), want.begin() + 2));
+    }
+    EXPECT_GE(most, 5u) << "the points should meet crowded cells";
+    game::CellGrid none;
+    std::vector<game::Character*> viaOne, direct;
+    none.build();
+    game::CellGrid::queryPointEither(none, a, X, Y - 50, [&](game::Character& c) { viaOne.push_back(&c); });
+    a.queryPoint(X, Y - 50, [&](game::Character& c) { direct.push_back(&c); });
+    EXPECT_EQ(viaOne, direct);
 }
 
 }  // namespace

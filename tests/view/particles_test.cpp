@@ -1,6 +1,12 @@
 // Particle bursts, explosions and the digit font's arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/utils.h"
 #include "engine/world.h"
 #include "view/particles.h"
 #include "view/text_draw.h"
@@ -98,6 +104,83 @@ TEST_F(PartWorld, BoomGenerationsMultiply) {
 TEST_F(PartWorld, BoomOfFourGenerationsAndFiveChildren) { EXPECT_EQ(BlastsAfter(w, 4, 5), 76); }
 TEST_F(PartWorld, BoomOfThreeGenerationsAndFourChildren) { EXPECT_EQ(BlastsAfter(w, 3, 4), 29); }
 TEST_F(PartWorld, BoomWithoutChildrenIsOneBlast) { EXPECT_EQ(BlastsAfter(w, 3, 0), 1); }
+
+// The motion of one frame written out in full: sway, pull and heading
+// worked out anew for every particle.
+void FullStep(std::vector<Particle>& parts) {
+    for (size_t i = 0; i < parts.size();) {
+        Particle& p = parts[i];
+        if (++p.age >= p.life) {
+            p = parts.back();
+            parts.pop_back();
+            continue;
+        }
+        const ParticleType& t = PartType(p.type);
+        p.size = std::max(0.f, p.size + float(t.sizeIncr));
+        p.speed = std::max(0.f, p.speed + float(t.speedIncr));
+        p.dir += float(t.dirIncr);
+        p.ang += float(t.angIncr);
+        if (t.gravAmount != 0) {
+            p.vx += float(t.gravAmount * std::cos(t.gravDir * kDeg));
+            p.vy -= float(t.gravAmount * std::sin(t.gravDir * kDeg));
+        }
+        double wv = std::sin(p.wigglePhase + p.age * 0.6);
+        double sp = p.speed + t.speedWiggle * wv;
+        double d = (p.dir + t.dirWiggle * wv) * kDeg;
+        p.x += float(sp * std::cos(d)) + p.vx;
+        p.y += float(-sp * std::sin(d)) + p.vy;
+        if (t.animate) p.image = t.stretch ? float(p.age) / float(p.life) * float(eng::SpriteFrames(t.sprite)) : p.image + 1;
+        ++i;
+    }
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The step skips the sway, pull and heading work where they change nothing:
+// every type, still and moving, with and without sway, lands on the very
+// same bits as the full arithmetic, frame after frame.
+TEST_F(PartWorld, TheStepMovesEveryTypeToTheBitsOfTheFullArithmetic) {
+    struct Retune {
+        const char* name;
+        double speedWiggle, dirWiggle, gravAmount, gravDir;
+        double dirLo, dirHi;
+    };
+    const Retune retunes[] = {
+        {"as made", -1, -1, -1, -1, -1, -1},
+        {"swaying", 0.5, 12, -1, -1, -1, -1},
+        {"heading zero, no sway", 0, 0, -1, -1, 0, 0},
+        {"pulled sideways", 0, 0, 0.3, 0, 10, 80},
+        {"pulled straight down", 0, 0, 0.2, 270, 90, 90},
+    };
+    const int sys = Parts().psFront;
+    for (const Retune& r : retunes) {
+        SCOPED_TRACE(r.name);
+        for (int type = 0; type < PartTypeCount(); ++type) {
+            SCOPED_TRACE(type);
+            ParticleType& t = PartType(type);
+            const ParticleType kept = t;
+            if (r.speedWiggle >= 0) t.speedWiggle = r.speedWiggle, t.dirWiggle = r.dirWiggle;
+            if (r.gravAmount >= 0) t.setGravity(r.gravAmount, r.gravDir);
+            if (r.dirLo >= 0) t.setDirection(r.dirLo, r.dirHi, t.dirIncr, t.dirWiggle);
+            PartSystemClear(sys);
+            PartEmit(sys, 100, 200, type, 4);
+            std::vector<Particle> want = PartSystem(sys).parts;
+            for (int frame = 0; frame < 70 && !want.empty(); ++frame) {
+                PartSystemStep(sys);
+                FullStep(want);
+                const std::vector<Particle>& got = PartSystem(sys).parts;
+                ASSERT_EQ(got.size(), want.size());
+                for (size_t i = 0; i < got.size(); ++i) {
+                    ASSERT_TRUE(SameBits(got[i].x, want[i].x)) << "frame " << frame << ": " << got[i].x << " vs " << want[i].x;
+                    ASSERT_TRUE(SameBits(got[i].y, want[i].y)) << "frame " << frame << ": " << got[i].y << " vs " << want[i].y;
+                    ASSERT_TRUE(SameBits(got[i].vx, want[i].vx) && SameBits(got[i].vy, want[i].vy));
+                }
+            }
+            t = kept;
+        }
+    }
+    PartSystemClear(sys);
+}
 
 TEST(DigitFont, RightAlignedNumbersAndTexts) {
     DigitSpritesInit();
