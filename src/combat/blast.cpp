@@ -32,9 +32,6 @@ std::vector<std::vector<eng::Handle>>& SpareReached() {
 }
 }  // namespace
 
-void* Blast::operator new(std::size_t size) { return BlockPool<Blast>::take(size); }
-void Blast::operator delete(void* p, std::size_t size) { BlockPool<Blast>::give(p, size); }
-
 Blast::~Blast() {
     if (affected.capacity() > 0) {
         affected.clear();

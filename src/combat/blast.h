@@ -30,10 +30,6 @@ public:
     void onCreate() override;
     void onEndStep() override;
     void onDraw() override;
-
-    // Rockets set them off by the dozen: their memory is kept for the next ones.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
 };
 
 // A carried or lying body (the earlier brawler's grab makes them).

@@ -137,10 +137,6 @@ void ShotHitList::release() {
     node_ = nullptr;
 }
 
-void* Projectile::operator new(std::size_t size) { return BlockPool<Projectile>::take(size); }
-
-void Projectile::operator delete(void* p, std::size_t size) { BlockPool<Projectile>::give(p, size); }
-
 Projectile::Projectile() {
     auto& spare = SpareIds();
     if (spare.empty()) {

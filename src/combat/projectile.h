@@ -127,10 +127,6 @@ public:
 
     // Ends the projectile once (its destroy event makes the kind's effect).
     void end();
-
-    // Shots come and go by the hundreds: their memory is kept for the next ones.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
 };
 
 // Factory

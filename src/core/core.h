@@ -2,7 +2,6 @@
 // The core's public face: state, settings, saves, strings, sound, the
 // randomizer and the small utilities every folder above uses.
 #include "core/back_key.h"     // GameEscPressed, GameExitPressed
-#include "core/block_pool.h"   // pooled memory for entities made by the hundreds
 #include "core/config.h"       // Config and its global fields
 #include "core/game.h"         // Game, game states, modes and the run flow
 #include "core/log.h"          // Log and the debug printers

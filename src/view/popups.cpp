@@ -58,9 +58,6 @@ double CentredRest() {
 }
 }  // namespace
 
-void* PopDmgText::operator new(std::size_t size) { return BlockPool<PopDmgText>::take(size); }
-void PopDmgText::operator delete(void* p, std::size_t size) { BlockPool<PopDmgText>::give(p, size); }
-
 bool PopLife::step() {
     if (!hide && scale < scaleMax - kEps) {
         scale += 0.1;

@@ -40,10 +40,6 @@ public:
     void onStep() override;
     void onDraw() override {}
     void onDrawLate() override;
-
-    // A crowd under fire shows hundreds a second: their memory is kept for the next ones.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
 };
 
 // Frame updates a floating text has left, the one that removes it included.
