@@ -22,11 +22,11 @@ double Sin01() { return MiscExists() ? misc().sin01 : 0; }
 // A state change with its delay: the fight state goes idle and the previous
 // state is kept; facing the target on entering the approach.
 void ChangeState(Enemy& e, int state, int delay) {
-    e.fightState = "idle";
+    if (e.fightRead().fightState != "idle") e.fight().fightState = "idle";  // no block made for a default
     DelayThis(e, delay);
     e.statePrev = e.state;
     e.state = state;
-    if (state == CharState::Approach) e.bdir = e.dirToTarget;
+    if (state == CharState::Approach) e.bdir = e.fightRead().dirToTarget;
 }
 
 // Shows a slot unless it is already shown (so its animation runs on).

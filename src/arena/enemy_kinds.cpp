@@ -157,15 +157,15 @@ void EnemyDummy::onStep() {
     bdir = -bdir;
     if (knocked || kb) {
         strikeID += 1;
-        swingSpeed = dirToTarget * 3;
+        swingSpeed = fightRead().dirToTarget * 3;
         kb = false;
         kbCooldown = 20;
-        if (lastAttack == "blocked") {
+        if (fightRead().lastAttack == "blocked") {
             swingSpeed *= 0.5;
-            lastAttack = "none";
+            fight().lastAttack = "none";
             state = CharState::Decide;
-        } else if (lastAttack == "success") {
-            lastAttack = "none";
+        } else if (fight().lastAttack == "success") {
+            fight().lastAttack = "none";
         }
     }
     hSpeed = 0;
@@ -199,7 +199,7 @@ void EnemyDummy::onStep() {
         if (t && swingDir != 0 && Sign(t->x - x) == swingDir) {
             imageSpeed = 0.2;
             state = CharState::Fight;
-            fightState = "strike";
+            fight().fightState = "strike";
         } else {
             state = CharState::Decide;
             imageSpeed = 0.1;
@@ -282,7 +282,7 @@ void EnemyFlyer::onBeginStep() {
             homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                moveToX = t->x - dirToTarget * 400;
+                moveToX = t->x - fightRead().dirToTarget * 400;
                 moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
@@ -308,7 +308,7 @@ void EnemyFlyer::onBeginStep() {
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
                 }
             }
-            bdir = dirToTarget;
+            bdir = fightRead().dirToTarget;
             break;
         case 3:
             homing = true;
@@ -398,10 +398,10 @@ void EnemyGhost::onStep() {
     } else if (state == CharState::Dodge) {
         if (imageAlpha >= 0.1) {
             imageAlpha -= 0.1;
-            dir = -dirToTarget;
+            dir = -fightRead().dirToTarget;
             hSpeed = 3 * dir;
         } else if (const eng::Entity* t = eng::W().find(target)) {
-            basex = fightx = t->x + dirToTarget * 192;
+            basex = fightx = t->x + fightRead().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
@@ -507,7 +507,7 @@ void EnemySnowThing::onCreate() {
     heightFix = 70;
     hSpeedMax = 0;
     range = 860;
-    rangeMin = 192;
+    fight().rangeMin = 192;
     startTheFight = true;
     canBlock = false;
     ranged = true;
@@ -553,8 +553,8 @@ void EnemyTurret::onCreate() {
     heightFix = 32;
     hSpeedMax = 0;
     range = 860;
-    rangeMin = 344;
-    attackCooldown = 120;
+    fight().rangeMin = 344;
+    fight().attackCooldown = 120;
     attackDelay = 1;
     startTheFight = true;
     canBlock = false;
@@ -577,18 +577,18 @@ void EnemyTurret::onStep() {
     KeepOnLine(*this);
     const Character* t = eng::W().get<Character>(target);
     if (!t || t->state == CharState::Wait || t->state == CharState::Idle) return;
-    bdir = dirToTarget;
+    bdir = fightRead().dirToTarget;
     mDelay = 0;
-    if (distToTarget > rangeMin && attackDelay > 0) {
+    if (fightRead().distToTarget > fightRead().rangeMin && attackDelay > 0) {
         attackDelay -= 1;
         if (attackDelay <= 0) {
             if (lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            attackDelay = attackCooldown;
+            attackDelay = fightRead().attackCooldown;
         }
-    } else if (distToTarget < rangeMin && justHit) {
+    } else if (fight().distToTarget < fight().rangeMin && justHit) {
         mouthScale = 0.5;
         if (hitCounter == 1) {
             const std::string text = _s("chat_bees");

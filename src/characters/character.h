@@ -11,6 +11,7 @@
 // state, co-op link) are set by the creation events.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,64 @@ struct Attack {
     double windupDist = 0, attackDist = 0, windupSpdMod = 1.2, attackDistMin = 32, attackDelay = 10;
     double leapSpdMod = 1.6, leapJumpSpd = -9;
     bool leapStrike = false;
+};
+
+// What the side-view machine keeps while it fights: the target it walks to,
+// the fight phases, dodges, rests, stamina and the attack list.
+struct SideFight {
+    static const SideFight& defaults();
+    std::string targetType = "targetEnemy";
+    double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
+    bool turnedAtTarget = false;
+    int intent = 0;
+    eng::KindId followObject = eng::kNoKind;  // the kind it follows when it has nothing to fight
+    double followDist = 128;
+    bool engaged = false;
+    double rangeMin = 0, attackCooldown = 60;
+    std::string fightState = "idle", fightStatePrev = "idle";
+    double targetSpeed = 0, dirToChar = 1;
+    bool testAi = false;
+    std::string dodgeMove = "none";
+    double dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
+    bool usedDodge = false;
+    int attackCounter = 0;
+    double fightRest = 0;
+    double stamina = 100, staminaInc = 0.1;
+    double idleTime = 10;
+    std::string lastAttack = "none";
+    int blockCounter = 0;
+    std::vector<Attack> attacks;
+};
+
+// A drawn rig's outfit, legs and pose (sprite-drawn kinds never make it).
+struct RigParts {
+    static const RigParts& defaults();
+    eng::SpriteId hatSprite = -1, neckSprite = -1, pantsSprite = -1, glassSprite = -1;
+    bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
+    double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
+    double neckDepth = 0, neckAnim = 0, neckFrame = 0, glassDepth = 0;
+    double legStartAngle = 265, earDistWiggle = 0;
+    std::array<double, 2> eyeAngle{-30, -30};
+    double gorpelAngle = 0;
+    std::array<double, 2> legAngle{0, 0}, legPos{0, 0}, legDir{1, -1};
+    double legSpd = 0.1, legSpdMax = 0.2, legRangeMax = 90, legRange = 90, legMoveMod = 4.5, mSpeedMod = 1;
+    // Pose outputs: absolute part angles and the anchor points of feet, ears, eyes, hat and gorpel
+    double eyeAngleFixed0 = 0, eyeAngleFixed1 = 0, legAngleFixed0 = 0, legAngleFixed1 = 0, earAngleFixed0 = 0,
+           earAngleFixed1 = 0, gorpelAngleFixed = 0;
+    double fx = 0, fy = 0, feetRad = 0, f1x = 0, f1y = 0, f2x = 0, f2y = 0;
+    double rx = 0, ry = 0, earRad = 0, r1x = 0, r1y = 0, r2x = 0, r2y = 0;
+    double ex = 0, ey = 0, eyeRad = 0, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
+    double hx = 0, hy = 0, sx = 0, sy = 0;
+};
+
+// The earlier brawler's spell input.
+struct SpellInput {
+    static const SpellInput& defaults();
+    std::string spellControl = "none";
+    int spellHoldKey = -1;
+    bool spellConsumeInput = false;
+    double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
+    double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
 };
 
 // Root of every game entity (characters, drops, props, projectiles).
@@ -221,31 +280,17 @@ public:
     bool isGameRunning = false;
     Handle hpBar{};
 
-    // Rig parts
+    // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
     std::string bakeryId = "-";
-    eng::SpriteId bakedSprite = -1, bodySprite = -1, hatSprite = -1, neckSprite = -1, pantsSprite = -1,
-                  glassSprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1, gorpelSprite = -1;
-    bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
-    double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
-    double neckDepth = 0, neckAnim = 0, neckFrame = 0, glassDepth = 0;
+    eng::SpriteId bakedSprite = -1, bodySprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1,
+                  gorpelSprite = -1;
     bool drawGorpel = false, drawEyes = false, drawEars = false;
     double maxBodyLean = 0, bodyLean = 0;
-    double baseFeetSpread = 16, baseFeetDist = 36, legStartAngle = 265, earDistWiggle = 0;
-    std::array<double, 2> eyeAngle{-30, -30};
+    double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
-    double gorpelAngle = 0;
-    std::array<double, 2> legAngle{0, 0}, legPos{0, 0}, legDir{1, -1};
-    double legSpd = 0.1, legSpdMax = 0.2, legRangeMax = 90, legRange = 90, legMoveMod = 4.5, mSpeedMod = 1;
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     double spriteImage = 0;
     bool newSprites = false;
-    // Rig pose outputs: absolute part angles and the anchor points of feet, ears, eyes, hat and gorpel
-    double eyeAngleFixed0 = 0, eyeAngleFixed1 = 0, legAngleFixed0 = 0, legAngleFixed1 = 0, earAngleFixed0 = 0,
-           earAngleFixed1 = 0, gorpelAngleFixed = 0;
-    double fx = 0, fy = 0, feetRad = 0, f1x = 0, f1y = 0, f2x = 0, f2y = 0;
-    double rx = 0, ry = 0, earRad = 0, r1x = 0, r1y = 0, r2x = 0, r2y = 0;
-    double ex = 0, ey = 0, eyeRad = 0, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
-    double hx = 0, hy = 0, sx = 0, sy = 0;
 
     // Effects and buffs
     std::vector<Effect> effects;
@@ -274,40 +319,23 @@ public:
     bool skillCanHalt = false;
     Handle throwable{};
 
-    // Targets and fighting
+    // Targets and fighting (the side-view machine's working state is in fight())
     Handle target{};
-    std::string targetType = "targetEnemy";
-    double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
-    bool turnedAtTarget = false;
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
     bool targetOffScreen = false;
-    int intent = 0;
-    eng::KindId followObject = eng::kNoKind;  // the kind it follows when it has nothing to fight
-    double followDist = 128;
-    bool engaged = false;
-    double range = 224, rangeMin = 0, minRange = 512, attackDist = 400, attackRange = 512;
-    double attackDelay = 60, attackCooldown = 60, windupMoveSpd = 0.5;
+    double range = 224, minRange = 512, attackDist = 400, attackRange = 512;
+    double attackDelay = 60, windupMoveSpd = 0.5;
     double fightx = 0;
-    std::string fightState = "idle", fightStatePrev = "idle";
-    double targetSpeed = 0, dirToChar = 1;
     double strikeID = 0;
-    bool testAi = false;
     bool startTheFight = false, canBlock = false, canDodge = false;
-    std::string dodgeType = "none", dodgeMove = "none";
-    double dodgeMax = 10, dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
-    bool usedDodge = false;
-    int attackCounter = 0;
-    double fightRest = 0, fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
+    std::string dodgeType = "none";
+    double dodgeMax = 10;
+    double fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
     bool canRage = false;
-    double stamina = 100, staminaInc = 0.1;
-    double idleTime = 10;
     int statePrev = 0, startState = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
     bool isScared = false, canGetScared = true, isFriend = false;
-    std::string lastAttack = "none";
-    int blockCounter = 0;
     double cooldown = 0;
-    std::vector<Attack> attacks;
     CharCallback stepScript;
 
     // Rewards
@@ -343,13 +371,6 @@ public:
     int sector = 0;
     double moveToX = 0, moveToY = 0, targetAltitude = 0, ceiling = 0;
 
-    // Earlier brawler input
-    std::string spellControl = "none";
-    int spellHoldKey = -1;
-    bool spellConsumeInput = false;
-    double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
-    double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
-
     // Hits and weapons (combat)
     double hitStarTime = 0, xHit = 0, yHit = 0;
     int lastDamageType = 0;
@@ -360,9 +381,26 @@ public:
     // Bumped when a hit takes this character's shots in flight from it.
     int shotsDisowned = 0;
 
+    // The cold blocks: made on the first write, so a crowd that never uses
+    // them pays a pointer each. The const reads give the defaults until then.
+    SideFight& fight();
+    const SideFight& fight() const { return fight_ ? *fight_ : SideFight::defaults(); }
+    const SideFight& fightRead() const { return fight(); }
+    SpellInput& spell();
+    const SpellInput& spell() const { return spell_ ? *spell_ : SpellInput::defaults(); }
+    const SpellInput& spellRead() const { return spell(); }
+    RigParts& parts();
+    const RigParts& parts() const { return parts_ ? *parts_ : RigParts::defaults(); }
+    const RigParts& partsRead() const { return parts(); }
+
     void onCreate() override;
     void onStep() override;  // CharStep
     void onDraw() override;
+
+private:
+    std::unique_ptr<SideFight> fight_;
+    std::unique_ptr<SpellInput> spell_;
+    std::unique_ptr<RigParts> parts_;
 };
 
 // Kind whose entities the side-view machine walks to.

@@ -267,7 +267,7 @@ void PlayerFighter::onStep() {
         justLanded = true;
         if (onLandCallback) onLandCallback(*this);
     }
-    legAngle = {0, 0};
+    parts().legAngle = {0, 0};
     ground = basey + bodyHeight;
     UpgradeTriggersUpdate(*this);
 }

@@ -209,7 +209,7 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
     Weapon* w = eng::W().get<Weapon>(weapon);
     if (!w) return;
     double h = w->handAngle;
-    if (c.roll > 0 && c.powerCharge == 0) w->spin = 0;
+    if (c.roll > 0 && c.spellRead().powerCharge == 0) w->spin = 0;
     if (c.dead) {
         h = 190;
         w->state = "idle";
@@ -270,7 +270,7 @@ void WeaponStep(Weapon& w) {
         } else
             w.spin = 0;
         if (w.lock <= 0 && w.spin == 0) {
-            o->fightState = "idle";
+            if (o->fightRead().fightState != "idle") o->fight().fightState = "idle";
             bool fromStrike = w.state == "weaponStrikeEnd";
             w.state = "idle";
             if (fromStrike) {
@@ -367,8 +367,8 @@ int WeaponAttackType(Weapon& w) {
     if (o && o->attackIntent != -1) return o->attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->ranged && o->distToTarget < o->range && (o->minRange == 0 || o->minRange < o->distToTarget)) return 1;
-    if (w.count[1] == 0 || o->distToTarget <= w.range[0]) return 0;
+    if (o->ranged && o->fightRead().distToTarget < o->range && (o->minRange == 0 || o->minRange < o->fightRead().distToTarget)) return 1;
+    if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;
     return 1;
 }
 

@@ -164,11 +164,11 @@ Value DumpMove(eng::World& w, const Character& c) {
         v["skillDownFwd"] = p.skillDownFwd;
         v["lastDashTime"] = p.lastDashTime;
         Value spell = Value::record();
-        spell["style"] = p.spellControl;
-        spell["charge"] = p.powerCharge;
-        spell["cooldown"] = p.powerCooldown;
-        spell["grace"] = p.powerGrace;
-        spell["holdKey"] = p.spellHoldKey;
+        spell["style"] = p.spellRead().spellControl;
+        spell["charge"] = p.spellRead().powerCharge;
+        spell["cooldown"] = p.spellRead().powerCooldown;
+        spell["grace"] = p.spellRead().powerGrace;
+        spell["holdKey"] = p.spellRead().spellHoldKey;
         v["spell"] = spell;
     }
     return v;
@@ -182,16 +182,16 @@ void DumpNpcs(eng::World& w, Value& out) {
         v["ID"] = n.ID;
         v["SID"] = n.SID.clone();
         v["x"] = n.x;
-        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.engaged ? "engaged"
+        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.fightRead().engaged ? "engaged"
                                                     : n.showIcon ? "offering" : "idle";
         v["state"] = state;
-        v["engaged"] = n.engaged;
+        v["engaged"] = n.fightRead().engaged;
         v["active"] = n.active;
         v["waiting"] = n.waiting;
         v["showIcon"] = n.showIcon;
         v["trigger"] = n.trigger;
         v["talkDelay"] = n.talkDelay;
-        v["distToTarget"] = n.distToTarget;
+        v["distToTarget"] = n.fightRead().distToTarget;
         v["icon"] = n.icon;
         v["showTypeIcon"] = n.showTypeIcon;
         v["hasQuest"] = n.hasQuest;
@@ -285,10 +285,10 @@ void DumpPlayers(eng::World& w, Value& out) {
             v["sWeaponTime"] = pf->sWeaponTime;
         }
         v["mSpeedMax"] = p.mSpeedMax;
-        v["hasHat"] = p.hasHat;
-        v["hasPants"] = p.hasPants;
-        v["hasNeck"] = p.hasNeck;
-        v["hasGlasses"] = p.hasGlasses;
+        v["hasHat"] = p.partsRead().hasHat;
+        v["hasPants"] = p.partsRead().hasPants;
+        v["hasNeck"] = p.partsRead().hasNeck;
+        v["hasGlasses"] = p.partsRead().hasGlasses;
         DumpFighting(w, p, v);
         Value slots = Value::record();
         if (ConfigExists())
@@ -338,7 +338,7 @@ void DumpFollowers(eng::World& w, Value& out) {
         Value v = Value::record();
         v["kind"] = f.ID;
         v["state"] = f.state;
-        v["fightState"] = f.fightState;
+        v["fightState"] = f.fightRead().fightState;
         const auto* t = w.get<GameObject>(f.target);
         v["target"] = t ? t->ID : std::string("none");
         v["x"] = f.x;

@@ -162,7 +162,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
              auto& s = static_cast<EnemySnowThing&>(f);
              EXPECT_EQ(s.hSpeedMax, 0);
              EXPECT_EQ(s.range, 860);
-             EXPECT_EQ(s.rangeMin, 192);
+             EXPECT_EQ(s.fightRead().rangeMin, 192);
              EXPECT_TRUE(s.ranged);
              EXPECT_TRUE(s.isStatic);
              EXPECT_EQ(s.hpPerLevel, 3);
@@ -178,8 +178,8 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
              auto& t = static_cast<EnemyTurret&>(f);
              EXPECT_EQ(t.bodyWiggleMax, 0);
              EXPECT_EQ(t.range, 860);
-             EXPECT_EQ(t.rangeMin, 344);
-             EXPECT_EQ(t.attackCooldown, 120);
+             EXPECT_EQ(t.fightRead().rangeMin, 344);
+             EXPECT_EQ(t.fightRead().attackCooldown, 120);
              EXPECT_TRUE(t.isStatic);
              EXPECT_EQ(t.hpPerLevel, 3);
              EXPECT_LT(t.mouthScale, 1.0001);
@@ -205,7 +205,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
 TEST_F(Kinds, TheDummyNeverWalksAndAKnockbackSwingsItTowardItsTarget) {
     EnemyDummy& d = Place<EnemyDummy>(300);
     h.step(2);
-    ASSERT_EQ(d.dirToTarget, -1);
+    ASSERT_EQ(d.fightRead().dirToTarget, -1);
     const double strike = d.strikeID;
     d.kb = true;
     h.step();
@@ -284,11 +284,11 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     // Ten frames of delay, then the dive starts and ends at once.
     h.step(10);
     EXPECT_EQ(b.state, 2);
-    EXPECT_EQ(b.fightState, "idle");
+    EXPECT_EQ(b.fightRead().fightState, "idle");
     h.step();
     EXPECT_EQ(b.state, 0);
-    EXPECT_EQ(b.fightState, "idle");
-    EXPECT_EQ(b.fightStatePrev, "strike");
+    EXPECT_EQ(b.fightRead().fightState, "idle");
+    EXPECT_EQ(b.fightRead().fightStatePrev, "strike");
     EXPECT_FALSE(b.turnToDir);
     EXPECT_TRUE(b.homing);
     EXPECT_EQ(b.thSpeed, 6);
