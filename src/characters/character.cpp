@@ -58,6 +58,16 @@ const SpellInput& SpellInput::defaults() {
     return d;
 }
 
+const Kit& Kit::defaults() {
+    static const Kit d{};
+    return d;
+}
+
+Kit& Character::kit() {
+    if (!kit_) kit_ = std::make_unique<Kit>();
+    return *kit_;
+}
+
 const RigParts& RigParts::defaults() {
     static const RigParts d{};
     return d;

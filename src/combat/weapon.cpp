@@ -458,9 +458,9 @@ void WeaponIdle(Weapon& w) {
 }
 
 Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& altId) {
-    c.wpnPrimary = itemId;
-    c.wpnAlt = "itemNone";
-    c.wpnCount = 1;
+    c.kit().wpnPrimary = itemId;
+    c.kit().wpnAlt = "itemNone";
+    c.kit().wpnCount = 1;
     eng::Value rec = ItemGetById(itemId);
     if (rec.isRecord()) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
@@ -477,8 +477,8 @@ Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& 
         w->hasHitbox = false;
         w->meleeTrail = false;
         if (!altId.empty()) {
-            c.wpnAlt = altId;
-            c.wpnCount = 2;
+            c.kit().wpnAlt = altId;
+            c.kit().wpnCount = 2;
         }
     }
     return eng::W().get<Weapon>(c.weapon);

@@ -99,9 +99,9 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotNade") {
-        c.hasNades = true;
-        c.nadeId = item.get("itemId").str();
-        c.nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+        c.kit().hasNades = true;
+        c.kit().nadeId = item.get("itemId").str();
+        c.kit().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
     }
 }
 
@@ -173,9 +173,9 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
         c.parts().glassSprite = -1;
         c.parts().hasGlasses = false;
     } else if (slot == "invSlotNade") {
-        c.hasNades = false;
-        c.nadeProjectile = "itemNone";
-        c.nadeId = "itemNone";
+        c.kit().hasNades = false;
+        c.kit().nadeProjectile = "itemNone";
+        c.kit().nadeId = "itemNone";
     }
     // Only a player's choice is saved: another character's index is not a player's.
     if (p) {

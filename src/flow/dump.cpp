@@ -354,7 +354,7 @@ void DumpSkills(eng::World& w, Value& out) {
     Value chars = Value::array();
     w.each<Character>([&](Character& c) {
         auto* p = w.get<Player>(c.id());
-        if (!p && c.activeSkill == 0) return;
+        if (!p && c.kitRead().activeSkill == 0) return;
         Value v = Value::record();
         v["kind"] = c.kindName();
         v["ID"] = c.ID;
@@ -367,9 +367,9 @@ void DumpSkills(eng::World& w, Value& out) {
             v["passiveSlots"] = p->passiveSlots;
             v["skillDownFwd"] = p->skillDownFwd;
         }
-        v["activeSkill"] = c.activeSkill;
-        v["skillStep"] = c.skillStep;
-        v["skillPrev"] = c.skillPrev;
+        v["activeSkill"] = c.kitRead().activeSkill;
+        v["skillStep"] = c.kitRead().skillStep;
+        v["skillPrev"] = c.kitRead().skillPrev;
         chars.push(v);
     });
     Value auras = Value::array();

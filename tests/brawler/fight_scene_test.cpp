@@ -206,7 +206,7 @@ TEST_F(FightScene, TheActiveSkillFiresFromARollAndCostsFifteen) {
     EXPECT_EQ(game::StatRun("propAmmo"), ammo - 15);
     EXPECT_EQ(p->skillCoolDown, 60);
     EXPECT_TRUE(p->longTouchUsed);
-    EXPECT_EQ(p->activeSkill, 3);
+    EXPECT_EQ(p->kitRead().activeSkill, 3);
     const Value d = h.dump();
     EXPECT_EQ(d.get("skills").get("characters").arr()[0].get("activeSkill").num(), 3);
     ReleaseAll();
