@@ -273,7 +273,7 @@ void EnemyFlyer::onBeginStep() {
     ignoreStep = true;
     RigTrackObject(*this, Player::StaticKind());
     const Character* t = w.get<Character>(target);
-    const double toGoal = std::hypot(x - moveToX, y - moveToY);
+    const double toGoal = std::hypot(x - booksRead().moveToX, y - booksRead().moveToY);
     switch (state) {
         case 11:
             StopMoving(*this);
@@ -282,8 +282,8 @@ void EnemyFlyer::onBeginStep() {
             homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                moveToX = t->x - fightRead().dirToTarget * 400;
-                moveToY = t->ground - 256;
+                books().moveToX = t->x - fightRead().dirToTarget * 400;
+                books().moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
             }
@@ -301,8 +301,8 @@ void EnemyFlyer::onBeginStep() {
                     flyTimer = 0;
                     state = 2;
                     diveDir = targetDir = PointDirection(x, y, t->x, t->y);
-                    moveToX = t->x + t->bdir * 64 + t->hSpeed;
-                    moveToY = t->y + 32;
+                    books().moveToX = t->x + t->bdir * 64 + t->hSpeed;
+                    books().moveToY = t->y + 32;
                     DelayThis(*this, 10);
                     const ParticleTable& T = Parts();
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
@@ -317,8 +317,8 @@ void EnemyFlyer::onBeginStep() {
                 turnToDir = true;
                 thSpeed = 0;
                 if (t) {
-                    moveToX = t->x;
-                    moveToY = t->y;
+                    books().moveToX = t->x;
+                    books().moveToY = t->y;
                 }
                 DelayThis(*this, 30);
                 state = 2;
@@ -344,8 +344,8 @@ void EnemyFlyer::onBeginStep() {
                     state = 0;
                     hSpeed *= 0.8;
                     thSpeed = 6;
-                    moveToX = x + bdir * 256;
-                    moveToY = y - 256;
+                    books().moveToX = x + bdir * 256;
+                    books().moveToY = y - 256;
                 }
             }
             break;
@@ -361,7 +361,7 @@ void EnemyFlyer::onBeginStep() {
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
     if (!inView) hSpeedBonus = 1.3;
-    targetDir = state == 2 ? diveDir : PointDirection(x, y, moveToX, moveToY);
+    targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -407,11 +407,11 @@ void EnemyGhost::onStep() {
     } else if (!sees) {
         if (isAngry) {
             if (imageAlpha <= 0.9) imageAlpha += 0.1;
-            greeting = true;
+            books().greeting = true;
         }
     } else {
         imageAlpha = 1;
-        if (isAngry) greeting = true;
+        if (isAngry) books().greeting = true;
     }
     FollowerBase::onStep();
     KeepOnLine(*this);

@@ -109,7 +109,7 @@ void ComboCreate() {}
 // ---- Level objects and carriers ----
 
 void PlayerInput(Character& c, int input) {
-    c.input = input;
+    c.books().input = input;
     LevelObjectsTriggerByInput(c, input);
 }
 
@@ -117,7 +117,7 @@ bool HookableConsumesInput(Character& c, int input) {
     if (input == 0) return false;
     auto* carrier = eng::W().get<Character>(c.hookedTo);
     if (!carrier || !carrier->hijacked || !carrier->playerControlled) return false;
-    carrier->input = input;
+    carrier->books().input = input;
     carrier->controller = c.id();
     carrier->onUser(0);
     return true;
@@ -156,9 +156,9 @@ bool PlayerControls(Player& p) {
         return false;
     }
     // (Effects tick in the end-of-frame pass; a second update here would run them twice.)
-    if (!p.controlled || p.dummy) return false;
-    if (p.noControl > 0) {
-        --p.noControl;
+    if (!p.controlled || p.booksRead().dummy) return false;
+    if (p.booksRead().noControl > 0) {
+        --p.books().noControl;
         return false;
     }
     PlayerInputCheck(p);
@@ -186,7 +186,7 @@ bool PlayerControls(Player& p) {
     else if ((p.rightPress && !(ConfigExists() && config().mobile)) || p.rightSwipe) input = MoveInput::Right;
     else if (p.rightCheck) input = MoveInput::RightHeld;
     else if (p.leftCheck) input = MoveInput::LeftHeld;
-    p.input = input;
+    p.books().input = input;
 
     int act = ActionCode::None;
     if (p.mRelease && !p.swipeFired) {
@@ -242,7 +242,7 @@ bool PlayerControls(Player& p) {
     // The moves
     if (p.state == CharState::Wait) {
         if (CameraExists()) camera().showPause = false;
-    } else if (p.controlDelay == 0 && !vehicleTook) {
+    } else if (p.booksRead().controlDelay == 0 && !vehicleTook) {
         if (CameraExists()) camera().showPause = IsMobile() || IsMobileWeb();
         // A press ends any hold and slow motion.
         if (p.somePress) {

@@ -92,7 +92,7 @@ void CharStep(Character& c) {
         }
     }
 
-    if (c.isPlayer && c.respectBounds && !c.dummy && CameraExists()) {
+    if (c.isPlayer && c.respectBounds && !c.booksRead().dummy && CameraExists()) {
         const Camera& cam = camera();
         if (cam.leftStop != cam.rightStop) {
             if (c.basex < cam.leftStop) {

@@ -58,6 +58,16 @@ const SpellInput& SpellInput::defaults() {
     return d;
 }
 
+const Bookkeeping& Bookkeeping::defaults() {
+    static const Bookkeeping d{};
+    return d;
+}
+
+Bookkeeping& Character::books() {
+    if (!books_) books_ = std::make_unique<Bookkeeping>();
+    return *books_;
+}
+
 const Kit& Kit::defaults() {
     static const Kit d{};
     return d;

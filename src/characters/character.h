@@ -143,6 +143,21 @@ struct Kit {
     int wpnCount = 0;
 };
 
+// The story and scene bookkeeping of a character: its story id,
+// control locks, and where a scripted scene sends it.
+struct Bookkeeping {
+    static const Bookkeeping& defaults();
+    // The story id a story spawn gave it (-4: none).
+    eng::Value SID = -4;
+    int noControl = 0, controlDelay = 30;
+    int spam = 0, input = 0;
+    double yOffset = 0;
+    int sector = 0;
+    double moveToX = 0, moveToY = 0;
+    bool dummy = false;
+    bool greeting = false;
+};
+
 // The earlier brawler's spell input.
 struct SpellInput {
     static const SpellInput& defaults();
@@ -359,25 +374,17 @@ public:
     Handle controller{};
     int ignorePlayer = 0;
     Handle owner{};
-    // The story id a story spawn gave it (-4: none).
-    eng::Value SID = -4;
     int level = 0, slot = 0;
     std::string name;
     int step = 0;
-    int noControl = 0, controlDelay = 30;
-    int spam = 0, input = 0;
     int track = -1;
     Value outfit = "none";
-    double yOffset = 0;
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-    int sector = 0;
-    double moveToX = 0, moveToY = 0, targetAltitude = 0, ceiling = 0;
+    double targetAltitude = 0, ceiling = 0;
     bool inVehicle = false, isVehicle = false, hijacked = false, playerControlled = false;
     bool isThrowable = false;
     bool setup = false, spawnParticles = true;
-    bool dummy = false;
     bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
-    bool greeting = false;
 
     // Hits and weapons (combat)
     double hitStarTime = 0, xHit = 0, yHit = 0;
@@ -398,6 +405,9 @@ public:
     Kit& kit();
     const Kit& kit() const { return kit_ ? *kit_ : Kit::defaults(); }
     const Kit& kitRead() const { return kit(); }
+    Bookkeeping& books();
+    const Bookkeeping& books() const { return books_ ? *books_ : Bookkeeping::defaults(); }
+    const Bookkeeping& booksRead() const { return books(); }
     RigParts& parts();
     const RigParts& parts() const { return parts_ ? *parts_ : RigParts::defaults(); }
     const RigParts& partsRead() const { return parts(); }
@@ -406,6 +416,7 @@ public:
     bool spellMade() const { return spell_ != nullptr; }
     bool kitMade() const { return kit_ != nullptr; }
     bool partsMade() const { return parts_ != nullptr; }
+    bool booksMade() const { return books_ != nullptr; }
 
     void onCreate() override;
     void onStep() override;  // CharStep
@@ -416,6 +427,7 @@ private:
     std::unique_ptr<SpellInput> spell_;
     std::unique_ptr<RigParts> parts_;
     std::unique_ptr<Kit> kit_;
+    std::unique_ptr<Bookkeeping> books_;
 };
 
 // Kind whose entities the side-view machine walks to.

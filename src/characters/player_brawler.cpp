@@ -336,7 +336,7 @@ void PlayerCollisions(Player& p) {
 void PlayerBrawler::onEndStep() {
     Player::onEndStep();
     PlayerCollisions(*this);
-    if (controlDelay > 0) --controlDelay;
+    if (booksRead().controlDelay > 0) --books().controlDelay;
     ground = basey + bodyHeight;
 }
 

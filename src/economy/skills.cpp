@@ -366,7 +366,7 @@ void SkillStep(Character& c) {
             }
             break;
         case 1:
-            c.noControl = 1;
+            c.books().noControl = 1;
             c.god = 5;
             c.canBeKnocked = false;
             c.verticalLock = true;

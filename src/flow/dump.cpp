@@ -153,13 +153,13 @@ Value DumpMove(eng::World& w, const Character& c) {
     v["god"] = c.god;
     if (c.is<Player>()) {
         const Player& p = static_cast<const Player&>(c);
-        v["input"] = p.input;
+        v["input"] = p.booksRead().input;
         v["inputAct"] = p.inputAct;
         v["lastInputAct"] = p.lastInputAct;
         v["touchTime"] = p.touchTime;
         v["longTouchUsed"] = p.longTouchUsed;
         v["keyToCheck"] = p.keyToCheck;
-        v["controlDelay"] = p.controlDelay;
+        v["controlDelay"] = p.booksRead().controlDelay;
         v["skillCoolDown"] = p.skillCoolDown;
         v["skillDownFwd"] = p.skillDownFwd;
         v["lastDashTime"] = p.lastDashTime;
@@ -180,7 +180,7 @@ void DumpNpcs(eng::World& w, Value& out) {
     w.each<Npc>([&](Npc& n) {
         Value v = Value::record();
         v["ID"] = n.ID;
-        v["SID"] = n.SID.clone();
+        v["SID"] = n.booksRead().SID.clone();
         v["x"] = n.x;
         const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.fightRead().engaged ? "engaged"
                                                     : n.showIcon ? "offering" : "idle";

@@ -1,6 +1,6 @@
 // An arena enemy that is shot, knocked back and chases the hero never makes
 // the character blocks it does not use (fight state, spell input, kit, rig
-// parts): a crowd of thousands would pay for them otherwise.
+// parts, bookkeeping): a crowd of thousands would pay for them otherwise.
 #include <gtest/gtest.h>
 
 #include "arena_support.h"
@@ -26,6 +26,7 @@ TEST(EnemyColdBlocks, ShotAndChasingEnemiesMakeNone) {
         EXPECT_FALSE(e->spellMade()) << kind;
         EXPECT_FALSE(e->kitMade()) << kind;
         EXPECT_FALSE(e->partsMade()) << kind;
+        EXPECT_FALSE(e->booksMade()) << kind;
         r.world().destroy(e);
         r.step(1);
     }

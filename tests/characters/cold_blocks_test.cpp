@@ -16,7 +16,9 @@ using namespace game;
 using fieldtest::FieldWorld;
 using fieldtest::Still;
 
-bool AnyMade(const Character& c) { return c.fightMade() || c.spellMade() || c.kitMade() || c.partsMade(); }
+bool AnyMade(const Character& c) {
+    return c.fightMade() || c.spellMade() || c.kitMade() || c.partsMade() || c.booksMade();
+}
 
 TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     Still& a = Make(100, 100);
@@ -29,6 +31,8 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_EQ(a.kitRead().nadeId, "itemNone");
     EXPECT_EQ(a.partsRead().legDir[1], -1);
     EXPECT_EQ(a.partsRead().eyeAngle[0], -30);
+    EXPECT_EQ(a.booksRead().SID, -4);
+    EXPECT_EQ(a.booksRead().controlDelay, 30);
     EXPECT_FALSE(AnyMade(a));
 
     a.fight().stamina = 40;

@@ -33,7 +33,7 @@ struct NpcScene : brawler_test::Fixture {
 
     // The hero at x; without input it stands still there (it would run on).
     void HeroAt(double x, bool input = false) {
-        p->noControl = input ? 0 : 1000000;
+        p->books().noControl = input ? 0 : 1000000;
         p->hSpeed = p->thSpeed = 0;
         p->x = p->basex = p->basexp = x;
     }

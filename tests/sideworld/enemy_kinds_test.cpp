@@ -262,8 +262,8 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     h.step();
     // The first frame chooses the goal: 400 px out on its own side, 256 above the hero's line.
     ASSERT_EQ(b.state, 1);
-    EXPECT_EQ(b.moveToX, hero->x + 400);
-    EXPECT_EQ(b.moveToY, hero->ground - 256);
+    EXPECT_EQ(b.booksRead().moveToX, hero->x + 400);
+    EXPECT_EQ(b.booksRead().moveToY, hero->ground - 256);
     h.step();
     EXPECT_EQ(b.bdir, -1);  // it faces its target while closing in
 
@@ -310,8 +310,8 @@ TEST_F(Kinds, TheBeesPullUpGoalIs256AheadAnd256Up) {
     const double x = b.x, y = b.y, f = b.bdir;
     h.step();
     EXPECT_EQ(b.state, 0);
-    EXPECT_EQ(b.moveToX, x + f * 256);
-    EXPECT_EQ(b.moveToY, y - 256);
+    EXPECT_EQ(b.booksRead().moveToX, x + f * 256);
+    EXPECT_EQ(b.booksRead().moveToY, y - 256);
 }
 
 TEST_F(Kinds, TheGhostFadesWhileWaitingUnlessTheHeroSeesGhosts) {
@@ -352,7 +352,7 @@ TEST_F(Kinds, TheGhostsDodgeFadesAndComesBackPastItsTarget) {
     const double a = g.imageAlpha;
     h.step();
     EXPECT_NEAR(g.imageAlpha, a + 0.1, 1e-9);
-    EXPECT_TRUE(g.greeting);
+    EXPECT_TRUE(g.booksRead().greeting);
 }
 
 struct TurretFixture : Kinds {

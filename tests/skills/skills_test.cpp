@@ -292,7 +292,7 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     c.roll = 0;
     game::SkillStep(c);  // the first step never ends it
     EXPECT_EQ(c.kitRead().activeSkill, 1);
-    EXPECT_EQ(c.noControl, 1);
+    EXPECT_EQ(c.booksRead().noControl, 1);
     EXPECT_EQ(c.god, 5);
     EXPECT_FALSE(c.canBeKnocked);
     EXPECT_TRUE(c.verticalLock);
