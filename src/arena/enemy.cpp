@@ -22,7 +22,7 @@ double Sin01() { return MiscExists() ? misc().sin01 : 0; }
 // A state change with its delay: the fight state goes idle and the previous
 // state is kept; facing the target on entering the approach.
 void ChangeState(Enemy& e, int state, int delay) {
-    if (e.fightRead().fightState != "idle") e.fight().fightState = "idle";  // no block made for a default
+    e.fightState = "idle";
     DelayThis(e, delay);
     e.statePrev = e.state;
     e.state = state;

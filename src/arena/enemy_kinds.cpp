@@ -199,7 +199,7 @@ void EnemyDummy::onStep() {
         if (t && swingDir != 0 && Sign(t->x - x) == swingDir) {
             imageSpeed = 0.2;
             state = CharState::Fight;
-            fight().fightState = "strike";
+            fightState = "strike";
         } else {
             state = CharState::Decide;
             imageSpeed = 0.1;

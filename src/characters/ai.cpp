@@ -17,12 +17,8 @@ bool IsDead(const Character& c) { return c.dead || c.hp <= 0; }
 }  // namespace
 
 void FightingStateChange(Character& c, const std::string& fightState) {
-    // A change to the state it already had twice over writes nothing: no block is made for it.
-    const SideFight& now = c.fightRead();
-    if (now.fightStatePrev == now.fightState && now.fightState == fightState) return;
-    SideFight& f = c.fight();
-    f.fightStatePrev = f.fightState;
-    f.fightState = fightState;
+    c.fightStatePrev = c.fightState;
+    c.fightState = fightState;
 }
 
 void CharDoDodge(Character& c, const std::string& move) {
@@ -84,7 +80,7 @@ void CharStateChoose(Character& c) {
         if (c.statePrev != CharState::Dodge && c.canDodge) {
             if (Player* p = w.get<Player>(c.target)) {
                 Weapon* pw = w.get<Weapon>(p->weapon);
-                bool swinging = p->fightRead().fightState == "windup" || p->fightRead().fightState == "strike" ||
+                bool swinging = p->fightState == "windup" || p->fightState == "strike" ||
                                 (pw && (pw->state == "windup" || pw->state == "charge" || pw->state == "strike"));
                 dodge = swinging && p->bdir == c.fightRead().dirToTarget;
             }

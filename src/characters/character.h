@@ -90,7 +90,6 @@ struct SideFight {
     double followDist = 128;
     bool engaged = false;
     double rangeMin = 0, attackCooldown = 60;
-    std::string fightState = "idle", fightStatePrev = "idle";
     double targetSpeed = 0, dirToChar = 1;
     bool testAi = false;
     std::string dodgeMove = "none";
@@ -349,6 +348,8 @@ public:
     double range = 224, minRange = 512, attackDist = 400, attackRange = 512;
     double attackDelay = 60, windupMoveSpd = 0.5;
     double fightx = 0;
+    // Written by a hit on any fighter (the rage strike), so kept here.
+    std::string fightState = "idle", fightStatePrev = "idle";
     double strikeID = 0;
     std::string dodgeType = "none";
     double dodgeMax = 10;

@@ -27,13 +27,13 @@ void ChargerPush(F& f, double inc, double top) {
 
 template <class F>
 void ChargerStep(F& f) {
-    if (f.fight().fightState == "idle") {
+    if (f.fightState == "idle") {
         if (DelayThis(f)) {
             FightingStateChange(f, "windup");
             f.distCheck = f.windupDist;
             DelayThis(f, 20);
         }
-    } else if (f.fight().fightState == "windup") {
+    } else if (f.fightState == "windup") {
         f.dir = -f.fight().dirToChar;
         ChargerPush(f, 0.2, f.windupSpd);
         if (f.distCheck <= 0) {
@@ -43,7 +43,7 @@ void ChargerStep(F& f) {
             Lock(f, 10);
             f.strikeID += 1;
         }
-    } else if (f.fight().fightState == "strike") {
+    } else if (f.fightState == "strike") {
         f.dir = f.fight().dirToChar;
         ChargerPush(f, 0.4, f.attackSpd);
         if (f.distCheck <= 0) {
@@ -82,7 +82,7 @@ void ZombieStep(F& f) {
 
 template <class F>
 void FighterStep(F& f) {
-    if (f.fight().fightState != "strike" && f.fight().fightState != "idle") return;
+    if (f.fightState != "strike" && f.fightState != "idle") return;
     if (f.fight().fightRest > 0) {
         f.fight().fightRest -= 1;
         return;

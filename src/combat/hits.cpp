@@ -54,7 +54,7 @@ bool IsKnockKind(const std::string& id) {
 
 bool CanBeKnockbacked(const Character& c) {
     if (c.isStatic || c.dead || !c.canBeKnocked) return false;
-    if ((c.fightRead().fightState == "strike" || c.fightRead().fightState == "windup") && !c.kbDuringAttack) return false;
+    if ((c.fightState == "strike" || c.fightState == "windup") && !c.kbDuringAttack) return false;
     return true;
 }
 
@@ -243,7 +243,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
                 V->pressure += V->pressureMelee * V->pressureMod;
             }
         }
-        if (V->type != "enemyFighter" && V->fightRead().fightState != "strike") {
+        if (V->type != "enemyFighter" && V->fightState != "strike") {
             if (V->state == CharState::Wait) CharStateChange(*V, V->kbState);
             if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->kbState, 10);
         }
@@ -253,7 +253,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             V->mDelay = 0;
             V->lock = 0;
             V->freeze = 0;
-            V->fight().fightState = "strike";
+            V->fightState = "strike";
             V->state = CharState::Fight;
             if (Weapon* vw = world.get<Weapon>(V->weapon)) vw->lock = 0;
         }

@@ -270,7 +270,7 @@ void WeaponStep(Weapon& w) {
         } else
             w.spin = 0;
         if (w.lock <= 0 && w.spin == 0) {
-            if (o->fightRead().fightState != "idle") o->fight().fightState = "idle";
+            o->fightState = "idle";
             bool fromStrike = w.state == "weaponStrikeEnd";
             w.state = "idle";
             if (fromStrike) {

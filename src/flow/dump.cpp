@@ -338,7 +338,7 @@ void DumpFollowers(eng::World& w, Value& out) {
         Value v = Value::record();
         v["kind"] = f.ID;
         v["state"] = f.state;
-        v["fightState"] = f.fightRead().fightState;
+        v["fightState"] = f.fightState;
         const auto* t = w.get<GameObject>(f.target);
         v["target"] = t ? t->ID : std::string("none");
         v["x"] = f.x;

@@ -31,9 +31,9 @@ void RunEnd(const std::string& state, bool force) {
     w.each<Character>([](Character& c) {
         if (!c.dead) {
             StateSet(c, 11);
-            // Written only where they differ, so a crowd that never fought makes no blocks here.
+            // Written only where it differs, so a crowd that never fought makes no blocks here.
             if (c.fightRead().engaged) c.fight().engaged = false;
-            if (c.fightRead().fightState != "idle") c.fight().fightState = "idle";
+            c.fightState = "idle";
         }
         c.flashTimes = 0;
         c.imageBlend = c.blendColor;

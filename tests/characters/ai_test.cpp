@@ -33,13 +33,13 @@ TEST_F(AiWorld, StateChangeIsImmediateAndItsDelayHoldsExactly) {
     Character& c = Fighter();
     Weapon& wp = Arm(c);
     c.state = CharState::Wait;
-    c.fight().fightState = "strike";
+    c.fightState = "strike";
     wp.state = "charge";
     CharStateChange(c, CharState::Fight, 30);
     EXPECT_EQ(c.state, CharState::Fight);
     EXPECT_EQ(c.statePrev, CharState::Wait);
-    EXPECT_EQ(c.fightRead().fightState, "idle");
-    EXPECT_EQ(c.fightRead().fightStatePrev, "strike");
+    EXPECT_EQ(c.fightState, "idle");
+    EXPECT_EQ(c.fightStatePrev, "strike");
     EXPECT_EQ(wp.state, "idle");
     for (int i = 1; i <= 30; ++i) EXPECT_FALSE(DelayThis(c)) << i;
     EXPECT_TRUE(DelayThis(c));
@@ -160,7 +160,7 @@ TEST_F(AiWorld, ChoiceByIntent) {
     for (const Row& r : rows) {
         Character& c = Fighter(100);
         Player& p = Target(300);
-        p.fight().fightState = r.targetFight;
+        p.fightState = r.targetFight;
         p.bdir = r.targetBdir;
         c.target = p.id();
         c.fight().dirToTarget = 1;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "characters/character.h"
-#include "characters/characters.h"
 #include "characters/field_world.h"
 
 namespace {
@@ -24,7 +23,7 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     Still& a = Make(100, 100);
     Still& b = Make(200, 100);
     const Character& ca = a;
-    EXPECT_EQ(ca.fight().fightState, "idle");
+    EXPECT_EQ(ca.fight().dodgeMove, "none");
     EXPECT_EQ(a.fightRead().stamina, 100);
     EXPECT_EQ(a.fightRead().distToTarget, 99999);
     EXPECT_EQ(a.spellRead().powerCooldownSet, 90);
@@ -44,7 +43,7 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_FALSE(a.spellMade());
     // The reads now see the block, and its other fields start at the defaults.
     EXPECT_EQ(a.fightRead().stamina, 40);
-    EXPECT_EQ(a.fightRead().fightState, "idle");
+    EXPECT_EQ(a.fightRead().dodgeMove, "none");
     EXPECT_EQ(a.partsRead().legSpd, 0.3);
     EXPECT_EQ(a.partsRead().legSpdMax, 0.2);
     EXPECT_EQ(a.kitRead().nadeId, "itemNade");
@@ -54,26 +53,6 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_EQ(b.partsRead().legSpd, 0.1);
     EXPECT_EQ(b.kitRead().nadeId, "itemNone");
     EXPECT_EQ(Make(300, 100).fightRead().stamina, 100);
-}
-
-TEST_F(FieldWorld, FightStateChangesKeepThePreviousStateAndMakeNoBlockForNoChange) {
-    Still& c = Make(100, 100);
-    struct Row {
-        const char* to;
-        const char* prev;
-        const char* now;
-        bool made;
-    };
-    // An idle to idle change writes nothing; after a real change, idle twice
-    // over still moves the previous state on.
-    for (Row r : {Row{"idle", "idle", "idle", false}, Row{"strike", "idle", "strike", true},
-                  Row{"idle", "strike", "idle", true}, Row{"idle", "idle", "idle", true},
-                  Row{"windup", "idle", "windup", true}, Row{"windup", "windup", "windup", true}}) {
-        FightingStateChange(c, r.to);
-        EXPECT_EQ(c.fightRead().fightStatePrev, r.prev) << "to " << r.to;
-        EXPECT_EQ(c.fightRead().fightState, r.now) << "to " << r.to;
-        EXPECT_EQ(c.fightMade(), r.made) << "to " << r.to;
-    }
 }
 
 }  // namespace

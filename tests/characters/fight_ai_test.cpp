@@ -37,11 +37,11 @@ TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
     f.lock = 3;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(EnemyFightingStep(f));
-        EXPECT_EQ(f.fightRead().fightState, "idle");
+        EXPECT_EQ(f.fightState, "idle");
     }
     EXPECT_EQ(f.lock, 0);
     EXPECT_TRUE(EnemyFightingStep(f));
-    EXPECT_EQ(f.fightRead().fightState, "windup");
+    EXPECT_EQ(f.fightState, "windup");
 }
 
 TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
@@ -51,8 +51,8 @@ TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
     FollowerBase& b = Fighter("charger", 800);
     b.dead = true;
     EXPECT_FALSE(EnemyFightingStep(b));
-    EXPECT_EQ(a.fightRead().fightState, "idle");
-    EXPECT_EQ(b.fightRead().fightState, "idle");
+    EXPECT_EQ(a.fightState, "idle");
+    EXPECT_EQ(b.fightState, "idle");
     // Nor does a character that is no fighter kind.
     Character& c = Make<Character>(0, 0);
     c.type = "charger";
@@ -74,21 +74,21 @@ TEST_F(FightWorld, TheSideOfTheTargetIsTakenEveryStep) {
 TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     FollowerBase& f = Fighter("charger", 1000);
     EnemyFightingStep(f);  // idle with the delay spent: the windup starts
-    EXPECT_EQ(f.fightRead().fightState, "windup");
+    EXPECT_EQ(f.fightState, "windup");
     EXPECT_EQ(f.distCheck, 128);
     EXPECT_EQ(f.mDelay, 20);
 
     double backed = 0;
     int windup = 0;
-    while (f.fightRead().fightState == "windup" && windup < 200) {
+    while (f.fightState == "windup" && windup < 200) {
         EnemyFightingStep(f);
         ++windup;
         backed += -f.hSpeed;
-        if (f.fightRead().fightState == "windup") EXPECT_LT(f.hSpeed, 0) << "it backs away from the target";
+        if (f.fightState == "windup") EXPECT_LT(f.hSpeed, 0) << "it backs away from the target";
     }
     // Speeds 0.2, 0.4, ...: 0.1 n (n + 1) reaches 128 on the 36th frame.
     EXPECT_EQ(windup, 36);
-    EXPECT_EQ(f.fightRead().fightState, "strike");
+    EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.distCheck, 384);
     EXPECT_EQ(f.hSpeed, 0);
     EXPECT_EQ(f.lock, 10);
@@ -97,7 +97,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(EnemyFightingStep(f));
     int rush = 0;
     double rushed = 0, top = 0;
-    while (f.fightRead().fightState == "strike" && rush < 200) {
+    while (f.fightState == "strike" && rush < 200) {
         EnemyFightingStep(f);
         ++rush;
         rushed += f.hSpeed;
@@ -106,7 +106,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     // Speeds 0.4 ... 10 cover 130 px in 25 frames, then 10 a frame: 26 more.
     EXPECT_EQ(rush, 51);
     EXPECT_NEAR(top, 10, 1e-6);
-    EXPECT_EQ(f.fightRead().fightState, "idle");
+    EXPECT_EQ(f.fightState, "idle");
     EXPECT_EQ(f.state, CharState::Decide);
     EXPECT_EQ(f.lock, 30);
     EXPECT_EQ(f.mDelay, 10);
@@ -117,7 +117,7 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     f.attackDist = 200;
     f.bdir = 1;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().fightState, "strike");
+    EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.bdir, -1);
     EXPECT_EQ(f.thSpeed, -4);
     f.fight().distToTarget = 150;
@@ -132,14 +132,14 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     f.hSpeedBonus = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 5);
-    EXPECT_EQ(f.fightRead().fightState, "windup");
+    EXPECT_EQ(f.fightState, "windup");
 
     // Exactly at the attack distance it neither walks nor strikes.
     f.fight().distToTarget = 200;
     f.thSpeed = 7;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 7);
-    EXPECT_EQ(f.fightRead().fightState, "windup");
+    EXPECT_EQ(f.fightState, "windup");
 
     f.fight().distToTarget = 150;
     std::vector<int> strikes;
@@ -150,7 +150,7 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
         if (f.basey == y) EXPECT_EQ(f.thSpeed, 2.5);
         if (f.basey != y) {
             strikes.push_back(frame);
-            EXPECT_EQ(f.fightRead().fightState, "strike");
+            EXPECT_EQ(f.fightState, "strike");
             EXPECT_EQ(f.basey, y - 4);  // two hops of 2
             EXPECT_EQ(f.vSpeed, -2);
             EXPECT_EQ(f.hSpeed, 2);
@@ -187,7 +187,7 @@ TEST_F(FightWorld, AFighterRestsFirst) {
 
 TEST_F(FightWorld, AFighterInAWindupOnlyFightsFromStrikeOrIdle) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
-    f.fight().fightState = "windup";
+    f.fightState = "windup";
     f.thSpeed = 0;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 0);

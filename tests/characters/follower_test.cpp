@@ -418,13 +418,13 @@ TEST_F(Followers, AHitInterruptsAWaitingEnemyWithTheDecisionDelay) {
     combat_test::Dummy* d = MakeDummy(w(), hero->x + 100, hero->basey);
     h.step();
     d->state = game::CharState::Wait;
-    d->fight().fightState = "windup";
+    d->fightState = "windup";
     d->kbState = game::CharState::Decide;
     game::CharGetsHitByWeapon(hero->id(), d->id(), {}, 1);
     EXPECT_EQ(d->state, game::CharState::Decide);
     EXPECT_EQ(d->mDelay, 10);
-    EXPECT_EQ(d->fightRead().fightState, "idle");
-    EXPECT_EQ(d->fightRead().fightStatePrev, "idle");  // the second change saw it idle already
+    EXPECT_EQ(d->fightState, "idle");
+    EXPECT_EQ(d->fightStatePrev, "idle");  // the second change saw it idle already
 }
 
 }  // namespace

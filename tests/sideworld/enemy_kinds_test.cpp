@@ -284,11 +284,11 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     // Ten frames of delay, then the dive starts and ends at once.
     h.step(10);
     EXPECT_EQ(b.state, 2);
-    EXPECT_EQ(b.fightRead().fightState, "idle");
+    EXPECT_EQ(b.fightState, "idle");
     h.step();
     EXPECT_EQ(b.state, 0);
-    EXPECT_EQ(b.fightRead().fightState, "idle");
-    EXPECT_EQ(b.fightRead().fightStatePrev, "strike");
+    EXPECT_EQ(b.fightState, "idle");
+    EXPECT_EQ(b.fightStatePrev, "strike");
     EXPECT_FALSE(b.turnToDir);
     EXPECT_TRUE(b.homing);
     EXPECT_EQ(b.thSpeed, 6);
