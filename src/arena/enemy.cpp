@@ -26,7 +26,7 @@ void ChangeState(Enemy& e, int state, int delay) {
     DelayThis(e, delay);
     e.statePrev = e.state;
     e.state = state;
-    if (state == CharState::Approach) e.bdir = e.dirToTarget;
+    if (state == CharState::Approach) e.bdir = e.fightRead().dirToTarget;
 }
 
 // Shows a slot unless it is already shown (so its animation runs on).

@@ -157,15 +157,15 @@ void EnemyDummy::onStep() {
     bdir = -bdir;
     if (knocked || kb) {
         strikeID += 1;
-        swingSpeed = dirToTarget * 3;
+        swingSpeed = fightRead().dirToTarget * 3;
         kb = false;
         kbCooldown = 20;
-        if (lastAttack == "blocked") {
+        if (fightRead().lastAttack == "blocked") {
             swingSpeed *= 0.5;
-            lastAttack = "none";
+            fight().lastAttack = "none";
             state = CharState::Decide;
-        } else if (lastAttack == "success") {
-            lastAttack = "none";
+        } else if (fight().lastAttack == "success") {
+            fight().lastAttack = "none";
         }
     }
     hSpeed = 0;
@@ -273,7 +273,7 @@ void EnemyFlyer::onBeginStep() {
     ignoreStep = true;
     RigTrackObject(*this, Player::StaticKind());
     const Character* t = w.get<Character>(target);
-    const double toGoal = std::hypot(x - moveToX, y - moveToY);
+    const double toGoal = std::hypot(x - booksRead().moveToX, y - booksRead().moveToY);
     switch (state) {
         case 11:
             StopMoving(*this);
@@ -282,8 +282,8 @@ void EnemyFlyer::onBeginStep() {
             homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                moveToX = t->x - dirToTarget * 400;
-                moveToY = t->ground - 256;
+                books().moveToX = t->x - fightRead().dirToTarget * 400;
+                books().moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
             }
@@ -301,14 +301,14 @@ void EnemyFlyer::onBeginStep() {
                     flyTimer = 0;
                     state = 2;
                     diveDir = targetDir = PointDirection(x, y, t->x, t->y);
-                    moveToX = t->x + t->bdir * 64 + t->hSpeed;
-                    moveToY = t->y + 32;
+                    books().moveToX = t->x + t->bdir * 64 + t->hSpeed;
+                    books().moveToY = t->y + 32;
                     DelayThis(*this, 10);
                     const ParticleTable& T = Parts();
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
                 }
             }
-            bdir = dirToTarget;
+            bdir = fightRead().dirToTarget;
             break;
         case 3:
             homing = true;
@@ -317,8 +317,8 @@ void EnemyFlyer::onBeginStep() {
                 turnToDir = true;
                 thSpeed = 0;
                 if (t) {
-                    moveToX = t->x;
-                    moveToY = t->y;
+                    books().moveToX = t->x;
+                    books().moveToY = t->y;
                 }
                 DelayThis(*this, 30);
                 state = 2;
@@ -344,8 +344,8 @@ void EnemyFlyer::onBeginStep() {
                     state = 0;
                     hSpeed *= 0.8;
                     thSpeed = 6;
-                    moveToX = x + bdir * 256;
-                    moveToY = y - 256;
+                    books().moveToX = x + bdir * 256;
+                    books().moveToY = y - 256;
                 }
             }
             break;
@@ -361,7 +361,7 @@ void EnemyFlyer::onBeginStep() {
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
     if (!inView) hSpeedBonus = 1.3;
-    targetDir = state == 2 ? diveDir : PointDirection(x, y, moveToX, moveToY);
+    targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -398,20 +398,20 @@ void EnemyGhost::onStep() {
     } else if (state == CharState::Dodge) {
         if (imageAlpha >= 0.1) {
             imageAlpha -= 0.1;
-            dir = -dirToTarget;
+            dir = -fightRead().dirToTarget;
             hSpeed = 3 * dir;
         } else if (const eng::Entity* t = eng::W().find(target)) {
-            basex = fightx = t->x + dirToTarget * 192;
+            basex = fightx = t->x + fightRead().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
         if (isAngry) {
             if (imageAlpha <= 0.9) imageAlpha += 0.1;
-            greeting = true;
+            books().greeting = true;
         }
     } else {
         imageAlpha = 1;
-        if (isAngry) greeting = true;
+        if (isAngry) books().greeting = true;
     }
     FollowerBase::onStep();
     KeepOnLine(*this);
@@ -507,7 +507,7 @@ void EnemySnowThing::onCreate() {
     heightFix = 70;
     hSpeedMax = 0;
     range = 860;
-    rangeMin = 192;
+    fight().rangeMin = 192;
     startTheFight = true;
     canBlock = false;
     ranged = true;
@@ -553,8 +553,8 @@ void EnemyTurret::onCreate() {
     heightFix = 32;
     hSpeedMax = 0;
     range = 860;
-    rangeMin = 344;
-    attackCooldown = 120;
+    fight().rangeMin = 344;
+    fight().attackCooldown = 120;
     attackDelay = 1;
     startTheFight = true;
     canBlock = false;
@@ -577,18 +577,18 @@ void EnemyTurret::onStep() {
     KeepOnLine(*this);
     const Character* t = eng::W().get<Character>(target);
     if (!t || t->state == CharState::Wait || t->state == CharState::Idle) return;
-    bdir = dirToTarget;
+    bdir = fightRead().dirToTarget;
     mDelay = 0;
-    if (distToTarget > rangeMin && attackDelay > 0) {
+    if (fightRead().distToTarget > fightRead().rangeMin && attackDelay > 0) {
         attackDelay -= 1;
         if (attackDelay <= 0) {
             if (lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            attackDelay = attackCooldown;
+            attackDelay = fightRead().attackCooldown;
         }
-    } else if (distToTarget < rangeMin && justHit) {
+    } else if (fight().distToTarget < fight().rangeMin && justHit) {
         mouthScale = 0.5;
         if (hitCounter == 1) {
             const std::string text = _s("chat_bees");

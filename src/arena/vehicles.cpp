@@ -284,7 +284,7 @@ void Vehicle::onStep() {
 
 void Vehicle::onUser(int n) {
     if (n != 0 || inputDelay > 0 || !owner) return;
-    switch (input) {
+    switch (booksRead().input) {
         case 3:
             ejectTrigger = 0;
             targetAltitude += 150;
@@ -314,7 +314,7 @@ void Vehicle::onUser(int n) {
                     return;
                 }
             }
-            const double want = input == 10 ? 180 : 0;
+            const double want = booksRead().input == 10 ? 180 : 0;
             if (NormalizedAngle(targetDir) != want) {
                 thSpeed = hSpeed = 0;
                 targetDir = direction = want;
@@ -324,7 +324,7 @@ void Vehicle::onUser(int n) {
         case 1:
         case 2: {
             ejectTrigger = 0;
-            const double want = input == 2 ? 0 : 180;
+            const double want = booksRead().input == 2 ? 0 : 180;
             if (IsMobile() && NormalizedAngle(targetDir) != want) {
                 VehicleEject(*this);
             } else if (bombDelay == 0) {
@@ -423,7 +423,7 @@ void VehicleBike::onStep() {
 void VehicleBike::onUser(int n) {
     if (n != 0 || inputDelay > 0 || !owner) return;
     eng::World& w = eng::W();
-    switch (input) {
+    switch (booksRead().input) {
         case 3:
             ejectTrigger = 0;
             w.each<Player>([](Player& p) { WeaponDoStrike(p, 1, "strikeUppercut"); });
@@ -434,7 +434,7 @@ void VehicleBike::onUser(int n) {
             break;
         case 10:
         case 11: {
-            if ((input == 10) != (bdir < 0)) break;
+            if ((booksRead().input == 10) != (bdir < 0)) break;
             tBikeAngle = Toward(tBikeAngle, 70, 1);
             speedBonus = Toward(speedBonus, 4, 0.3);
             buttonHeld = true;
@@ -455,7 +455,7 @@ void VehicleBike::onUser(int n) {
         case 1:
         case 2: {
             ejectTrigger = 0;
-            const int want = input == 2 ? 1 : -1;
+            const int want = booksRead().input == 2 ? 1 : -1;
             if (bdir != want) {
                 bdir = want;
                 hSpeed = 0;

@@ -22,25 +22,25 @@ void FightingStateChange(Character& c, const std::string& fightState) {
 }
 
 void CharDoDodge(Character& c, const std::string& move) {
-    c.dodgeMove = move;
+    c.fight().dodgeMove = move;
     c.strikeID += 1;
     if (move == "roll") {
         RigRoll(c, 360, -c.bdir * 12);
     } else if (move == "jumpBack") {
-        c.dodgeDir = -c.dirToTarget;
-        c.vSpeed = c.dodgevSpeed;
-        c.thSpeed = c.hSpeed = c.dodgehSpeed * c.dodgeDir;
+        c.fight().dodgeDir = -c.fightRead().dirToTarget;
+        c.vSpeed = c.fightRead().dodgevSpeed;
+        c.thSpeed = c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
         c.roll = 0;
         c.imageAngle = 0;
     } else if (move == "push") {
         c.vSpeed = -5;
-        c.thSpeed = c.hSpeed = 10 * c.dirToTarget;
+        c.thSpeed = c.hSpeed = 10 * c.fightRead().dirToTarget;
         c.basey -= 4;
-        c.dir = c.dirToTarget;
+        c.dir = c.fightRead().dirToTarget;
     }
 }
 
-void CharStateChange(Character& c, int state) { CharStateChange(c, state, c.idleTime); }
+void CharStateChange(Character& c, int state) { CharStateChange(c, state, c.fightRead().idleTime); }
 
 void CharStateChange(Character& c, int state, double delay) {
     FightingStateChange(c, "idle");
@@ -50,17 +50,17 @@ void CharStateChange(Character& c, int state, double delay) {
     c.state = state;
     switch (state) {
         case CharState::Approach:
-            c.bdir = c.dirToTarget;
+            c.bdir = c.fightRead().dirToTarget;
             break;
         case CharState::BackOff:
-            c.bdir = -c.dirToTarget;
+            c.bdir = -c.fightRead().dirToTarget;
             c.hSpeed = c.hSpeedMax * 0.5 * c.bdir;
             break;
         case CharState::Dodge:
             CharDoDodge(c, c.dodgeType);
             break;
         case CharState::JumpBack:
-            c.bdir = c.dirToTarget;
+            c.bdir = c.fightRead().dirToTarget;
             c.attackIntent = 2;
             RigJump(c, -6, c.hSpeedMax * -c.bdir);
             break;
@@ -75,21 +75,21 @@ void CharStateChoose(Character& c) {
         DelayThis(c, 10);
         return;
     }
-    if (c.intent == 2) {
+    if (c.fightRead().intent == 2) {
         bool dodge = false;
         if (c.statePrev != CharState::Dodge && c.canDodge) {
             if (Player* p = w.get<Player>(c.target)) {
                 Weapon* pw = w.get<Weapon>(p->weapon);
                 bool swinging = p->fightState == "windup" || p->fightState == "strike" ||
                                 (pw && (pw->state == "windup" || pw->state == "charge" || pw->state == "strike"));
-                dodge = swinging && p->bdir == c.dirToTarget;
+                dodge = swinging && p->bdir == c.fightRead().dirToTarget;
             }
         }
         if (dodge)
             CharStateChange(c, CharState::Dodge);
         else
             CharStateChange(c, CharState::Fight, 30);
-    } else if (c.intent == 3) {
+    } else if (c.fightRead().intent == 3) {
         CharStateChange(c, CharState::Approach, 0);
     } else {
         CharStateChange(c, CharState::Fight, 30);
@@ -98,7 +98,7 @@ void CharStateChoose(Character& c) {
 
 void CharEvent(Character& c, int event) {
     if (event != 0) return;
-    c.attackCounter += 1;
+    c.fight().attackCounter += 1;
     if (c.ID == "enemyIceWizard") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             if (w->attack == 2) {
@@ -112,9 +112,9 @@ void CharEvent(Character& c, int event) {
     }
     if (!c.isPlayer) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
-        bool byCount = c.fightRestFreq != 0 && c.attackCounter % int(c.fightRestFreq) == 0;
+        bool byCount = c.fightRestFreq != 0 && c.fightRead().attackCounter % int(c.fightRestFreq) == 0;
         bool byCombo = c.fightRestIndex != -1 && w && w->comboIndex == int(c.fightRestIndex);
-        if (byCount || byCombo) c.fightRest = c.fightRestTime;
+        if (byCount || byCombo) c.fight().fightRest = c.fightRestTime;
         c.attackIntent = -1;
     }
 }
@@ -144,14 +144,14 @@ bool RigHasValidTarget(const Character& c) {
 
 void RigTrackObject(Character& c, eng::KindId kind) {
     eng::World& w = eng::W();
-    c.distToTarget = 9999;
-    if (w.exists(c.target) && std::fmod(c.trackTimer, 30) == 0 && w.countKind(kind) > 1) c.target = {};
+    c.fight().distToTarget = 9999;
+    if (w.exists(c.target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1) c.target = {};
     if (!w.exists(c.target)) c.target = {};
     if (!c.target && w.countKind(kind) > 0) {
         c.target = RigFindClosestValidTarget(c, kind);
         if (c.target) {
-            c.trackTimer = 0;
-            c.intent = kind == c.followObject ? 3 : 2;
+            c.fight().trackTimer = 0;
+            c.fight().intent = kind == c.fightRead().followObject ? 3 : 2;
         }
     }
     eng::Entity* t = w.find(c.target);
@@ -162,11 +162,11 @@ void RigTrackObject(Character& c, eng::KindId kind) {
                     (!tc->inView && !c.targetOffScreen);
         if (gone) c.state = c.startState;
     }
-    c.dirToTarget = c.x < t->x ? 1 : -1;
-    c.distToTarget = std::abs(c.x - t->x);
-    c.targetSpeed = tc ? tc->hSpeed : 0;
+    c.fight().dirToTarget = c.x < t->x ? 1 : -1;
+    c.fight().distToTarget = std::abs(c.x - t->x);
+    c.fight().targetSpeed = tc ? tc->hSpeed : 0;
     c.targetDir = tc ? tc->bdir : 1;
-    c.trackTimer += 1;
+    c.fight().trackTimer += 1;
 }
 
 }  // namespace game

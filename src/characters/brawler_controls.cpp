@@ -55,8 +55,8 @@ void WorldSlowDown() {
 }
 
 void SpellTimersCount(Player& p, bool cooldownSet, bool graceSet) {
-    if (p.powerCooldown > 0 && !cooldownSet) --p.powerCooldown;
-    if (p.powerGrace > 0 && !graceSet) --p.powerGrace;
+    if (p.spellRead().powerCooldown > 0 && !cooldownSet) --p.spell().powerCooldown;
+    if (p.spellRead().powerGrace > 0 && !graceSet) --p.spell().powerGrace;
 }
 
 bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
@@ -109,7 +109,7 @@ void ComboCreate() {}
 // ---- Level objects and carriers ----
 
 void PlayerInput(Character& c, int input) {
-    c.input = input;
+    c.books().input = input;
     LevelObjectsTriggerByInput(c, input);
 }
 
@@ -117,7 +117,7 @@ bool HookableConsumesInput(Character& c, int input) {
     if (input == 0) return false;
     auto* carrier = eng::W().get<Character>(c.hookedTo);
     if (!carrier || !carrier->hijacked || !carrier->playerControlled) return false;
-    carrier->input = input;
+    carrier->books().input = input;
     carrier->controller = c.id();
     carrier->onUser(0);
     return true;
@@ -156,9 +156,9 @@ bool PlayerControls(Player& p) {
         return false;
     }
     // (Effects tick in the end-of-frame pass; a second update here would run them twice.)
-    if (!p.controlled || p.dummy) return false;
-    if (p.noControl > 0) {
-        --p.noControl;
+    if (!p.controlled || p.booksRead().dummy) return false;
+    if (p.booksRead().noControl > 0) {
+        --p.books().noControl;
         return false;
     }
     PlayerInputCheck(p);
@@ -186,7 +186,7 @@ bool PlayerControls(Player& p) {
     else if ((p.rightPress && !(ConfigExists() && config().mobile)) || p.rightSwipe) input = MoveInput::Right;
     else if (p.rightCheck) input = MoveInput::RightHeld;
     else if (p.leftCheck) input = MoveInput::LeftHeld;
-    p.input = input;
+    p.books().input = input;
 
     int act = ActionCode::None;
     if (p.mRelease && !p.swipeFired) {
@@ -242,7 +242,7 @@ bool PlayerControls(Player& p) {
     // The moves
     if (p.state == CharState::Wait) {
         if (CameraExists()) camera().showPause = false;
-    } else if (p.controlDelay == 0 && !vehicleTook) {
+    } else if (p.booksRead().controlDelay == 0 && !vehicleTook) {
         if (CameraExists()) camera().showPause = IsMobile() || IsMobileWeb();
         // A press ends any hold and slow motion.
         if (p.somePress) {
@@ -276,14 +276,14 @@ bool PlayerControls(Player& p) {
         // State, spells and facing
         if ((p.state == CharState::Idle || p.state == CharState::Player) && p.somePress)
             p.state = CharState::WalkToTarget;
-        p.spellConsumeInput = false;
-        const double cooldown = p.powerCooldown, grace = p.powerGrace;
+        p.spell().spellConsumeInput = false;
+        const double cooldown = p.spellRead().powerCooldown, grace = p.spell().powerGrace;
         PlayerSpellControls(p);
         // A timer the spells set this frame counts from the next, so a grace
         // of 10 leaves 10 frames to cast in and a cooldown of 90 blocks 90.
-        SpellTimersCount(p, p.powerCooldown != cooldown, p.powerGrace != grace);
+        SpellTimersCount(p, p.spellRead().powerCooldown != cooldown, p.spellRead().powerGrace != grace);
         timersCounted = true;
-        if (p.spellConsumeInput) p.canChangeDir = false;
+        if (p.spellRead().spellConsumeInput) p.canChangeDir = false;
         bool turned = false;
         if (p.canChangeDir) {
             const double before = p.bdir;
@@ -292,7 +292,7 @@ bool PlayerControls(Player& p) {
             turned = p.bdir != before;
         }
         // Long hold: slow motion, then aimed shots
-        if (p.touchTime > p.shotTouchDelay && !p.longTouchUsed) {
+        if (p.touchTime > p.spellRead().shotTouchDelay && !p.longTouchUsed) {
             if (p.rangedSlowmo) WorldSlowDown();
             if (p.touchTime > 25) {
                 const double before = p.hSpeed;
@@ -365,7 +365,7 @@ bool PlayerControls(Player& p) {
             }
         }
         // Running
-        if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spellConsumeInput) {
+        if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spellRead().spellConsumeInput) {
             const bool sideHeld = p.leftCheck || p.rightCheck;
             p.thSpeed = (!p.fullControl || sideHeld) ? p.hSpeedMax * p.bdir : 0;
             p.dir = p.bdir;
@@ -478,19 +478,19 @@ void PlayerReloadCosmetics(Player& p) { DressFromOutfit(p); }
 
 bool CharShouldDodge(Character& c) {
     if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.timeSinceDamage >= 10 ||
-        c.dodges >= c.dodgeMax)
+        c.fightRead().dodges >= c.dodgeMax)
         return false;
     if (c.pressure > 100) {
         c.state = CharState::Dodge;
-        c.dodgeMove = c.dodgeType;
-        c.dodges += 1;
+        c.fight().dodgeMove = c.dodgeType;
+        c.fight().dodges += 1;
         c.pressure = -25;
     }
     return false;
 }
 
 void CharDodgeStep(Character& c) {
-    if (c.dodgeMove == "roll") {
+    if (c.fightRead().dodgeMove == "roll") {
         if (c.roll > 0) {
             c.thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
         } else {
@@ -499,14 +499,14 @@ void CharDodgeStep(Character& c) {
             c.thSpeed = 0;
             c.hSpeed *= 0.5;
         }
-    } else if (c.dodgeMove == "jumpBack") {
-        c.hSpeed = c.dodgehSpeed * c.dodgeDir;
+    } else if (c.fightRead().dodgeMove == "jumpBack") {
+        c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.hSpeed *= 0.5;
             c.thSpeed = 0;
         }
-    } else if (c.dodgeMove == "push") {
+    } else if (c.fightRead().dodgeMove == "push") {
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.mDelay = 5;

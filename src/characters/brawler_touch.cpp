@@ -204,10 +204,10 @@ void CharLandsToCast(Character& c) {
 
 void PlayerSpellControls(Player& p) {
     // Each style lowers gravity only while it charges or hovers.
-    if (p.spellControl == "holdUp") {
+    if (p.spellRead().spellControl == "holdUp") {
         p.gravMod = 1;
         PlayerSpellControlsHoldUp(p);
-    } else if (p.spellControl == "holdSides") {
+    } else if (p.spellRead().spellControl == "holdSides") {
         p.gravMod = 1;
         PlayerSpellControlsHoldSides(p);
     }
@@ -215,37 +215,37 @@ void PlayerSpellControls(Player& p) {
 
 void PlayerSpellControlsHoldUp(Player& p) {
     const int up = p.hold[HoldIndex::Up];
-    const bool active = (up >= p.powerHoldStart && p.powerCooldown == 0) || p.powerGrace > 0;
+    const bool active = (up >= p.spellRead().powerHoldStart && p.spellRead().powerCooldown == 0) || p.spellRead().powerGrace > 0;
     if (!active) {
-        if (p.upRelease && p.powerCharge > 0) {
-            p.powerGrace = p.powerGraceSet;
+        if (p.upRelease && p.spellRead().powerCharge > 0) {
+            p.spell().powerGrace = p.spellRead().powerGraceSet;
             Hop(p, -4, p.bdir * std::abs(p.hSpeed));
             p.altitude += 4;
             TrailRelease(p, 0);
         }
-        p.powerCharge = 0;
+        p.spell().powerCharge = 0;
         return;
     }
     Weapon* wpn = WeaponOf(p);
-    if (up == p.powerHoldStart && wpn) {
+    if (up == p.spellRead().powerHoldStart && wpn) {
         if (WeaponTrail* t = WeaponTrailCreate(*wpn)) {
             t->depth = p.depth + 1;
             p.powerTrail = t->id();
         }
     }
-    if (up > p.powerWindow + p.powerHoldStart) {
-        p.powerCharge = 0;
+    if (up > p.spellRead().powerWindow + p.spellRead().powerHoldStart) {
+        p.spell().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.powerCooldown = p.powerCooldownSet;
+        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
         TrailRelease(p, 0);
         SpeechBubbleSay(p.id(), _s("chat_too_slow"));
         return;
     }
     if (p.somePress) {
-        p.powerCharge = 0;
+        p.spell().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.powerCooldown = p.powerCooldownSet;
-        p.powerGrace = 0;
+        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spell().powerGrace = 0;
         const int act = p.inputAct;
         if (act == ActionCode::Jump) {
             SpellCast(p, "spellRocketRain", int(InputDirection(p, act)));
@@ -279,7 +279,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
         }
     }
     p.gravMod = 0.1;
-    p.powerCharge += 1;
+    p.spell().powerCharge += 1;
     if (wpn) {
         wpn->spin = 180;
         wpn->spinSpdMod = std::min(2.0, wpn->spinSpdMod + 0.01);
@@ -290,29 +290,29 @@ void PlayerSpellControlsHoldSides(Player& p) {
     Weapon* wpn = WeaponOf(p);
     const int left = p.hold[HoldIndex::Left], right = p.hold[HoldIndex::Right];
     // Stance: one side held, the other pressed.
-    if (((left > 10 && p.rightPress) || (right > 10 && p.leftPress)) && p.powerGrace == 0 &&
-        p.powerCooldown == 0) {
-        p.spellConsumeInput = true;
+    if (((left > 10 && p.rightPress) || (right > 10 && p.leftPress)) && p.spellRead().powerGrace == 0 &&
+        p.spellRead().powerCooldown == 0) {
+        p.spell().spellConsumeInput = true;
         p.canChangeDir = false;
         p.thSpeed = 0;
         p.roll = 0;
         p.rolling = false;
-        p.powerGrace = 10;
-        p.spellHoldKey = p.leftPress ? HoldIndex::Left : HoldIndex::Right;
+        p.spell().powerGrace = 10;
+        p.spell().spellHoldKey = p.leftPress ? HoldIndex::Left : HoldIndex::Right;
         Hop(p, -2, 0.7 * p.hSpeed);
-        p.powerCooldown = p.powerCooldownSet;
+        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
         p.longTouchUsed = true;
         p.touchTime = 0;
         if (wpn) wpn->spinSpdMod = 0.1;
         return;
     }
     // Hover while the pressed side stays held.
-    if (p.spellHoldKey == -1 || p.hold[size_t(p.spellHoldKey)] <= 5 || p.powerGrace <= 0) return;
-    p.powerGrace = 10;
+    if (p.spellRead().spellHoldKey == -1 || p.hold[size_t(p.spellRead().spellHoldKey)] <= 5 || p.spellRead().powerGrace <= 0) return;
+    p.spell().powerGrace = 10;
     p.thSpeed = -p.bdir;
     p.roll = 0;
     p.rolling = false;
-    p.spellConsumeInput = true;
+    p.spell().spellConsumeInput = true;
     p.gravMod = 0.2;
     if (wpn) {
         wpn->spin = 180;
@@ -344,9 +344,9 @@ void PlayerSpellControlsHoldSides(Player& p) {
     }
     if (!cast) SpeechBubbleSay(p.id(), _s("chat_failed_cast"));
     p.longTouchUsed = true;
-    p.powerCooldown = p.powerCooldownSet;
-    p.powerGrace = 0;
-    p.spellHoldKey = -1;
+    p.spell().powerCooldown = p.spellRead().powerCooldownSet;
+    p.spell().powerGrace = 0;
+    p.spell().spellHoldKey = -1;
     p.touchTime = 0;
 }
 

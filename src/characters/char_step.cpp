@@ -44,7 +44,7 @@ void CharStep(Character& c) {
     ++c.step;
     c.justLanded = c.justPeaked = false;
     c.smod = c.scale * c.size;
-    if (c.stamina <= 100 - c.staminaInc) c.stamina += c.staminaInc;
+    if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fight().stamina += c.fightRead().staminaInc;
 
     if (c.isStatic && c.onGround) {
         c.hSpeed = c.vSpeed = 0;
@@ -92,7 +92,7 @@ void CharStep(Character& c) {
         }
     }
 
-    if (c.isPlayer && c.respectBounds && !c.dummy && CameraExists()) {
+    if (c.isPlayer && c.respectBounds && !c.booksRead().dummy && CameraExists()) {
         const Camera& cam = camera();
         if (cam.leftStop != cam.rightStop) {
             if (c.basex < cam.leftStop) {
@@ -178,7 +178,7 @@ void CharStep(Character& c) {
             c.hSpeed = 0;
             c.bodyWiggle = 0;
         }
-        c.legAngle = {0, 0};
+        c.parts().legAngle = {0, 0};
     }
     if (c.vSpeed != 0) c.bodyWiggle = 0;
     c.altitude = c.ground - c.heightFix + c.groundDistFix - c.basey;

@@ -11,6 +11,7 @@
 // state, co-op link) are set by the creation events.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,95 @@ struct Attack {
     bool leapStrike = false;
 };
 
+// What the side-view machine keeps while it fights: the target it walks to,
+// the fight phases, dodges, rests, stamina and the attack list.
+struct SideFight {
+    static const SideFight& defaults();
+    std::string targetType = "targetEnemy";
+    double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
+    bool turnedAtTarget = false;
+    int intent = 0;
+    eng::KindId followObject = eng::kNoKind;  // the kind it follows when it has nothing to fight
+    double followDist = 128;
+    bool engaged = false;
+    double rangeMin = 0, attackCooldown = 60;
+    double targetSpeed = 0, dirToChar = 1;
+    bool testAi = false;
+    std::string dodgeMove = "none";
+    double dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
+    bool usedDodge = false;
+    int attackCounter = 0;
+    double fightRest = 0;
+    double stamina = 100, staminaInc = 0.1;
+    double idleTime = 10;
+    std::string lastAttack = "none";
+    int blockCounter = 0;
+    std::vector<Attack> attacks;
+};
+
+// A drawn rig's outfit, legs and pose (sprite-drawn kinds never make it).
+struct RigParts {
+    static const RigParts& defaults();
+    eng::SpriteId hatSprite = -1, neckSprite = -1, pantsSprite = -1, glassSprite = -1;
+    bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
+    double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
+    double neckDepth = 0, neckAnim = 0, neckFrame = 0, glassDepth = 0;
+    double legStartAngle = 265, earDistWiggle = 0;
+    std::array<double, 2> eyeAngle{-30, -30};
+    double gorpelAngle = 0;
+    std::array<double, 2> legAngle{0, 0}, legPos{0, 0}, legDir{1, -1};
+    double legSpd = 0.1, legSpdMax = 0.2, legRangeMax = 90, legRange = 90, legMoveMod = 4.5, mSpeedMod = 1;
+    // Pose outputs: absolute part angles and the anchor points of feet, ears, eyes, hat and gorpel
+    double eyeAngleFixed0 = 0, eyeAngleFixed1 = 0, legAngleFixed0 = 0, legAngleFixed1 = 0, earAngleFixed0 = 0,
+           earAngleFixed1 = 0, gorpelAngleFixed = 0;
+    double fx = 0, fy = 0, feetRad = 0, f1x = 0, f1y = 0, f2x = 0, f2y = 0;
+    double rx = 0, ry = 0, earRad = 0, r1x = 0, r1y = 0, r2x = 0, r2y = 0;
+    double ex = 0, ey = 0, eyeRad = 0, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
+    double hx = 0, hy = 0, sx = 0, sy = 0;
+};
+
+// What a fighter carries beyond its weapon handle: grenades, skills and the
+// weapon ids it was armed with.
+struct Kit {
+    static const Kit& defaults();
+    std::string nadeProjectile = "itemNone";
+    std::string nadeId = "itemNone";
+    bool hasNades = false;
+    Value skills = Value::array();
+    double activeSkill = 0, skillStep = 0;
+    // The running skill move's phase, the last move ended, and whether it may be cut short.
+    int skillState = 0, skillPrev = 0;
+    bool skillCanHalt = false;
+    std::string move = "moveNone";
+    std::string wpnPrimary = "itemNone", wpnAlt = "itemNone";
+    int wpnCount = 0;
+};
+
+// The story and scene bookkeeping of a character: its story id,
+// control locks, and where a scripted scene sends it.
+struct Bookkeeping {
+    static const Bookkeeping& defaults();
+    // The story id a story spawn gave it (-4: none).
+    eng::Value SID = -4;
+    int noControl = 0, controlDelay = 30;
+    int spam = 0, input = 0;
+    double yOffset = 0;
+    int sector = 0;
+    double moveToX = 0, moveToY = 0;
+    bool dummy = false;
+    bool greeting = false;
+};
+
+// The earlier brawler's spell input.
+struct SpellInput {
+    static const SpellInput& defaults();
+    std::string spellControl = "none";
+    int spellHoldKey = -1;
+    bool spellConsumeInput = false;
+    double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
+    double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
+};
+
 // Root of every game entity (characters, drops, props, projectiles).
 class GameObject : public eng::Entity {
     SURVIVOR_KIND(GameObject, eng::Entity)
@@ -122,193 +212,156 @@ public:
     double mSpeed = 0;
     double smod = 1;
     int movement = 0;
-    bool homing = false;
     double turnSpeed = 5, targetDir = 0;
     int pin = 0;
     int hang = 0;
-    bool hanging = false;
-    bool isStatic = false, verticalLock = false, respectBounds = false, usetSpeed = true;
     double basexp = 0, baseyp = 0;
     double horMoveDir = 1;
     double ldir = 1;
     double rollMoveSpeed = 10;
     double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
+    bool homing = false;
+    bool hanging = false;
+    bool isStatic = false, verticalLock = false, respectBounds = false, usetSpeed = true;
 
     // Height, landing and depth
     double altitude = 0, altSpeed = 0;
-    bool flying = false, onGround = false, justLanded = false, justPeaked = false;
     int jumpCount = 0;
     double heightFix = 58, groundDistFix = 0, bodyHeight = 60, gravMod = 1;
-    bool deadBounce = false;
     CharCallback onLandCallback;
     double depthDead = 0, depthAdjust = 0;
+    bool flying = false, onGround = false, justLanded = false, justPeaked = false;
+    bool deadBounce = false;
     bool dust = true, canDust = true;
 
     // Spin, roll and flip
     double roll = 0;
-    bool rolling = false;
     double rollSpeed = 5, rollSpeedAbs = 5, rollAngleSpeed = 5;
-    bool rollEndJump = false;
     double rollHeightFix = 32;
-    bool rollWobble = true;
     double slide = 0;
-    bool flip = false;
-    bool autoAngle = true, adjustAngle = false;
     double targetAngle = 0, bodyAngle = 0;
     double deathAngle = 90;
-    bool deathRoll = true;
     double tmpAngle = 0;
+    bool rolling = false;
+    bool rollEndJump = false;
+    bool rollWobble = true;
+    bool flip = false;
+    bool autoAngle = true, adjustAngle = false;
+    bool deathRoll = true;
 
     // Knockback
-    bool kb = false;
     double kbDirection = 0, kbPower = 0, kbRatio = 1;
     double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
     double kbCooldown = 0;
     int kbState = 0;
+    bool kb = false;
     bool canGetDirectKb = true, canBeKnocked = true, kbDuringAttack = true;
     bool getUp = false;
 
     // Health, protection and death
     double hp = 100;
     double god = 0;
-    bool canGetHurt = true, hitable = true, ghost = false;
-    bool hookedDamage = false;  // carried, yet still struck by melee swings
     double freeze = 0;
-    bool frozen = false;
     double lock = 0, lockOnHit = 20;
     double lastHit = -1;
-    bool justHit = false;
     int hitCounter = 0;
-    bool canBeInterrupted = true, bleeds = true, keepTheBody = false;
     int selfDestruct = 0, deadTime = 0;
     int timeSinceDamage = 0;
     double pressure = 0, pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
     double rage = 0;
+    double scaleBumpValue = 0;
+    bool canGetHurt = true, hitable = true, ghost = false;
+    bool hookedDamage = false;  // carried, yet still struck by melee swings
+    bool frozen = false;
+    bool justHit = false;
+    bool canBeInterrupted = true, bleeds = true, keepTheBody = false;
     bool isAngry = false;
     bool damageBump = true, bumped = false;
-    double scaleBumpValue = 0;
     bool doesBodyDamage = false, canBeJumpedOn = false, kick = false;
 
     // Boxes and aim point
     double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
     double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
-    bool hbActive = true, hasHitbox = true;
     Handle hitbox{};
     double bbx = 0, bby = 0, bbWidth = 64, bbHeight = 64, bbWidthHalf = 64, bbHeightHalf = 64;
     double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
     double xAimAt = 0, yAimAt = 0;
     double top = 0, bottom = 0;
+    bool hbActive = true, hasHitbox = true;
 
     // View and drawing
-    bool inView = false, inBounds = false;
     double size = 2, scale = 1, weight = 1;
     double shadowSize = 1, finalShadowSize = 1;
     double squish = 0, squishiness = 0;
     double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
-    bool flashing = false;
     int flashTimes = 0;
     int flashColor = 6250451;  // Config.colorRed
     int flashDur = 7;
     int blendColor = 0xFFFFFF;
     int blendExpire = 0;
-    bool drawWeapon = true, hideWeapon = false, weaponDrawOnChar = false;
-    bool rig = false, canDrawRig = false;
-    bool hovered = false, targetted = false;
     double yBodyPush = 0, yDrawPush = 0;
     // `sprite` is eng::Entity::sprite (-1 by default).
     double cameraFixX = 0, cameraFixY = 0;
     double portrait = 0;
-    bool isGameRunning = false;
     Handle hpBar{};
+    bool inView = false, inBounds = false;
+    bool flashing = false;
+    bool drawWeapon = true, hideWeapon = false, weaponDrawOnChar = false;
+    bool rig = false, canDrawRig = false;
+    bool hovered = false, targetted = false;
+    bool isGameRunning = false;
 
-    // Rig parts
+    // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
     std::string bakeryId = "-";
-    eng::SpriteId bakedSprite = -1, bodySprite = -1, hatSprite = -1, neckSprite = -1, pantsSprite = -1,
-                  glassSprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1, gorpelSprite = -1;
-    bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
-    double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
-    double neckDepth = 0, neckAnim = 0, neckFrame = 0, glassDepth = 0;
-    bool drawGorpel = false, drawEyes = false, drawEars = false;
+    eng::SpriteId bakedSprite = -1, bodySprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1,
+                  gorpelSprite = -1;
     double maxBodyLean = 0, bodyLean = 0;
-    double baseFeetSpread = 16, baseFeetDist = 36, legStartAngle = 265, earDistWiggle = 0;
-    std::array<double, 2> eyeAngle{-30, -30};
+    double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
-    double gorpelAngle = 0;
-    std::array<double, 2> legAngle{0, 0}, legPos{0, 0}, legDir{1, -1};
-    double legSpd = 0.1, legSpdMax = 0.2, legRangeMax = 90, legRange = 90, legMoveMod = 4.5, mSpeedMod = 1;
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     double spriteImage = 0;
+    bool drawGorpel = false, drawEyes = false, drawEars = false;
     bool newSprites = false;
-    // Rig pose outputs: absolute part angles and the anchor points of feet, ears, eyes, hat and gorpel
-    double eyeAngleFixed0 = 0, eyeAngleFixed1 = 0, legAngleFixed0 = 0, legAngleFixed1 = 0, earAngleFixed0 = 0,
-           earAngleFixed1 = 0, gorpelAngleFixed = 0;
-    double fx = 0, fy = 0, feetRad = 0, f1x = 0, f1y = 0, f2x = 0, f2y = 0;
-    double rx = 0, ry = 0, earRad = 0, r1x = 0, r1y = 0, r2x = 0, r2y = 0;
-    double ex = 0, ey = 0, eyeRad = 0, e1x = 0, e1y = 0, e2x = 0, e2y = 0;
-    double hx = 0, hy = 0, sx = 0, sy = 0;
 
     // Effects and buffs
     std::vector<Effect> effects;
-    bool hasEffects = false;
     double eSpeedMod = 1;
     std::vector<Buff> buffs;
     double buffLvl = 0;
+    bool hasEffects = false;
 
     // Weapon, items and skills
-    std::string nadeProjectile = "itemNone";
-    std::string nadeId = "itemNone";
-    bool hasNades = false;
     double ammo = 999;
-    bool ranged = false;
     double handAngle = 0, wpnOffAngle = 0, wpnOffLen = 0;
     double speedBonusBase = 0;
-    bool fixedCombo = false;
     int attackIndex = -1, attackType = 0, attackIntent = -1;
     double chargeToAttack = 30;
+    Handle throwable{};
+    bool ranged = false;
+    bool fixedCombo = false;
     bool strikeOnCharge = true;
     bool blocking = false;
-    Value skills = Value::array();
-    double activeSkill = 0, skillStep = 0;
-    // The running skill move's phase, the last move ended, and whether it may be cut short.
-    int skillState = 0, skillPrev = 0;
-    bool skillCanHalt = false;
-    Handle throwable{};
 
-    // Targets and fighting
+    // Targets and fighting (the side-view machine's working state is in fight())
     Handle target{};
-    std::string targetType = "targetEnemy";
-    double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
-    bool turnedAtTarget = false;
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
-    bool targetOffScreen = false;
-    int intent = 0;
-    eng::KindId followObject = eng::kNoKind;  // the kind it follows when it has nothing to fight
-    double followDist = 128;
-    bool engaged = false;
-    double range = 224, rangeMin = 0, minRange = 512, attackDist = 400, attackRange = 512;
-    double attackDelay = 60, attackCooldown = 60, windupMoveSpd = 0.5;
+    double range = 224, minRange = 512, attackDist = 400, attackRange = 512;
+    double attackDelay = 60, windupMoveSpd = 0.5;
     double fightx = 0;
+    // Written by a hit on any fighter (the rage strike), so kept here.
     std::string fightState = "idle", fightStatePrev = "idle";
-    double targetSpeed = 0, dirToChar = 1;
     double strikeID = 0;
-    bool testAi = false;
-    bool startTheFight = false, canBlock = false, canDodge = false;
-    std::string dodgeType = "none", dodgeMove = "none";
-    double dodgeMax = 10, dodges = 0, dodgehSpeed = 12, dodgevSpeed = -5, dodgeDir = 1;
-    bool usedDodge = false;
-    int attackCounter = 0;
-    double fightRest = 0, fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
-    bool canRage = false;
-    double stamina = 100, staminaInc = 0.1;
-    double idleTime = 10;
+    std::string dodgeType = "none";
+    double dodgeMax = 10;
+    double fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
     int statePrev = 0, startState = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
-    bool isScared = false, canGetScared = true, isFriend = false;
-    std::string lastAttack = "none";
-    int blockCounter = 0;
     double cooldown = 0;
-    std::vector<Attack> attacks;
     CharCallback stepScript;
+    bool targetOffScreen = false;
+    bool startTheFight = false, canBlock = false, canDodge = false;
+    bool canRage = false;
+    bool isScared = false, canGetScared = true, isFriend = false;
 
     // Rewards
     double xpValue = 0.5, xpDrops = 2, coinChance = 50;
@@ -319,50 +372,63 @@ public:
     bool explodeOnDeath = false, diesOnExplode = false;
 
     // Carrying, vehicles, control and bookkeeping
-    bool inVehicle = false, isVehicle = false, hijacked = false, playerControlled = false;
     Handle controller{};
     int ignorePlayer = 0;
-    bool isThrowable = false;
     Handle owner{};
-    // The story id a story spawn gave it (-4: none).
-    eng::Value SID = -4;
-    bool setup = false, spawnParticles = true;
     int level = 0, slot = 0;
     std::string name;
     int step = 0;
-    int noControl = 0, controlDelay = 30;
-    bool dummy = false;
-    int spam = 0, input = 0;
     int track = -1;
     Value outfit = "none";
-    bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
-    std::string move = "moveNone";
-    bool greeting = false;
-    double yOffset = 0;
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-    int sector = 0;
-    double moveToX = 0, moveToY = 0, targetAltitude = 0, ceiling = 0;
-
-    // Earlier brawler input
-    std::string spellControl = "none";
-    int spellHoldKey = -1;
-    bool spellConsumeInput = false;
-    double powerCharge = 0, powerCooldown = 0, powerCooldownSet = 90, powerWindow = 120, powerHoldStart = 15;
-    double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
+    double targetAltitude = 0, ceiling = 0;
+    bool inVehicle = false, isVehicle = false, hijacked = false, playerControlled = false;
+    bool isThrowable = false;
+    bool setup = false, spawnParticles = true;
+    bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
 
     // Hits and weapons (combat)
     double hitStarTime = 0, xHit = 0, yHit = 0;
     int lastDamageType = 0;
-    std::string wpnPrimary = "itemNone", wpnAlt = "itemNone";
-    int wpnCount = 0;
     double shake = 0;
-    bool canBeDodged = false;
     // Bumped when a hit takes this character's shots in flight from it.
     int shotsDisowned = 0;
+    bool canBeDodged = false;
+
+    // The cold blocks: made on the first write, so a crowd that never uses
+    // them pays a pointer each. The const reads give the defaults until then.
+    SideFight& fight();
+    const SideFight& fight() const { return fight_ ? *fight_ : SideFight::defaults(); }
+    const SideFight& fightRead() const { return fight(); }
+    SpellInput& spell();
+    const SpellInput& spell() const { return spell_ ? *spell_ : SpellInput::defaults(); }
+    const SpellInput& spellRead() const { return spell(); }
+    Kit& kit();
+    const Kit& kit() const { return kit_ ? *kit_ : Kit::defaults(); }
+    const Kit& kitRead() const { return kit(); }
+    Bookkeeping& books();
+    const Bookkeeping& books() const { return books_ ? *books_ : Bookkeeping::defaults(); }
+    const Bookkeeping& booksRead() const { return books(); }
+    RigParts& parts();
+    const RigParts& parts() const { return parts_ ? *parts_ : RigParts::defaults(); }
+    const RigParts& partsRead() const { return parts(); }
+    // Whether a block has been made yet.
+    bool fightMade() const { return fight_ != nullptr; }
+    bool spellMade() const { return spell_ != nullptr; }
+    bool kitMade() const { return kit_ != nullptr; }
+    bool partsMade() const { return parts_ != nullptr; }
+    bool booksMade() const { return books_ != nullptr; }
 
     void onCreate() override;
     void onStep() override;  // CharStep
     void onDraw() override;
+
+private:
+    std::unique_ptr<SideFight> fight_;
+    std::unique_ptr<SpellInput> spell_;
+    std::unique_ptr<RigParts> parts_;
+    std::unique_ptr<Kit> kit_;
+    std::unique_ptr<Bookkeeping> books_;
 };
 
 // Kind whose entities the side-view machine walks to.

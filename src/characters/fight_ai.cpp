@@ -34,7 +34,7 @@ void ChargerStep(F& f) {
             DelayThis(f, 20);
         }
     } else if (f.fightState == "windup") {
-        f.dir = -f.dirToChar;
+        f.dir = -f.fight().dirToChar;
         ChargerPush(f, 0.2, f.windupSpd);
         if (f.distCheck <= 0) {
             FightingStateChange(f, "strike");
@@ -44,7 +44,7 @@ void ChargerStep(F& f) {
             f.strikeID += 1;
         }
     } else if (f.fightState == "strike") {
-        f.dir = f.dirToChar;
+        f.dir = f.fight().dirToChar;
         ChargerPush(f, 0.4, f.attackSpd);
         if (f.distCheck <= 0) {
             f.hSpeed = f.thSpeed = 0;
@@ -59,12 +59,12 @@ void ChargerStep(F& f) {
 template <class F>
 void ZombieStep(F& f) {
     if (f.kb || !f.onGround) return;
-    f.dir = f.bdir = f.dirToTarget;
+    f.dir = f.bdir = f.fight().dirToTarget;
     const double walk = (f.hSpeedMax + f.hSpeedBonus) * f.bdir;
-    if (f.distToTarget > f.attackDist) {
+    if (f.fight().distToTarget > f.attackDist) {
         f.thSpeed = walk;
         FightingStateChange(f, "windup");
-    } else if (f.distToTarget < f.attackDist) {
+    } else if (f.fight().distToTarget < f.attackDist) {
         f.thSpeed = walk * 0.5;
         if (DelayThis(f)) {
             RigJump(f, -2, 2 * f.bdir);
@@ -83,8 +83,8 @@ void ZombieStep(F& f) {
 template <class F>
 void FighterStep(F& f) {
     if (f.fightState != "strike" && f.fightState != "idle") return;
-    if (f.fightRest > 0) {
-        f.fightRest -= 1;
+    if (f.fight().fightRest > 0) {
+        f.fight().fightRest -= 1;
         return;
     }
     eng::World& world = eng::W();
@@ -102,11 +102,11 @@ void FighterStep(F& f) {
     }
 
     bool inRange = false, inAttackRange = false;
-    if (f.bdir != f.dirToChar) inRange = inAttackRange = true;
+    if (f.bdir != f.fight().dirToChar) inRange = inAttackRange = true;
 
     const double walk = (f.hSpeedMax + f.hSpeedBonus) * f.bdir;
     const double windupWalk = walk * f.windupMoveSpd;
-    const double dist = f.distToTarget;
+    const double dist = f.fight().distToTarget;
     if (kind == 2) {
         inRange = true;
     } else if (w && f.attackType != 2 &&
@@ -115,7 +115,7 @@ void FighterStep(F& f) {
         f.thSpeed = (kind == 0 && dist > f.attackDist) ? windupWalk : 0;
         if (f.attackType == 1) {
             const double leapFrom = f.windupDist - 256 + 92 - f.targetDir * f.bdir * 92;
-            if (f.bdir != f.dirToChar) {
+            if (f.bdir != f.fight().dirToChar) {
                 f.state = CharState::Decide;
             } else if (dist < leapFrom && dist > f.attackDist) {
                 f.thSpeed = windupWalk;
@@ -139,7 +139,7 @@ void FighterStep(F& f) {
             }
         } else {
             f.thSpeed = 1.5 * windupWalk;
-            if (f.hSpeed == f.thSpeed && f.roll == 0 && f.bdir == f.dirToChar && !f.kb && !IsDead(f)) {
+            if (f.hSpeed == f.thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
                 if (Projectile* p = SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.attackRange)) {
                     p->visible = true;
                     p->visibility = true;
@@ -151,7 +151,7 @@ void FighterStep(F& f) {
                 f.x = f.y = f.basex = f.basey = 0;
             }
         }
-        if (f.bdir != f.dirToChar) f.state = CharState::Decide;
+        if (f.bdir != f.fight().dirToChar) f.state = CharState::Decide;
     } else {
         f.thSpeed = walk;
     }
@@ -161,13 +161,13 @@ void FighterStep(F& f) {
     const Weapon* tw = t ? world.get<Weapon>(t->weapon) : nullptr;
     const bool targetCharging = tw && tw->state == "charge" && tw->charge > 10;
     const bool ownBusy = w->state == "charge" || w->state == "windup";
-    if (inRange && f.canBlock && f.stamina > 10 && targetCharging && !ownBusy && f.blockCounter < 2) {
+    if (inRange && f.canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy && f.fight().blockCounter < 2) {
         WeaponButtonDown(*w, false);
         WeaponButtonRelease(*w, false);
         DelayThis(f, 10);
-        f.blockCounter += 1;
-        f.stamina -= 10;
-    } else if (f.stamina > 10 && inRange) {
+        f.fight().blockCounter += 1;
+        f.fight().stamina -= 10;
+    } else if (f.fight().stamina > 10 && inRange) {
         WeaponButtonDown(*w, false);
         if (kind == 1 && w->meleeOnly) {
             w->state = "idle";
@@ -175,8 +175,8 @@ void FighterStep(F& f) {
             w->comboIndex = 0;
         } else if (w->state == "charge" && w->charge > chargeNeeded && (f.strikeOnCharge || inAttackRange)) {
             WeaponButtonRelease(*w, false);
-            f.stamina -= 10;
-            f.blockCounter = 0;
+            f.fight().stamina -= 10;
+            f.fight().blockCounter = 0;
             f.rage = 0;
             DelayThis(f, 10);
         }
@@ -194,13 +194,13 @@ template <class F>
 bool FightingStep(F& f) {
     if (!Lock(f)) return false;
     if (f.ghost || f.dead) return false;
-    if (eng::Entity* t = eng::W().find(f.target)) f.dirToChar = t->x > f.x ? 1 : -1;
+    if (eng::Entity* t = eng::W().find(f.target)) f.fight().dirToChar = t->x > f.x ? 1 : -1;
     if (f.type == "charger")
         ChargerStep(f);
     else if (f.type == "kamikaze") {
         FightingStateChange(f, "strike");
-        f.dir = f.bdir = f.dirToTarget;
-        if (f.distToTarget > f.attackDist) f.thSpeed = f.hSpeedMax * f.bdir;
+        f.dir = f.bdir = f.fightRead().dirToTarget;
+        if (f.fightRead().distToTarget > f.attackDist) f.thSpeed = f.hSpeedMax * f.bdir;
     } else if (f.type == "enemyTypeZombie")
         ZombieStep(f);
     else if (f.type == "enemyFighter" || f.type == "enemyTypeRanged")
@@ -225,11 +225,11 @@ Attack AttackLeap(double windupDist, double attackDist) {
 }
 
 void EnemyAddAttack(Character& c, const Attack& attack) {
-    c.attacks.push_back(attack);
-    c.testAi = true;
+    c.fight().attacks.push_back(attack);
+    c.fight().testAi = true;
 }
 
-Attack* EnemyChooseAnAttack(Character& c) { return c.attacks.empty() ? nullptr : &c.attacks.front(); }
+Attack* EnemyChooseAnAttack(Character& c) { return c.fightRead().attacks.empty() ? nullptr : &c.fight().attacks.front(); }
 
 void EnemyFighting(Character& c) {
     if (Attack* a = EnemyChooseAnAttack(c); a && a->script) a->script(c, *a);
@@ -244,11 +244,11 @@ void AttackUsed(Character&, Attack& attack, eng::Handle target) {
 void EnemyAttackLeap(Character& c, Attack& a) {
     c.thSpeed = (c.hSpeedMax + c.hSpeedBonus) * c.bdir * a.windupSpdMod;
     const bool atSpeed = c.onGround && c.hSpeed == c.thSpeed;
-    const double dist = c.distToTarget;
+    const double dist = c.fightRead().distToTarget;
     if (dist > a.attackDist && dist < a.windupDist) {
         if (atSpeed) RigJump(c, -4, c.hSpeed);
     } else if (c.justLanded) {
-        if (c.bdir != c.dirToTarget) StateSet(c, CharState::Decide);
+        if (c.bdir != c.fightRead().dirToTarget) StateSet(c, CharState::Decide);
     } else if (dist > a.attackDistMin && dist < a.attackDist) {
         if (atSpeed) {
             RigJump(c, a.leapJumpSpd, c.hSpeed * a.leapSpdMod);

@@ -19,7 +19,7 @@ namespace {
 bool IsDead(const Character& c) { return c.dead || c.hp <= 0; }
 
 void FaceTarget(Character& c) {
-    if (eng::W().exists(c.target)) c.bdir = c.dirToTarget;
+    if (eng::W().exists(c.target)) c.bdir = c.fightRead().dirToTarget;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void FollowerBase::onStep() {
     eng::World& w = eng::W();
     if (!expired) {
         RigTrackObject(*this, targetObject);
-        if (!w.exists(target) && followObject != eng::kNoKind) RigTrackObject(*this, followObject);
+        if (!w.exists(target) && fightRead().followObject != eng::kNoKind) RigTrackObject(*this, fight().followObject);
     } else {
         state = CharState::FollowerLeaving;
     }
@@ -101,10 +101,10 @@ void FollowerBase::onStep() {
     if (!ignoreStep && !IsDead(*this) && GameState("gameRunning")) {
         switch (state) {
             case CharState::Decide:
-                usedDodge = false;
+                fight().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
-                if (w.exists(target) && rangeMin != 0 && distToTarget < rangeMin) {
+                if (w.exists(target) && fightRead().rangeMin != 0 && fightRead().distToTarget < fight().rangeMin) {
                     CharStateChange(*this, CharState::Wait);
                 } else if (!kb && StopMoving(*this) && DelayThis(*this)) {
                     CharStateChoose(*this);
@@ -115,9 +115,9 @@ void FollowerBase::onStep() {
                 EnemyFightingStep(*this);
                 break;
             case CharState::Approach:
-                if (distToTarget > followDist) {
+                if (fightRead().distToTarget > fightRead().followDist) {
                     thSpeed = (hSpeedMax + hSpeedBonus) * bdir * 0.8;
-                    if (bdir != dirToTarget) {
+                    if (bdir != fightRead().dirToTarget) {
                         target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
                     }
@@ -125,12 +125,12 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Wait:
                 FaceTarget(*this);
-                if (StopMoving(*this) && distToTarget < range && distToTarget > rangeMin && startTheFight)
+                if (StopMoving(*this) && fight().distToTarget < range && fightRead().distToTarget > fightRead().rangeMin && startTheFight)
                     CharStateChange(*this, CharState::Decide, 5);
                 break;
             case CharState::Dodge:
-                if (!usedDodge) {
-                    usedDodge = true;
+                if (!fight().usedDodge) {
+                    fight().usedDodge = true;
                     RigRoll(*this, 360, -bdir * 10);
                     strikeID += 1;
                 }
@@ -179,7 +179,7 @@ void Follower::onCreate() {
     isEnemy = false;
     isFollower = true;
     enemyObject = targetObject = Enemy::StaticKind();
-    followObject = Player::StaticKind();
+    fight().followObject = Player::StaticKind();
     rig = true;
     RigInit(*this);
     kick = false;

@@ -48,28 +48,28 @@ void Player::onBeginStep() {
     Weapon* wpn = WeaponOf(*this);
     if (!target) FindNewTarget(*this);
     if (auto* t = w.get<GameObject>(target)) {
-        distToTarget = std::abs(x - t->x);
-        dirToTarget = x < t->x ? 1 : -1;
+        fight().distToTarget = std::abs(x - t->x);
+        fight().dirToTarget = x < t->x ? 1 : -1;
         const auto* tt = w.get<Target>(target);
-        const std::string& kindOf = tt ? tt->targetType : targetType;
-        targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
-        if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != dirToTarget) {
-            bdir = dirToTarget;
-            dir = -dirToTarget;
+        const std::string& kindOf = tt ? tt->targetType : fightRead().targetType;
+        fight().targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
+        if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != fight().dirToTarget) {
+            bdir = fightRead().dirToTarget;
+            dir = -fightRead().dirToTarget;
             RigJump(*this, -3, 3);
         }
-        turnedAtTarget = dirToTarget == bdir;
+        fight().turnedAtTarget = fight().dirToTarget == bdir;
     } else {
         target = {};
     }
-    const double toFight = targetx - x;
+    const double toFight = fightRead().targetx - x;
     double extra = 0;
     if (wpn && wpn->state == "charge") {
         if (wpn->attack == 1) {
             hSpeedBonus = -1;
         } else {
             hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
-            if (state == CharState::Fight && RigOnGround(*this) && distToTarget < 512) extra = accel * 0.5;
+            if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = accel * 0.5;
         }
     } else {
         hSpeedBonus = 0;
@@ -90,7 +90,7 @@ void Player::onBeginStep() {
     switch (state) {
         case CharState::Idle:
             hSpeed = thSpeed = 0;
-            if (target) bdir = dirToTarget;
+            if (target) bdir = fightRead().dirToTarget;
             break;
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
@@ -104,28 +104,28 @@ void Player::onBeginStep() {
                 if (mDelay > 0) --mDelay;
                 if (mDelay == 0) {
                     const bool enemy = tgt && tgt->targetType == "targetEnemy";
-                    state = (distToTarget > 256 || !enemy) ? CharState::WalkToTarget : CharState::Approach;
+                    state = (fightRead().distToTarget > 256 || !enemy) ? CharState::WalkToTarget : CharState::Approach;
                 }
             }
             break;
         case CharState::WalkToTarget:
             if (RigOnGround(*this)) {
-                bdir = dirToTarget;
+                bdir = fightRead().dirToTarget;
                 thSpeed = (hSpeedMax + hSpeedBonus) * bdir;
                 hSpeed += extra * bdir;
             }
             if (tgt) {
-                if (distToTarget < range) tgt->engaged = true;
+                if (fightRead().distToTarget < range) tgt->engaged = true;
                 // Exits come with the level strip; shop stands and speakers hold the player.
-                if (distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
+                if (fightRead().distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
                     state = CharState::Wait;
                     thSpeed = 0;
                 }
-            } else if (auto* npc = w.get<Npc>(target); npc && distToTarget < npc->range) {
+            } else if (auto* npc = w.get<Npc>(target); npc && fightRead().distToTarget < npc->range) {
                 // Walked up to a talking NPC: wait by it while it talks.
                 state = CharState::Wait;
                 thSpeed = 0;
-                if (!npc->engaged) NpcEngage(*this, *npc);
+                if (!npc->fightRead().engaged) NpcEngage(*this, *npc);
             }
             break;
         case CharState::Approach:
@@ -134,7 +134,7 @@ void Player::onBeginStep() {
                     StopMoving(*this);
                 } else {
                     dir = toFight >= 0 ? 1 : -1;
-                    if (std::abs(toFight) > hSpeedMax && turnedAtTarget) {
+                    if (std::abs(toFight) > hSpeedMax && fightRead().turnedAtTarget) {
                         thSpeed = (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir;
                         if (wpn && wpn->state == "charge") state = CharState::Fight;
                     } else {
@@ -145,8 +145,8 @@ void Player::onBeginStep() {
             break;
         case CharState::Fight:
             if (tgt) tgt->engaged = true;
-            if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && turnedAtTarget) {
-                bdir = dirToTarget;
+            if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && fightRead().turnedAtTarget) {
+                bdir = fightRead().dirToTarget;
                 thSpeed = hSpeedMax * bdir;
                 hSpeed += 0.3 * accel * bdir;
             } else {
@@ -278,7 +278,7 @@ void PlayerBrawler::onStep() {
     }
     const double sin01 = MiscExists() ? misc().sin01 : 0;
     bodyWiggle = onGround ? bodyWiggleMax * sin01 : 0;
-    legAngle = {0, 0};
+    parts().legAngle = {0, 0};
     ground = basey + bodyHeight;
 }
 
@@ -310,7 +310,7 @@ void HitsObstacle(Player& p, Obstacle& o) {
 
 // A speaker that talks on touch takes the hero into its talk.
 void TouchesNpc(Player& p, Npc& n) {
-    if (n.engaged || n.trigger != 4) return;
+    if (n.fightRead().engaged || n.trigger != 4) return;
     TrackBallsSetType(TrackMode::Shop);
     NpcEngage(p, n);
     p.roll = p.slide = 0;
@@ -336,7 +336,7 @@ void PlayerCollisions(Player& p) {
 void PlayerBrawler::onEndStep() {
     Player::onEndStep();
     PlayerCollisions(*this);
-    if (controlDelay > 0) --controlDelay;
+    if (booksRead().controlDelay > 0) --books().controlDelay;
     ground = basey + bodyHeight;
 }
 

@@ -147,7 +147,7 @@ void PlayerFighter::onTimer(int n) {
         dir = 1;
         bdir = 1;
         freeze = 0;
-        if (!dummy) StatHpChange(*this, 0);
+        if (!booksRead().dummy) StatHpChange(*this, 0);
         ItemsUpdate(*this);
         SurvivorEquip(*this, "weaponPistol");
     } else if (n == 1) {
@@ -267,7 +267,7 @@ void PlayerFighter::onStep() {
         justLanded = true;
         if (onLandCallback) onLandCallback(*this);
     }
-    legAngle = {0, 0};
+    parts().legAngle = {0, 0};
     ground = basey + bodyHeight;
     UpgradeTriggersUpdate(*this);
 }
@@ -275,7 +275,7 @@ void PlayerFighter::onStep() {
 void PlayerFighter::onEndStep() {
     Player::onEndStep();
     shadowSize = 1 + Sin01Abs() * 0.05;
-    if (controlDelay > 0) --controlDelay;
+    if (booksRead().controlDelay > 0) --books().controlDelay;
     ground = basey + bodyHeight;
 
     if (altitude <= 10 && !dead && !inVehicle) {

@@ -33,8 +33,8 @@ int LevelUpOf(const Character& c) {
 }
 
 void SetEars(Character& c, double a0, double a1) { c.earAngle = {a0, a1}; }
-void SetEyes(Character& c, double a) { c.eyeAngle = {a, a}; }
-void SetLegs(Character& c, double a) { c.legAngle = {a, a}; }
+void SetEyes(Character& c, double a) { c.parts().eyeAngle = {a, a}; }
+void SetLegs(Character& c, double a) { c.parts().legAngle = {a, a}; }
 
 }  // namespace
 
@@ -50,19 +50,19 @@ void RigSpritesReset(Character& c) {
 
 void RigInit(Character& c) {
     c.size = 1;
-    c.hatSprite = -1;
-    c.hatDepth = -1;
-    c.hatAnim = 0;
-    c.hatFrame = 0;
-    c.neckSprite = -1;
-    c.neckDepth = 0;
-    c.neckAnim = 0;
-    c.neckFrame = 0;
-    c.pantsSprite = -1;
-    c.glassSprite = -1;
-    c.glassDepth = 0;
+    c.parts().hatSprite = -1;
+    c.parts().hatDepth = -1;
+    c.parts().hatAnim = 0;
+    c.parts().hatFrame = 0;
+    c.parts().neckSprite = -1;
+    c.parts().neckDepth = 0;
+    c.parts().neckAnim = 0;
+    c.parts().neckFrame = 0;
+    c.parts().pantsSprite = -1;
+    c.parts().glassSprite = -1;
+    c.parts().glassDepth = 0;
     c.tmpAngle = 0;
-    c.earDistWiggle = 0;
+    c.parts().earDistWiggle = 0;
     c.bodyWiggle = 0;
     RigSpritesReset(c);
 }
@@ -84,19 +84,19 @@ void RigSetTargetAngle(Character& c, double angle, bool now) {
 }
 
 void RigMoveLeg(Character& c, int leg) {
-    double& pos = c.legPos[leg];
-    double& dir = c.legDir[leg];
-    if (pos <= 1 - c.legSpd + kPhaseSlack && dir == 1) {
-        pos += c.legSpd;
+    double& pos = c.parts().legPos[leg];
+    double& dir = c.parts().legDir[leg];
+    if (pos <= 1 - c.partsRead().legSpd + kPhaseSlack && dir == 1) {
+        pos += c.partsRead().legSpd;
     } else {
         dir = -1;
     }
-    if (pos >= -1 + c.legSpd - kPhaseSlack && dir == -1) {
-        pos -= c.legSpd;
+    if (pos >= -1 + c.partsRead().legSpd - kPhaseSlack && dir == -1) {
+        pos -= c.partsRead().legSpd;
     } else {
         dir = 1;
     }
-    c.legAngle[leg] = pos * c.legRange;
+    c.parts().legAngle[leg] = pos * c.partsRead().legRange;
 }
 
 void RigUpdateImageAngle(Character& c) {
@@ -144,54 +144,54 @@ void RigUpdateImageAngle(Character& c) {
 
 void RigCalcSpritetPositions(Character& c) {
     const double b = c.bdir == 1 ? c.bodyAngle : c.imageAngle + 180;
-    c.eyeAngleFixed0 = c.bodyAngle + c.eyeAngle[0] * c.bdir;
-    c.eyeAngleFixed1 = c.bodyAngle + c.eyeAngle[1] * c.bdir;
-    c.legAngleFixed0 = c.bodyAngle + c.legAngle[0] * c.bdir;
-    c.legAngleFixed1 = c.bodyAngle + c.legAngle[1] * c.bdir;
-    c.earAngleFixed0 = c.bodyAngle + c.earAngle[0] * c.bdir;
-    c.earAngleFixed1 = c.bodyAngle + c.earAngle[1] * c.bdir;
-    c.gorpelAngleFixed = c.bodyAngle + c.gorpelAngle * c.bdir;
+    c.parts().eyeAngleFixed0 = c.bodyAngle + c.parts().eyeAngle[0] * c.bdir;
+    c.parts().eyeAngleFixed1 = c.bodyAngle + c.parts().eyeAngle[1] * c.bdir;
+    c.parts().legAngleFixed0 = c.bodyAngle + c.parts().legAngle[0] * c.bdir;
+    c.parts().legAngleFixed1 = c.bodyAngle + c.parts().legAngle[1] * c.bdir;
+    c.parts().earAngleFixed0 = c.bodyAngle + c.earAngle[0] * c.bdir;
+    c.parts().earAngleFixed1 = c.bodyAngle + c.earAngle[1] * c.bdir;
+    c.parts().gorpelAngleFixed = c.bodyAngle + c.partsRead().gorpelAngle * c.bdir;
 
     // Feet
-    c.feetRad = c.baseFeetSpread * c.smod;
+    c.parts().feetRad = c.baseFeetSpread * c.smod;
     const double fd = c.baseFeetDist * c.smod - c.bodyWiggle;
-    const double fa = b + (c.legStartAngle - c.bodyLean) * c.bdir;
-    c.fx = c.x + LenX(fd, fa);
-    c.fy = c.y + LenY(fd, fa);
-    c.f1x = c.fx - LenX(c.feetRad, b);
-    c.f1y = c.fy - LenY(c.feetRad, b);
-    c.f2x = c.fx + LenX(c.feetRad, b);
-    c.f2y = c.fy + LenY(c.feetRad, b);
+    const double fa = b + (c.partsRead().legStartAngle - c.bodyLean) * c.bdir;
+    c.parts().fx = c.x + LenX(fd, fa);
+    c.parts().fy = c.y + LenY(fd, fa);
+    c.parts().f1x = c.partsRead().fx - LenX(c.partsRead().feetRad, b);
+    c.parts().f1y = c.partsRead().fy - LenY(c.partsRead().feetRad, b);
+    c.parts().f2x = c.partsRead().fx + LenX(c.partsRead().feetRad, b);
+    c.parts().f2y = c.partsRead().fy + LenY(c.partsRead().feetRad, b);
 
     // Ears
-    c.earRad = 24 * c.smod;
+    c.parts().earRad = 24 * c.smod;
     const double ra = b + 95 * c.bdir;
-    c.rx = c.x + LenX(36 + c.earDistWiggle, ra);
-    c.ry = c.y + LenY(36 + c.earDistWiggle, ra);
-    c.r1x = c.rx - LenX(c.earRad, b);
-    c.r1y = c.ry - LenY(c.earRad, b);
-    c.r2x = c.rx + LenX(c.earRad, b);
-    c.r2y = c.ry + LenY(c.earRad, b);
+    c.parts().rx = c.x + LenX(36 + c.partsRead().earDistWiggle, ra);
+    c.parts().ry = c.y + LenY(36 + c.partsRead().earDistWiggle, ra);
+    c.parts().r1x = c.partsRead().rx - LenX(c.partsRead().earRad, b);
+    c.parts().r1y = c.partsRead().ry - LenY(c.partsRead().earRad, b);
+    c.parts().r2x = c.partsRead().rx + LenX(c.partsRead().earRad, b);
+    c.parts().r2y = c.partsRead().ry + LenY(c.partsRead().earRad, b);
 
     // Eyes
     const double ea = b + 55 * c.bdir;
-    c.ex = c.x + LenX(38, ea);
-    c.ey = c.y + LenY(38, ea);
-    c.eyeRad = 12.5;
-    c.e1x = c.ex + LenX(c.eyeRad, b);
-    c.e1y = c.ey + LenY(c.eyeRad, b);
-    c.e2x = c.ex - LenX(c.eyeRad, b);
-    c.e2y = c.ey - LenY(c.eyeRad, b);
+    c.parts().ex = c.x + LenX(38, ea);
+    c.parts().ey = c.y + LenY(38, ea);
+    c.parts().eyeRad = 12.5;
+    c.parts().e1x = c.partsRead().ex + LenX(c.partsRead().eyeRad, b);
+    c.parts().e1y = c.partsRead().ey + LenY(c.partsRead().eyeRad, b);
+    c.parts().e2x = c.partsRead().ex - LenX(c.partsRead().eyeRad, b);
+    c.parts().e2y = c.partsRead().ey - LenY(c.partsRead().eyeRad, b);
 
     // Hat point: follows half the bob
-    const double hd = c.bodyWiggle * 0.5 * c.hatWiggle;
-    c.hx = c.x + LenX(hd, b - 90 * c.bdir);
-    c.hy = c.y + LenY(hd, b - 90 * c.bdir);
+    const double hd = c.bodyWiggle * 0.5 * c.partsRead().hatWiggle;
+    c.parts().hx = c.x + LenX(hd, b - 90 * c.bdir);
+    c.parts().hy = c.y + LenY(hd, b - 90 * c.bdir);
 
     // Gorpel
     const double sa = b + 20 * c.bdir;
-    c.sx = c.x + LenX(28, sa);
-    c.sy = c.y + LenY(28, sa);
+    c.parts().sx = c.x + LenX(28, sa);
+    c.parts().sy = c.y + LenY(28, sa);
 
     c.canDrawRig = true;
 }
@@ -199,15 +199,15 @@ void RigCalcSpritetPositions(Character& c) {
 void RigAlignBodyParts(Character& c) {
     const Clock k = ClockNow();
     const double s1 = k.s1, s3 = k.s3;
-    c.gorpelAngle = 0;
+    c.parts().gorpelAngle = 0;
     c.bodyLean = c.maxBodyLean;
-    c.mSpeedMod = std::min(1.2, std::abs(c.mSpeed / c.legMoveMod));
+    c.parts().mSpeedMod = std::min(1.2, std::abs(c.mSpeed / c.partsRead().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);
 
     if (c.altSpeed > 0 || levelUp > 0) {
         // Rising
-        c.earDistWiggle = -3;
+        c.parts().earDistWiggle = -3;
         SetEyes(c, levelUp > 0 ? 70 : 10);
         if (forward) {
             SetLegs(c, -30 + 5 * s3);
@@ -220,7 +220,7 @@ void RigAlignBodyParts(Character& c) {
         }
     } else if ((c.altSpeed < 0 && c.altitude > 0) || (c.dead && c.altitude == 0)) {
         // Falling, or lying dead
-        c.earDistWiggle = 3;
+        c.parts().earDistWiggle = 3;
         if (forward) {
             SetEyes(c, -30);
             SetEars(c, -45 + 10 * s3, 45 + 10 * s3);
@@ -233,20 +233,20 @@ void RigAlignBodyParts(Character& c) {
             RigSetTargetAngle(c, -5 * c.dir);
         }
     } else {
-        c.earDistWiggle = 0;
+        c.parts().earDistWiggle = 0;
         SetEyes(c, -10);
-        if (c.mSpeedMod == 0) {
+        if (c.partsRead().mSpeedMod == 0) {
             SetEars(c, 10 * s1, -10 * s1);
             SetLegs(c, 0);
-            c.legPos = {0, 0};
-            c.legDir = {1, -1};
+            c.parts().legPos = {0, 0};
+            c.parts().legDir = {1, -1};
             c.targetAngle = 0;
         } else {
-            c.legRange = c.legRangeMax * c.mSpeedMod;
-            c.legSpd = std::max(0.1, c.legSpdMax * c.mSpeedMod);
+            c.parts().legRange = c.partsRead().legRangeMax * c.partsRead().mSpeedMod;
+            c.parts().legSpd = std::max(0.1, c.partsRead().legSpdMax * c.partsRead().mSpeedMod);
             RigMoveLeg(c, 0);
-            c.legAngle[1] = -c.legPos[0] * c.legRange;  // the legs swing in opposition
-            c.bodyWiggle = -std::abs(5 * c.mSpeedMod * c.legPos[0]);
+            c.parts().legAngle[1] = -c.parts().legPos[0] * c.partsRead().legRange;  // the legs swing in opposition
+            c.bodyWiggle = -std::abs(5 * c.partsRead().mSpeedMod * c.parts().legPos[0]);
             if (forward) {
                 SetEars(c, 10 * s3, -10 * s3);
                 c.targetAngle = 20 * c.dir;
@@ -264,13 +264,13 @@ void RigAlignBodyParts(Character& c) {
 void RigAlignBodyPartsForBake(Character& c) {
     c.bodyLean = 0;
     c.bodyAngle = 0;
-    c.mSpeedMod = 0;
-    c.earDistWiggle = 0;
+    c.parts().mSpeedMod = 0;
+    c.parts().earDistWiggle = 0;
     SetEyes(c, -10);
     SetEars(c, 10, -10);
     SetLegs(c, 0);
-    c.legPos = {0, 0};
-    c.legDir = {1, -1};
+    c.parts().legPos = {0, 0};
+    c.parts().legDir = {1, -1};
     c.targetAngle = 0;
     c.imageAngle = 0;
     c.bodyWiggle = 0;

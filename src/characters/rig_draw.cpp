@@ -23,8 +23,8 @@ double WrapFrame(eng::SpriteId s, double frame) {
 }
 
 void DrawHat(Character& c) {
-    if (!c.hasHat || c.hatSprite < 0) return;
-    draw_rig_sprite(c, c.hatSprite, WrapFrame(c.hatSprite, c.hatFrame), c.hx, c.hy, c.imageAngle);
+    if (!c.partsRead().hasHat || c.partsRead().hatSprite < 0) return;
+    draw_rig_sprite(c, c.partsRead().hatSprite, WrapFrame(c.partsRead().hatSprite, c.partsRead().hatFrame), c.partsRead().hx, c.partsRead().hy, c.imageAngle);
 }
 
 // Pants and neck pieces: the body's frame, bare image angle, full opacity.
@@ -34,9 +34,9 @@ void DrawLayer(const Character& c, eng::SpriteId s, double frame) {
 }
 
 void DrawNeck(Character& c) {
-    if (!c.hasNeck || c.neckSprite < 0) return;
-    c.neckFrame += c.neckAnim;
-    DrawLayer(c, c.neckSprite, c.neckFrame);
+    if (!c.partsRead().hasNeck || c.partsRead().neckSprite < 0) return;
+    c.parts().neckFrame += c.partsRead().neckAnim;
+    DrawLayer(c, c.partsRead().neckSprite, c.partsRead().neckFrame);
 }
 
 }  // namespace
@@ -48,28 +48,28 @@ void draw_rig_sprite(const Character& c, eng::SpriteId sprite, double frame, dou
 
 bool RigDraw(Character& c) {
     if (!c.canDrawRig) return false;
-    if (c.hasHat && c.hatHasAnim) c.hatFrame += c.hatAnim;
-    const double hd = c.hatDepth;
+    if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.parts().hatFrame += c.partsRead().hatAnim;
+    const double hd = c.partsRead().hatDepth;
 
-    draw_rig_sprite(c, c.legSprite, 0, c.f2x, c.f2y, c.legAngleFixed1);
-    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.r2x, c.r2y, c.earAngleFixed1);
+    draw_rig_sprite(c, c.legSprite, 0, c.partsRead().f2x, c.partsRead().f2y, c.partsRead().legAngleFixed1);
+    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.partsRead().r2x, c.partsRead().r2y, c.partsRead().earAngleFixed1);
     draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.bodyLean * c.bdir);
     if (hd == 2) DrawHat(c);
-    if (c.hasPants && c.pantsSprite >= 0) DrawLayer(c, c.pantsSprite, 0);
+    if (c.partsRead().hasPants && c.partsRead().pantsSprite >= 0) DrawLayer(c, c.partsRead().pantsSprite, 0);
     if (hd == 1) DrawHat(c);
-    if (c.neckDepth == 0) DrawNeck(c);
+    if (c.partsRead().neckDepth == 0) DrawNeck(c);
     if (hd == 0 || hd == -4) DrawHat(c);
     if (c.drawEyes) {
-        draw_rig_sprite(c, c.eyeSprite, 0, c.e1x, c.e1y, c.eyeAngleFixed0);
-        draw_rig_sprite(c, c.eyeSprite, 0, c.e2x, c.e2y, c.eyeAngleFixed1);
+        draw_rig_sprite(c, c.eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y, c.partsRead().eyeAngleFixed0);
+        draw_rig_sprite(c, c.eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y, c.partsRead().eyeAngleFixed1);
     }
-    if (c.hasGlasses) draw_rig_sprite(c, c.glassSprite, 0, c.ex, c.ey, c.imageAngle);
+    if (c.partsRead().hasGlasses) draw_rig_sprite(c, c.partsRead().glassSprite, 0, c.partsRead().ex, c.partsRead().ey, c.imageAngle);
     if (hd == -1) DrawHat(c);
-    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.r1x, c.r1y, c.earAngleFixed0);
+    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.partsRead().r1x, c.partsRead().r1y, c.partsRead().earAngleFixed0);
     if (hd == -2 || hd == -5) DrawHat(c);
-    draw_rig_sprite(c, c.legSprite, 0, c.f1x, c.f1y, c.legAngleFixed0);
-    if (c.drawGorpel) draw_rig_sprite(c, c.gorpelSprite, 0, c.sx, c.sy, c.gorpelAngleFixed);
-    if (c.neckDepth == -1) DrawNeck(c);
+    draw_rig_sprite(c, c.legSprite, 0, c.partsRead().f1x, c.partsRead().f1y, c.partsRead().legAngleFixed0);
+    if (c.drawGorpel) draw_rig_sprite(c, c.gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy, c.partsRead().gorpelAngleFixed);
+    if (c.partsRead().neckDepth == -1) DrawNeck(c);
     if (c.weaponDrawOnChar) {
         if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
     }
@@ -90,11 +90,11 @@ void RigDrawOutfit(double x, double y, eng::SpriteId hat, eng::SpriteId extra, e
 }
 
 void RigDressUp(Character& c, eng::SpriteId hat, eng::SpriteId pants, eng::SpriteId neck, eng::SpriteId glasses) {
-    c.hatSprite = hat;
-    c.pantsSprite = pants;
-    c.neckSprite = neck;
-    c.glassSprite = glasses;
-    if (hat != -1 && hat == eng::SpriteFind("sprite_wig")) c.hatDepth = 0;
+    c.parts().hatSprite = hat;
+    c.parts().pantsSprite = pants;
+    c.parts().neckSprite = neck;
+    c.parts().glassSprite = glasses;
+    if (hat != -1 && hat == eng::SpriteFind("sprite_wig")) c.parts().hatDepth = 0;
 }
 
 void RigDressUpForHalloween(Character& c) {
@@ -132,8 +132,8 @@ std::string RigSpriteName(eng::SpriteId sprite) {
 }
 
 void RigUpdateBakeryId(Character& c) {
-    c.bakeryId = c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.hatSprite) + RigSpriteName(c.pantsSprite) +
-                 RigSpriteName(c.neckSprite) + RigSpriteName(c.glassSprite);
+    c.bakeryId = c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.partsRead().hatSprite) + RigSpriteName(c.partsRead().pantsSprite) +
+                 RigSpriteName(c.partsRead().neckSprite) + RigSpriteName(c.partsRead().glassSprite);
 }
 
 // The blink: on every multiple of the period the character swaps between its
@@ -168,19 +168,19 @@ eng::SpriteId ProfileSprite(Player& p) {
         Character model;
         RigInit(model);
         model.ID = p.ID;
-        model.hatSprite = p.hatSprite;
-        model.hatDepth = p.hatDepth;
-        model.hatWiggle = p.hatWiggle;
-        model.hasHat = p.hasHat;
+        model.parts().hatSprite = p.partsRead().hatSprite;
+        model.parts().hatDepth = p.partsRead().hatDepth;
+        model.parts().hatWiggle = p.partsRead().hatWiggle;
+        model.parts().hasHat = p.partsRead().hasHat;
         model.earSprite = p.earSprite;
-        model.neckSprite = p.neckSprite;
-        model.neckDepth = p.neckDepth;
-        model.hasNeck = p.hasNeck;
-        model.pantsSprite = p.pantsSprite;
-        model.hasPants = p.hasPants;
-        model.glassSprite = p.glassSprite;
-        model.glassDepth = p.glassDepth;
-        model.hasGlasses = p.hasGlasses;
+        model.parts().neckSprite = p.partsRead().neckSprite;
+        model.parts().neckDepth = p.partsRead().neckDepth;
+        model.parts().hasNeck = p.partsRead().hasNeck;
+        model.parts().pantsSprite = p.partsRead().pantsSprite;
+        model.parts().hasPants = p.partsRead().hasPants;
+        model.parts().glassSprite = p.partsRead().glassSprite;
+        model.parts().glassDepth = p.partsRead().glassDepth;
+        model.parts().hasGlasses = p.partsRead().hasGlasses;
         RigUpdateOutfit(model);
 
         surf = eng::draw::SurfaceCreate(256, 128);

@@ -119,7 +119,7 @@ void Blast::onDraw() {
 // ---- Throws ----
 
 eng::Handle ThrowNade(Character& c, double angle, const std::string& kind) {
-    c.nadeProjectile = kind;
+    c.kit().nadeProjectile = kind;
     StatInc("nadeUses");
     Projectile* p = SpawnProjectile(kind, c.id(), c.x + 20 * c.bdir, c.y - 40, 800, angle, &c);
     p->isNade = true;

@@ -60,7 +60,7 @@ void WeaponTouchesPlayer(Weapon& w, Character& owner) {
     if (owner.dead || !w.hasHitbox) return;
     if (w.state != "strike" && w.doesDamage <= 0) return;
     Player* p = eng::W().get<Player>(owner.target);
-    if (!p || p == &owner || p->lastHit == w.strikeID || owner.bdir != owner.dirToTarget) return;
+    if (!p || p == &owner || p->lastHit == w.strikeID || owner.bdir != owner.fightRead().dirToTarget) return;
     if (WeaponShapeMeetsBox(w, p->hbLeft, p->hbTop, p->hbRight, p->hbBottom)) CharGetsHitByWeapon(owner.id(), p->id());
 }
 

@@ -166,7 +166,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
                 if (PlayerReceivesDamage(p, d)) PopDamage(p, d, false);
             }
             p.roll = 0;
-            KnockBackHard(p, e.dirToTarget, -8, std::fabs(e.hSpeed));
+            KnockBackHard(p, e.fightRead().dirToTarget, -8, std::fabs(e.hSpeed));
             e.attackDelay = 60;
             e.hSpeed = 0;
             e.bdir = -1;

@@ -209,7 +209,7 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
     Weapon* w = eng::W().get<Weapon>(weapon);
     if (!w) return;
     double h = w->handAngle;
-    if (c.roll > 0 && c.powerCharge == 0) w->spin = 0;
+    if (c.roll > 0 && c.spellRead().powerCharge == 0) w->spin = 0;
     if (c.dead) {
         h = 190;
         w->state = "idle";
@@ -367,8 +367,8 @@ int WeaponAttackType(Weapon& w) {
     if (o && o->attackIntent != -1) return o->attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->ranged && o->distToTarget < o->range && (o->minRange == 0 || o->minRange < o->distToTarget)) return 1;
-    if (w.count[1] == 0 || o->distToTarget <= w.range[0]) return 0;
+    if (o->ranged && o->fightRead().distToTarget < o->range && (o->minRange == 0 || o->minRange < o->fightRead().distToTarget)) return 1;
+    if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;
     return 1;
 }
 
@@ -458,9 +458,9 @@ void WeaponIdle(Weapon& w) {
 }
 
 Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& altId) {
-    c.wpnPrimary = itemId;
-    c.wpnAlt = "itemNone";
-    c.wpnCount = 1;
+    c.kit().wpnPrimary = itemId;
+    c.kit().wpnAlt = "itemNone";
+    c.kit().wpnCount = 1;
     eng::Value rec = ItemGetById(itemId);
     if (rec.isRecord()) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
@@ -477,8 +477,8 @@ Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& 
         w->hasHitbox = false;
         w->meleeTrail = false;
         if (!altId.empty()) {
-            c.wpnAlt = altId;
-            c.wpnCount = 2;
+            c.kit().wpnAlt = altId;
+            c.kit().wpnCount = 2;
         }
     }
     return eng::W().get<Weapon>(c.weapon);

@@ -54,24 +54,24 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     if (slot == "slotHead") {
         const double depth = DepthOf(item);
         c.earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
-        c.hatSprite = SpriteOf(item);
-        c.hatWiggle = ItemProp(item, 15);
-        c.hatAnim = item.get("itemAnimation").num();
-        c.hatDepth = depth;
-        c.hatHasAnim = c.hatAnim > 0;
-        c.hasHat = true;
+        c.parts().hatSprite = SpriteOf(item);
+        c.parts().hatWiggle = ItemProp(item, 15);
+        c.parts().hatAnim = item.get("itemAnimation").num();
+        c.parts().hatDepth = depth;
+        c.parts().hatHasAnim = c.partsRead().hatAnim > 0;
+        c.parts().hasHat = true;
     } else if (slot == "slotNeck") {
-        c.neckSprite = SpriteOf(item);
-        c.neckAnim = item.get("itemAnimation").num();
-        c.neckDepth = DepthOf(item);
-        c.hasNeck = true;
+        c.parts().neckSprite = SpriteOf(item);
+        c.parts().neckAnim = item.get("itemAnimation").num();
+        c.parts().neckDepth = DepthOf(item);
+        c.parts().hasNeck = true;
     } else if (slot == "slotPants") {
-        c.pantsSprite = SpriteOf(item);
-        c.hasPants = true;
+        c.parts().pantsSprite = SpriteOf(item);
+        c.parts().hasPants = true;
     } else if (slot == "slotGlasses") {
-        c.glassDepth = DepthOf(item);
-        c.glassSprite = SpriteOf(item);
-        c.hasGlasses = true;
+        c.parts().glassDepth = DepthOf(item);
+        c.parts().glassSprite = SpriteOf(item);
+        c.parts().hasGlasses = true;
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
@@ -99,9 +99,9 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotNade") {
-        c.hasNades = true;
-        c.nadeId = item.get("itemId").str();
-        c.nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+        c.kit().hasNades = true;
+        c.kit().nadeId = item.get("itemId").str();
+        c.kit().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
     }
 }
 
@@ -146,10 +146,10 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 }
 
 void RigUpdateOutfit(Character& c) {
-    c.hasHat = c.hatSprite != -1;
+    c.parts().hasHat = c.partsRead().hatSprite != -1;
     c.drawEars = c.earSprite != -1;
-    c.drawGorpel = c.glassDepth != -2 && c.hatDepth != -3 && c.hatDepth != 2 && c.hatDepth != -5;
-    c.drawEyes = c.eyeSprite != -1 && c.glassDepth != -1 && c.hatDepth != 2;
+    c.drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 && c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
+    c.drawEyes = c.eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
 }
 
 void InventoryUnequipSlot(Character& c, const std::string& slot) {
@@ -157,25 +157,25 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
     Player* p = AsPlayer(c);
     if (p && p->index == 0) RunStats()[slot] = "itemNone";
     if (slot == "slotHead") {
-        c.hatSprite = -1;
-        c.hatDepth = 0;
+        c.parts().hatSprite = -1;
+        c.parts().hatDepth = 0;
         c.earSprite = DefaultEar();
-        c.hasHat = false;
+        c.parts().hasHat = false;
     } else if (slot == "slotNeck") {
-        c.neckSprite = -1;
-        c.neckDepth = 0;
-        c.hasNeck = false;
+        c.parts().neckSprite = -1;
+        c.parts().neckDepth = 0;
+        c.parts().hasNeck = false;
     } else if (slot == "slotPants") {
-        c.pantsSprite = -1;
-        c.hasPants = false;
+        c.parts().pantsSprite = -1;
+        c.parts().hasPants = false;
     } else if (slot == "slotGlasses") {
-        c.glassDepth = 0;
-        c.glassSprite = -1;
-        c.hasGlasses = false;
+        c.parts().glassDepth = 0;
+        c.parts().glassSprite = -1;
+        c.parts().hasGlasses = false;
     } else if (slot == "invSlotNade") {
-        c.hasNades = false;
-        c.nadeProjectile = "itemNone";
-        c.nadeId = "itemNone";
+        c.kit().hasNades = false;
+        c.kit().nadeProjectile = "itemNone";
+        c.kit().nadeId = "itemNone";
     }
     // Only a player's choice is saved: another character's index is not a player's.
     if (p) {
@@ -192,14 +192,14 @@ void ItemEquipDummy(Character& c, Value item, double level) {
     if (level != -1) item["itemLevel"] = level;
     if (Player* p = AsPlayer(c)) p->inventory[slot] = item.clone();
     if (slot == "slotHead") {
-        c.hatSprite = SpriteOf(item);
-        if (item.get("itemDepth").isNumber()) c.hatDepth = item.get("itemDepth").num();
+        c.parts().hatSprite = SpriteOf(item);
+        if (item.get("itemDepth").isNumber()) c.parts().hatDepth = item.get("itemDepth").num();
     } else if (slot == "slotNeck") {
-        c.neckSprite = SpriteOf(item);
+        c.parts().neckSprite = SpriteOf(item);
     } else if (slot == "slotPants") {
-        c.pantsSprite = SpriteOf(item);
+        c.parts().pantsSprite = SpriteOf(item);
     } else if (slot == "slotGlasses") {
-        c.glassSprite = SpriteOf(item);
+        c.parts().glassSprite = SpriteOf(item);
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);

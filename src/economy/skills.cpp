@@ -54,12 +54,12 @@ public:
     int move = 0;
     void onEndStep() override {
         auto* c = eng::W().get<Character>(who);
-        if (!c || int(c->activeSkill) != move) {
+        if (!c || int(c->kitRead().activeSkill) != move) {
             eng::W().destroy(this);
             return;
         }
         SkillStep(*c);
-        if (int(c->activeSkill) != move) eng::W().destroy(this);
+        if (int(c->kitRead().activeSkill) != move) eng::W().destroy(this);
     }
     void onDraw() override {}
 };
@@ -236,13 +236,13 @@ int PassiveCountSlots(const Character& c) {
 
 // ---------------------------------------------------------------- moves
 
-bool SkillCanBeUsed(Character& c, int) { return c.activeSkill == 0; }
+bool SkillCanBeUsed(Character& c, int) { return c.kitRead().activeSkill == 0; }
 
 bool SkillUse(Character& c, int move) {
-    if (c.activeSkill != 0) return false;
-    c.activeSkill = move;
-    c.skillStep = 0;
-    c.skillState = 0;
+    if (c.kitRead().activeSkill != 0) return false;
+    c.kit().activeSkill = move;
+    c.kit().skillStep = 0;
+    c.kit().skillState = 0;
     const double d = Facing(c);
     switch (move) {
         case 7:
@@ -270,7 +270,7 @@ bool SkillUse(Character& c, int move) {
             c.scale = -1;
             c.hideWeapon = true;
             RigSpriteReplace(c, SawSprite());
-            c.skillCanHalt = true;
+            c.kit().skillCanHalt = true;
             RigRoll(c, c.roll + 1080, -50 * d);
             PlaySoundAtGain("snd_saw", 0.5);
             break;
@@ -282,9 +282,9 @@ bool SkillUse(Character& c, int move) {
 }
 
 void SkillStep(Character& c) {
-    const int move = int(c.activeSkill);
+    const int move = int(c.kitRead().activeSkill);
     if (move == 0) return;
-    const int step = int(c.skillStep);
+    const int step = int(c.kitRead().skillStep);
     const double d = Facing(c);
     const eng::Handle me = c.id();
     bool ends = false;
@@ -340,10 +340,10 @@ void SkillStep(Character& c) {
             break;
         case 5:
             c.hSpeed = 0;
-            if (c.skillState == 0) {
+            if (c.kitRead().skillState == 0) {
                 if (AtPeak(c)) {
                     c.vSpeed = 23;
-                    c.skillState = 1;
+                    c.kit().skillState = 1;
                 }
             } else if (c.justLanded || c.onGround) {
                 for (int k = 0; k < 5; ++k) {
@@ -366,7 +366,7 @@ void SkillStep(Character& c) {
             }
             break;
         case 1:
-            c.noControl = 1;
+            c.books().noControl = 1;
             c.god = 5;
             c.canBeKnocked = false;
             c.verticalLock = true;
@@ -377,21 +377,21 @@ void SkillStep(Character& c) {
             break;
     }
     if (ends) SkillEnd(c, move);
-    c.skillStep += 1;
+    c.kit().skillStep += 1;
 }
 
-void SkillEnd(Character& c) { SkillEnd(c, int(c.activeSkill)); }
+void SkillEnd(Character& c) { SkillEnd(c, int(c.kitRead().activeSkill)); }
 
 void SkillEnd(Character& c, int move) {
-    c.skillPrev = move;
-    c.activeSkill = 0;
+    c.kit().skillPrev = move;
+    c.kit().activeSkill = 0;
     c.canBeKnocked = true;
     c.hideWeapon = false;
     c.scale = 1;
     c.rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);
-    Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.skillStep)));
+    Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.kitRead().skillStep)));
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {
         c.verticalLock = false;

@@ -153,22 +153,22 @@ Value DumpMove(eng::World& w, const Character& c) {
     v["god"] = c.god;
     if (c.is<Player>()) {
         const Player& p = static_cast<const Player&>(c);
-        v["input"] = p.input;
+        v["input"] = p.booksRead().input;
         v["inputAct"] = p.inputAct;
         v["lastInputAct"] = p.lastInputAct;
         v["touchTime"] = p.touchTime;
         v["longTouchUsed"] = p.longTouchUsed;
         v["keyToCheck"] = p.keyToCheck;
-        v["controlDelay"] = p.controlDelay;
+        v["controlDelay"] = p.booksRead().controlDelay;
         v["skillCoolDown"] = p.skillCoolDown;
         v["skillDownFwd"] = p.skillDownFwd;
         v["lastDashTime"] = p.lastDashTime;
         Value spell = Value::record();
-        spell["style"] = p.spellControl;
-        spell["charge"] = p.powerCharge;
-        spell["cooldown"] = p.powerCooldown;
-        spell["grace"] = p.powerGrace;
-        spell["holdKey"] = p.spellHoldKey;
+        spell["style"] = p.spellRead().spellControl;
+        spell["charge"] = p.spellRead().powerCharge;
+        spell["cooldown"] = p.spellRead().powerCooldown;
+        spell["grace"] = p.spellRead().powerGrace;
+        spell["holdKey"] = p.spellRead().spellHoldKey;
         v["spell"] = spell;
     }
     return v;
@@ -180,18 +180,18 @@ void DumpNpcs(eng::World& w, Value& out) {
     w.each<Npc>([&](Npc& n) {
         Value v = Value::record();
         v["ID"] = n.ID;
-        v["SID"] = n.SID.clone();
+        v["SID"] = n.booksRead().SID.clone();
         v["x"] = n.x;
-        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.engaged ? "engaged"
+        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.fightRead().engaged ? "engaged"
                                                     : n.showIcon ? "offering" : "idle";
         v["state"] = state;
-        v["engaged"] = n.engaged;
+        v["engaged"] = n.fightRead().engaged;
         v["active"] = n.active;
         v["waiting"] = n.waiting;
         v["showIcon"] = n.showIcon;
         v["trigger"] = n.trigger;
         v["talkDelay"] = n.talkDelay;
-        v["distToTarget"] = n.distToTarget;
+        v["distToTarget"] = n.fightRead().distToTarget;
         v["icon"] = n.icon;
         v["showTypeIcon"] = n.showTypeIcon;
         v["hasQuest"] = n.hasQuest;
@@ -285,10 +285,10 @@ void DumpPlayers(eng::World& w, Value& out) {
             v["sWeaponTime"] = pf->sWeaponTime;
         }
         v["mSpeedMax"] = p.mSpeedMax;
-        v["hasHat"] = p.hasHat;
-        v["hasPants"] = p.hasPants;
-        v["hasNeck"] = p.hasNeck;
-        v["hasGlasses"] = p.hasGlasses;
+        v["hasHat"] = p.partsRead().hasHat;
+        v["hasPants"] = p.partsRead().hasPants;
+        v["hasNeck"] = p.partsRead().hasNeck;
+        v["hasGlasses"] = p.partsRead().hasGlasses;
         DumpFighting(w, p, v);
         Value slots = Value::record();
         if (ConfigExists())
@@ -354,7 +354,7 @@ void DumpSkills(eng::World& w, Value& out) {
     Value chars = Value::array();
     w.each<Character>([&](Character& c) {
         auto* p = w.get<Player>(c.id());
-        if (!p && c.activeSkill == 0) return;
+        if (!p && c.kitRead().activeSkill == 0) return;
         Value v = Value::record();
         v["kind"] = c.kindName();
         v["ID"] = c.ID;
@@ -367,9 +367,9 @@ void DumpSkills(eng::World& w, Value& out) {
             v["passiveSlots"] = p->passiveSlots;
             v["skillDownFwd"] = p->skillDownFwd;
         }
-        v["activeSkill"] = c.activeSkill;
-        v["skillStep"] = c.skillStep;
-        v["skillPrev"] = c.skillPrev;
+        v["activeSkill"] = c.kitRead().activeSkill;
+        v["skillStep"] = c.kitRead().skillStep;
+        v["skillPrev"] = c.kitRead().skillPrev;
         chars.push(v);
     });
     Value auras = Value::array();

@@ -31,7 +31,8 @@ void RunEnd(const std::string& state, bool force) {
     w.each<Character>([](Character& c) {
         if (!c.dead) {
             StateSet(c, 11);
-            c.engaged = false;
+            // Written only where it differs, so a crowd that never fought makes no blocks here.
+            if (c.fightRead().engaged) c.fight().engaged = false;
             c.fightState = "idle";
         }
         c.flashTimes = 0;

@@ -157,7 +157,7 @@ void SideStripScenePlace(eng::World& w) {
     auto* hero = w.create<PlayerBrawler>(SpotToDistance(kSideStripHeroSlot), floor - 60);
     hero->lineY = hero->basey = floor - hero->bodyHeight;
     hero->ground = floor;
-    hero->spellControl = "holdSides";
+    hero->spell().spellControl = "holdSides";
     if (CameraExists()) camera().track = hero->tracker;
 }
 

@@ -133,7 +133,7 @@ Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.target); }
 // The talk is over: the player is free again and the NPC leaves.
 void TalkEnd(Npc& npc) {
     ButtonsDismiss(npc);
-    npc.engaged = false;
+    npc.fight().engaged = false;
     npc.waiting = false;
     npc.wasUsed = true;
     npc.active = false;
@@ -200,28 +200,28 @@ bool NpcRunRoutine(Npc& npc, const std::string& name, bool* waits) {
 
 bool NpcEngaged() {
     bool any = false;
-    eng::W().each<Npc>([&](Npc& n) { any = any || n.engaged; });
+    eng::W().each<Npc>([&](Npc& n) { any = any || n.fightRead().engaged; });
     return any;
 }
 
 bool NpcEngage(Character& player, Npc& npc) {
-    if (npc.engaged || !npc.active || npc.dead) return false;
+    if (npc.fightRead().engaged || !npc.active || npc.dead) return false;
     npc.target = player.id();
-    npc.engaged = true;
+    npc.fight().engaged = true;
     npc.showIcon = false;
     npc.targetStatePrev = player.state == CharState::Wait ? npc.targetStatePrev : player.state;
     player.state = CharState::Wait;
     player.target = npc.id();
     player.thSpeed = 0;
     if (player.isPlayer) static_cast<Player&>(player).upToNpc = true;
-    npc.bdir = npc.dirToTarget = player.x > npc.x ? 1 : -1;
+    npc.bdir = npc.fight().dirToTarget = player.x > npc.x ? 1 : -1;
     Log("NpcEngage: " + npc.ID);
     NpcInteraction(npc);
     return true;
 }
 
 bool NpcClick(Npc& npc) {
-    if (npc.engaged || !npc.active || !GameState("gameRunning") || NpcEngaged()) return false;
+    if (npc.fightRead().engaged || !npc.active || !GameState("gameRunning") || NpcEngaged()) return false;
     Player* p = eng::W().first<Player>();
     return p && NpcEngage(*p, npc);
 }
@@ -295,7 +295,7 @@ bool NpcPlayerControls(Player& p) {
     if (p.state == CharState::Wait) {
         Npc* n = w.get<Npc>(p.target);
         // A waiting NPC's shop is shut by Down below, not by any press.
-        if (n && n->engaged && n->target == p.id() && !n->waiting) {
+        if (n && n->fightRead().engaged && n->target == p.id() && !n->waiting) {
             if (n->hasButtons) {
                 if (NPCButton* b = NpcButtonOf(n->id()); b && p.upCheck && !p.upPress) {
                     NPCButtonSelect(*b);
@@ -313,13 +313,13 @@ bool NpcPlayerControls(Player& p) {
     p.upToNpc = false;
     const eng::Handle me = p.id();
     w.each<Npc>([&](Npc& n) {
-        if (n.active && (n.showIcon || n.engaged) && n.target == me) p.upToNpc = true;
+        if (n.active && (n.showIcon || n.fightRead().engaged) && n.target == me) p.upToNpc = true;
     });
     if (!p.upToNpc) return false;
     if (p.upPress) {
         Npc* found = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!found && n.active && n.trigger == 5 && !n.engaged && n.showIcon && n.target == me) found = &n;
+            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon && n.target == me) found = &n;
         });
         if (found && NpcEngage(p, *found)) {
             RigJump(p, -3, 0, false);
@@ -331,7 +331,7 @@ bool NpcPlayerControls(Player& p) {
     if (p.downPress) {
         Npc* waiting = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!waiting && n.engaged && n.waiting) waiting = &n;
+            if (!waiting && n.fightRead().engaged && n.waiting) waiting = &n;
         });
         if (waiting) {
             int shops = 0;
@@ -346,7 +346,7 @@ bool NpcPlayerControls(Player& p) {
 
 // A touch on a trigger-4 NPC by the arena hero frames the shop and engages it.
 void NpcTouchStep(Npc& npc) {
-    if (npc.trigger != 4 || npc.engaged || !npc.active) return;
+    if (npc.trigger != 4 || npc.fightRead().engaged || !npc.active) return;
     PlayerFighter* toucher = nullptr;
     eng::W().each<PlayerFighter>([&](PlayerFighter& p) {
         if (!toucher && !p.dead && std::abs(p.x - npc.x) < npc.bbWidthHalf && std::abs(p.y - npc.y) < npc.bbHeightHalf)
@@ -470,20 +470,20 @@ void Npc::onStep() {
 void NpcOfferStep(Npc& npc) {
     eng::World& w = eng::W();
     if (npc.talkDelay > 0) --npc.talkDelay;
-    npc.distToTarget = 9999;
-    if (!npc.engaged && npc.active) {
+    npc.fight().distToTarget = 9999;
+    if (!npc.fightRead().engaged && npc.active) {
         Player* p = NearestPlayer(npc.x);
         npc.target = p ? p->id() : eng::Handle{};
     }
     Character* t = w.get<Character>(npc.target);
     if (t && npc.active) {
         if (t->dead || t->state == CharState::Idle || t->state == CharState::Wait) npc.state = 0;
-        npc.dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;
-        npc.distToTarget = std::abs(npc.x - t->x);
+        npc.fight().dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;
+        npc.fight().distToTarget = std::abs(npc.x - t->x);
         if (npc.trigger == 5) {
             const LevelControl* lc = levelControl();
             const bool clear = !npc.blockedByEnemies || !lc || lc->enemyCount == 0;
-            npc.showIcon = npc.distToTarget < npc.triggerRange && !npc.engaged && t->state != CharState::Wait &&
+            npc.showIcon = npc.fightRead().distToTarget < npc.triggerRange && !npc.fightRead().engaged && t->state != CharState::Wait &&
                            clear && npc.talkDelay == 0 && GameState("gameRunning");
         }
         if (npc.showIcon) {
@@ -571,11 +571,11 @@ void Npc::onDraw() {
         if (mobile) d::SpriteExt(moveIcon, iconIndex, x, icony, s, s, a, eng::c_white, 1);
         else if (keys >= 0) d::SpriteExt(keys, 0, x, icony, s, s, a, eng::c_white, 1);
     } else if (showAlert != 0) {
-        if (!engaged && showAlert == 1)
+        if (!fightRead().engaged && showAlert == 1)
             d::SpriteExt(AlertSprite(), 0, x, icony + 30, iconScale, iconScale, iconAngle, eng::c_white, 1);
         iconScale = 0.1;
     } else {
-        if (icon != -1 && !engaged && showTypeIcon)
+        if (icon != -1 && !fightRead().engaged && showTypeIcon)
             d::SpriteExt(iconSet, icon, x, icony, iconScale, iconScale, iconAngle, eng::c_white, 1);
         iconScale = 0.1;
     }

@@ -211,7 +211,7 @@ void ShowStoryMap(LevelObject& stand) {
         p.hSpeed *= 0.5;
         p.thSpeed = 0;
         p.state = CharState::Wait;
-        p.engaged = true;
+        p.fight().engaged = true;
     });
     eng::W().each<Map>([](Map& m) { m.engaged = true; });
 }
@@ -219,7 +219,7 @@ void ShowStoryMap(LevelObject& stand) {
 void StoryMapClose() {
     eng::W().each<Player>([](Player& p) {
         p.state = CharState::Decide;
-        p.engaged = false;
+        p.fight().engaged = false;
     });
     eng::W().each<Map>([](Map& m) {
         m.engaged = false;

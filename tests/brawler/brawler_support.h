@@ -31,7 +31,7 @@ inline game::PlayerBrawler* OpenScene(test::Harness& h) {
 inline game::PlayerBrawler* OpenReady(test::Harness& h) {
     game::PlayerBrawler* p = OpenScene(h);
     h.step(70);
-    EXPECT_EQ(p->controlDelay, 0);
+    EXPECT_EQ(p->booksRead().controlDelay, 0);
     return p;
 }
 
@@ -40,7 +40,7 @@ struct Fixture : ::testing::Test {
     game::PlayerBrawler* p = nullptr;
     void SetUp() override {
         p = OpenReady(h);
-        p->spellControl = "none";  // each spell test picks its style
+        p->spell().spellControl = "none";  // each spell test picks its style
     }
     void Press(int key) {
         eng::input_feed::KeyDown(key);

@@ -356,7 +356,7 @@ TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
     bike->hijacked = bike->playerControlled = true;
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::None));
     EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
-    EXPECT_EQ(bike->input, game::MoveInput::Right);
+    EXPECT_EQ(bike->booksRead().input, game::MoveInput::Right);
     EXPECT_EQ(bike->controller, p->id());
 }
 

@@ -26,8 +26,8 @@ TEST(Dressing, AnOutfitFillsTheFourCosmeticSlotsAndRendersThePortrait) {
                           Case{"slotNeck", "itemNone"}, Case{"slotGlasses", "itemNone"}}) {
         EXPECT_EQ(game::ItemIdInSlotOfChar(*p, c.slot), c.id) << c.slot;
     }
-    EXPECT_TRUE(p->hasHat);
-    EXPECT_FALSE(p->hasNeck) << "an id the catalogue lacks leaves the slot empty";
+    EXPECT_TRUE(p->partsRead().hasHat);
+    EXPECT_FALSE(p->partsRead().hasNeck) << "an id the catalogue lacks leaves the slot empty";
 
     // The kept outfit changed in place: a reload dresses from it again.
     p->outfit["slotHead"] = "itemFrankenHead";
@@ -56,8 +56,8 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
         EXPECT_EQ(c.state == game::CharState::Dodge, k.dodges);
         EXPECT_EQ(c.pressure, k.dodges ? -25 : k.pressure);
     }
-    EXPECT_EQ(c.dodges, 2) << "the third is over the limit";
-    c.dodges = 0;
+    EXPECT_EQ(c.fightRead().dodges, 2) << "the third is over the limit";
+    c.fight().dodges = 0;
     c.state = game::CharState::Decide;
     c.pressure = 200;
     c.timeSinceDamage = 10;
@@ -69,7 +69,7 @@ TEST(Dodging, EachMoveEndsInTheDecideState) {
     game::Character c;
     c.hSpeedMax = 4;
     c.bdir = -1;
-    c.dodgeMove = "roll";
+    c.fight().dodgeMove = "roll";
     c.roll = 100;
     c.state = game::CharState::Dodge;
     game::CharDodgeStep(c);
@@ -80,8 +80,8 @@ TEST(Dodging, EachMoveEndsInTheDecideState) {
     EXPECT_EQ(c.mDelay, 5);
     EXPECT_DOUBLE_EQ(c.hSpeed, -3);
 
-    c.dodgeMove = "jumpBack";
-    c.dodgeDir = 1;
+    c.fight().dodgeMove = "jumpBack";
+    c.fight().dodgeDir = 1;
     c.state = game::CharState::Dodge;
     game::CharDodgeStep(c);
     EXPECT_DOUBLE_EQ(c.hSpeed, 12);

@@ -55,13 +55,13 @@ struct FightScene : brawler_test::Fixture {
     // The held-side stance: Left held 11 frames, Right pressed, hovering 5
     // frames; then the key that picks the spell.
     void CastFromStance(int key) {
-        p->spellControl = "holdSides";
+        p->spell().spellControl = "holdSides";
         KeyDown(eng::KeyLeft);
         h.step(11);
         KeyDown(eng::KeyRight);
         h.step(6);
-        ASSERT_EQ(p->spellHoldKey, game::HoldIndex::Right);
-        ASSERT_TRUE(p->spellConsumeInput);
+        ASSERT_EQ(p->spellRead().spellHoldKey, game::HoldIndex::Right);
+        ASSERT_TRUE(p->spellRead().spellConsumeInput);
         KeyUp(eng::KeyLeft);  // only the stance's side needs holding
         h.step();
         Press(key);
@@ -206,7 +206,7 @@ TEST_F(FightScene, TheActiveSkillFiresFromARollAndCostsFifteen) {
     EXPECT_EQ(game::StatRun("propAmmo"), ammo - 15);
     EXPECT_EQ(p->skillCoolDown, 60);
     EXPECT_TRUE(p->longTouchUsed);
-    EXPECT_EQ(p->activeSkill, 3);
+    EXPECT_EQ(p->kitRead().activeSkill, 3);
     const Value d = h.dump();
     EXPECT_EQ(d.get("skills").get("characters").arr()[0].get("activeSkill").num(), 3);
     ReleaseAll();

@@ -47,7 +47,7 @@ TEST(SideViewScene, NoMoveStartsInTheFirstThirtyFrames) {
     // The delay counts down in each end-frame update, so the 30th frame is
     // the first whose begin-frame sees it at 0.
     h.step(29);
-    ASSERT_EQ(p->controlDelay, 1);
+    ASSERT_EQ(p->booksRead().controlDelay, 1);
     KeyDown(eng::KeyUp);
     h.step();
     EXPECT_EQ(p->jumpCount, 0);

@@ -26,40 +26,40 @@ struct Spells : brawler_test::Fixture {
 };
 
 TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySixth) {
-    p->spellControl = "holdUp";
+    p->spell().spellControl = "holdUp";
     KeyDown(eng::KeyUp);
     for (int f = 1; f <= 14; ++f) {
         h.step();
-        ASSERT_EQ(p->powerCharge, 0) << f;
+        ASSERT_EQ(p->spellRead().powerCharge, 0) << f;
     }
     EXPECT_FALSE(h.world().exists(p->powerTrail));
     h.step();  // the 15th frame: the trail and the first frame of charge
     EXPECT_TRUE(h.world().exists(p->powerTrail));
-    EXPECT_EQ(p->powerCharge, 1);
+    EXPECT_EQ(p->spellRead().powerCharge, 1);
     EXPECT_DOUBLE_EQ(p->gravMod, 0.1);
     h.step(120);  // the 135th frame: still charging
-    EXPECT_EQ(p->powerCharge, 121);
+    EXPECT_EQ(p->spellRead().powerCharge, 121);
     EXPECT_LT(game::misc().spd, 1) << "the world slows while charging";
     EXPECT_FALSE(Said("chat_too_slow"));
     h.step();
     EXPECT_TRUE(Said("chat_too_slow"));
-    EXPECT_EQ(p->powerCharge, 0);
-    EXPECT_EQ(p->powerCooldown, 90) << "counted from the next frame";
+    EXPECT_EQ(p->spellRead().powerCharge, 0);
+    EXPECT_EQ(p->spellRead().powerCooldown, 90) << "counted from the next frame";
     EXPECT_FALSE(h.world().exists(p->powerTrail));
     KeyUp(eng::KeyUp);
     h.step();
 }
 
 TEST_F(Spells, ASidePressWhileChargingCastsAndSpinsTheWeapon) {
-    p->spellControl = "holdUp";
+    p->spell().spellControl = "holdUp";
     KeyDown(eng::KeyUp);
     h.step(70);
-    ASSERT_GT(p->powerCharge, 0);
+    ASSERT_GT(p->spellRead().powerCharge, 0);
     KeyDown(eng::KeyLeft);
     h.step();
     EXPECT_EQ(p->inputAct, game::ActionCode::StrikeLeft) << "held past the flip window, Left is a plain strike";
-    EXPECT_EQ(p->powerCharge, 0);
-    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_EQ(p->spellRead().powerCharge, 0);
+    EXPECT_EQ(p->spellRead().powerCooldown, 90);
     EXPECT_TRUE(p->longTouchUsed);
     EXPECT_EQ(p->hold[game::HoldIndex::Up], 0) << "the Up hold starts over";
     EXPECT_GT(W()->spin, 360) << "a 540 spin, one frame in";
@@ -73,63 +73,63 @@ TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
     for (int late : {10, 11}) {
         SCOPED_TRACE(late);
         h.step(100);  // past any cooldown
-        p->spellControl = "holdUp";
+        p->spell().spellControl = "holdUp";
         KeyDown(eng::KeyUp);
         h.step(30);
         KeyUp(eng::KeyUp);
         h.step();
-        EXPECT_EQ(p->powerCharge, 0);
-        EXPECT_GT(p->powerGrace, 0);
+        EXPECT_EQ(p->spellRead().powerCharge, 0);
+        EXPECT_GT(p->spellRead().powerGrace, 0);
         h.step(late - 1);
         KeyDown(eng::KeyDown);
         h.step();
-        EXPECT_EQ(p->powerCooldown > 0, late <= 10);
+        EXPECT_EQ(p->spellRead().powerCooldown > 0, late <= 10);
         KeyUp(eng::KeyDown);
         h.step();
-        p->spellControl = "none";
+        p->spell().spellControl = "none";
     }
 }
 
 TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     game::StatRunSet("propAmmo", 9);  // one short of a spell's 10
-    p->spellControl = "holdSides";
+    p->spell().spellControl = "holdSides";
     KeyDown(eng::KeyLeft);
     h.step(11);
     ASSERT_EQ(p->bdir, -1);
     KeyDown(eng::KeyRight);
     h.step();
-    EXPECT_TRUE(p->spellConsumeInput);
+    EXPECT_TRUE(p->spellRead().spellConsumeInput);
     EXPECT_EQ(p->bdir, -1) << "the stance keeps the facing";
-    EXPECT_EQ(p->spellHoldKey, game::HoldIndex::Right);
-    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_EQ(p->spellRead().spellHoldKey, game::HoldIndex::Right);
+    EXPECT_EQ(p->spellRead().powerCooldown, 90);
     EXPECT_DOUBLE_EQ(p->thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
-    EXPECT_EQ(p->powerGrace, 10);
+    EXPECT_EQ(p->spellRead().powerGrace, 10);
     h.step(5);  // Right held 6 frames: the hover
-    EXPECT_TRUE(p->spellConsumeInput);
+    EXPECT_TRUE(p->spellRead().spellConsumeInput);
     EXPECT_DOUBLE_EQ(p->thSpeed, 1) << "a slow drift backward";
     EXPECT_DOUBLE_EQ(p->gravMod, 0.2);
-    EXPECT_EQ(p->powerGrace, 10) << "renewed while hovering";
+    EXPECT_EQ(p->spellRead().powerGrace, 10) << "renewed while hovering";
     KeyDown(eng::KeyUp);
     h.step();
     // Without the ammunition to pay nothing is cast.
     EXPECT_TRUE(Said("chat_failed_cast"));
-    EXPECT_EQ(p->spellHoldKey, -1);
-    EXPECT_EQ(p->powerGrace, 0);
-    EXPECT_EQ(p->powerCooldown, 90);
+    EXPECT_EQ(p->spellRead().spellHoldKey, -1);
+    EXPECT_EQ(p->spellRead().powerGrace, 0);
+    EXPECT_EQ(p->spellRead().powerCooldown, 90);
     EXPECT_TRUE(p->longTouchUsed);
 }
 
 TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
     for (const char* style : {"none", "holdSides"}) {
         SCOPED_TRACE(style);
-        p->spellControl = style;
-        if (std::string(style) == "holdSides") p->powerCooldown = 50;
+        p->spell().spellControl = style;
+        if (std::string(style) == "holdSides") p->spell().powerCooldown = 50;
         KeyDown(eng::KeyLeft);
         h.step(11);
         KeyDown(eng::KeyRight);
         h.step();
-        EXPECT_FALSE(p->spellConsumeInput);
-        EXPECT_EQ(p->spellHoldKey, -1);
+        EXPECT_FALSE(p->spellRead().spellConsumeInput);
+        EXPECT_EQ(p->spellRead().spellHoldKey, -1);
         EXPECT_EQ(p->bdir, 1) << "the press turns the hero as usual";
         KeyUp(eng::KeyLeft);
         KeyUp(eng::KeyRight);

@@ -47,7 +47,7 @@ TEST_F(AiWorld, StateChangeIsImmediateAndItsDelayHoldsExactly) {
 
 TEST_F(AiWorld, StateChangeWithoutADelayWaitsTheIdleTime) {
     Character& c = Fighter();
-    c.idleTime = 4;
+    c.fight().idleTime = 4;
     CharStateChange(c, CharState::Decide);
     int held = 0;
     while (!DelayThis(c) && held < 100) ++held;
@@ -72,7 +72,7 @@ TEST_F(AiWorld, EntryActionsByState) {
     for (const Row& r : rows) {
         Character& c = Fighter();
         c.bdir = -1;
-        c.dirToTarget = 1;
+        c.fight().dirToTarget = 1;
         CharStateChange(c, r.state, 0);
         EXPECT_EQ(c.bdir, r.bdir) << r.state;
         EXPECT_EQ(c.hSpeed, r.hSpeed) << r.state;
@@ -88,18 +88,18 @@ TEST_F(AiWorld, DodgeMoves) {
         c.dodgeType = "roll";
         double id = c.strikeID;
         CharStateChange(c, CharState::Dodge, 0);
-        EXPECT_EQ(c.dodgeMove, "roll");
+        EXPECT_EQ(c.fightRead().dodgeMove, "roll");
         EXPECT_EQ(c.strikeID, id + 1);
         EXPECT_EQ(c.roll, 360);
         EXPECT_EQ(c.rollSpeed, -12);  // against the facing
     }
     {
         Character& c = Fighter();
-        c.dirToTarget = 1;
+        c.fight().dirToTarget = 1;
         c.roll = 90;
         c.imageAngle = 45;
         CharDoDodge(c, "jumpBack");
-        EXPECT_EQ(c.dodgeDir, -1);
+        EXPECT_EQ(c.fightRead().dodgeDir, -1);
         EXPECT_EQ(c.vSpeed, -5);
         EXPECT_EQ(c.hSpeed, -12);
         EXPECT_EQ(c.thSpeed, -12);
@@ -108,7 +108,7 @@ TEST_F(AiWorld, DodgeMoves) {
     }
     {
         Character& c = Fighter();
-        c.dirToTarget = -1;
+        c.fight().dirToTarget = -1;
         const double y = c.basey;
         CharDoDodge(c, "push");
         EXPECT_EQ(c.vSpeed, -5);
@@ -121,7 +121,7 @@ TEST_F(AiWorld, DodgeMoves) {
         Character& c = Fighter();
         const double id = c.strikeID;
         CharDoDodge(c, "none");
-        EXPECT_EQ(c.dodgeMove, "none");
+        EXPECT_EQ(c.fightRead().dodgeMove, "none");
         EXPECT_EQ(c.strikeID, id + 1);
         EXPECT_EQ(c.vSpeed, 0);
         EXPECT_EQ(c.roll, 0);
@@ -131,7 +131,7 @@ TEST_F(AiWorld, DodgeMoves) {
 TEST_F(AiWorld, ChoiceWithoutATargetOnlyWaitsTenFrames) {
     Character& c = Fighter();
     c.state = CharState::Decide;
-    c.intent = 2;
+    c.fight().intent = 2;
     CharStateChoose(c);
     EXPECT_EQ(c.state, CharState::Decide);
     EXPECT_EQ(c.mDelay, 10);
@@ -163,11 +163,11 @@ TEST_F(AiWorld, ChoiceByIntent) {
         p.fightState = r.targetFight;
         p.bdir = r.targetBdir;
         c.target = p.id();
-        c.dirToTarget = 1;
-        c.intent = r.intent;
+        c.fight().dirToTarget = 1;
+        c.fight().intent = r.intent;
         c.canDodge = r.canDodge;
         c.statePrev = r.statePrev;
-        c.idleTime = 10;
+        c.fight().idleTime = 10;
         CharStateChoose(c);
         EXPECT_EQ(c.state, r.state) << "intent " << r.intent << " " << r.targetFight;
         EXPECT_EQ(c.mDelay, r.delay) << "intent " << r.intent << " " << r.targetFight;
@@ -181,11 +181,11 @@ TEST_F(AiWorld, RestsEverySecondStrikeOfANonPlayer) {
     c.fightRestFreq = 2;
     c.fightRestTime = 45;
     for (int strike = 1; strike <= 6; ++strike) {
-        c.fightRest = 0;
+        c.fight().fightRest = 0;
         c.attackIntent = 1;
         CharEvent(c, 0);
-        EXPECT_EQ(c.attackCounter, strike);
-        EXPECT_EQ(c.fightRest, strike % 2 == 0 ? 45 : 0) << strike;
+        EXPECT_EQ(c.fightRead().attackCounter, strike);
+        EXPECT_EQ(c.fightRead().fightRest, strike % 2 == 0 ? 45 : 0) << strike;
         EXPECT_EQ(c.attackIntent, -1);
     }
 }
@@ -195,10 +195,10 @@ TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
     Weapon& wp = Arm(c);
     c.fightRestIndex = 2;
     for (int combo = 0; combo < 4; ++combo) {
-        c.fightRest = 0;
+        c.fight().fightRest = 0;
         wp.comboIndex = combo;
         CharEvent(c, 0);
-        EXPECT_EQ(c.fightRest, combo == 2 ? 60 : 0) << combo;
+        EXPECT_EQ(c.fightRead().fightRest, combo == 2 ? 60 : 0) << combo;
     }
 }
 
@@ -208,8 +208,8 @@ TEST_F(AiWorld, APlayerOnlyCountsItsStrikes) {
     p.attackIntent = 1;
     CharEvent(p, 0);
     CharEvent(p, 0);
-    EXPECT_EQ(p.attackCounter, 2);
-    EXPECT_EQ(p.fightRest, 0);
+    EXPECT_EQ(p.fightRead().attackCounter, 2);
+    EXPECT_EQ(p.fightRead().fightRest, 0);
     EXPECT_EQ(p.attackIntent, 1);
 }
 
@@ -217,8 +217,8 @@ TEST_F(AiWorld, OtherEventsDoNothing) {
     Character& c = Fighter();
     c.fightRestFreq = 1;
     CharEvent(c, 1);
-    EXPECT_EQ(c.attackCounter, 0);
-    EXPECT_EQ(c.fightRest, 0);
+    EXPECT_EQ(c.fightRead().attackCounter, 0);
+    EXPECT_EQ(c.fightRead().fightRest, 0);
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ TEST_F(FieldWorld, BodyBoxUsesTheSizeInForce) {
 
 TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     Still& c = Make(500, 0);
-    c.distToTarget = 123;
+    c.fight().distToTarget = 123;
     FindNewTarget(c);
     EXPECT_TRUE(c.target.none());
-    EXPECT_EQ(c.distToTarget, 123);  // nothing found: distances untouched
+    EXPECT_EQ(c.fightRead().distToTarget, 123);  // nothing found: distances untouched
 
     auto& far = Make<Target>(900, 0);
     auto& a = Make<Target>(400, 0);
@@ -91,9 +91,9 @@ TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     (void)b;
     FindNewTarget(c);
     EXPECT_EQ(c.target, a.id());
-    EXPECT_EQ(c.distToTarget, 100);
-    EXPECT_EQ(c.dirToTarget, -1);
-    EXPECT_EQ(c.turnedAtTarget, false);
+    EXPECT_EQ(c.fightRead().distToTarget, 100);
+    EXPECT_EQ(c.fightRead().dirToTarget, -1);
+    EXPECT_EQ(c.fightRead().turnedAtTarget, false);
     FindNewTarget(c, a.id());
     EXPECT_EQ(c.target, b.id());
 }

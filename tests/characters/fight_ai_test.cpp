@@ -21,9 +21,9 @@ struct FightWorld : FieldWorld {
         Player& p = Make<Player>(targetX, 300);
         f.type = type;
         f.target = p.id();
-        f.dirToTarget = targetX > f.x ? 1 : -1;
-        f.distToTarget = std::abs(targetX - f.x);
-        f.bdir = f.dirToTarget;
+        f.fight().dirToTarget = targetX > f.x ? 1 : -1;
+        f.fight().distToTarget = std::abs(targetX - f.x);
+        f.bdir = f.fightRead().dirToTarget;
         f.onGround = true;
         f.hSpeedMax = 4;
         return f;
@@ -62,10 +62,10 @@ TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
 TEST_F(FightWorld, TheSideOfTheTargetIsTakenEveryStep) {
     FollowerBase& f = Fighter("enemyTypeTurret", 100);
     EXPECT_TRUE(EnemyFightingStep(f));
-    EXPECT_EQ(f.dirToChar, -1);
+    EXPECT_EQ(f.fightRead().dirToChar, -1);
     TargetOf(f).x = 900;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.dirToChar, 1);
+    EXPECT_EQ(f.fightRead().dirToChar, 1);
 }
 
 // With the defaults (windup speed 8, attack speed 10, windup distance 128,
@@ -120,7 +120,7 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.bdir, -1);
     EXPECT_EQ(f.thSpeed, -4);
-    f.distToTarget = 150;
+    f.fight().distToTarget = 150;
     f.thSpeed = 0;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 0);
@@ -135,13 +135,13 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     EXPECT_EQ(f.fightState, "windup");
 
     // Exactly at the attack distance it neither walks nor strikes.
-    f.distToTarget = 200;
+    f.fight().distToTarget = 200;
     f.thSpeed = 7;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 7);
     EXPECT_EQ(f.fightState, "windup");
 
-    f.distToTarget = 150;
+    f.fight().distToTarget = 150;
     std::vector<int> strikes;
     for (int frame = 1; frame <= 130; ++frame) {
         f.onGround = true;  // the shared step lands each hop at once
@@ -174,13 +174,13 @@ TEST_F(FightWorld, AZombieInTheAirOrKnockedBackWaits) {
 
 TEST_F(FightWorld, AFighterRestsFirst) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
-    f.fightRest = 3;
+    f.fight().fightRest = 3;
     f.thSpeed = 0;
     for (int i = 0; i < 3; ++i) {
         EnemyFightingStep(f);
         EXPECT_EQ(f.thSpeed, 0) << i;
     }
-    EXPECT_EQ(f.fightRest, 0);
+    EXPECT_EQ(f.fightRead().fightRest, 0);
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 4);
 }
@@ -203,7 +203,7 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
         f.attackDist = 50;
         f.windupMoveSpd = 0.5;
-        f.stamina = 0;  // no swings, only the walk
+        f.fight().stamina = 0;  // no swings, only the walk
         EnemyFightingStep(f);
         EXPECT_EQ(f.thSpeed, r.thSpeed) << r.dist;
     }
@@ -214,23 +214,23 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     f.attackDist = 50;
     f.strikeOnCharge = false;
     f.rage = 30;
-    f.blockCounter = 1;
+    f.fight().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.stamina, 90);
+    EXPECT_EQ(f.fightRead().stamina, 90);
     EXPECT_EQ(f.rage, 0);
-    EXPECT_EQ(f.blockCounter, 0);
+    EXPECT_EQ(f.fightRead().blockCounter, 0);
     EXPECT_EQ(f.mDelay, 10);
     // The delay holds the next ten decisions.
     for (int i = 0; i < 10; ++i) {
         EnemyFightingStep(f);
-        EXPECT_EQ(f.stamina, 90) << i;
+        EXPECT_EQ(f.fightRead().stamina, 90) << i;
     }
     EnemyFightingStep(f);
-    EXPECT_EQ(f.stamina, 80);
+    EXPECT_EQ(f.fightRead().stamina, 80);
 }
 
 TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
@@ -242,11 +242,11 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.stamina, 100);
+    EXPECT_EQ(f.fightRead().stamina, 100);
     // Striking on charge, it lets go anyway.
     f.strikeOnCharge = true;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.stamina, 90);
+    EXPECT_EQ(f.fightRead().stamina, 90);
 }
 
 TEST_F(FightWorld, FacingAwayCountsAsInRange) {
@@ -258,7 +258,7 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.stamina, 90);
+    EXPECT_EQ(f.fightRead().stamina, 90);
     EXPECT_EQ(f.thSpeed, -4);  // it walks on the way it faces
 }
 
@@ -274,10 +274,10 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     pw->charge = 11;
     for (int round = 1; round <= 3; ++round) {
         f.mDelay = 0;
-        f.stamina = 100;
+        f.fight().stamina = 100;
         EnemyFightingStep(f);
-        EXPECT_EQ(f.blockCounter, std::min(round, 2)) << round;
-        EXPECT_EQ(f.stamina, round <= 2 ? 90 : 100) << round;
+        EXPECT_EQ(f.fightRead().blockCounter, std::min(round, 2)) << round;
+        EXPECT_EQ(f.fightRead().stamina, round <= 2 ? 90 : 100) << round;
     }
     // A target charging no more than 10 frames is not blocked.
     FollowerBase& g = Fighter("enemyFighter", 450);
@@ -286,12 +286,12 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     q.weapon = pw->id();
     pw->charge = 10;
     EnemyFightingStep(g);
-    EXPECT_EQ(g.blockCounter, 0);
+    EXPECT_EQ(g.fightRead().blockCounter, 0);
 }
 
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
-    f.stamina = 5;  // too tired to start a swing
+    f.fight().stamina = 5;  // too tired to start a swing
     f.rage = 120;
     Weapon& wp = WeaponOf(f);
     wp.chargeMin[0] = 50;
@@ -308,7 +308,7 @@ TEST_F(FightWorld, WithoutAWeaponAFighterOnlyWalks) {
     WeaponClear(f);
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 4);  // no weapon: never in range
-    EXPECT_EQ(f.stamina, 100);
+    EXPECT_EQ(f.fightRead().stamina, 100);
 }
 
 TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
@@ -327,7 +327,7 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
         f.windupMoveSpd = 1.5;
         f.targetDir = r.targetDir;
         f.hSpeed = 6;  // already at the windup walk
-        f.stamina = 0;
+        f.fight().stamina = 0;
         EnemyFightingStep(f);
         if (r.leaps) {
             EXPECT_EQ(f.vSpeed, -7) << r.dist;
@@ -369,7 +369,7 @@ TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
         f.attackDist = 200;
         f.hSpeed = r.hSpeed;
         f.inView = r.inView;
-        f.stamina = 0;
+        f.fight().stamina = 0;
         EnemyFightingStep(f);
         EXPECT_EQ(f.vSpeed, r.vSpeed) << r.dist;
         EXPECT_EQ(f.roll, r.roll) << r.dist;
@@ -400,15 +400,15 @@ TEST_F(FightWorld, AttackRecords) {
     EXPECT_EQ(leap.leapJumpSpd, -9);
     EXPECT_FALSE(leap.leapStrike);
 
-    EXPECT_FALSE(c.testAi);
+    EXPECT_FALSE(c.fightRead().testAi);
     EnemyAddAttack(c, leap);
     EnemyAddAttack(c, plain);
-    EXPECT_TRUE(c.testAi);
-    ASSERT_EQ(c.attacks.size(), 2u);
-    EXPECT_EQ(EnemyChooseAnAttack(c), &c.attacks[0]);
+    EXPECT_TRUE(c.fightRead().testAi);
+    ASSERT_EQ(c.fightRead().attacks.size(), 2u);
+    EXPECT_EQ(EnemyChooseAnAttack(c), &c.fight().attacks[0]);
 
     Character& t = Make<Character>(100, 0);
-    Attack& a = c.attacks[0];
+    Attack& a = c.fight().attacks[0];
     a.timeSince = 40;
     AttackUsed(c, a, t.id());
     AttackUsed(c, a, t.id());
@@ -434,9 +434,9 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
         Character& c = Make<Character>(0, 0);
         Character& t = Make<Character>(r.dist, 0);
         c.target = t.id();
-        c.distToTarget = r.dist;
+        c.fight().distToTarget = r.dist;
         c.hSpeedMax = 5;
-        c.bdir = c.dirToTarget = 1;
+        c.bdir = c.fight().dirToTarget = 1;
         c.onGround = true;
         c.hSpeed = 6;
         EnemyAddAttack(c, AttackLeap(600, 400));
@@ -445,19 +445,19 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
         EXPECT_EQ(c.vSpeed, r.vSpeed) << r.dist;
         EXPECT_NEAR(c.hSpeed, r.hSpeed, 1e-9) << r.dist;
         EXPECT_EQ(c.roll, r.roll) << r.dist;
-        EXPECT_EQ(c.attacks[0].counter, r.used) << r.dist;
+        EXPECT_EQ(c.fight().attacks[0].counter, r.used) << r.dist;
         if (r.used) {
             EXPECT_EQ(c.rollSpeed, -10);
-            EXPECT_EQ(c.attacks[0].lastTarget, t.id());
+            EXPECT_EQ(c.fight().attacks[0].lastTarget, t.id());
         }
     }
 }
 
 TEST_F(FightWorld, TheLeapWaitsForFullSpeedAndGivesUpFacingAwayOnLanding) {
     Character& c = Make<Character>(0, 0);
-    c.distToTarget = 200;
+    c.fight().distToTarget = 200;
     c.hSpeedMax = 5;
-    c.bdir = c.dirToTarget = 1;
+    c.bdir = c.fight().dirToTarget = 1;
     c.onGround = true;
     c.hSpeed = 3;
     EnemyAddAttack(c, AttackLeap(600, 400));
@@ -465,7 +465,7 @@ TEST_F(FightWorld, TheLeapWaitsForFullSpeedAndGivesUpFacingAwayOnLanding) {
     EXPECT_EQ(c.vSpeed, 0);
 
     c.justLanded = true;
-    c.dirToTarget = -1;
+    c.fight().dirToTarget = -1;
     c.state = CharState::Fight;
     EnemyFighting(c);
     EXPECT_EQ(c.state, CharState::Decide);

@@ -95,7 +95,7 @@ TEST_F(Followers, APetWithoutEnemiesFollowsTheHero) {
     Follower& f = Pet("petChicken", 500);
     h.step();
     EXPECT_EQ(f.target, hero->id());
-    EXPECT_EQ(f.intent, 3);
+    EXPECT_EQ(f.fightRead().intent, 3);
     EXPECT_EQ(f.state, CharState::Approach);
     EXPECT_EQ(f.bdir, -1);
     f.hSpeedMax = 5;  // the pet's top speed has a random part
@@ -104,7 +104,7 @@ TEST_F(Followers, APetWithoutEnemiesFollowsTheHero) {
     EXPECT_NEAR(f.thSpeed, -4, 1e-9);
     EXPECT_NEAR(f.hSpeed, -0.1, 1e-9);
     EXPECT_NEAR(f.basex, x0 - 0.1, 1e-9);
-    const int n = h.stepUntil([&] { return f.distToTarget < 200; }, 400);
+    const int n = h.stepUntil([&] { return f.fightRead().distToTarget < 200; }, 400);
     ASSERT_GT(n, 0);
     EXPECT_EQ(f.state, CharState::Approach);
     // It stays with the hero from then on.
@@ -119,7 +119,7 @@ TEST_F(Followers, APetFightsAnEnemyAndHitsIt) {
     Dummy* d = MakeDummy(w(), hero->x + 600, hero->basey);
     h.step();
     EXPECT_EQ(f.target, d->id());
-    EXPECT_EQ(f.intent, 2);
+    EXPECT_EQ(f.fightRead().intent, 2);
     EXPECT_EQ(f.state, CharState::Fight);
     EXPECT_EQ(f.mDelay, 30);
     // A computer fighter's strike carries no damage of its own; the hit lands.
@@ -190,10 +190,10 @@ TEST_F(Tracking, TheNearestLiveOneInViewIsChosen) {
     Candidate(3000);  // out of view
     Track();
     EXPECT_EQ(seeker->target, near.id());
-    EXPECT_EQ(seeker->intent, 2);
-    EXPECT_EQ(seeker->dirToTarget, -1);
-    EXPECT_NEAR(seeker->distToTarget, 200, 1e-9);
-    EXPECT_EQ(seeker->trackTimer, 1);
+    EXPECT_EQ(seeker->fightRead().intent, 2);
+    EXPECT_EQ(seeker->fightRead().dirToTarget, -1);
+    EXPECT_NEAR(seeker->fightRead().distToTarget, 200, 1e-9);
+    EXPECT_EQ(seeker->fightRead().trackTimer, 1);
     (void)far;
 }
 
@@ -208,14 +208,14 @@ TEST_F(Tracking, DistanceIsHorizontalOnly) {
     Dummy& below = Candidate(0, 300);
     Track();
     EXPECT_EQ(seeker->target, below.id());
-    EXPECT_EQ(seeker->distToTarget, 0);
+    EXPECT_EQ(seeker->fightRead().distToTarget, 0);
 }
 
 TEST_F(Tracking, OffScreenTrackingTakesWhatIsOutOfView) {
     Dummy& d = Candidate(3000);
     Track();
     EXPECT_FALSE(seeker->target);
-    EXPECT_EQ(seeker->distToTarget, 9999);
+    EXPECT_EQ(seeker->fightRead().distToTarget, 9999);
     seeker->targetOffScreen = true;
     Track();
     EXPECT_EQ(seeker->target, d.id());
@@ -229,22 +229,22 @@ TEST_F(Tracking, SeveralCandidatesAreChosenAgainEveryThirtyFrames) {
     a.basex = a.x = hero->x + 500;  // now b is nearer
     Track(28);
     EXPECT_EQ(seeker->target, a.id());
-    EXPECT_EQ(seeker->trackTimer, 29);
+    EXPECT_EQ(seeker->fightRead().trackTimer, 29);
     Track();
     EXPECT_EQ(seeker->target, a.id());
     Track();  // 30 tracked frames: chosen again
     EXPECT_EQ(seeker->target, b.id());
-    EXPECT_EQ(seeker->trackTimer, 1);
+    EXPECT_EQ(seeker->fightRead().trackTimer, 1);
 }
 
 TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
     Dummy& a = Candidate(100);
     Track();
-    seeker->intent = 7;  // a new choice would set it back to 2
+    seeker->fight().intent = 7;  // a new choice would set it back to 2
     Track(100);
     EXPECT_EQ(seeker->target, a.id());
-    EXPECT_EQ(seeker->intent, 7);
-    EXPECT_EQ(seeker->trackTimer, 101);
+    EXPECT_EQ(seeker->fightRead().intent, 7);
+    EXPECT_EQ(seeker->fightRead().trackTimer, 101);
 }
 
 TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
@@ -269,7 +269,7 @@ TEST_F(Tracking, TheTargetsSpeedAndFacingAreKept) {
     a.hSpeed = 3;
     a.bdir = -1;
     Track();
-    EXPECT_EQ(seeker->targetSpeed, 3);
+    EXPECT_EQ(seeker->fightRead().targetSpeed, 3);
     EXPECT_EQ(seeker->targetDir, -1);
 }
 
@@ -359,12 +359,12 @@ TEST_F(Followers, TheEggCarriesOneLeapAttack) {
     eng::Handle id = SpawnEnemyAtPos(hero->x + 300, hero->basey, "enemyEgg", true);
     Enemy* egg = w().get<Enemy>(id);
     ASSERT_TRUE(egg);
-    ASSERT_EQ(egg->attacks.size(), 1u);
-    EXPECT_TRUE(egg->testAi);
-    EXPECT_EQ(egg->attacks[0].type, 1);
-    EXPECT_EQ(egg->attacks[0].script, &EnemyAttackLeap);
-    EXPECT_EQ(egg->attacks[0].windupDist, 600);
-    EXPECT_EQ(egg->attacks[0].attackDist, 400);
+    ASSERT_EQ(egg->fightRead().attacks.size(), 1u);
+    EXPECT_TRUE(egg->fightRead().testAi);
+    EXPECT_EQ(egg->fight().attacks[0].type, 1);
+    EXPECT_EQ(egg->fight().attacks[0].script, &EnemyAttackLeap);
+    EXPECT_EQ(egg->fight().attacks[0].windupDist, 600);
+    EXPECT_EQ(egg->fight().attacks[0].attackDist, 400);
 }
 
 }  // namespace
@@ -441,10 +441,10 @@ TEST_F(Spells, ARollerBecomesItsProjectile) {
     caster->windupMoveSpd = 0.5;
     caster->hSpeedMax = 4;
     caster->target = hero->id();
-    caster->distToTarget = 150;
-    caster->bdir = caster->dirToTarget = 1;
+    caster->fight().distToTarget = 150;
+    caster->bdir = caster->fight().dirToTarget = 1;
     caster->hSpeed = 3;
-    caster->stamina = 0;
+    caster->fight().stamina = 0;
     game::EnemyFightingStep(*caster);
     auto rolls = Shots("projectileHedgehog");
     ASSERT_EQ(rolls.size(), 1u);
@@ -470,13 +470,13 @@ TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     FollowerBase& f = *w().create<FollowerBase>(hero->x + 150, hero->basey);
     f.ground = hero->basey + f.heightFix;
     f.hpBase = 50;
-    f.rangeMin = 180;
+    f.fight().rangeMin = 180;
     f.range = 400;
     f.startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
     EXPECT_EQ(f.target, hero->id());
-    EXPECT_EQ(f.intent, 2);
+    EXPECT_EQ(f.fightRead().intent, 2);
     EXPECT_EQ(f.state, CharState::Wait);
     EXPECT_EQ(f.bdir, -1);
     h.step(3);
@@ -504,7 +504,7 @@ TEST_F(Followers, IdleSlowsToAStopAndTheStrikeEndFacesTheTarget) {
     EXPECT_EQ(f.hSpeed, 0);
     f.bdir = 1;
     eng::W().userEvent(&f, 0);
-    EXPECT_EQ(f.bdir, f.dirToTarget);
+    EXPECT_EQ(f.bdir, f.fightRead().dirToTarget);
     EXPECT_EQ(f.bdir, -1);
 }
 

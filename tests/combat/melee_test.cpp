@@ -602,7 +602,7 @@ TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
     Dummy* owner = nullptr;
     Weapon* wp = armedEnemy(owner, -70);
     owner->target = hero->id();
-    owner->dirToTarget = 1;
+    owner->fight().dirToTarget = 1;
     owner->bdir = 1;
     hero->hbWidth = hero->hbHeight = 600;  // the blow surely touches it
     step();

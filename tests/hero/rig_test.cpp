@@ -38,18 +38,18 @@ TEST_F(RigFixture, WalkingAtFullStrideSwingsTheLegsInOppositionAndBobsTheBody) {
     double lowest = 0;
     for (size_t i = 0; i < phases.size(); ++i) {
         game::RigAlignBodyParts(c);
-        ASSERT_NEAR(c.legPos[0], phases[i], 1e-9) << "frame " << i;
-        EXPECT_NEAR(c.legAngle[0], phases[i] * 90, 1e-6);
-        EXPECT_NEAR(c.legAngle[1], -phases[i] * 90, 1e-6);
+        ASSERT_NEAR(c.parts().legPos[0], phases[i], 1e-9) << "frame " << i;
+        EXPECT_NEAR(c.parts().legAngle[0], phases[i] * 90, 1e-6);
+        EXPECT_NEAR(c.parts().legAngle[1], -phases[i] * 90, 1e-6);
         EXPECT_NEAR(c.bodyWiggle, -std::abs(5 * phases[i]), 1e-9);
         lowest = std::min(lowest, c.bodyWiggle);
     }
-    EXPECT_DOUBLE_EQ(c.mSpeedMod, 1);
-    EXPECT_DOUBLE_EQ(c.legRange, 90);
-    EXPECT_DOUBLE_EQ(c.legSpd, 0.2);
+    EXPECT_DOUBLE_EQ(c.partsRead().mSpeedMod, 1);
+    EXPECT_DOUBLE_EQ(c.partsRead().legRange, 90);
+    EXPECT_DOUBLE_EQ(c.partsRead().legSpd, 0.2);
     EXPECT_NEAR(lowest, -5, 1e-9);
     EXPECT_DOUBLE_EQ(c.targetAngle, 20);  // leaning into the walk
-    EXPECT_DOUBLE_EQ(c.eyeAngle[0], -10);
+    EXPECT_DOUBLE_EQ(c.parts().eyeAngle[0], -10);
 }
 
 TEST_F(RigFixture, StrideFactorStopsAt1Point2AndSlowStepsStayATenth) {
@@ -61,9 +61,9 @@ TEST_F(RigFixture, StrideFactorStopsAt1Point2AndSlowStepsStayATenth) {
         game::RigInit(w);
         w.mSpeed = k.speed;
         game::RigAlignBodyParts(w);
-        EXPECT_NEAR(w.mSpeedMod, k.mod, 1e-12) << k.speed;
-        EXPECT_NEAR(w.legSpd, k.legSpd, 1e-12) << k.speed;
-        EXPECT_NEAR(w.legPos[0], k.legSpd, 1e-12) << k.speed;
+        EXPECT_NEAR(w.partsRead().mSpeedMod, k.mod, 1e-12) << k.speed;
+        EXPECT_NEAR(w.partsRead().legSpd, k.legSpd, 1e-12) << k.speed;
+        EXPECT_NEAR(w.parts().legPos[0], k.legSpd, 1e-12) << k.speed;
     }
 }
 
@@ -73,9 +73,9 @@ TEST_F(RigFixture, StandingStillEasesTheTiltBackByFourDegreesAFrame) {
     for (int i = 0; i < 4; ++i) {
         game::RigAlignBodyParts(c);
         angles.push_back(c.imageAngle);
-        EXPECT_EQ(c.legAngle[0], 0);
-        EXPECT_EQ(c.legAngle[1], 0);
-        EXPECT_EQ(c.eyeAngle[0], -10);
+        EXPECT_EQ(c.parts().legAngle[0], 0);
+        EXPECT_EQ(c.parts().legAngle[1], 0);
+        EXPECT_EQ(c.parts().eyeAngle[0], -10);
     }
     EXPECT_EQ(angles, (std::vector<double>{6, 2, 0, 0}));
     EXPECT_FALSE(c.adjustAngle);
@@ -93,14 +93,14 @@ TEST_F(RigFixture, FacingLeftMirrorsEveryAnchor) {
         m.y = 200;
         m.bdir = m.dir = k.bdir;
         game::RigCalcSpritetPositions(m);
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.rx, m.ry), k.ears, 1e-9) << k.bdir;
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.ex, m.ey), k.eyes, 1e-9) << k.bdir;
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.sx, m.sy), k.gorpel, 1e-9) << k.bdir;
-        EXPECT_NEAR(std::hypot(m.sx - m.x, m.sy - m.y), 28, 1e-9);
-        EXPECT_NEAR(std::hypot(m.ex - m.x, m.ey - m.y), 38, 1e-9);
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().rx, m.partsRead().ry), k.ears, 1e-9) << k.bdir;
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().ex, m.partsRead().ey), k.eyes, 1e-9) << k.bdir;
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().sx, m.partsRead().sy), k.gorpel, 1e-9) << k.bdir;
+        EXPECT_NEAR(std::hypot(m.partsRead().sx - m.x, m.partsRead().sy - m.y), 28, 1e-9);
+        EXPECT_NEAR(std::hypot(m.partsRead().ex - m.x, m.partsRead().ey - m.y), 38, 1e-9);
         // Feet 36 px below, spread 16 either side along the body.
-        EXPECT_NEAR(std::hypot(m.fx - m.x, m.fy - m.y), 36, 1e-9);
-        EXPECT_NEAR(std::hypot(m.f2x - m.f1x, m.f2y - m.f1y), 32, 1e-9);
+        EXPECT_NEAR(std::hypot(m.partsRead().fx - m.x, m.partsRead().fy - m.y), 36, 1e-9);
+        EXPECT_NEAR(std::hypot(m.partsRead().f2x - m.partsRead().f1x, m.partsRead().f2y - m.partsRead().f1y), 32, 1e-9);
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(RigFixture, TheLevelUpFloatRaisesTheEyes) {
     game::RigInit(p);
     p.levelUp = 10;
     game::RigAlignBodyParts(p);
-    EXPECT_EQ(p.eyeAngle[0], 70);
-    EXPECT_EQ(p.earDistWiggle, -3);
+    EXPECT_EQ(p.parts().eyeAngle[0], 70);
+    EXPECT_EQ(p.partsRead().earDistWiggle, -3);
 }
 
 TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
@@ -158,8 +158,8 @@ TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
     for (const Case& k : cases) {
         Character c;
         game::RigInit(c);
-        c.hatDepth = k.hatDepth;
-        c.glassDepth = k.glassDepth;
+        c.parts().hatDepth = k.hatDepth;
+        c.parts().glassDepth = k.glassDepth;
         game::RigUpdateOutfit(c);
         EXPECT_EQ(c.drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
         EXPECT_EQ(c.drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;

@@ -33,7 +33,7 @@ struct NpcScene : brawler_test::Fixture {
 
     // The hero at x; without input it stands still there (it would run on).
     void HeroAt(double x, bool input = false) {
-        p->noControl = input ? 0 : 1000000;
+        p->books().noControl = input ? 0 : 1000000;
         p->hSpeed = p->thSpeed = 0;
         p->x = p->basex = p->basexp = x;
     }
@@ -66,7 +66,7 @@ TEST_F(NpcScene, OffersItsIconInsideTheTriggerRangeOnly) {
         p->altitude = c.altitude;
         h.step(2);
         EXPECT_EQ(npc->showIcon, c.offers) << "dx " << c.dx << " altitude " << c.altitude;
-        EXPECT_DOUBLE_EQ(npc->distToTarget, std::abs(c.dx));
+        EXPECT_DOUBLE_EQ(npc->fightRead().distToTarget, std::abs(c.dx));
         EXPECT_EQ(npc->bdir, c.dx >= 0 ? -1 : 1);  // right of it only when strictly right
         h.world().destroy(npc);
         p->altitude = 0;
@@ -86,7 +86,7 @@ TEST_F(NpcScene, WithholdsTheOfferWhileTalkDelayCountsAndWhenNotByIcon) {
     Npc* touch = Place(1500, 4);
     h.step(2);
     EXPECT_FALSE(touch->showIcon);
-    EXPECT_LT(touch->distToTarget, 246);
+    EXPECT_LT(touch->fightRead().distToTarget, 246);
 }
 
 TEST_F(NpcScene, TheOfferSlowsTheWorldToEightTenthsInFourFrames) {
@@ -131,7 +131,7 @@ TEST_F(NpcScene, UpNearTheOfferEngagesAndTheTalkRunsLineByLine) {
     h.step(3);
     ASSERT_TRUE(npc->showIcon);
     Tap(eng::KeyUp);
-    EXPECT_TRUE(npc->engaged);
+    EXPECT_TRUE(npc->fightRead().engaged);
     EXPECT_EQ(p->state, game::CharState::Wait);
     EXPECT_EQ(p->target, npc->id());
     EXPECT_EQ(npc->actIndex, 1);
@@ -148,7 +148,7 @@ TEST_F(NpcScene, UpNearTheOfferEngagesAndTheTalkRunsLineByLine) {
     });
     EXPECT_TRUE(heroSpeaks);
     // The end of the last bubble ends the talk: the NPC is done and leaves.
-    ASSERT_GE(h.stepUntil([&] { return !npc->engaged; }, 1200), 0);
+    ASSERT_GE(h.stepUntil([&] { return !npc->fightRead().engaged; }, 1200), 0);
     EXPECT_FALSE(npc->active);
     EXPECT_TRUE(npc->wasUsed);
     EXPECT_NE(p->state, game::CharState::Wait);
@@ -164,11 +164,11 @@ TEST_F(NpcScene, AClickEngagesOnlyARunningFreeNpcWhileNoneTalks) {
     HeroAt(1300);
     h.step(2);
     EXPECT_TRUE(game::NpcClick(*a));
-    EXPECT_TRUE(a->engaged);
+    EXPECT_TRUE(a->fightRead().engaged);
     EXPECT_FALSE(game::NpcClick(*b));  // another one talks
-    EXPECT_FALSE(b->engaged);
+    EXPECT_FALSE(b->fightRead().engaged);
     EXPECT_FALSE(game::NpcClick(*a));  // already talking
-    a->engaged = false;
+    a->fight().engaged = false;
     game::GameSetState("gamePaused");
     EXPECT_FALSE(game::NpcClick(*b));
     game::GameSetState("gameRunning");
@@ -189,9 +189,9 @@ TEST_F(NpcScene, AReleaseWithin64PixelsOfTheIconEngagesAndReachesNothingElse) {
         h.step();
         eng::input_feed::MouseUp(eng::MouseButton::Left);
         h.step();
-        EXPECT_EQ(npc->engaged, off < 64) << off;
+        EXPECT_EQ(npc->fightRead().engaged, off < 64) << off;
         if (off < 64) EXPECT_FALSE(eng::input::MouseReleased());
-        npc->engaged = false;
+        npc->fight().engaged = false;
         p->state = npc->targetStatePrev;
         h.world().destroy(npc);
         h.step();
@@ -301,7 +301,7 @@ TEST_F(NpcScene, TheQuestOfferIsTakenByHoldingUpPastTheHoldTime) {
     HeroAt(1300, true);
     h.step(3);
     Tap(eng::KeyUp);
-    ASSERT_TRUE(npc->engaged);
+    ASSERT_TRUE(npc->fightRead().engaged);
     NPCButton* btn = game::NpcButtonOf(npc->id());
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->ID, "btnNpcQuest");
@@ -316,8 +316,8 @@ TEST_F(NpcScene, TheQuestOfferIsTakenByHoldingUpPastTheHoldTime) {
     h.step();
     EXPECT_FALSE(npc->hasButtons);
     // The thanks and the last line still come before the NPC leaves.
-    EXPECT_TRUE(npc->engaged);
-    ASSERT_GE(h.stepUntil([&] { return !npc->engaged; }, 2000), 0);
+    EXPECT_TRUE(npc->fightRead().engaged);
+    ASSERT_GE(h.stepUntil([&] { return !npc->fightRead().engaged; }, 2000), 0);
     EXPECT_EQ(npc->actIndex, 2);
     EXPECT_FALSE(npc->active);
 }
@@ -333,7 +333,7 @@ TEST_F(NpcScene, DownTurnsTheQuestOfferDownAndWithoutAStoryItIsPassedOver) {
     ASSERT_TRUE(npc->hasButtons);
     Tap(eng::KeyDown);
     EXPECT_FALSE(g_taken);
-    EXPECT_FALSE(npc->engaged);
+    EXPECT_FALSE(npc->fightRead().engaged);
     EXPECT_FALSE(npc->active);
     // No story: a quest action is skipped and the talk simply ends.
     game::NpcStory() = {};
@@ -342,7 +342,7 @@ TEST_F(NpcScene, DownTurnsTheQuestOfferDownAndWithoutAStoryItIsPassedOver) {
     game::NpcAddAction(*other, "actionQuest", "this", "QUEST_NONE");
     h.step(40);
     EXPECT_TRUE(game::NpcClick(*other));
-    EXPECT_FALSE(other->engaged);
+    EXPECT_FALSE(other->fightRead().engaged);
     EXPECT_FALSE(other->hasButtons);
 }
 
@@ -361,7 +361,7 @@ TEST_F(NpcScene, TheWardrobeRoutineWaitsForThePanelToClose) {
     game::WidgetHideItems();
     EXPECT_FALSE(npc->waiting);
     EXPECT_EQ(npc->actIndex, 2);
-    EXPECT_TRUE(npc->engaged);
+    EXPECT_TRUE(npc->fightRead().engaged);
 }
 
 TEST_F(NpcScene, DownClosesAWaitingNpcsShopAndTheTalkGoesOn) {
@@ -371,7 +371,7 @@ TEST_F(NpcScene, DownClosesAWaitingNpcsShopAndTheTalkGoesOn) {
     HeroAt(1300, true);
     h.step(3);
     Tap(eng::KeyUp);
-    ASSERT_TRUE(npc->engaged);
+    ASSERT_TRUE(npc->fightRead().engaged);
     // Its shop stands open: the talk waits and presses do not move it on.
     NPCButton* ware = game::NpcButtonCreate(*npc, "btnWare", 1);
     ware->trigger = 4;
@@ -405,8 +405,8 @@ TEST_F(NpcScene, EveryPlacedNpcWearsAnOutfitOfItsOwn) {
     for (int i = 0; i < 8; ++i) {
         Npc* n = Place(1400 + i * 10);
         game::NpcDressDistinct(*n, i);
-        EXPECT_TRUE(n->hatSprite != -1 || n->pantsSprite != -1) << i;
-        looks.insert({n->hatSprite, n->pantsSprite, n->neckSprite, n->glassSprite});
+        EXPECT_TRUE(n->partsRead().hatSprite != -1 || n->partsRead().pantsSprite != -1) << i;
+        looks.insert({n->partsRead().hatSprite, n->partsRead().pantsSprite, n->partsRead().neckSprite, n->partsRead().glassSprite});
     }
     EXPECT_EQ(looks.size(), 8u);
     // Spawned story NPCs start out dressed apart too.
@@ -414,14 +414,14 @@ TEST_F(NpcScene, EveryPlacedNpcWearsAnOutfitOfItsOwn) {
     Npc* s2 = h.world().get<Npc>(game::SpawnNpc(3, "npcB"));
     ASSERT_TRUE(s1 && s2);
     EXPECT_EQ(s1->trigger, 5);
-    EXPECT_NE(std::make_tuple(s1->hatSprite, s1->pantsSprite, s1->neckSprite, s1->glassSprite),
-              std::make_tuple(s2->hatSprite, s2->pantsSprite, s2->neckSprite, s2->glassSprite));
+    EXPECT_NE(std::make_tuple(s1->partsRead().hatSprite, s1->partsRead().pantsSprite, s1->partsRead().neckSprite, s1->partsRead().glassSprite),
+              std::make_tuple(s2->partsRead().hatSprite, s2->partsRead().pantsSprite, s2->partsRead().neckSprite, s2->partsRead().glassSprite));
     // The wizard of ID 4 dresses itself a frame after it is made.
     Npc* wizard = Place(1600);
     wizard->ID = "4";
     h.step();
-    EXPECT_EQ(wizard->hatSprite, eng::SpriteFind("sprite_wizzards_hat"));
-    EXPECT_EQ(wizard->neckSprite, -1);
+    EXPECT_EQ(wizard->partsRead().hatSprite, eng::SpriteFind("sprite_wizzards_hat"));
+    EXPECT_EQ(wizard->partsRead().neckSprite, -1);
 }
 
 TEST_F(NpcScene, AStoryNpcShowsItsQuestStateIconOnlyOnceTheZoneIsClear) {
@@ -494,8 +494,8 @@ TEST_F(ArenaNpc, TheHeroTouchingATouchNpcEngagesItWithTheShopFraming) {
     Npc* near = Place(0, 4);
     game::NpcAddAction(*near, "actionChat", "this", "Welcome!");
     h.step();
-    EXPECT_TRUE(near->engaged);
-    EXPECT_FALSE(far->engaged);
+    EXPECT_TRUE(near->fightRead().engaged);
+    EXPECT_FALSE(far->fightRead().engaged);
     EXPECT_EQ(near->target, hero->id());
     EXPECT_EQ(hero->state, game::CharState::Wait);
     bool shopFraming = false;

@@ -162,7 +162,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
              auto& s = static_cast<EnemySnowThing&>(f);
              EXPECT_EQ(s.hSpeedMax, 0);
              EXPECT_EQ(s.range, 860);
-             EXPECT_EQ(s.rangeMin, 192);
+             EXPECT_EQ(s.fightRead().rangeMin, 192);
              EXPECT_TRUE(s.ranged);
              EXPECT_TRUE(s.isStatic);
              EXPECT_EQ(s.hpPerLevel, 3);
@@ -178,8 +178,8 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
              auto& t = static_cast<EnemyTurret&>(f);
              EXPECT_EQ(t.bodyWiggleMax, 0);
              EXPECT_EQ(t.range, 860);
-             EXPECT_EQ(t.rangeMin, 344);
-             EXPECT_EQ(t.attackCooldown, 120);
+             EXPECT_EQ(t.fightRead().rangeMin, 344);
+             EXPECT_EQ(t.fightRead().attackCooldown, 120);
              EXPECT_TRUE(t.isStatic);
              EXPECT_EQ(t.hpPerLevel, 3);
              EXPECT_LT(t.mouthScale, 1.0001);
@@ -205,7 +205,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
 TEST_F(Kinds, TheDummyNeverWalksAndAKnockbackSwingsItTowardItsTarget) {
     EnemyDummy& d = Place<EnemyDummy>(300);
     h.step(2);
-    ASSERT_EQ(d.dirToTarget, -1);
+    ASSERT_EQ(d.fightRead().dirToTarget, -1);
     const double strike = d.strikeID;
     d.kb = true;
     h.step();
@@ -262,8 +262,8 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     h.step();
     // The first frame chooses the goal: 400 px out on its own side, 256 above the hero's line.
     ASSERT_EQ(b.state, 1);
-    EXPECT_EQ(b.moveToX, hero->x + 400);
-    EXPECT_EQ(b.moveToY, hero->ground - 256);
+    EXPECT_EQ(b.booksRead().moveToX, hero->x + 400);
+    EXPECT_EQ(b.booksRead().moveToY, hero->ground - 256);
     h.step();
     EXPECT_EQ(b.bdir, -1);  // it faces its target while closing in
 
@@ -310,8 +310,8 @@ TEST_F(Kinds, TheBeesPullUpGoalIs256AheadAnd256Up) {
     const double x = b.x, y = b.y, f = b.bdir;
     h.step();
     EXPECT_EQ(b.state, 0);
-    EXPECT_EQ(b.moveToX, x + f * 256);
-    EXPECT_EQ(b.moveToY, y - 256);
+    EXPECT_EQ(b.booksRead().moveToX, x + f * 256);
+    EXPECT_EQ(b.booksRead().moveToY, y - 256);
 }
 
 TEST_F(Kinds, TheGhostFadesWhileWaitingUnlessTheHeroSeesGhosts) {
@@ -352,7 +352,7 @@ TEST_F(Kinds, TheGhostsDodgeFadesAndComesBackPastItsTarget) {
     const double a = g.imageAlpha;
     h.step();
     EXPECT_NEAR(g.imageAlpha, a + 0.1, 1e-9);
-    EXPECT_TRUE(g.greeting);
+    EXPECT_TRUE(g.booksRead().greeting);
 }
 
 struct TurretFixture : Kinds {

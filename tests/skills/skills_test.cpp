@@ -137,7 +137,7 @@ TEST(SkillSlots, SavedSkillsComeBackWithTheNextRun) {
 // Runs the move's frames by hand until it ends; the number of steps it took.
 int RunMove(game::Character& c, int limit = 500) {
     int n = 0;
-    while (c.activeSkill != 0 && n < limit) {
+    while (c.kitRead().activeSkill != 0 && n < limit) {
         game::SkillStep(c);
         ++n;
     }
@@ -152,8 +152,8 @@ TEST(SkillMoves, AMoveRefusesAnotherUntilItEnds) {
     game::SkillStep(c);
     EXPECT_FALSE(game::SkillCanBeUsed(c, 3));
     EXPECT_FALSE(game::SkillUse(c, 3));
-    EXPECT_EQ(c.activeSkill, 6);
-    EXPECT_EQ(c.skillStep, 1);
+    EXPECT_EQ(c.kitRead().activeSkill, 6);
+    EXPECT_EQ(c.kitRead().skillStep, 1);
     RunMove(c);
     EXPECT_TRUE(game::SkillUse(c, 3));
 }
@@ -173,7 +173,7 @@ TEST(SkillMoves, TheBeeAttackFiresThirtyOneBeesAndEndsAtStepSixtyOne) {
         EXPECT_EQ(b->fixedDamage, 2);
     }
     EXPECT_EQ(c.roll, 180);
-    EXPECT_EQ(c.skillPrev, 6);
+    EXPECT_EQ(c.kitRead().skillPrev, 6);
     EXPECT_TRUE(f.h->logHas("END SKILL: 6 61"));
     EXPECT_TRUE(f.h->logHas("BEE ATTACK ENDS HERE"));
 }
@@ -187,8 +187,8 @@ TEST(SkillMoves, RocketRainAndSwordThrowActAtStepFiveAndEnd) {
         for (int i = 0; i < 5; ++i) game::SkillStep(c);
         EXPECT_TRUE(f.shots("projectileRocket").empty());
         game::SkillStep(c);
-        EXPECT_EQ(c.activeSkill, 0);
-        EXPECT_EQ(c.skillPrev, 3);
+        EXPECT_EQ(c.kitRead().activeSkill, 0);
+        EXPECT_EQ(c.kitRead().skillPrev, 3);
         auto rockets = f.shots("projectileRocket");
         ASSERT_EQ(rockets.size(), 3u);
         for (int k = 0; k < 3; ++k) {
@@ -232,7 +232,7 @@ TEST(SkillMoves, TheAnvilDropsAtThePeakOfItsJump) {
     EXPECT_TRUE(f.shots("projectileAnvil").empty());
     c.vSpeed = 0;
     game::SkillStep(c);
-    EXPECT_EQ(c.activeSkill, 0);
+    EXPECT_EQ(c.kitRead().activeSkill, 0);
     EXPECT_EQ(c.vSpeed, -6);
     EXPECT_EQ(c.roll, 360);
     auto anvils = f.shots("projectileAnvil");
@@ -257,10 +257,10 @@ TEST(SkillMoves, TheSlamFallsFromThePeakAndRaisesSpikesOnLanding) {
     EXPECT_EQ(c.vSpeed, 23);
     game::SkillStep(c);  // falling
     EXPECT_TRUE(f.shots("projectileGroundSpike").empty());
-    EXPECT_EQ(c.activeSkill, 5);
+    EXPECT_EQ(c.kitRead().activeSkill, 5);
     c.justLanded = true;
     game::SkillStep(c);
-    EXPECT_EQ(c.activeSkill, 0);
+    EXPECT_EQ(c.kitRead().activeSkill, 0);
     auto spikes = f.shots("projectileGroundSpike");
     ASSERT_EQ(spikes.size(), 10u);
     for (int k = 0; k < 5; ++k) {
@@ -286,19 +286,19 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     EXPECT_EQ(c.scale, -1);
     EXPECT_TRUE(c.hideWeapon);
     EXPECT_FALSE(c.rollWobble);
-    EXPECT_TRUE(c.skillCanHalt);
+    EXPECT_TRUE(c.kitRead().skillCanHalt);
     EXPECT_EQ(c.roll, 1080);
     EXPECT_EQ(c.rollSpeed, 50);
     c.roll = 0;
     game::SkillStep(c);  // the first step never ends it
-    EXPECT_EQ(c.activeSkill, 1);
-    EXPECT_EQ(c.noControl, 1);
+    EXPECT_EQ(c.kitRead().activeSkill, 1);
+    EXPECT_EQ(c.booksRead().noControl, 1);
     EXPECT_EQ(c.god, 5);
     EXPECT_FALSE(c.canBeKnocked);
     EXPECT_TRUE(c.verticalLock);
     EXPECT_EQ(c.hSpeed, -25);
     game::SkillStep(c);
-    EXPECT_EQ(c.activeSkill, 0);
+    EXPECT_EQ(c.kitRead().activeSkill, 0);
     EXPECT_FALSE(c.verticalLock);
     EXPECT_TRUE(c.canBeKnocked);
     EXPECT_FALSE(c.hideWeapon);
@@ -313,9 +313,9 @@ TEST(SkillMoves, UnknownMoveNumbersRunUntilEndedByHand) {
     ASSERT_TRUE(game::SkillUse(c, 4));
     EXPECT_EQ(c.vSpeed, 0);
     for (int i = 0; i < 100; ++i) game::SkillStep(c);
-    EXPECT_EQ(c.activeSkill, 4);
+    EXPECT_EQ(c.kitRead().activeSkill, 4);
     game::SkillEnd(c);
-    EXPECT_EQ(c.skillPrev, 4);
+    EXPECT_EQ(c.kitRead().skillPrev, 4);
     EXPECT_TRUE(game::SkillCanBeUsed(c, 1));
 }
 
@@ -327,15 +327,15 @@ TEST(SkillMoves, TheMovesClockStepsOncePerFrame) {
     f.step(2);
     ASSERT_TRUE(game::SkillUse(c, 3));
     f.step(5);
-    EXPECT_EQ(c.activeSkill, 3);
-    EXPECT_EQ(c.skillStep, 5);
+    EXPECT_EQ(c.kitRead().activeSkill, 3);
+    EXPECT_EQ(c.kitRead().skillStep, 5);
     EXPECT_TRUE(f.shots("projectileRocket").empty());
     f.step(1);
-    EXPECT_EQ(c.activeSkill, 0);
+    EXPECT_EQ(c.kitRead().activeSkill, 0);
     EXPECT_EQ(f.shots("projectileRocket").size(), 3u);
     // The clock goes with the move.
     f.step(1);
-    EXPECT_EQ(c.skillStep, 6);
+    EXPECT_EQ(c.kitRead().skillStep, 6);
 }
 
 TEST(SkillMoves, AMoveEndedFromOutsideLeavesNoClockToRunTheNext) {
@@ -347,16 +347,16 @@ TEST(SkillMoves, AMoveEndedFromOutsideLeavesNoClockToRunTheNext) {
     game::SkillEnd(c);
     ASSERT_TRUE(game::SkillUse(c, 6));
     f.step(4);
-    EXPECT_EQ(c.skillStep, 4);
+    EXPECT_EQ(c.kitRead().skillStep, 4);
 }
 
 TEST(SkillMoves, TheSawRollOfAHeroInViewLastsTwentyTwoFrames) {
     Play f;
     f.step(2);
     ASSERT_TRUE(game::SkillUse(*f.hero, 1));
-    const int frames = f.h->stepUntil([&] { return f.hero->activeSkill == 0; }, 200);
+    const int frames = f.h->stepUntil([&] { return f.hero->kitRead().activeSkill == 0; }, 200);
     EXPECT_EQ(frames, 22);
-    EXPECT_EQ(f.hero->skillPrev, 1);
+    EXPECT_EQ(f.hero->kitRead().skillPrev, 1);
     EXPECT_FALSE(f.hero->verticalLock);
 }
 

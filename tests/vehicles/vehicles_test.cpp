@@ -24,7 +24,7 @@ struct Vehicles : brawler_test::Fixture {
     }
     // Hands a rider input code to the vehicle, as the rider's controls do.
     void Input(Vehicle& v, int code) {
-        v.input = code;
+        v.books().input = code;
         v.controller = p->id();
         v.onUser(0);
     }
