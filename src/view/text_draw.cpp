@@ -147,22 +147,31 @@ double DrawNumberFaster(double value, double x, double y, double scale, int colo
     return x0 - x;
 }
 
+namespace {
+// The digits of NumberToArray one by one (lowest first, then the leading
+// zeros), without building the list: the HUD measures a number at every pickup.
+template <class F>
+void ForEachDigit(double value, int lead, F&& fn) {
+    long long v = std::max(0LL, (long long)std::floor(value));
+    do {
+        fn(int(v % 10));
+        v /= 10;
+        --lead;
+    } while (v > 0);
+    for (; lead > 0; --lead) fn(0);
+}
+}  // namespace
+
 double DrawNumberFasterWidth(double value, int lead) {
     Glyphs g = GetGlyphs();
     double w = 0;
-    for (int i : NumberToArray(value, lead)) w += g.w[i];
+    ForEachDigit(value, lead, [&](int i) { w += g.w[i]; });
     return w;
 }
 
 std::vector<int> NumberToArray(double value, int lead) {
     std::vector<int> out;
-    long long v = std::max(0LL, (long long)std::floor(value));
-    do {
-        out.push_back(int(v % 10));
-        v /= 10;
-        --lead;
-    } while (v > 0);
-    for (; lead > 0; --lead) out.push_back(0);
+    ForEachDigit(value, lead, [&](int i) { out.push_back(i); });
     return out;
 }
 
