@@ -125,6 +125,8 @@ void Player::onOverlap(eng::Entity&) {}
 void PlayerFighter::onCreate() {
     Player::onCreate();
     ControlsSwipeInit(*this);
+    // Every strike counts in the fight block: made now rather than mid-run.
+    fight();
     weaponDrawOnChar = true;
     ID = "PLAYER";
     canGetHurt = !Mod("mPlayerInvulnerable").truthy();
