@@ -23,12 +23,9 @@ constexpr int kWhite = 0xFFFFFF;
 }  // namespace
 
 namespace {
-// Effect lists of characters whose effects all ran out, kept with their room:
-// a crowd under poisoned fire takes them in turn instead of each growing its own.
-std::vector<std::vector<Effect>>& SpareEffectLists() {
-    static auto* spare = new std::vector<std::vector<Effect>>;
-    return *spare;
-}
+// Effect lists of characters whose effects all ran out: a crowd under
+// poisoned fire takes them in turn instead of each growing its own.
+using SpareEffectLists = SpareRoom<std::vector<Effect>>;
 }  // namespace
 
 Effect EffectCreate(int id, double ticks, double value) {
@@ -45,12 +42,7 @@ Effect EffectCreate(int id, double ticks, double value) {
 void EffectAdd(Character& c, int id, double ticks, double value) {
     Effect e = EffectCreate(id, ticks, value);
     if (c.dead) return;
-    if (auto& spare = SpareEffectLists(); c.effects.capacity() == 0 && !spare.empty()) {
-        c.effects = std::move(spare.back());
-        spare.pop_back();
-    } else if (c.effects.capacity() == 0) {
-        c.effects.reserve(8);
-    }
+    if (c.effects.capacity() == 0 && !SpareEffectLists::take(c.effects)) c.effects.reserve(8);
     c.effects.push_back(e);
     c.hasEffects = true;
     eng::World& w = eng::W();
@@ -133,7 +125,7 @@ void EffectsUpdate(Character& c) {
         }
     }
     c.hasEffects = !c.effects.empty();
-    if (!c.hasEffects && c.effects.capacity() > 0) SpareEffectLists().push_back(std::move(c.effects));
+    if (!c.hasEffects && c.effects.capacity() > 0) SpareEffectLists::give(std::move(c.effects));
     if (c.blendExpire > 0 && --c.blendExpire == 0) c.blendColor = kWhite;
 }
 

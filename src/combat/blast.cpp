@@ -25,25 +25,16 @@ int Red() { return ConfigExists() ? config().colorRed : 6250451; }
 // ---- Blast ring ----
 
 namespace {
-// The lists of characters reached by rings gone, kept with their room.
-std::vector<std::vector<eng::Handle>>& SpareReached() {
-    static auto* spare = new std::vector<std::vector<eng::Handle>>;
-    return *spare;
-}
+// The lists of characters reached by rings gone.
+using SpareReached = SpareRoom<std::vector<eng::Handle>>;
 }  // namespace
 
 Blast::~Blast() {
-    if (affected.capacity() > 0) {
-        affected.clear();
-        SpareReached().push_back(std::move(affected));
-    }
+    if (affected.capacity() > 0) SpareReached::give(std::move(affected));
 }
 
 void Blast::onCreate() {
-    if (auto& spare = SpareReached(); affected.empty() && !spare.empty()) {
-        affected = std::move(spare.back());
-        spare.pop_back();
-    }
+    if (affected.empty()) SpareReached::take(affected);
     sprite = CombatSprite("sprite_blast_ring");
     spriteSize = sprite >= 0 ? std::max(1, eng::SpriteWidth(sprite)) : 128;
     depth = -999999;

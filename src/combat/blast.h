@@ -1,7 +1,6 @@
 #pragma once
 // Blast rings, grenade and body throws, carried bodies, floor traps and the
 // short flash that marks a hurt player.
-#include <cstddef>
 #include <string>
 #include <vector>
 

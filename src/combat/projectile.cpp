@@ -90,10 +90,7 @@ void ProjectileCheckOwner(Projectile& p) {
 namespace {
 // The kind names of removed shots, kept with their heap buffers for the next
 // shots' names (most kinds are too long to sit inside the string itself).
-std::vector<std::string>& SpareIds() {
-    static auto* spare = new std::vector<std::string>;
-    return *spare;
-}
+using SpareIds = SpareRoom<std::string>;
 constexpr size_t kIdRoom = 31;  // the longest kind name fits
 }  // namespace
 
@@ -138,13 +135,15 @@ void ShotHitList::release() {
 }
 
 Projectile::Projectile() {
-    auto& spare = SpareIds();
-    if (spare.empty()) {
+    if (!SpareIds::take(ID)) {
         // A batch at once: the names come back as the shots go, so the batches stop.
-        for (int i = 0; i < 64; ++i) spare.emplace_back().reserve(kIdRoom);
+        for (int i = 0; i < 63; ++i) {
+            std::string room;
+            room.reserve(kIdRoom);
+            SpareIds::give(std::move(room));
+        }
+        ID.reserve(kIdRoom);
     }
-    ID = std::move(spare.back());
-    spare.pop_back();
     ID = "projectileDefault";
     sync = 0;
     ignoreAll = 10;
@@ -154,7 +153,7 @@ Projectile::Projectile() {
 }
 
 Projectile::~Projectile() {
-    if (ID.capacity() >= kIdRoom) SpareIds().push_back(std::move(ID));
+    if (ID.capacity() >= kIdRoom) SpareIds::give(std::move(ID));
 }
 
 void Projectile::onCreate() {

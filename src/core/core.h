@@ -11,6 +11,7 @@
 #include "core/records.h"      // record and array routines
 #include "core/release.h"      // flavours, platform predicates, crash report
 #include "core/save.h"         // save data, settings, files
+#include "core/spare_room.h"   // containers kept with their room for reuse
 #include "core/sound.h"        // the sound queue and audio levels
 #include "core/strings.h"      // _s and the string table
 #include "core/transition.h"   // scene transitions

@@ -2,7 +2,6 @@
 // What rises, slides and speaks over the field: floating texts and centred
 // announcements, unlock and message banners, the info strip, speech bubbles,
 // and the overlay health bars.
-#include <cstddef>
 #include <string>
 
 #include "engine/entity.h"
