@@ -256,6 +256,14 @@ void World::listTimers(Entity* e) {
     timedNew_.push_back(e);
 }
 
+void World::dropDeadHolders(std::vector<Entity*>& list) {
+    std::erase_if(list, [](Entity* e) {
+        if (e->alive_) return false;
+        e->timer.listed_ = false;
+        return true;
+    });
+}
+
 // The timer phase over the holders only, in creation order: the same firings
 // in the same order as a walk over every entity.
 void World::runTimers() {
@@ -304,11 +312,7 @@ void World::runTimers() {
         else e->timer.listed_ = false;
     }
     timed_.resize(kept);
-    std::erase_if(timedNew_, [](Entity* e) {
-        if (e->alive_) return false;
-        e->timer.listed_ = false;
-        return true;
-    });
+    dropDeadHolders(timedNew_);
 }
 
 namespace {
@@ -376,13 +380,8 @@ void World::compact() {
     order_.resize(kept);
     // The timer phase sweeps its own lists when it ends.
     if (timedDead && !inTimers_) {
-        auto gone = [](Entity* e) {
-            if (e->alive_) return false;
-            e->timer.listed_ = false;
-            return true;
-        };
-        std::erase_if(timed_, gone);
-        std::erase_if(timedNew_, gone);
+        dropDeadHolders(timed_);
+        dropDeadHolders(timedNew_);
     }
 }
 

@@ -138,6 +138,7 @@ private:
     friend class Timers;
     void listTimers(Entity* e);
     void runTimers();
+    static void dropDeadHolders(std::vector<Entity*>& list);  // off a timer-holder list
     template <class F>
     void phase(F&& fn);
     template <class F>
