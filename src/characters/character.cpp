@@ -47,57 +47,6 @@ PlayerFighter::PlayerFighter() {
 
 Enemy::Enemy() = default;
 
-// Function statics, so that a read during another file's static set-up finds them made.
-const SideFight& SideFight::defaults() {
-    static const SideFight d{};
-    return d;
-}
-
-const SpellInput& SpellInput::defaults() {
-    static const SpellInput d{};
-    return d;
-}
-
-const Bookkeeping& Bookkeeping::defaults() {
-    static const Bookkeeping d{};
-    return d;
-}
-
-Bookkeeping& Character::books() {
-    if (!books_) books_ = std::make_unique<Bookkeeping>();
-    return *books_;
-}
-
-const Kit& Kit::defaults() {
-    static const Kit d{};
-    return d;
-}
-
-Kit& Character::kit() {
-    if (!kit_) kit_ = std::make_unique<Kit>();
-    return *kit_;
-}
-
-const RigParts& RigParts::defaults() {
-    static const RigParts d{};
-    return d;
-}
-
-RigParts& Character::parts() {
-    if (!parts_) parts_ = std::make_unique<RigParts>();
-    return *parts_;
-}
-
-SideFight& Character::fight() {
-    if (!fight_) fight_ = std::make_unique<SideFight>();
-    return *fight_;
-}
-
-SpellInput& Character::spell() {
-    if (!spell_) spell_ = std::make_unique<SpellInput>();
-    return *spell_;
-}
-
 void GameObject::onCreate() {
     basex = x;
     basey = y;

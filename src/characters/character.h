@@ -78,10 +78,30 @@ struct Attack {
     bool leapStrike = false;
 };
 
+// A group of cold fields made on the first write, so a crowd that never uses
+// it pays a pointer each; reads before then see the defaults.
+template <class T>
+class ColdBlock {
+public:
+    T& write() {
+        if (!p_) p_ = std::make_unique<T>();
+        return *p_;
+    }
+    const T& read() const { return p_ ? *p_ : Defaults(); }
+    bool made() const { return p_ != nullptr; }
+
+private:
+    // A function static, so that a read during another file's static set-up finds it made.
+    static const T& Defaults() {
+        static const T d{};
+        return d;
+    }
+    std::unique_ptr<T> p_;
+};
+
 // What the side-view machine keeps while it fights: the target it walks to,
 // the fight phases, dodges, rests, stamina and the attack list.
 struct SideFight {
-    static const SideFight& defaults();
     std::string targetType = "targetEnemy";
     double distToTarget = 99999, dirToTarget = 1, targetx = -1, trackTimer = 0;
     bool turnedAtTarget = false;
@@ -106,7 +126,6 @@ struct SideFight {
 
 // A drawn rig's outfit, legs and pose (sprite-drawn kinds never make it).
 struct RigParts {
-    static const RigParts& defaults();
     eng::SpriteId hatSprite = -1, neckSprite = -1, pantsSprite = -1, glassSprite = -1;
     bool hasHat = false, hatHasAnim = false, hasPants = false, hasGlasses = false, hasNeck = false;
     double hatDepth = 0, hatWiggle = 1, hatAnim = 0, hatFrame = 0;
@@ -128,7 +147,6 @@ struct RigParts {
 // What a fighter carries beyond its weapon handle: grenades, skills and the
 // weapon ids it was armed with.
 struct Kit {
-    static const Kit& defaults();
     std::string nadeProjectile = "itemNone";
     std::string nadeId = "itemNone";
     bool hasNades = false;
@@ -145,7 +163,6 @@ struct Kit {
 // The story and scene bookkeeping of a character: its story id,
 // control locks, and where a scripted scene sends it.
 struct Bookkeeping {
-    static const Bookkeeping& defaults();
     // The story id a story spawn gave it (-4: none).
     eng::Value SID = -4;
     int noControl = 0, controlDelay = 30;
@@ -159,7 +176,6 @@ struct Bookkeeping {
 
 // The earlier brawler's spell input.
 struct SpellInput {
-    static const SpellInput& defaults();
     std::string spellControl = "none";
     int spellHoldKey = -1;
     bool spellConsumeInput = false;
@@ -395,40 +411,40 @@ public:
     int shotsDisowned = 0;
     bool canBeDodged = false;
 
-    // The cold blocks: made on the first write, so a crowd that never uses
-    // them pays a pointer each. The const reads give the defaults until then.
-    SideFight& fight();
-    const SideFight& fight() const { return fight_ ? *fight_ : SideFight::defaults(); }
-    const SideFight& fightRead() const { return fight(); }
-    SpellInput& spell();
-    const SpellInput& spell() const { return spell_ ? *spell_ : SpellInput::defaults(); }
-    const SpellInput& spellRead() const { return spell(); }
-    Kit& kit();
-    const Kit& kit() const { return kit_ ? *kit_ : Kit::defaults(); }
-    const Kit& kitRead() const { return kit(); }
-    Bookkeeping& books();
-    const Bookkeeping& books() const { return books_ ? *books_ : Bookkeeping::defaults(); }
-    const Bookkeeping& booksRead() const { return books(); }
-    RigParts& parts();
-    const RigParts& parts() const { return parts_ ? *parts_ : RigParts::defaults(); }
-    const RigParts& partsRead() const { return parts(); }
+    // The cold blocks: a write makes the block, the const reads give the
+    // defaults until then.
+    SideFight& fight() { return fight_.write(); }
+    const SideFight& fight() const { return fight_.read(); }
+    const SideFight& fightRead() const { return fight_.read(); }
+    SpellInput& spell() { return spell_.write(); }
+    const SpellInput& spell() const { return spell_.read(); }
+    const SpellInput& spellRead() const { return spell_.read(); }
+    Kit& kit() { return kit_.write(); }
+    const Kit& kit() const { return kit_.read(); }
+    const Kit& kitRead() const { return kit_.read(); }
+    Bookkeeping& books() { return books_.write(); }
+    const Bookkeeping& books() const { return books_.read(); }
+    const Bookkeeping& booksRead() const { return books_.read(); }
+    RigParts& parts() { return parts_.write(); }
+    const RigParts& parts() const { return parts_.read(); }
+    const RigParts& partsRead() const { return parts_.read(); }
     // Whether a block has been made yet.
-    bool fightMade() const { return fight_ != nullptr; }
-    bool spellMade() const { return spell_ != nullptr; }
-    bool kitMade() const { return kit_ != nullptr; }
-    bool partsMade() const { return parts_ != nullptr; }
-    bool booksMade() const { return books_ != nullptr; }
+    bool fightMade() const { return fight_.made(); }
+    bool spellMade() const { return spell_.made(); }
+    bool kitMade() const { return kit_.made(); }
+    bool partsMade() const { return parts_.made(); }
+    bool booksMade() const { return books_.made(); }
 
     void onCreate() override;
     void onStep() override;  // CharStep
     void onDraw() override;
 
 private:
-    std::unique_ptr<SideFight> fight_;
-    std::unique_ptr<SpellInput> spell_;
-    std::unique_ptr<RigParts> parts_;
-    std::unique_ptr<Kit> kit_;
-    std::unique_ptr<Bookkeeping> books_;
+    ColdBlock<SideFight> fight_;
+    ColdBlock<SpellInput> spell_;
+    ColdBlock<RigParts> parts_;
+    ColdBlock<Kit> kit_;
+    ColdBlock<Bookkeeping> books_;
 };
 
 // Kind whose entities the side-view machine walks to.
