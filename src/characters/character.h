@@ -220,8 +220,38 @@ class Character : public GameObject {
 public:
     Character();
 
+    // What the passes over every character read each frame (the end pass,
+    // bounds, hit boxes, shadows, an enemy's step and draw) lies together, so
+    // a crowd's pass touches a few lines of each; the topics below hold the rest.
+    double hSpeed = 0;
+    double basexp = 0, baseyp = 0;
+    double altitude = 0, altSpeed = 0;
+    double bodyHeight = 60, depthAdjust = 0;
+    double bodyAngle = 0;
+    double kbCooldown = 0;
+    double god = 0;
+    double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
+    double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
+    double bbx = 0, bby = 0, bbWidthHalf = 64, bbHeightHalf = 64;
+    double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
+    double xAimAt = 0, yAimAt = 0;
+    double size = 2, scale = 1;
+    double shadowSize = 1, finalShadowSize = 1;
+    double squish = 0, squishiness = 0, scaleBumpValue = 0;
+    double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
+    double yBodyPush = 0, yDrawPush = 0;
+    double bodyLean = 0, spriteImage = 0;
+    double hitStarTime = 0;
+    int selfDestruct = 0, deadTime = 0;
+    int step = 0;
+    bool flying = false, justLanded = false, isStatic = false, hanging = false;
+    bool kb = false, rolling = false, autoAngle = true, adjustAngle = false, bumped = false;
+    bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
+    bool inVehicle = false, isGameRunning = false;
+    CharCallback stepScript;
+
     // Motion on the ground plane
-    double hSpeed = 0, vSpeed = 0, thSpeed = 0, ySpeed = 0, tySpeed = 0;
+    double vSpeed = 0, thSpeed = 0, ySpeed = 0, tySpeed = 0;
     double accel = 0.1;
     double hSpeedMax = 3, hSpeedBonus = 0;
     int speedDelay = 0;
@@ -231,22 +261,19 @@ public:
     double turnSpeed = 5, targetDir = 0;
     int pin = 0;
     int hang = 0;
-    double basexp = 0, baseyp = 0;
     double horMoveDir = 1;
     double ldir = 1;
     double rollMoveSpeed = 10;
     double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
     bool homing = false;
-    bool hanging = false;
-    bool isStatic = false, verticalLock = false, respectBounds = false, usetSpeed = true;
+    bool verticalLock = false, respectBounds = false, usetSpeed = true;
 
     // Height, landing and depth
-    double altitude = 0, altSpeed = 0;
     int jumpCount = 0;
-    double heightFix = 58, groundDistFix = 0, bodyHeight = 60, gravMod = 1;
+    double heightFix = 58, groundDistFix = 0, gravMod = 1;
     CharCallback onLandCallback;
-    double depthDead = 0, depthAdjust = 0;
-    bool flying = false, onGround = false, justLanded = false, justPeaked = false;
+    double depthDead = 0;
+    bool onGround = false, justPeaked = false;
     bool deadBounce = false;
     bool dust = true, canDust = true;
 
@@ -255,87 +282,69 @@ public:
     double rollSpeed = 5, rollSpeedAbs = 5, rollAngleSpeed = 5;
     double rollHeightFix = 32;
     double slide = 0;
-    double targetAngle = 0, bodyAngle = 0;
+    double targetAngle = 0;
     double deathAngle = 90;
     double tmpAngle = 0;
-    bool rolling = false;
     bool rollEndJump = false;
     bool rollWobble = true;
     bool flip = false;
-    bool autoAngle = true, adjustAngle = false;
     bool deathRoll = true;
 
     // Knockback
     double kbDirection = 0, kbPower = 0, kbRatio = 1;
     double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
-    double kbCooldown = 0;
     int kbState = 0;
-    bool kb = false;
     bool canGetDirectKb = true, canBeKnocked = true, kbDuringAttack = true;
     bool getUp = false;
 
     // Health, protection and death
     double hp = 100;
-    double god = 0;
     double freeze = 0;
     double lock = 0, lockOnHit = 20;
     double lastHit = -1;
     int hitCounter = 0;
-    int selfDestruct = 0, deadTime = 0;
     int timeSinceDamage = 0;
     double pressure = 0, pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
     double rage = 0;
-    double scaleBumpValue = 0;
     bool canGetHurt = true, hitable = true, ghost = false;
     bool hookedDamage = false;  // carried, yet still struck by melee swings
     bool frozen = false;
     bool justHit = false;
     bool canBeInterrupted = true, bleeds = true, keepTheBody = false;
     bool isAngry = false;
-    bool damageBump = true, bumped = false;
+    bool damageBump = true;
     bool doesBodyDamage = false, canBeJumpedOn = false, kick = false;
 
     // Boxes and aim point
-    double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
-    double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
     Handle hitbox{};
-    double bbx = 0, bby = 0, bbWidth = 64, bbHeight = 64, bbWidthHalf = 64, bbHeightHalf = 64;
-    double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
-    double xAimAt = 0, yAimAt = 0;
+    double bbWidth = 64, bbHeight = 64;
     double top = 0, bottom = 0;
-    bool hbActive = true, hasHitbox = true;
+    bool hasHitbox = true;
 
     // View and drawing
-    double size = 2, scale = 1, weight = 1;
-    double shadowSize = 1, finalShadowSize = 1;
-    double squish = 0, squishiness = 0;
-    double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
+    double weight = 1;
     int flashTimes = 0;
     int flashColor = 6250451;  // Config.colorRed
     int flashDur = 7;
     int blendColor = 0xFFFFFF;
     int blendExpire = 0;
-    double yBodyPush = 0, yDrawPush = 0;
     // `sprite` is eng::Entity::sprite (-1 by default).
     double cameraFixX = 0, cameraFixY = 0;
     double portrait = 0;
     Handle hpBar{};
-    bool inView = false, inBounds = false;
-    bool flashing = false;
+    bool inBounds = false;
     bool drawWeapon = true, hideWeapon = false, weaponDrawOnChar = false;
-    bool rig = false, canDrawRig = false;
+    bool canDrawRig = false;
     bool hovered = false, targetted = false;
-    bool isGameRunning = false;
 
     // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
     std::string bakeryId = "-";
     eng::SpriteId bakedSprite = -1, bodySprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1,
                   gorpelSprite = -1;
-    double maxBodyLean = 0, bodyLean = 0;
+    double maxBodyLean = 0;
     double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    double spriteImage = 0;
     bool drawGorpel = false, drawEyes = false, drawEars = false;
     bool newSprites = false;
 
@@ -344,7 +353,6 @@ public:
     double eSpeedMod = 1;
     std::vector<Buff> buffs;
     double buffLvl = 0;
-    bool hasEffects = false;
 
     // Weapon, items and skills
     double ammo = 999;
@@ -373,7 +381,6 @@ public:
     int statePrev = 0, startState = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
     double cooldown = 0;
-    CharCallback stepScript;
     bool targetOffScreen = false;
     bool startTheFight = false, canBlock = false, canDodge = false;
     bool canRage = false;
@@ -393,18 +400,17 @@ public:
     Handle owner{};
     int level = 0, slot = 0;
     std::string name;
-    int step = 0;
     int track = -1;
     Value outfit = "none";
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
     double targetAltitude = 0, ceiling = 0;
-    bool inVehicle = false, isVehicle = false, hijacked = false, playerControlled = false;
+    bool isVehicle = false, hijacked = false, playerControlled = false;
     bool isThrowable = false;
     bool setup = false, spawnParticles = true;
     bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
 
     // Hits and weapons (combat)
-    double hitStarTime = 0, xHit = 0, yHit = 0;
+    double xHit = 0, yHit = 0;
     int lastDamageType = 0;
     double shake = 0;
     // Bumped when a hit takes this character's shots in flight from it.
