@@ -3,6 +3,7 @@
 #include "combat/projectile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "combat/blast.h"
@@ -313,8 +314,13 @@ void Projectile::onStep() {
     }
 
     if (spd != 0) {
-        basex += spd * std::cos(direction * kDeg);
-        basey -= spd * std::sin(direction * kDeg);
+        if (std::bit_cast<uint64_t>(direction) != headingBits) {
+            headingBits = std::bit_cast<uint64_t>(direction);
+            headingCos = std::cos(direction * kDeg);
+            headingSin = std::sin(direction * kDeg);
+        }
+        basex += spd * headingCos;
+        basey -= spd * headingSin;
         spd += accel;
         x = basex;
         y = basey - altitude;

@@ -3,6 +3,7 @@
 // separate height (altitude); the drawn position is y = basey - altitude.
 // Its kind (`ID`) picks its set-up in the factory and its end effect.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,73 +52,83 @@ public:
     Projectile();
     ~Projectile() override;
 
-    double strikeID = 0;
+    // What every shot in flight reads each frame comes first, packed, so a
+    // step touches a line or two of the shot's own fields.
+    eng::Handle owner{};
+    int ownerEpoch = 0;  // the owner's shotsDisowned when it became the owner
+    // Frames it lies hidden and still (its life runs meanwhile); see startSpeed.
+    int startDelay = 0;
+    int wait = 0;
+    int homingIn = 0;
+    int trailIndex = -1;  // pTrail once the particle table exists
+    int trailSteps = 1;
+    int step = 0;
+    int bounces = 0;
+    double spd = 0, accel = 0;
+    double altitude = 0, altSpeed = 0;
+    double range = 1024;
+    double life = 0;
+    double scale = 1, scaleInc = 0.1, scaleTarget = 1;
+    double trailOffset = 0;
+    // The heading's cosine and sine, kept while the heading (by its bits)
+    // stays: most shots fly straight.
+    uint64_t headingBits = ~uint64_t(0);
+    double headingCos = 1, headingSin = 0;
     bool isPaused = false;
+    bool stray = false;
+    bool delayed = false;
+    bool scaling = true;
+    bool simpleTrail = false, sipleScaling = true;
+    bool hitsEnemies = true, hitsPlayers = true;
+    bool beam = false;
+    bool homing = false;
+    bool rotate = true, fixedAngle = false;
+    bool trail = true;
+    bool grounddestroy = false;
+    bool visibility = true;
     bool dangerInd = false;
+    bool flown = false;  // moved by the engine's speed (SpawnProjectileAtAngle)
+
+    double strikeID = 0;
     double dangerIndScale = 1;
     int ignoreWeapons = 0;
     int effect = 0;
     std::string sndOnCreate = "snd_shot_2";  // empty: silent
     int prtOnCreate = -1;                    // particle type, -1 none
     bool resetHorKb = false;
-    eng::Handle target{}, owner{};
-    int bounces = 0, bouncesOffWpn = 0;
+    eng::Handle target{};
+    int bouncesOffWpn = 0;
     bool blastOnBounce = false, shakeOnBounce = false;
     int splitsOnDestroy = 0;
     double rotationMod = 1;
     bool isBig = false, isPoisonous = false, isNade = false, isSkill = false;
-    double spd = 0, accel = 0;
-    bool beam = false;
     double beamStep = 0;
     bool transferOwner = true;
     bool hitCharacter = false;
     bool removedQuietly = false;  // gone without its end effects (blast, split, puff)
-    bool scaling = true;
-    double scale = 1, scaleInc = 0.1, scaleTarget = 1;
     double fixedDamage = 0;
     bool explosive = false;
-    double altitude = 0, altSpeed = 0;
-    bool visibility = true;
-    bool stray = false;
-    int step = 0;
     bool destroyOnCollide = true;
-    int homingIn = 0;
     eng::KindId homingTargets = eng::kNoKind;
     int maxHits = 1, hits = 0;
     // Characters hit; split copies share the list.
     ShotHitList hitList;
     double targetDirDefault = 270;
-    bool hitsEnemies = true, hitsPlayers = true;
     bool directKb = false;
     bool canBounceOffWpn = true;
     bool destroyOnBlock = false, destroyOnHit = false;
-    bool homing = false;
     int homeFor = 0;
     double turnSpeed = 2;
-    double range = 1024;
-    bool rotate = true, fixedAngle = false;
-    int wait = 0;
-    bool delayed = false;
-    // Frames it lies hidden and still (its life runs meanwhile), then the
-    // speed it sets off at (-1: keeps its own; also taken when a `delayed`
-    // start ends).
-    int startDelay = 0;
+    // The speed it sets off at once startDelay ends (-1: keeps its own; also
+    // taken when a `delayed` start ends).
     double startSpeed = -1;
-    bool flown = false;  // moved by the engine's speed (SpawnProjectileAtAngle)
-    bool grounddestroy = false;
     double targetDir = 0, homeToX = 0, homeToY = 0;
-    bool trail = true;
-    int trailIndex = -1;  // pTrail once the particle table exists
-    int trailSteps = 1;
-    double trailAngle = 0, trailOffset = 0;
-    bool simpleTrail = false, sipleScaling = true;
+    double trailAngle = 0;
     double simpleScale = 0.5, simpleScaleMax = 1.5;
-    double life = 0;
     int kbType = 1;
     bool setup = false;
     bool isPiercing = false;
     bool isThrown = false;
-    int ownerEpoch = 0;  // the owner's shotsDisowned when it became the owner
 
     void onCreate() override;
     void onTimer(int n) override;

@@ -45,8 +45,9 @@ void SetFrameProfile(FrameProfile* p) { g_profile = p; }
 
 namespace {
 // The passes over every entity walk objects spread over the heap: asking
-// for an entity's lines a few entities ahead hides most of the wait.
-constexpr size_t kAhead = 8;
+// for an entity's lines some twenty entities ahead hides most of the wait,
+// also once a large crowd has outgrown the cache.
+constexpr size_t kAhead = 20;
 // Deepest first maps to smallest first; -0 and +0 are one depth.
 inline uint64_t DepthKey(double depth) {
     if (depth == 0) depth = 0;
@@ -329,8 +330,10 @@ void World::compact() {
     // The lists are swept by address: reading each entity's flag would fetch
     // every entity of the list from memory for the few that died. After a
     // scene change the flag it is: no table holds those.
-    size_t cap = 16;
-    while (cap < 2 * dying_.size()) cap *= 2;
+    // Kept sparse: nearly every lookup is of a living entity, and it ends at
+    // its first empty slot.
+    size_t cap = 64;
+    while (cap < 8 * dying_.size()) cap *= 2;
     const size_t mask = cap - 1;
     dyingTable_.assign(cap, nullptr);
     for (Entity* e : dying_) {

@@ -324,7 +324,10 @@ void PartSystemDraw(int system) {
         else if (t.alphaPoints == 2) a = t.alpha1 + (t.alpha2 - t.alpha1) * f;
         else a = f < 0.5 ? t.alpha1 + (t.alpha2 - t.alpha1) * f * 2 : t.alpha2 + (t.alpha3 - t.alpha2) * (f - 0.5) * 2;
         double s = p.size, ang = p.ang + double(t.angRelative ? p.dir : 0);
-        if (t.sizeWiggle != 0 || t.angWiggle != 0 || p.size == 0 || p.ang == 0) {
+        // Without sway the sums below are size and angle, except that a -0
+        // can turn +0 by the sign of the sway.
+        if (t.sizeWiggle != 0 || t.angWiggle != 0 || (p.size == 0 && std::signbit(p.size)) ||
+            (p.ang == 0 && std::signbit(p.ang))) {
             double w = std::sin(p.wigglePhase + p.age * 0.6);
             s = p.size + t.sizeWiggle * w;
             ang = p.ang + t.angWiggle * w + (t.angRelative ? p.dir : 0);
