@@ -77,6 +77,7 @@ class Entity {
     bool alive_ = true;
     bool active_ = true;
     uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
+    uint8_t aheadLines_ = 1;  // the leading cache lines the event phases fetch ahead (set by the world)
 
 public:
     virtual ~Entity() = default;

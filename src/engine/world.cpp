@@ -151,7 +151,7 @@ World& World::current() {
     return *g_current;
 }
 
-void World::adopt(std::unique_ptr<Entity> e, uint8_t events) {
+void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t aheadLines) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -166,6 +166,7 @@ void World::adopt(std::unique_ptr<Entity> e, uint8_t events) {
     raw->id_ = Handle{index, s.gen};
     raw->serial_ = nextSerial_++;
     raw->events_ = events;
+    raw->aheadLines_ = aheadLines;
     s.entity = std::move(e);
     // A constructor may have armed a timer before the entity had a world.
     if (!raw->timer.listed_)
@@ -403,7 +404,14 @@ void World::phase(F&& fn) {
 template <class F>
 void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
     for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Ahead(list, i, n);
+        // Two steps: an entity's first line well ahead, then, once it has
+        // come, the rest of its head.
+        if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            const Entity* a = list[i + kAhead];
+            const char* p = reinterpret_cast<const char*>(a);
+            for (unsigned l = 1; l < a->aheadLines_; ++l) __builtin_prefetch(p + 64 * l);
+        }
         Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
     }

@@ -21,6 +21,8 @@
 // Within a phase entities run in creation order. An entity created during a
 // phase runs onCreate at once and joins the next phase. Destroy runs onDestroy
 // at once; removal from the lists waits until the phase ends.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,7 +60,7 @@ public:
         T* e = owned.get();
         e->x = e->xstart = e->xprevious = x;
         e->y = e->ystart = e->yprevious = y;
-        adopt(std::move(owned), EventsOf<T>());
+        adopt(std::move(owned), EventsOf<T>(), AheadLinesOf<T>());
         e->onCreate();
         return e;
     }
@@ -133,7 +135,13 @@ private:
         if constexpr (!std::is_same_v<decltype(&T::onDrawOverlay), void (Entity::*)()>) m |= kEvDrawOverlay;
         return m;
     }
-    void adopt(std::unique_ptr<Entity> e, uint8_t events);
+    // An event reads the fields at the head of its object (the kinds keep
+    // their per-frame fields first), up to a kilobyte.
+    template <class T>
+    static constexpr uint8_t AheadLinesOf() {
+        return uint8_t(std::min<size_t>(16, (sizeof(T) + 63) / 64));
+    }
+    void adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t aheadLines);
     void compact();
     friend class Timers;
     void listTimers(Entity* e);
