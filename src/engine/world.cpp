@@ -48,6 +48,9 @@ namespace {
 // for an entity's lines some twenty entities ahead hides most of the wait,
 // also once a large crowd has outgrown the cache.
 constexpr size_t kAhead = 20;
+// An event phase over fewer entities finds their heads still cached from the
+// last frame, and asking for all of them again only costs.
+constexpr size_t kHeadsAheadFrom = 8192;
 // Deepest first maps to smallest first; -0 and +0 are one depth.
 inline uint64_t DepthKey(double depth) {
     if (depth == 0) depth = 0;
@@ -403,14 +406,19 @@ void World::phase(F&& fn) {
 // Entity's empty default.
 template <class F>
 void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
+    const bool heads = list.size() >= kHeadsAheadFrom;
     for (size_t i = 0, n = list.size(); i < n; ++i) {
-        // Two steps: an entity's first line well ahead, then, once it has
-        // come, the rest of its head.
-        if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
-        if (i + kAhead < n) {
-            const Entity* a = list[i + kAhead];
-            const char* p = reinterpret_cast<const char*>(a);
-            for (unsigned l = 1; l < a->aheadLines_; ++l) __builtin_prefetch(p + 64 * l);
+        if (!heads) {
+            Ahead(list, i, n);
+        } else {
+            // Two steps: an entity's first line well ahead, then, once it
+            // has come, the rest of its head.
+            if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
+            if (i + kAhead < n) {
+                const Entity* a = list[i + kAhead];
+                const char* p = reinterpret_cast<const char*>(a);
+                for (unsigned l = 1; l < a->aheadLines_; ++l) __builtin_prefetch(p + 64 * l);
+            }
         }
         Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
