@@ -43,10 +43,19 @@ public:
     // The proxy is blocked where a box of this half-size around it meets a Collider.
     static constexpr double kHalfSize = 16;
 
+    static constexpr uint64_t HeadLines();
+
     void onCreate() override;
     void onEndStep() override;
     void onDraw() override {}
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr uint64_t Mover::HeadLines() {
+    return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(Mover, owner), offsetof(Mover, roamWait));
+}
+#pragma GCC diagnostic pop
 
 // The proxy's operations, run for the enemy.
 void MoverConnect(Enemy& e, eng::Handle mover);

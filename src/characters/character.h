@@ -196,21 +196,26 @@ public:
     bool isOnline = false;
     int sync = 0;
     std::string type = "none";
-    double ground = 0;
+    double dir = 1;
+    double dmg = 0;
+    Handle weapon{};
+    Handle hookedTo{};
+    double hookedAngle = 0, hookedLen = 0;
+    // What a crowd's frame reads of every object comes last, on a line of
+    // its own that the head of a character's per-frame block shares.
+    alignas(64) double ground = 0;
     double basex = 0, basey = 0;
     double bdir = 1;
-    double dir = 1;
     int ignoreAll = 0;
     bool isPlayer = false, isEnemy = false, isFollower = false, isBoss = false;
     bool active = true;  // hides Entity::active(): use eng::Entity::active() for the world's flag
     bool dead = false, destroyed = false;
     bool controlled = true;
-    double dmg = 0;
-    double dmgCooldown = 0;
     int state = 5;
-    Handle weapon{};
-    Handle hookedTo{};
-    double hookedAngle = 0, hookedLen = 0;
+    double dmgCooldown = 0;
+
+    // The lines of an object its per-frame events read (eng::World's look-ahead).
+    static constexpr uint64_t HeadLines();
 
     void onCreate() override;
 };
@@ -221,34 +226,38 @@ public:
     Character();
 
     // What the passes over every character read each frame (the end pass,
-    // bounds, hit boxes, shadows, an enemy's step and draw) lies together, so
-    // a crowd's pass touches a few lines of each; the topics below hold the rest.
+    // bounds, hit boxes, an enemy's step and draw) lies together, so a
+    // crowd's pass touches a few lines of each; next comes what they read
+    // only while the character is in view, and the topics below hold the rest.
     double hSpeed = 0;
     double basexp = 0, baseyp = 0;
     double altitude = 0, altSpeed = 0;
-    double bodyHeight = 60, depthAdjust = 0;
+    double bodyHeight = 60;
     double bodyAngle = 0;
-    double kbCooldown = 0;
-    double god = 0;
     double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
     double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
-    double bbx = 0, bby = 0, bbWidthHalf = 64, bbHeightHalf = 64;
-    double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
     double xAimAt = 0, yAimAt = 0;
-    double size = 2, scale = 1;
-    double shadowSize = 1, finalShadowSize = 1;
-    double squish = 0, squishiness = 0, scaleBumpValue = 0;
     double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
-    double yBodyPush = 0, yDrawPush = 0;
-    double bodyLean = 0, spriteImage = 0;
     double hitStarTime = 0;
-    int selfDestruct = 0, deadTime = 0;
     int step = 0;
     bool flying = false, justLanded = false, isStatic = false, hanging = false;
     bool kb = false, rolling = false, autoAngle = true, adjustAngle = false, bumped = false;
     bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
     bool inVehicle = false, isGameRunning = false;
+    bool keepTheBody = false, drawGorpel = false, drawEyes = false, drawEars = false;
     CharCallback stepScript;
+    // In view
+    double depthAdjust = 0;
+    double kbCooldown = 0;
+    double god = 0;
+    double bbx = 0, bby = 0, bbWidthHalf = 64, bbHeightHalf = 64;
+    double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
+    double size = 2, scale = 1;
+    double shadowSize = 1, finalShadowSize = 1;
+    double squish = 0, squishiness = 0, scaleBumpValue = 0;
+    double yBodyPush = 0, yDrawPush = 0;
+    double bodyLean = 0, spriteImage = 0;
+    int selfDestruct = 0, deadTime = 0;
 
     // Motion on the ground plane
     double vSpeed = 0, thSpeed = 0, ySpeed = 0, tySpeed = 0;
@@ -310,7 +319,7 @@ public:
     bool hookedDamage = false;  // carried, yet still struck by melee swings
     bool frozen = false;
     bool justHit = false;
-    bool canBeInterrupted = true, bleeds = true, keepTheBody = false;
+    bool canBeInterrupted = true, bleeds = true;
     bool isAngry = false;
     bool damageBump = true;
     bool doesBodyDamage = false, canBeJumpedOn = false, kick = false;
@@ -345,7 +354,6 @@ public:
     double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    bool drawGorpel = false, drawEyes = false, drawEars = false;
     bool newSprites = false;
 
     // Effects and buffs
@@ -440,6 +448,8 @@ public:
     bool kitMade() const { return kit_.made(); }
     bool partsMade() const { return parts_.made(); }
     bool booksMade() const { return books_.made(); }
+
+    static constexpr uint64_t HeadLines();
 
     void onCreate() override;
     void onStep() override;  // CharStep
@@ -587,12 +597,15 @@ class Enemy : public Character {
 public:
     Enemy();
 
+    // Read by every frame update and draw: the path-finding proxy
+    // (arena/mover.h) and whether the kind draws itself.
     Handle mover{};
+    bool moverIsActive = false, moverIsDelayed = false;
+    bool drawSelf = false, vSpeedControl = false;
     bool canBeAimedAt = true;
     double hpMax = 100;
 
-    // The path-finding proxy and the unsticking drift (arena/mover.h)
-    bool moverIsActive = false, moverIsDelayed = false;
+    // The unsticking drift
     int moverDelay = 0;
     double fixDirection = 0;
     // Hit star, drawn late while hitStarTime lasts
@@ -600,13 +613,15 @@ public:
     // Catalogue values copied at spawn
     double hpBase = 0, dmgBase = 0, xpBase = 0;
     // Kind extras (arena/enemy_setup.cpp)
-    bool drawSelf = false, vSpeedControl = false, ignoreStep = false, canBeFlipped = true, earLock = false;
+    bool ignoreStep = false, canBeFlipped = true, earLock = false;
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
     double shadowOffY = 0, depthOnPeek = 0;
     bool showHpBar = true, baked = true, debug = true;
     bool scaleDmg = true, scaleHp = true, scaleCoins = true;
     double hpPerLevel = 12, lvl = 0, xp = 1, coinDrop = 1;
     std::string biome = "forest";
+
+    static constexpr uint64_t HeadLines();
 
     void onCreate() override;
     void onDestroy() override;
@@ -615,6 +630,23 @@ public:
     void onDraw() override;
     void onDrawLate() override;
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr uint64_t GameObject::HeadLines() {
+    return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject));
+}
+constexpr uint64_t Character::HeadLines() {
+    return GameObject::HeadLines() | eng::LineSpan(offsetof(Character, hSpeed), offsetof(Character, stepScript));
+}
+constexpr uint64_t Enemy::HeadLines() {
+    return Character::HeadLines() | eng::LineSpan(offsetof(Enemy, mover), offsetof(Enemy, canBeAimedAt));
+}
+// A crowd's frame reads four lines of a character past the world's own:
+// the object's line and the head of the per-frame block.
+static_assert(offsetof(Character, stepScript) - offsetof(GameObject, ground) <= 4 * 64);
+static_assert(eng::kEntityHotBytes <= 3 * 64);
+#pragma GCC diagnostic pop
 
 // Small character operations
 double BdirFromDirection(double angle);

@@ -52,6 +52,8 @@ public:
     Projectile();
     ~Projectile() override;
 
+    static constexpr uint64_t HeadLines();
+
     // What every shot in flight reads each frame comes first, packed, so a
     // step touches a line or two of the shot's own fields.
     eng::Handle owner{};
@@ -139,6 +141,15 @@ public:
     // Ends the projectile once (its destroy event makes the kind's effect).
     void end();
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr uint64_t Projectile::HeadLines() {
+    return GameObject::HeadLines() | eng::LineSpan(offsetof(Projectile, owner), offsetof(Projectile, strikeID)) |
+           eng::LineSpan(offsetof(Projectile, dangerIndScale), offsetof(Projectile, ignoreWeapons)) |
+           eng::LineSpan(offsetof(Projectile, rotationMod), offsetof(Projectile, isBig));
+}
+#pragma GCC diagnostic pop
 
 // Factory
 Projectile* SpawnProjectile(std::string_view kind, eng::Handle owner, double x, double y, double range,

@@ -103,6 +103,19 @@ void Entity::operator delete(void* p, std::size_t n) noexcept {
     --g_pool.live;
 }
 
+// Kinds that start a block of fields on a cache line are line-aligned, as
+// every pooled block is; only the heap's own blocks need asking for it.
+void* Entity::operator new(std::size_t n, std::align_val_t a) {
+    if (kPooled && n <= kLargestPooled && size_t(a) <= kLine) return operator new(n);
+    return ::operator new(n, a);
+}
+
+void Entity::operator delete(void* p, std::size_t n, std::align_val_t a) noexcept {
+    if (!p) return;
+    if (kPooled && n <= kLargestPooled && size_t(a) <= kLine) return operator delete(p, n);
+    ::operator delete(p, a);
+}
+
 EntityPoolStats EntityPool() { return {g_pool.chunks, g_pool.live}; }
 
 KindId Entity::StaticKind() { return 0; }

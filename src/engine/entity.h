@@ -4,6 +4,7 @@
 // child that runs its parent's event calls the base method.
 #include <array>
 #include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ class Entity {
     bool alive_ = true;
     bool active_ = true;
     uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
-    uint8_t aheadLines_ = 1;  // the leading cache lines the event phases fetch ahead (set by the world)
+    uint8_t head_ = 0;  // the lines the event phases fetch ahead: a place in the world's table (set by the world)
 
 public:
     virtual ~Entity() = default;
@@ -87,6 +88,8 @@ public:
     // shots allocates nothing once warm, and entities made together lie together.
     static void* operator new(std::size_t n);
     static void operator delete(void* p, std::size_t n) noexcept;
+    static void* operator new(std::size_t n, std::align_val_t a);
+    static void operator delete(void* p, std::size_t n, std::align_val_t a) noexcept;
 
     static KindId StaticKind();
     virtual KindId kind() const { return StaticKind(); }
@@ -101,7 +104,9 @@ public:
     uint64_t serial() const { return serial_; }  // creation order
 
     // Built-in fields, read and written freely by the game. The ones the
-    // world's phases read for every entity come first, together.
+    // world's walks read for every entity fill the first two lines; the
+    // next holds what the kinds' events and draws read each frame, and the
+    // rest comes last.
     bool visible = true;
     bool persistent = false;
     SpriteId sprite = -1;
@@ -109,13 +114,21 @@ public:
     double speed = 0, imageSpeed = 1, gravity = 0, friction = 0, depth = 0;
     // Kinds this entity wants overlap events with (tested after built-in motion).
     std::vector<KindId> overlapKinds;
-    double direction = 0, gravityDirection = 270;
-    Timers timer;
-    double xstart = 0, ystart = 0;
-    SpriteId mask = -1;  // collision shape; the sprite when -1
-    double imageIndex = 0, imageXscale = 1, imageYscale = 1, imageAngle = 0;
+    double imageIndex = 0;
+    double direction = 0;
+    double imageXscale = 1, imageYscale = 1, imageAngle = 0;
     double imageAlpha = 1;
     int imageBlend = c_white;
+    SpriteId mask = -1;  // collision shape; the sprite when -1
+
+private:
+    Handle id_{};
+    uint64_t serial_ = 0;
+
+public:
+    double gravityDirection = 270;
+    Timers timer;
+    double xstart = 0, ystart = 0;
 
     void setHV(double hspeed, double vspeed);  // speed and direction from components
     double hspeed() const;
@@ -145,9 +158,22 @@ public:
 
 private:
     friend class World;
-    Handle id_{};
-    uint64_t serial_ = 0;
 };
+
+// The cache lines that bytes [from, to) of an object lie on, as a set: a
+// kind's HeadLines(), the lines its per-frame events read, are made of these.
+constexpr uint64_t LineSpan(size_t from, size_t to) {
+    uint64_t m = 0;
+    for (size_t l = from / 64; l < 64 && l * 64 < to; ++l) m |= uint64_t(1) << l;
+    return m;
+}
+
+// What the world's walks and the kinds' per-frame events read of every
+// entity: the fields before gravityDirection.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline constexpr size_t kEntityHotBytes = offsetof(Entity, gravityDirection);
+#pragma GCC diagnostic pop
 
 }  // namespace eng
 

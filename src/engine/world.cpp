@@ -48,9 +48,6 @@ namespace {
 // for an entity's lines some twenty entities ahead hides most of the wait,
 // also once a large crowd has outgrown the cache.
 constexpr size_t kAhead = 20;
-// An event phase over fewer entities finds their heads still cached from the
-// last frame, and asking for all of them again only costs.
-constexpr size_t kHeadsAheadFrom = 8192;
 // Deepest first maps to smallest first; -0 and +0 are one depth.
 inline uint64_t DepthKey(double depth) {
     if (depth == 0) depth = 0;
@@ -124,6 +121,11 @@ constexpr uintptr_t kTagLate = 1, kTagOverlay = 2;
 static_assert(alignof(Entity) >= 4);
 inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kTagLate | kTagOverlay)); }
 
+// The sets of lines the kinds' events read (Entity::head_ is a place in
+// it); a handful of kinds keep sets of their own.
+uint64_t g_headLines[256] = {1};
+size_t g_headCount = 1;
+
 inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
     if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
 }
@@ -131,7 +133,18 @@ template <class M>
 inline void AheadField(const std::vector<Entity*>& list, size_t i, size_t n, M Entity::*field) {
     if (i + kAhead < n) __builtin_prefetch(&(list[i + kAhead]->*field));
 }
+// An event phase over fewer entities finds their lines still cached from
+// the last frame, and asking for them again only costs.
+constexpr size_t kHeadsAheadFrom = 8192;
 }  // namespace
+
+uint8_t World::HeadIndex(uint64_t lines) {
+    for (size_t i = 0; i < g_headCount; ++i)
+        if (g_headLines[i] == lines) return uint8_t(i);
+    if (g_headCount == std::size(g_headLines)) return 0;  // the first line only
+    g_headLines[g_headCount] = lines;
+    return uint8_t(g_headCount++);
+}
 
 World::World() {
     static uint64_t made = 0;
@@ -154,7 +167,7 @@ World& World::current() {
     return *g_current;
 }
 
-void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t aheadLines) {
+void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -169,7 +182,7 @@ void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t aheadLines)
     raw->id_ = Handle{index, s.gen};
     raw->serial_ = nextSerial_++;
     raw->events_ = events;
-    raw->aheadLines_ = aheadLines;
+    raw->head_ = head;
     s.entity = std::move(e);
     // A constructor may have armed a timer before the entity had a world.
     if (!raw->timer.listed_)
@@ -412,12 +425,13 @@ void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
             Ahead(list, i, n);
         } else {
             // Two steps: an entity's first line well ahead, then, once it
-            // has come, the rest of its head.
+            // has come, the rest of the lines its events read.
             if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
             if (i + kAhead < n) {
                 const Entity* a = list[i + kAhead];
                 const char* p = reinterpret_cast<const char*>(a);
-                for (unsigned l = 1; l < a->aheadLines_; ++l) __builtin_prefetch(p + 64 * l);
+                for (uint64_t m = g_headLines[a->head_] & ~uint64_t(1); m; m &= m - 1)
+                    __builtin_prefetch(p + 64 * __builtin_ctzll(m));
             }
         }
         Entity* e = list[i];

@@ -60,7 +60,9 @@ public:
         T* e = owned.get();
         e->x = e->xstart = e->xprevious = x;
         e->y = e->ystart = e->yprevious = y;
-        adopt(std::move(owned), EventsOf<T>(), AheadLinesOf<T>());
+        static int head = -1;  // the kind's place in the table, found at its first creation
+        if (head < 0) head = HeadIndex(HeadLinesOf<T>());
+        adopt(std::move(owned), EventsOf<T>(), uint8_t(head));
         e->onCreate();
         return e;
     }
@@ -135,13 +137,19 @@ private:
         if constexpr (!std::is_same_v<decltype(&T::onDrawOverlay), void (Entity::*)()>) m |= kEvDrawOverlay;
         return m;
     }
-    // An event reads the fields at the head of its object (the kinds keep
-    // their per-frame fields first), up to a kilobyte.
+    // The lines an event reads of an object: the kind's own set when it
+    // keeps one, else the head of the object (the kinds keep their
+    // per-frame fields first), up to a kilobyte.
     template <class T>
-    static constexpr uint8_t AheadLinesOf() {
-        return uint8_t(std::min<size_t>(16, (sizeof(T) + 63) / 64));
+    static constexpr uint64_t HeadLinesOf() {
+        if constexpr (requires { T::HeadLines(); })
+            return T::HeadLines();
+        else
+            return LineSpan(0, std::min<size_t>(1024, sizeof(T)));
     }
-    void adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t aheadLines);
+    // The place of a set of lines in the table the phases read (made once per kind).
+    static uint8_t HeadIndex(uint64_t lines);
+    void adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head);
     void compact();
     friend class Timers;
     void listTimers(Entity* e);

@@ -99,6 +99,43 @@ TEST(EntityPool, SteadyChurnTakesNoMoreChunksAndGivesEveryBlockBack) {
     EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);  // the world's end frees the rest
 }
 
+// A kind that starts a group of its fields on a cache line.
+template <size_t Bytes>
+class Lined : public eng::Entity {
+    SURVIVOR_KIND(Lined, eng::Entity)
+public:
+    alignas(64) double head = 0;
+    unsigned char bytes[Bytes];
+};
+
+TEST(EntityPool, LineAlignedKindsComeFromThePoolAndTheHeapKeepsTheirAlignment) {
+    const size_t liveBefore = eng::EntityPool().liveBlocks;
+    {
+        eng::World world;
+        auto* pooled = world.create<Lined<500>>(0, 0);
+        auto* huge = world.create<Lined<20000>>(0, 0);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(&pooled->head) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(&huge->head) % 64, 0u);
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore + 1);  // the huge one is the heap's
+#endif
+        const uintptr_t pooledAt = reinterpret_cast<uintptr_t>(pooled);
+        world.destroy(pooled);
+        world.destroy(huge);
+        world.step();
+        world.endFrame();
+        world.step();
+        EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The block given back is the next one of its size.
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(world.create<Lined<500>>(0, 0)), pooledAt);
+#else
+        (void)pooledAt;
+#endif
+    }
+    EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(EntityPool, EveryBlockStartsACacheLine) {
     eng::World world;
