@@ -52,8 +52,9 @@ public:
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// Its step reads its position on the first line and the fields above.
 constexpr uint64_t Mover::HeadLines() {
-    return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(Mover, owner), offsetof(Mover, roamWait));
+    return eng::LineSpan(0, 1) | eng::LineSpan(offsetof(Mover, owner), offsetof(Mover, roamWait));
 }
 #pragma GCC diagnostic pop
 

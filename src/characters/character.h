@@ -244,7 +244,7 @@ public:
     bool kb = false, rolling = false, autoAngle = true, adjustAngle = false, bumped = false;
     bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
     bool inVehicle = false, isGameRunning = false;
-    bool keepTheBody = false, drawGorpel = false, drawEyes = false, drawEars = false;
+    bool keepTheBody = false, newSprites = false, doesBodyDamage = false;
     CharCallback stepScript;
     // In view
     double depthAdjust = 0;
@@ -322,7 +322,7 @@ public:
     bool canBeInterrupted = true, bleeds = true;
     bool isAngry = false;
     bool damageBump = true;
-    bool doesBodyDamage = false, canBeJumpedOn = false, kick = false;
+    bool canBeJumpedOn = false, kick = false;
 
     // Boxes and aim point
     Handle hitbox{};
@@ -354,7 +354,7 @@ public:
     double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    bool newSprites = false;
+    bool drawGorpel = false, drawEyes = false, drawEars = false;
 
     // Effects and buffs
     std::vector<Effect> effects;
@@ -598,10 +598,11 @@ public:
     Enemy();
 
     // Read by every frame update and draw: the path-finding proxy
-    // (arena/mover.h) and whether the kind draws itself.
+    // (arena/mover.h), whether the kind draws itself, and what the kind
+    // scripts set each frame.
     Handle mover{};
     bool moverIsActive = false, moverIsDelayed = false;
-    bool drawSelf = false, vSpeedControl = false;
+    bool drawSelf = false, vSpeedControl = false, ignoreStep = false;
     bool canBeAimedAt = true;
     double hpMax = 100;
 
@@ -613,7 +614,7 @@ public:
     // Catalogue values copied at spawn
     double hpBase = 0, dmgBase = 0, xpBase = 0;
     // Kind extras (arena/enemy_setup.cpp)
-    bool ignoreStep = false, canBeFlipped = true, earLock = false;
+    bool canBeFlipped = true, earLock = false;
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
     double shadowOffY = 0, depthOnPeek = 0;
     bool showHpBar = true, baked = true, debug = true;
