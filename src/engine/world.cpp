@@ -195,6 +195,7 @@ void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head) {
     if (events & kEvBegin) withBegin_.push_back(raw);
     if (events & kEvStep) withStep_.push_back(raw);
     if (events & kEvEnd) withEnd_.push_back(raw);
+    if (events & kEvWorld) worldly_.push_back(raw);
     for (KindId k = raw->kind(); k != kNoKind; k = KindParent(k)) {
         if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
         byKind_[size_t(k)].push_back(raw);
@@ -377,7 +378,7 @@ void World::compact() {
     }
     std::fill(deadKinds_.begin(), deadKinds_.end(), uint8_t(0));
     const std::pair<std::vector<Entity*>*, uint8_t> events[] = {
-        {&withBegin_, kEvBegin}, {&withStep_, kEvStep}, {&withEnd_, kEvEnd}};
+        {&withBegin_, kEvBegin}, {&withStep_, kEvStep}, {&withEnd_, kEvEnd}, {&worldly_, kEvWorld}};
     for (auto [list, bit] : events)
         if (sweepAll_ || (deadEvents_ & bit)) list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     deadEvents_ = 0;
@@ -508,10 +509,10 @@ void World::step() {
     // onCreate sets overlapKinds, and an entity made during the overlap
     // phase waits for the next one anyway.
     overlapping_.clear();
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        Ahead(order_, i, n);
-        AheadField(order_, i, n, &Entity::overlapKinds);
-        Entity* e = order_[i];
+    for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
+        Ahead(worldly_, i, n);
+        AheadField(worldly_, i, n, &Entity::overlapKinds);
+        Entity* e = worldly_[i];
         if (!e->alive_) continue;
         if (!e->overlapKinds.empty()) overlapping_.push_back(e);
         if (!e->active_) continue;
@@ -550,10 +551,10 @@ void World::step() {
     clock.emplace(FrameProfile::End);
     phaseOf(withEnd_, [](Entity& e) { e.onEndStep(); });
     clock.emplace(FrameProfile::Animation);
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        Ahead(order_, i, n);
-        AheadField(order_, i, n, &Entity::imageSpeed);
-        Entity& e = *order_[i];
+    for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
+        Ahead(worldly_, i, n);
+        AheadField(worldly_, i, n, &Entity::imageSpeed);
+        Entity& e = *worldly_[i];
         if (!e.alive_ || !e.active_ || e.sprite < 0 || e.imageSpeed == 0) continue;
         int frames = SpriteFrames(e.sprite);
         e.imageIndex += e.imageSpeed;
@@ -570,10 +571,10 @@ void World::drawWorld() {
     std::optional<PhaseClock> clock(std::in_place, FrameProfile::DrawCollect);
     drawKeys_.clear();
     bool unordered = false;
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        Ahead(order_, i, n);
-        AheadField(order_, i, n, &Entity::depth);
-        Entity* e = order_[i];
+    for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
+        Ahead(worldly_, i, n);
+        AheadField(worldly_, i, n, &Entity::depth);
+        Entity* e = worldly_[i];
         if (e->alive_ && e->active_ && e->visible) {
             const uintptr_t tags = (e->events_ & kEvDrawLate ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0);
             drawKeys_.push_back({DepthKey(e->depth), reinterpret_cast<uintptr_t>(e) | tags});

@@ -126,10 +126,23 @@ private:
     // The per-frame events a kind overrides. A phase skips the entities whose
     // kind leaves its event to Entity's empty default (`&T::onStep` names the
     // class that last declared it).
-    enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16 };
+    // kEvWorld marks the kinds the world's own motion, animation and draw
+    // gathering visit: all but the inert ones.
+    enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16, kEvWorld = 32 };
+    // A kind whose `kInert` is true promises that its entities stay invisible
+    // and spriteless, are never moved by speed or gravity and test no
+    // overlaps, so the world's own passes leave them out (a crowd's proxies
+    // would otherwise be half of every such pass).
+    template <class T>
+    static constexpr bool InertKind() {
+        if constexpr (requires { T::kInert; })
+            return T::kInert;
+        else
+            return false;
+    }
     template <class T>
     static constexpr uint8_t EventsOf() {
-        uint8_t m = 0;
+        uint8_t m = InertKind<T>() ? 0 : kEvWorld;
         if constexpr (!std::is_same_v<decltype(&T::onBeginStep), void (Entity::*)()>) m |= kEvBegin;
         if constexpr (!std::is_same_v<decltype(&T::onStep), void (Entity::*)()>) m |= kEvStep;
         if constexpr (!std::is_same_v<decltype(&T::onEndStep), void (Entity::*)()>) m |= kEvEnd;
@@ -170,6 +183,8 @@ private:
     // In creation order, the entities whose kind has its own begin-frame,
     // frame and end-frame event; the overlap testers of this frame.
     std::vector<Entity*> withBegin_, withStep_, withEnd_, overlapping_;
+    // In creation order, the entities of the kinds that are not inert.
+    std::vector<Entity*> worldly_;
     std::vector<std::vector<Entity*>> byKind_;
     // The timer holders: in creation order, and the ones listed since the
     // last timer phase (in the order they were listed).

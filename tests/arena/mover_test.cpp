@@ -223,4 +223,32 @@ TEST(Mover, RemovedWithItsEnemy) {
     EXPECT_EQ(r.world().findInactive(m), nullptr);
 }
 
+// The world leaves the proxies out of its motion, animation and draw passes
+// on their promise to stay inert: through a crowd's chase, knockbacks and
+// deaths no proxy is ever shown, given a sprite, moved by speed or gravity,
+// or made to test overlaps.
+TEST(Mover, StaysInertThroughACrowdsFight) {
+    Field r(7);
+    r.veteran();
+    for (int i = 0; i < 12; ++i)
+        r.spawn(i % 2 ? "enemyZombie" : "enemyBat", 300 * std::cos(i * 0.5), 200 * std::sin(i * 0.5));
+    int seen = 0;
+    for (int f = 0; f < 900; ++f) {
+        r.step(1);
+        if (f == 300)
+            r.world().each<game::Enemy>([](game::Enemy& e) { game::KnockbackChar(e, 45, 4, 0); });
+        if (f % 30) continue;
+        for (eng::Entity* e : r.world().all()) {
+            if (!e->is<game::Mover>()) continue;
+            ++seen;
+            EXPECT_FALSE(e->visible);
+            EXPECT_LT(e->sprite, 0);
+            EXPECT_EQ(e->speed, 0);
+            EXPECT_EQ(e->gravity, 0);
+            EXPECT_TRUE(e->overlapKinds.empty());
+        }
+    }
+    EXPECT_GT(seen, 100);
+}
+
 }  // namespace

@@ -125,6 +125,53 @@ TEST(WorldPasses, InheritedEventsRunInCreationOrderAmongKindsWithout) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"a:begin", "b:begin", "a:step", "b:step", "a:end", "b:end"}));
 }
 
+// A kind that promises to stay inert is left out of the world's own motion,
+// animation and draw gathering; its events and timers still run, and its
+// dead still leave every list.
+class Proxy : public eng::Entity {
+    SURVIVOR_KIND(Proxy, eng::Entity)
+public:
+    static constexpr bool kInert = true;
+    std::string tag;
+    void onEndStep() override { g_trace.push_back(tag + ":end"); }
+    void onTimer(int) override { g_trace.push_back(tag + ":timer"); }
+};
+
+TEST(WorldPasses, InertKindsKeepTheirEventsAndTheRestTheirMotionAndDrawOrder) {
+    eng::World world;
+    std::vector<Drawn*> drawn;
+    std::vector<Proxy*> proxies;
+    for (int i = 0; i < 4; ++i) {
+        auto* d = world.create<Drawn>(0, 0);
+        d->tag = "d" + std::to_string(i);
+        d->speed = 2;
+        d->direction = 0;
+        drawn.push_back(d);
+        auto* p = world.create<Proxy>(0, 0);
+        p->tag = "p" + std::to_string(i);
+        proxies.push_back(p);
+    }
+    proxies[1]->timer[0] = 1;
+    g_trace.clear();
+    world.step();
+    world.drawWorld();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"p1:timer", "p0:end", "p1:end", "p2:end", "p3:end", "d0", "d1", "d2",
+                                                 "d3"}));
+    for (Drawn* d : drawn) EXPECT_DOUBLE_EQ(d->x, 2);
+
+    world.destroy(drawn[1]);
+    world.destroy(proxies[2]);
+    world.endFrame();
+    auto* late = world.create<Drawn>(0, 0);
+    late->tag = "late";
+    g_trace.clear();
+    world.step();
+    world.drawWorld();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"p0:end", "p1:end", "p3:end", "d0", "d2", "d3", "late"}));
+    EXPECT_DOUBLE_EQ(drawn[0]->x, 4);
+    EXPECT_EQ(world.all().size(), 7u);
+}
+
 // The late and overlay draws follow the world draw's order, and reach only
 // the kinds that have them, still alive by then.
 class Layered : public eng::Entity {
