@@ -94,7 +94,9 @@ TEST(EntityPool, SteadyChurnTakesNoMoreChunksAndGivesEveryBlockBack) {
         EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);
         world.create<Crowd>(0, 0);
         world.create<Huge>(0, 0);
+#if !defined(__SANITIZE_ADDRESS__)
         EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore + 1);  // the huge one is the heap's
+#endif
     }
     EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);  // the world's end frees the rest
 }

@@ -99,12 +99,13 @@ TEST(TimerHolders, TheAsleepTheDeadAndTheReArmed) {
     // counts down once a frame like anyone.
     Timed* late = Make(w, "late");
     late->timer[0] = 50;
+    const eng::Handle lateId = late->id();
     killer->step = [&] {
         w.destroy(late);
         killer->step = nullptr;
     };
     killer->begin = [&] {
-        if (late->alive()) return;
+        if (w.findInactive(lateId)) return;  // its memory is not to be read once it is gone
         Timed* heir = Make(w, "heir");
         heir->timer[3] = 2;
         killer->begin = nullptr;
