@@ -360,3 +360,61 @@ TEST(WindowRender, DrawsSpritesWithAlphaAndReadsBack) {
 }
 
 }  // namespace
+
+// SDL's software renderer overflows on a big triangle that samples far into
+// a large texture (a shape scaled up from the lower half of an atlas page):
+// such triangles are cut small, and draw whole.
+#include "engine/sdl/sdl_internal.h"
+
+namespace {
+
+TEST(SoftwareGeometry, BigTrianglesFarIntoAPageDrawWholeAndTheRestAsTheyAre) {
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(surf, nullptr);
+    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(ren, nullptr);
+    auto at = [&](int x, int y) {
+        SDL_RenderFlush(ren);
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(surf->pixels)[y * surf->pitch / 4 + x], surf->format, &r, &g, &b);
+        return MakeColor(r, g, b);
+    };
+    {
+        sdlx::SdlRenderer r(ren);
+        r.SetFrame(nullptr, 1280, 720);
+        const int page = r.CreateTarget(2048, 2048);
+        ASSERT_GE(page, 0);
+        r.SetTarget(page);
+        r.Clear(MakeColor(0, 200, 0), 1);
+        r.SetTarget(-1);
+        r.Clear(c_black, 1);
+        struct Case {
+            const char* name;
+            float x[4], y[4];  // a quad's corners on screen
+            float v0, v1;      // the texel rows it samples
+            int px, py;        // a point well inside it
+        };
+        const Case cases[] = {
+            // Rotated, running off the top: this one read outside the page before.
+            {"rotated, far down the page", {165.5f, 892.4f, 1114.5f, 387.6f}, {400.4f, -43.9f, 319.6f, 764.0f}, 1457, 1713,
+             640, 380},
+            {"screen-sized, far down the page", {0, 1280, 1280, 0}, {0, 0, 720, 720}, 1900, 2040, 900, 500},
+            {"small, near the top", {10, 60, 60, 10}, {10, 10, 60, 60}, 0, 64, 35, 35},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            r.SetTarget(-1);
+            r.Clear(c_black, 1);
+            gfx::RVert q[4];
+            const float u[4] = {195, 707, 707, 195}, v[4] = {c.v0, c.v0, c.v1, c.v1};
+            for (int i = 0; i < 4; ++i) q[i] = {c.x[i], c.y[i], 255, 255, 255, 255, u[i] / 2048, v[i] / 2048};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            r.Geometry(q, 4, idx, 6, page);
+            EXPECT_EQ(at(c.px, c.py), MakeColor(0, 200, 0));
+        }
+    }
+    SDL_DestroyRenderer(ren);
+    SDL_FreeSurface(surf);
+}
+
+}  // namespace

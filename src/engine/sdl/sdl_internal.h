@@ -51,6 +51,8 @@ private:
     int Store(SDL_Texture* t, int w, int h, bool premul);
     void Bind(SDL_Texture* t);
     SDL_BlendMode ModeFor(bool premul) const;
+    // SDL's software renderer overflows on big triangles: cuts them small.
+    void SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const SDL_Vertex* v, int n, const int* idx, int ni);
 
     SDL_Renderer* r_;
     std::vector<Tex> tex_;
@@ -60,9 +62,11 @@ private:
     int cur_ = -1;
     bool additive_ = false;
     bool custom_ = false;  // premultiplied blending available
+    bool software_ = false;
     int maxTex_ = 4096;
     SDL_BlendMode straight_, straightAdd_, premul_, premulAdd_;
-    std::vector<SDL_Vertex> tmp_;
+    std::vector<SDL_Vertex> tmp_, cut_;
+    std::vector<int> cutIdx_;
     std::vector<Uint32> pixels_;
     bool clipOn_ = false;
     SDL_Rect clip_{};

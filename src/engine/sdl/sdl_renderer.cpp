@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 #include "engine/sdl/sdl_internal.h"
@@ -64,6 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
     if (SDL_GetRendererInfo(r_, &info) == 0) {
         int m = std::min(info.max_texture_width, info.max_texture_height);
         maxTex_ = m > 0 ? std::min(m, 8192) : 4096;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     straight_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -181,13 +183,75 @@ SDL_BlendMode SdlRenderer::ModeFor(bool premul) const {
     return additive_ ? straightAdd_ : straight_;
 }
 
+namespace {
+// SDL's software renderer steps a triangle's texture coordinates in 32-bit
+// fixed point: once twice its area in pixels times its largest texel
+// coordinate (or colour value) nears 2^29, the steps overflow and it reads
+// outside the texture. Triangles past half of that are cut in four at their
+// midpoints, which maps the same (the mapping is affine), until they fit.
+constexpr double kSoftwareLimit = double(1 << 28);
+constexpr int kMaxCuts = 8;  // 4^8 pieces: beyond that a triangle is far larger than any view
+
+double SoftwareLoad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH) {
+    const double area2 = std::fabs(double(b.position.x - a.position.x) * double(c.position.y - a.position.y) -
+                                   double(b.position.y - a.position.y) * double(c.position.x - a.position.x));
+    double reach = 256;  // the colour range, for untextured triangles
+    for (const SDL_Vertex* p : {&a, &b, &c})
+        reach = std::max({reach, std::fabs(double(p->tex_coord.x)) * texW + 1, std::fabs(double(p->tex_coord.y)) * texH + 1});
+    return area2 * reach;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+    m.color = {Uint8((a.color.r + b.color.r + 1) / 2), Uint8((a.color.g + b.color.g + 1) / 2),
+               Uint8((a.color.b + b.color.b + 1) / 2), Uint8((a.color.a + b.color.a + 1) / 2)};
+    return m;
+}
+
+void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH, int depth,
+         std::vector<SDL_Vertex>& out) {
+    if (SoftwareLoad(a, b, c, texW, texH) < kSoftwareLimit) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    if (depth == kMaxCuts) return;  // would still overflow: left out rather than read out of bounds
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Cut(a, ab, ca, texW, texH, depth + 1, out);
+    Cut(ab, b, bc, texW, texH, depth + 1, out);
+    Cut(ca, bc, c, texW, texH, depth + 1, out);
+    Cut(ab, bc, ca, texW, texH, depth + 1, out);
+}
+}  // namespace
+
+void SdlRenderer::SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const SDL_Vertex* v, int n, const int* idx,
+                                   int ni) {
+    bool fits = true;
+    for (int i = 0; i + 2 < ni && fits; i += 3)
+        fits = SoftwareLoad(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH) < kSoftwareLimit;
+    if (fits) {
+        SDL_RenderGeometry(r_, tex, v, n, idx, ni);
+        return;
+    }
+    cut_.clear();
+    for (int i = 0; i + 2 < ni; i += 3) Cut(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH, 0, cut_);
+    if (cut_.empty()) return;
+    cutIdx_.resize(cut_.size());
+    for (size_t i = 0; i < cutIdx_.size(); ++i) cutIdx_[i] = int(i);
+    SDL_RenderGeometry(r_, tex, cut_.data(), int(cut_.size()), cutIdx_.data(), int(cutIdx_.size()));
+}
+
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
     if (n <= 0 || ni <= 0) return;
     const SDL_Vertex* sv = reinterpret_cast<const SDL_Vertex*>(v);
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) {
         if (tex >= 0) return;  // stale handle
         SDL_SetRenderDrawBlendMode(r_, ModeFor(false));
-        SDL_RenderGeometry(r_, nullptr, sv, n, idx, ni);
+        if (software_)
+            SoftwareGeometry(nullptr, 0, 0, sv, n, idx, ni);
+        else
+            SDL_RenderGeometry(r_, nullptr, sv, n, idx, ni);
         return;
     }
     Tex& t = tex_[size_t(tex)];
@@ -209,7 +273,10 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
         }
         sv = tmp_.data();
     }
-    SDL_RenderGeometry(r_, t.t, sv, n, idx, ni);
+    if (software_)
+        SoftwareGeometry(t.t, t.w, t.h, sv, n, idx, ni);
+    else
+        SDL_RenderGeometry(r_, t.t, sv, n, idx, ni);
 }
 
 void SdlRenderer::Copy(const gfx::CopyArgs& c) {
