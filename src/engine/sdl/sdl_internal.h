@@ -66,7 +66,6 @@ private:
     int maxTex_ = 4096;
     SDL_BlendMode straight_, straightAdd_, premul_, premulAdd_;
     std::vector<SDL_Vertex> tmp_, cut_;
-    std::vector<int> cutIdx_;
     std::vector<Uint32> pixels_;
     bool clipOn_ = false;
     SDL_Rect clip_{};

@@ -236,10 +236,8 @@ void SdlRenderer::SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const S
     }
     cut_.clear();
     for (int i = 0; i + 2 < ni; i += 3) Cut(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH, 0, cut_);
-    if (cut_.empty()) return;
-    cutIdx_.resize(cut_.size());
-    for (size_t i = 0; i < cutIdx_.size(); ++i) cutIdx_[i] = int(i);
-    SDL_RenderGeometry(r_, tex, cut_.data(), int(cut_.size()), cutIdx_.data(), int(cutIdx_.size()));
+    // The pieces go in order, three vertices each: no index list needed.
+    if (!cut_.empty()) SDL_RenderGeometry(r_, tex, cut_.data(), int(cut_.size()), nullptr, 0);
 }
 
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
