@@ -49,12 +49,12 @@ void Enemy::onCreate() {
     Mover* m = eng::W().create<Mover>(x, y);
     mover = m->id();
     moverIsActive = false;
-    moverDelay = 0;
+    put(&EnemyTuning::moverDelay, 0);
     moverIsDelayed = false;
-    fixDirection = 0;
+    put(&EnemyTuning::fixDirection, 0);
     hitStarTime = 0;
     hitStarScale = 0.1;
-    hitStarScaleMax = 1;
+    put(&EnemyTuning::hitStarScaleMax, 1);
     hitStarAngle = double(eng::GlobalRng().integer(360));
     xHit = x;
     yHit = y;
@@ -62,7 +62,8 @@ void Enemy::onCreate() {
     isEnemy = true;
     dmg = 1;
     hp = 1;
-    hpBase = dmgBase = xpBase = 0;
+    hpBase = dmgBase = 0;
+    put(&EnemyTuning::xpBase, 0);
     strikeID = (MiscExists() ? misc().step : 0) * 10.0;
     state = CharState::Wait;
     range = 192;
@@ -71,17 +72,21 @@ void Enemy::onCreate() {
     windupSpd = 8;
     attackSpd = 10;
     distCheck = 0;
-    target = {};
+    put(&Pursuit::target, {});
     enemyObject = targetObject = Player::StaticKind();
-    fightx = x;
+    put(&Pursuit::fightx, x);
     weaponDrawOnChar = false;
     ignoreStep = false;
-    showHpBar = baked = debug = true;
-    scaleDmg = scaleHp = scaleCoins = true;
-    hpPerLevel = 12;
-    lvl = 0;
-    xp = 1;
-    coinDrop = 1;
+    put(&EnemyTuning::showHpBar, true);
+    put(&EnemyTuning::baked, true);
+    put(&EnemyTuning::debug, true);
+    put(&EnemyTuning::scaleDmg, true);
+    put(&EnemyTuning::scaleHp, true);
+    put(&EnemyTuning::scaleCoins, true);
+    put(&EnemyTuning::hpPerLevel, 12);
+    put(&EnemyTuning::lvl, 0);
+    put(&EnemyTuning::xp, 1);
+    put(&EnemyTuning::coinDrop, 1);
     timer[0] = 1;
 }
 
@@ -127,7 +132,7 @@ void Enemy::onDrawLate() {
     hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
     eng::draw::SpriteExt(star, 0, xHit, yHit, hitStarScale, hitStarScale, hitStarAngle, eng::c_white, 1);
-    hitStarScale = reach(hitStarScale, hitStarScaleMax, 0.12);
+    hitStarScale = reach(hitStarScale, tuningRead().hitStarScaleMax, 0.12);
     if (hitStarTime <= 0) hitStarScale = 0.1;
 }
 
@@ -144,16 +149,16 @@ void EnemyRig::onCreate() {
     scale = 1;
     heightFix = 58;
     rig = false;
-    kick = false;
+    put(&Defence::kick, false);
     canBeInterrupted = false;
-    canBlock = false;
+    put(&Pursuit::canBlock, false);
     kbDuringAttack = false;
     startTheFight = true;
     range = 640;
     hpBase = 60;
     lockOnHit = 15;
     sprite = EnemySprite("sprite_skeleton_body");
-    legSprite = EnemySprite("sprite_skeleton_leg");
+    put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
 }
 
 void EnemyRig::onDraw() {
@@ -183,17 +188,17 @@ void EnemyZombie::onCreate() {
     hasHead = true;
     weapon = {};
     rig = false;
-    kick = false;
-    respectBounds = false;
-    usetSpeed = true;
-    canBlock = false;
+    put(&Defence::kick, false);
+    put(&Steering::respectBounds, false);
+    put(&Steering::usetSpeed, true);
+    put(&Pursuit::canBlock, false);
     kbDuringAttack = false;
     startTheFight = true;
     range = 640;
     hpBase = 60;
     lockOnHit = 15;
     sprite = EnemySprite("sprite_skeleton_body");
-    legSprite = EnemySprite("sprite_skeleton_leg");
+    put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
 }
 
 void EnemyZombie::onTimer(int n) {
@@ -234,7 +239,7 @@ void ZombieGetUp(Character& c) {
     static const eng::SpriteId leg = EnemySprite("sprite_bunny_leg");
     c.yBodyPush = 0;
     c.bodySprite = body;
-    c.legSprite = leg;
+    c.put(&Appearance::legSprite, leg);
     c.state = 0;
     c.isStatic = false;
     if (c.is<Enemy>()) {
@@ -365,8 +370,8 @@ void SnowballStep(Character& c) {
 void EnemyHead::onCreate() {
     Character::onCreate();
     dead = true;
-    bodyPart = true;
-    hasHitbox = false;
+    put(&Holdings::bodyPart, true);
+    put(&Appearance::hasHitbox, false);
     hbActive = false;
 }
 

@@ -43,9 +43,9 @@ void SpawnHeadCopy(Character& e) {
     h->size = e.size;
     h->bdir = e.bdir;
     h->imageBlend = e.imageBlend;
-    h->blendColor = e.blendColor;
+    h->appearance().blendColor = e.appearanceRead().blendColor;
     h->sprite = headSprite;
-    h->legSprite = -1;
+    h->appearance().legSprite = -1;
     h->heightFix = 40;
     h->altitude = 80;
     h->deathAngle = 90;
@@ -70,8 +70,8 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
 
     // 1. Credit for a player's kill.
     if (Player* k = w.get<Player>(killer); k && !e.isFollower) {
-        StatXpAdd(*k, e.xpValue);
-        k->kills += 1;
+        StatXpAdd(*k, e.holdingsRead().xpValue);
+        k->holdings().kills += 1;
         PlayerStatChange(killer, "enemiesKilled", 1);
     }
     // 2. Riders let go.
@@ -91,17 +91,17 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     if (e.explodeOnDeath) EnemyExplode(e);
     // 6. Dead look.
     e.hbActive = false;
-    e.freeze = 0;
+    e.defence().freeze = 0;
     e.pin = 0;
     e.flashTimes = 0;
-    e.blendExpire = 0;
-    e.blendColor = eng::c_white;
+    e.appearance().blendExpire = 0;
+    e.appearance().blendColor = eng::c_white;
     e.imageBlend = eng::c_white;
-    if (!e.isThrowable) EffectsRigFlash(e, 8421504, 1, 90);
+    if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, 8421504, 1, 90);
     if (e.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(e), EnemySpriteSlot::Dead);
     if (!e.deathRoll) {
         MakeBoom(e.x, e.y - 30, 1, 0, 0.05);
-    } else if (!e.flying && !e.bodyPart) {
+    } else if (!e.flying && !e.holdingsRead().bodyPart) {
         RigRoll(e, e.roll + 270, 10 * e.bdir);
         e.yDrawPush = 15;
     }
@@ -110,18 +110,18 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.kb = true;
     // A vehicle this enemy rode throws it off and carries on riderless.
     w.each<Vehicle>([&](Vehicle& v) {
-        if (v.owner != e.id()) return;
+        if (v.holdingsRead().owner != e.id()) return;
         KnockBackHard(e, v.dir, -10, 2);
-        v.owner = {};
+        v.holdings().owner = {};
         v.dead = false;
-        v.hitable = false;
+        v.defence().hitable = false;
     });
     // 7. A wrecked vehicle gives its rider back and stays.
-    if (e.isVehicle) {
+    if (e.holdingsRead().isVehicle) {
         MakeBoom(e.x, e.y, 1, 3);
         StatInc("vehiclesDestroyed");
         e.kb = false;
-        if (Character* rider = w.get<Character>(e.owner)) {
+        if (Character* rider = w.get<Character>(e.holdingsRead().owner)) {
             rider->hookedTo = {};
             rider->state = 0;
             rider->value = 1;
@@ -129,16 +129,16 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
             rider->onGround = true;
             KnockBackHard(*rider, -e.dir, -6, 1);
         }
-        e.owner = {};
-        e.targetAltitude -= 92;
+        e.holdings().owner = {};
+        e.holdings().targetAltitude -= 92;
         e.dead = false;
-        e.hitable = false;
-        e.ignorePlayer = 60;
+        e.defence().hitable = false;
+        e.holdings().ignorePlayer = 60;
         e.hSpeedMax -= 1;
         countStats = false;
     }
-    if (e.boss) StatInc("bossKills");
-    HpBarHide(e.hpBar);
+    if (e.holdingsRead().boss) StatInc("bossKills");
+    HpBarHide(e.appearanceRead().hpBar);
     // 8. Roar and statistics.
     if (countStats) {
         if (e.value < 3) {
@@ -172,7 +172,7 @@ void EnemyExplode(Character& e) {
         MakeBoom(e.x, e.y, 1, 0);
         PartCircle(T.psFront, e.x, e.y, T.starParticle, 6);
     } else if (id == "enemyZombieBomber" || id == "enemyZombie" || id == "enemyBazooka") {
-        if (e.bodyPart) {
+        if (e.holdingsRead().bodyPart) {
             MakeBoom(e.x, e.y, 1, 5);
             eng::W().destroy(&e);
             return;

@@ -23,7 +23,7 @@ double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 // The shared step never lets a side-view character down after a hop (its
 // ground test always holds), so the walkers are put back on their line.
 void KeepOnLine(FollowerBase& e) {
-    if (!e.flying) e.basey = e.ground - e.heightFix + e.groundDistFix;
+    if (!e.flying) e.basey = e.ground - e.heightFix + e.tumbleRead().groundDistFix;
 }
 
 // A fresh weapon in place of the one the base made, set up on its next frame.
@@ -101,7 +101,7 @@ void EnemyBlobWeapon::onCreate() {
     type = "enemyFighter";
     heightFix = 96;
     range = 1024;
-    canBlock = true;
+    pursuit().canBlock = true;
     startTheFight = true;
     Weapon* w = NewWeapon(*this, true);
     w->data = ItemGetById("weaponMace");
@@ -195,7 +195,7 @@ void EnemyDummy::onStep() {
 
     if (canAttack) {
         swingDir = -Sign(swingSpeed);
-        const Character* t = eng::W().get<Character>(target);
+        const Character* t = eng::W().get<Character>(pursuitRead().target);
         if (t && swingDir != 0 && Sign(t->x - x) == swingDir) {
             imageSpeed = 0.2;
             state = CharState::Fight;
@@ -255,15 +255,15 @@ void EnemyFlyer::onTimer(int n) {
         heightFix = 24;
         flying = true;
         turnToDir = false;
-        movement = 1;
+        steer().movement = 1;
         canBeFlipped = true;
-        turnSpeed = 4;
+        steer().turnSpeed = 4;
         accel = 0.5;
-        rollHeightFix = 0;
+        tumble().rollHeightFix = 0;
         flyTimer = 0;
         deathAngle = 180;
         imageSpeed = 0.1;
-        basey = ground - heightFix + groundDistFix;
+        basey = ground - heightFix + tumbleRead().groundDistFix;
     }
     FollowerBase::onTimer(n);
 }
@@ -272,14 +272,14 @@ void EnemyFlyer::onBeginStep() {
     eng::World& w = eng::W();
     ignoreStep = true;
     RigTrackObject(*this, Player::StaticKind());
-    const Character* t = w.get<Character>(target);
+    const Character* t = w.get<Character>(pursuitRead().target);
     const double toGoal = std::hypot(x - booksRead().moveToX, y - booksRead().moveToY);
     switch (state) {
         case 11:
             StopMoving(*this);
             break;
         case 0:
-            homing = true;
+            steer().homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
                 books().moveToX = t->x - fightRead().dirToTarget * 400;
@@ -300,7 +300,7 @@ void EnemyFlyer::onBeginStep() {
                 } else if (flyTimer > 60 && t) {
                     flyTimer = 0;
                     state = 2;
-                    diveDir = targetDir = PointDirection(x, y, t->x, t->y);
+                    diveDir = steer().targetDir = PointDirection(x, y, t->x, t->y);
                     books().moveToX = t->x + t->bdir * 64 + t->hSpeed;
                     books().moveToY = t->y + 32;
                     DelayThis(*this, 10);
@@ -311,7 +311,7 @@ void EnemyFlyer::onBeginStep() {
             bdir = fightRead().dirToTarget;
             break;
         case 3:
-            homing = true;
+            steer().homing = true;
             thSpeed = 4;
             if (toGoal < 32 && !kb) {
                 turnToDir = true;
@@ -323,7 +323,7 @@ void EnemyFlyer::onBeginStep() {
                 DelayThis(*this, 30);
                 state = 2;
             } else if (toGoal > 1024 || !inView) {
-                target = {};
+                pursuit().target = {};
                 state = 0;
             }
             break;
@@ -333,13 +333,13 @@ void EnemyFlyer::onBeginStep() {
             if (DelayThis(*this)) {
                 direction = diveDir;
                 thSpeed = 16;
-                homing = false;
+                steer().homing = false;
                 turnToDir = true;
                 FightingStateChange(*this, "strike");
                 if (RigOnGround(*this) || toGoal < 16) {
                     FightingStateChange(*this, "idle");
                     turnToDir = false;
-                    homing = true;
+                    steer().homing = true;
                     DelayThis(*this, 60);
                     state = 0;
                     hSpeed *= 0.8;
@@ -360,8 +360,8 @@ void EnemyFlyer::onBeginStep() {
 // its goal goes back there before the step. Its height is its plane position.
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
-    if (!inView) hSpeedBonus = 1.3;
-    targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
+    if (!inView) steer().hSpeedBonus = 1.3;
+    steer().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -400,8 +400,8 @@ void EnemyGhost::onStep() {
             imageAlpha -= 0.1;
             dir = -fightRead().dirToTarget;
             hSpeed = 3 * dir;
-        } else if (const eng::Entity* t = eng::W().find(target)) {
-            basex = fightx = t->x + fightRead().dirToTarget * 192;
+        } else if (const eng::Entity* t = eng::W().find(pursuitRead().target)) {
+            basex = pursuit().fightx = t->x + fightRead().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
@@ -425,7 +425,7 @@ void EnemyPenguin::onCreate() {
     type = "enemyFighter";
     heightFix = 38;
     range = 1024;
-    canBlock = false;
+    pursuit().canBlock = false;
     rig = false;
     startTheFight = true;
     lockOnHit = 15;
@@ -509,7 +509,7 @@ void EnemySnowThing::onCreate() {
     range = 860;
     fight().rangeMin = 192;
     startTheFight = true;
-    canBlock = false;
+    pursuit().canBlock = false;
     ranged = true;
     baseDmg = 15;
     hp = 1;
@@ -555,9 +555,9 @@ void EnemyTurret::onCreate() {
     range = 860;
     fight().rangeMin = 344;
     fight().attackCooldown = 120;
-    attackDelay = 1;
+    pursuit().attackDelay = 1;
     startTheFight = true;
-    canBlock = false;
+    pursuit().canBlock = false;
     ranged = true;
     baseDmg = 15;
     hp = 1;
@@ -575,18 +575,18 @@ void EnemyTurret::onCreate() {
 void EnemyTurret::onStep() {
     FollowerBase::onStep();
     KeepOnLine(*this);
-    const Character* t = eng::W().get<Character>(target);
+    const Character* t = eng::W().get<Character>(pursuitRead().target);
     if (!t || t->state == CharState::Wait || t->state == CharState::Idle) return;
     bdir = fightRead().dirToTarget;
     mDelay = 0;
-    if (fightRead().distToTarget > fightRead().rangeMin && attackDelay > 0) {
-        attackDelay -= 1;
-        if (attackDelay <= 0) {
+    if (fightRead().distToTarget > fightRead().rangeMin && pursuitRead().attackDelay > 0) {
+        pursuit().attackDelay -= 1;
+        if (pursuitRead().attackDelay <= 0) {
             if (lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            attackDelay = fightRead().attackCooldown;
+            pursuit().attackDelay = fightRead().attackCooldown;
         }
     } else if (fight().distToTarget < fight().rangeMin && justHit) {
         mouthScale = 0.5;

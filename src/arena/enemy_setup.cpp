@@ -533,13 +533,13 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     e.shadowOffY = r.shadowOffY;
     e.baseFeetSpread = r.baseFeetSpread;
     e.baseFeetDist = r.baseFeetDist;
-    e.rollHeightFix = r.rollHeightFix;
+    e.put(&Tumble::rollHeightFix, r.rollHeightFix);
     if (r.top) e.top = *r.top;
 
     e.xpDrops = r.xpDrops;
     e.coinChance = r.coinChance;
     e.boxBonusChance = r.boxBonusChance;
-    e.boxDropId = r.boxDropId ? eng::Value(r.boxDropId) : eng::Value();
+    e.put(&Holdings::boxDropId, r.boxDropId ? eng::Value(r.boxDropId) : eng::Value());
     if (r.value) e.value = *r.value;
     if (r.type) e.type = r.type;
 
@@ -556,36 +556,36 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     e.timer[1] = r.getUpTimer;
 
     e.ranged = r.ranged;
-    e.minRange = r.minRange;
+    e.put(&Pursuit::minRange, r.minRange);
     e.windupDist = r.windupDist;
     e.attackDist = r.attackDist;
-    e.attackRange = r.attackRange;
+    e.put(&Pursuit::attackRange, r.attackRange);
     e.attackType = r.attackType;
     e.chargeToAttack = r.chargeToAttack;
     e.strikeOnCharge = r.strikeOnCharge;
-    e.fixedCombo = r.fixedCombo;
+    e.put(&Armoury::fixedCombo, r.fixedCombo);
     e.earLock = r.earLock;
     e.isAngry = r.isAngry;
     if (r.startTheFight) e.startTheFight = *r.startTheFight;
     e.canRage = r.canRage;
     e.canDodge = r.canDodge;
     e.dodgeType = r.dodgeType;
-    e.dodgeMax = r.dodgeMax;
+    e.put(&Pursuit::dodgeMax, r.dodgeMax);
     if (r.lockOnHit) e.lockOnHit = *r.lockOnHit;
     e.fightxoffset = r.fightxoffset;
-    e.pressureMod = r.pressureMod;
-    e.fightRestFreq = r.fightRestFreq;
-    e.fightRestTime = r.fightRestTime;
-    e.fightRestIndex = r.fightRestIndex;
+    e.put(&Defence::pressureMod, r.pressureMod);
+    e.put(&Pursuit::fightRestFreq, r.fightRestFreq);
+    e.put(&Pursuit::fightRestTime, r.fightRestTime);
+    e.put(&Pursuit::fightRestIndex, r.fightRestIndex);
     e.doesBodyDamage = r.doesBodyDamage;
     e.explodeOnDeath = r.explodeOnDeath;
     e.diesOnExplode = r.diesOnExplode;
     if (r.canBeInterrupted) e.canBeInterrupted = *r.canBeInterrupted;
     if (r.kbDuringAttack) e.kbDuringAttack = *r.kbDuringAttack;
-    e.canBeKnocked = r.canBeKnocked;
+    e.put(&Defence::canBeKnocked, r.canBeKnocked);
     e.canBeFlipped = r.canBeFlipped;
-    e.canBeJumpedOn = r.canBeJumpedOn;
-    e.isThrowable = r.isThrowable;
+    e.put(&Defence::canBeJumpedOn, r.canBeJumpedOn);
+    e.put(&Holdings::isThrowable, r.isThrowable);
     e.kbRatio = r.kbRatio;
 
     e.bodyWiggleMax = r.bodyWiggleMax;
@@ -609,11 +609,11 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     if (r.sprite) e.sprite = S(r.sprite);
     if (r.imageSpeed) e.imageSpeed = *r.imageSpeed;
     if (r.body) e.bodySprite = SpriteOrNone(r.body);
-    if (r.leg) e.legSprite = SpriteOrNone(r.leg);
+    if (r.leg) e.put(&Appearance::legSprite, SpriteOrNone(r.leg));
     if (r.zombieFace) {
-        e.eyeSprite = S("sprite_zombie_eye");
-        e.gorpelSprite = S("sprite_zombie_gorpel");
-        e.earSprite = S("sprite_zombie_ear");
+        e.put(&Appearance::eyeSprite, S("sprite_zombie_eye"));
+        e.put(&Appearance::gorpelSprite, S("sprite_zombie_gorpel"));
+        e.put(&Appearance::earSprite, S("sprite_zombie_ear"));
     }
     const SetupOutfit& o = r.outfit;
     if (o.hat || o.pants || o.neck || o.glasses)
@@ -659,7 +659,7 @@ void EnemySetupProperties(Enemy& e) {
 void EnemySetupRig(Enemy& e, eng::SpriteId body, eng::SpriteId leg, double size, double scale, double weight,
                    double heightFix) {
     e.bodySprite = body;
-    e.legSprite = leg;
+    e.put(&Appearance::legSprite, leg);
     e.mask = body;
     e.size = size;
     e.scale = scale;

@@ -181,9 +181,9 @@ void LevelDataInject(Character& c, const Value& map) {
     if (!map.isRecord()) return;
     c.ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
-    c.ldir = MapNum(map, "dir", 1);
+    c.steer().ldir = MapNum(map, "dir", 1);
     c.level = int(MapNum(map, "level"));
-    if (c.is<Enemy>()) static_cast<Enemy&>(c).biome = map.get("biome").strOr("forest");
+    if (c.is<Enemy>()) static_cast<Enemy&>(c).tuning().biome = map.get("biome").strOr("forest");
 }
 
 void PopulateLevel(LevelControl& lc, Value& map) {
@@ -269,7 +269,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
     }
     const double px = player->basex;
     w.each<Enemy>([&](Enemy& e) {
-        if (e.dead || e.bodyPart) return;
+        if (e.dead || e.holdingsRead().bodyPart) return;
         if (e.basex > px) lc.rightWeight += e.value;
         else lc.leftWeight += e.value;
         lc.enemyCount += 1;
@@ -312,7 +312,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
         lc.stageEnemyCount -= 1;
     } else if (lc.stageEnemyCount == 0 && lc.enemyCount == 1) {
         w.each<Enemy>([&](Enemy& e) {
-            if (!e.dead && !e.bodyPart && e.canGetScared && !e.isScared && e.hp < e.hpMax / 2) e.isScared = true;
+            if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared && e.hp < e.hpMax / 2) e.pursuit().isScared = true;
         });
     }
     if (lc.stageEnemyCount < 0) lc.stageEnemyCount = 0;
@@ -342,7 +342,7 @@ void LevelWaveEnded(LevelControl& lc) {
             if (Enemy* e = eng::W().get<Enemy>(LevelSpawnAtSlot(lc, lc.current, slot, "enemyRig"))) {
                 e->state = CharState::Fight;
                 e->isAngry = true;
-                e->scaleHp = false;
+                e->tuning().scaleHp = false;
                 e->hpBase = 30;
                 e->hp = e->hpMax = 30;
             }

@@ -181,8 +181,8 @@ void MoverStop(Character& c, eng::Handle mover) {
 
 void MoverFixAttempt(Enemy& e, eng::Handle mover) {
     eng::Rng& r = eng::GlobalRng();
-    e.fixDirection = double(r.integer(360));
-    e.moverDelay = 20 + int(r.integer(10));
+    e.tuning().fixDirection = double(r.integer(360));
+    e.tuning().moverDelay = 20 + int(r.integer(10));
     e.moverIsDelayed = true;
     MoverStop(e, mover);
 }
@@ -190,11 +190,11 @@ void MoverFixAttempt(Enemy& e, eng::Handle mover) {
 bool MoverSynchronize(Enemy& e, eng::Handle mover) {
     if (e.dead) return false;
     if (e.moverIsDelayed) {
-        e.moverDelay -= 1;
-        e.basex += std::cos(e.fixDirection * kDeg);
-        e.basey -= std::sin(e.fixDirection * kDeg);
+        e.tuning().moverDelay -= 1;
+        e.basex += std::cos(e.tuningRead().fixDirection * kDeg);
+        e.basey -= std::sin(e.tuningRead().fixDirection * kDeg);
         e.hSpeed = 1;
-        if (e.moverDelay <= 0) e.moverIsDelayed = false;
+        if (e.tuningRead().moverDelay <= 0) e.moverIsDelayed = false;
         return true;
     }
     if (e.kb) {

@@ -32,14 +32,14 @@ double ViewLeft() { return CameraExists() ? camera().vLeft : 0; }
 double ViewRight() { return CameraExists() ? camera().vRight : 1280; }
 
 bool IsPlayerRider(const Vehicle& v) {
-    const Character* r = eng::W().get<Character>(v.owner);
+    const Character* r = eng::W().get<Character>(v.holdingsRead().owner);
     return r && r->isPlayer;
 }
 
 // A projectile from the vehicle for its rider: hits enemies for a player
 // rider, players for any other.
 Projectile* RiderShot(Vehicle& v, const char* kind, double x, double y, double range, double heading) {
-    Projectile* p = SpawnProjectile(kind, v.owner, x, y, range, heading, &v);
+    Projectile* p = SpawnProjectile(kind, v.holdingsRead().owner, x, y, range, heading, &v);
     if (!p) return nullptr;
     const bool player = IsPlayerRider(v);
     p->hitsEnemies = player;
@@ -69,14 +69,14 @@ void CrashBoom(Vehicle& v) {
 void Vehicle::onCreate() {
     Character::onCreate();
     ID = "enemyBomberPlane";
-    owner = {};
-    isVehicle = true;
+    holdings().owner = {};
+    holdings().isVehicle = true;
     hp = 25;
     hSpeedMax = 5;
-    movement = 1;
+    steer().movement = 1;
     flying = true;
-    autoAngle = homing = canBeKnocked = false;
-    targetAltitude = 292;
+    autoAngle = steer().homing = defence().canBeKnocked = false;
+    holdings().targetAltitude = 292;
     heightFix = 0;
     if (!is<VehicleBike>() && ConfigExists() && Cfg("cfgSoundLevel").num() != 0) {
         sound = eng::audio::Play(SoundEnsure("snd_propeller"), 2, true);
@@ -87,14 +87,14 @@ void Vehicle::onCreate() {
 
 void Vehicle::onTimer(int n) {
     // Its own bombing, unless someone took it in its first frame.
-    if (n == 0 && !owner) ActionTimerSet(*this, 90, 0);
+    if (n == 0 && !holdingsRead().owner) ActionTimerSet(*this, 90, 0);
 }
 
 void Vehicle::freeRiders() {
     eng::W().each<Character>([this](Character& c) {
         if (c.hookedTo != id()) return;
         c.hookedTo = {};
-        c.hitable = true;
+        c.defence().hitable = true;
     });
 }
 
@@ -108,7 +108,7 @@ void Vehicle::onDestroy() {
 
 // A player who touches a free vehicle takes it.
 void Vehicle::mountCheck() {
-    if (owner || ignorePlayer > 0 || !canBeGrabbed || used || !canBeUsed) return;
+    if (holdingsRead().owner || holdingsRead().ignorePlayer > 0 || !canBeGrabbed || used || !canBeUsed) return;
     // A box not measured yet (a vehicle or player made this frame) touches nothing.
     if (bbRight <= bbLeft) return;
     Player* taker = nullptr;
@@ -126,13 +126,13 @@ void Vehicle::mountCheck() {
 
 bool Vehicle::turnAtSides(double margin) {
     const bool bike = is<VehicleBike>();
-    const bool headingRight = bike ? bdir > 0 : NormalizedAngle(targetDir) == 0;
-    const bool headingLeft = bike ? bdir < 0 : NormalizedAngle(targetDir) == 180;
+    const bool headingRight = bike ? bdir > 0 : NormalizedAngle(steerRead().targetDir) == 0;
+    const bool headingLeft = bike ? bdir < 0 : NormalizedAngle(steerRead().targetDir) == 180;
     int turnTo = 0;
     if (x < ViewLeft() - margin && !headingRight) turnTo = 1;
     else if (x > ViewRight() + margin && !headingLeft) turnTo = -1;
     if (turnTo == 0) return false;
-    if (!owner) {
+    if (!holdingsRead().owner) {
         eng::W().destroy(this);
         return true;
     }
@@ -141,7 +141,7 @@ bool Vehicle::turnAtSides(double margin) {
         bdir = turnTo;
     } else {
         thSpeed = hSpeed = 0;
-        targetDir = direction = turnTo > 0 ? 0 : 180;
+        steer().targetDir = direction = turnTo > 0 ? 0 : 180;
     }
     ActionTimerReset(*this);
     return false;
@@ -152,20 +152,20 @@ void VehicleEnter(Character& c, Vehicle& v) {
     ActionTimerReset(v);
     ActionTimerSet(v, 0, 0);  // a free vehicle's own bombing stops
     CameraShake(20);
-    v.owner = c.id();
+    v.holdings().owner = c.id();
     if (c.isPlayer) {
-        v.hitable = false;
-        v.playerControlled = true;
+        v.defence().hitable = false;
+        v.holdings().playerControlled = true;
         StatInc("vehiclesStolen");
         Achieve("ach_pilot");
     } else {
-        v.hitable = true;
+        v.defence().hitable = true;
     }
     v.inputDelay = 30;
-    v.targetAltitude -= 20;
-    v.hijacked = true;
+    v.holdings().targetAltitude -= 20;
+    v.holdings().hijacked = true;
     v.hSpeedMax = 8;
-    v.targetDir = v.direction = v.bdir >= 0 ? 0 : 180;
+    v.steer().targetDir = v.direction = v.bdir >= 0 ? 0 : 180;
     v.thSpeed = 3;
     v.flying = false;
     if (auto* bike = v.is<VehicleBike>() ? static_cast<VehicleBike*>(&v) : nullptr) {
@@ -178,7 +178,7 @@ void VehicleEnter(Character& c, Vehicle& v) {
 
 void VehicleEject(Character& vc) {
     if (!vc.is<Vehicle>()) {
-        vc.owner = {};
+        vc.holdings().owner = {};
         return;
     }
     Vehicle& v = static_cast<Vehicle&>(vc);
@@ -190,22 +190,22 @@ void VehicleEject(Character& vc) {
     // go too, so nobody rides a wreck down.
     auto jumpOff = [&](Character& r) {
         r.hookedTo = {};
-        r.hitable = true;
+        r.defence().hitable = true;
         RigJump(r, -10, -2 * r.bdir);
         RigRoll(r, 360, 10 * r.bdir);
     };
     eng::World& w = eng::W();
-    if (Character* ctl = w.get<Character>(v.controller); ctl && ctl->hookedTo == v.id()) jumpOff(*ctl);
-    if (Character* r = w.get<Character>(v.owner); r && r->hookedTo == v.id()) jumpOff(*r);
-    v.ignorePlayer = 60;
-    v.owner = {};
+    if (Character* ctl = w.get<Character>(v.holdingsRead().controller); ctl && ctl->hookedTo == v.id()) jumpOff(*ctl);
+    if (Character* r = w.get<Character>(v.holdingsRead().owner); r && r->hookedTo == v.id()) jumpOff(*r);
+    v.holdings().ignorePlayer = 60;
+    v.holdings().owner = {};
 }
 
 void VehicleEjectAll() {
     eng::World& w = eng::W();
     w.each<Player>([&](Player& p) {
         if (auto* v = w.get<Vehicle>(p.hookedTo)) VehicleEject(*v);
-        p.target = {};
+        p.pursuit().target = {};
     });
 }
 
@@ -224,13 +224,13 @@ void Vehicle::frameStart() {
     if (bombDelay > 0) --bombDelay;
     if (shotDelay > 0) --shotDelay;
     imageXscale = bdir;
-    if (state == 0 && owner && !eng::W().find(owner)) owner = {};
+    if (state == 0 && holdingsRead().owner && !eng::W().find(holdingsRead().owner)) holdings().owner = {};
 }
 
 // And last: the input and mount waits count down, and a free one may be taken.
 void Vehicle::frameEnd() {
     if (inputDelay > 0) --inputDelay;
-    if (ignorePlayer > 0) --ignorePlayer;
+    if (holdingsRead().ignorePlayer > 0) --holdings().ignorePlayer;
     mountCheck();
 }
 
@@ -243,8 +243,8 @@ void Vehicle::onStep() {
         if (state == 11) {
             thSpeed = 0;
         } else if (state == 0) {
-            targetAltitude = std::clamp(targetAltitude, minAltitude, maxAltitude);
-            myAltitude += (targetAltitude - myAltitude) * 0.07;
+            holdings().targetAltitude = std::clamp(holdingsRead().targetAltitude, minAltitude, maxAltitude);
+            myAltitude += (holdingsRead().targetAltitude - myAltitude) * 0.07;
             const double h = NormalizedAngle(direction);
             bdir = (h > 90 && h < 270) ? -1 : 1;
             basey = ground - myAltitude;
@@ -252,17 +252,17 @@ void Vehicle::onStep() {
             // not gather the end pass's fall and sink through the ground.
             altSpeed = 0;
             thSpeed = hSpeedMax;
-            if (owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
-            if (turnAtSides(owner && IsPlayerRider(*this) ? 64 : 192)) return;
-            if (targetAltitude > myAltitude + 10) targetAngle = 10 * bdir;
-            else if (targetAltitude < myAltitude - 10) targetAngle = -10 * bdir;
+            if (holdingsRead().owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
+            if (turnAtSides(holdingsRead().owner && IsPlayerRider(*this) ? 64 : 192)) return;
+            if (holdingsRead().targetAltitude > myAltitude + 10) targetAngle = 10 * bdir;
+            else if (holdingsRead().targetAltitude < myAltitude - 10) targetAngle = -10 * bdir;
             else targetAngle = 0;
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
             thSpeed = 2 * hSpeedMax;
-            targetAltitude = 0;
-            targetDir -= bdir;  // the nose goes down a degree a frame
-            direction = targetDir;
+            holdings().targetAltitude = 0;
+            steer().targetDir -= bdir;  // the nose goes down a degree a frame
+            direction = steerRead().targetDir;
             targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
             if (height() < 0) {
                 CrashBoom(*this);
@@ -279,29 +279,29 @@ void Vehicle::onStep() {
     } else if (sound >= 0) {
         eng::audio::VoiceGain(sound, 0, 0);
     }
-    ejectIcon = owner && ejectTrigger >= 2;
+    ejectIcon = holdingsRead().owner && ejectTrigger >= 2;
 }
 
 void Vehicle::onUser(int n) {
-    if (n != 0 || inputDelay > 0 || !owner) return;
+    if (n != 0 || inputDelay > 0 || !holdingsRead().owner) return;
     switch (booksRead().input) {
         case 3:
             ejectTrigger = 0;
-            targetAltitude += 150;
+            holdings().targetAltitude += 150;
             break;
         case 4:
-            if (targetAltitude == minAltitude) {
+            if (holdingsRead().targetAltitude == minAltitude) {
                 if (++ejectTrigger > ejectTriggerMax) VehicleEject(*this);
             } else {
                 ejectTrigger = 0;
-                targetAltitude -= 150;
+                holdings().targetAltitude -= 150;
             }
             break;
         case 10:
         case 11: {
             if (shotDelay == 0) {
                 const double heading = imageAngle + (bdir < 0 ? 180 : 0);
-                if (Projectile* p = SpawnProjectileAtAngle("projectileBullet", owner, x, y + 32, heading, 20)) {
+                if (Projectile* p = SpawnProjectileAtAngle("projectileBullet", holdingsRead().owner, x, y + 32, heading, 20)) {
                     p->range = 768;
                     p->depth = depth + 1;
                     p->hitsEnemies = true;
@@ -315,9 +315,9 @@ void Vehicle::onUser(int n) {
                 }
             }
             const double want = booksRead().input == 10 ? 180 : 0;
-            if (NormalizedAngle(targetDir) != want) {
+            if (NormalizedAngle(steerRead().targetDir) != want) {
                 thSpeed = hSpeed = 0;
-                targetDir = direction = want;
+                steer().targetDir = direction = want;
             }
             break;
         }
@@ -325,7 +325,7 @@ void Vehicle::onUser(int n) {
         case 2: {
             ejectTrigger = 0;
             const double want = booksRead().input == 2 ? 0 : 180;
-            if (IsMobile() && NormalizedAngle(targetDir) != want) {
+            if (IsMobile() && NormalizedAngle(steerRead().targetDir) != want) {
                 VehicleEject(*this);
             } else if (bombDelay == 0) {
                 Bomb(*this, 10);
@@ -339,7 +339,7 @@ void Vehicle::onUser(int n) {
 
 void Vehicle::onDraw() {
     const VehicleSprites& s = VehicleArt();
-    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * scale, scale, imageAngle, blendColor, 1);
+    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * scale, scale, imageAngle, appearanceRead().blendColor, 1);
     if (ejectIcon) eng::draw::SpriteExt(s.moveArrow, 0, x, y + 64, 1, 1, 270, eng::c_white, 1);
 }
 
@@ -347,11 +347,11 @@ void Vehicle::onDraw() {
 
 void VehicleBike::onCreate() {
     Vehicle::onCreate();
-    movement = 0;
+    steer().movement = 0;
     flying = false;
     vHookAngle = 120;
     vHookLen = 50;
-    vHookBodyAngle = 25;
+    steer().vHookBodyAngle = 25;
     heightFix = 64;
     bdir = 1;
     auto* wheel = eng::W().create<BikeWheel>(x, y);
@@ -385,7 +385,7 @@ void VehicleBike::onBeginStep() {
         --wheelAtkDelay;
         return;
     }
-    CharGetsHitByWeapon(owner, victim->id(), {}, 1);
+    CharGetsHitByWeapon(holdingsRead().owner, victim->id(), {}, 1);
     wheelAtkDelay = wheelAtkFreq;
 }
 
@@ -398,13 +398,13 @@ void VehicleBike::onStep() {
             thSpeed = 0;
         } else if (state == 0) {
             basey = ground - 64 + yAngleAdjust;
-            thSpeed = owner ? (hSpeedMax + speedBonus) * bdir : 0;
+            thSpeed = holdingsRead().owner ? (hSpeedMax + speedBonus) * bdir : 0;
             wheelAngle -= hSpeed;
             if (turnAtSides(32)) return;
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
             thSpeed = 0;
-            targetAltitude = 0;
+            holdings().targetAltitude = 0;
             tBikeAngle = 0;
             if (hSpeed <= 0) {
                 CrashBoom(*this);
@@ -416,12 +416,12 @@ void VehicleBike::onStep() {
     }
     bikeAngle = Toward(bikeAngle, tBikeAngle, 5);
     speedBonus = Toward(speedBonus, 0, 0.02);
-    ejectIcon = owner && ejectTrigger >= 2;
+    ejectIcon = holdingsRead().owner && ejectTrigger >= 2;
     buttonHeld = false;
 }
 
 void VehicleBike::onUser(int n) {
-    if (n != 0 || inputDelay > 0 || !owner) return;
+    if (n != 0 || inputDelay > 0 || !holdingsRead().owner) return;
     eng::World& w = eng::W();
     switch (booksRead().input) {
         case 3:
@@ -447,7 +447,7 @@ void VehicleBike::onUser(int n) {
                 const Weapon* wp = w.get<Weapon>(p.weapon);
                 if (!wp || wp->rangedShotDelay <= 0) return;
                 if (static_cast<long>(p.step) % static_cast<long>(wp->rangedShotDelay) != 0) return;
-                if (p.ammo < wp->ammoDrain) return;
+                if (p.armouryRead().ammo < wp->ammoDrain) return;
                 WeaponDoStrike(p, 4, "strikeRanged", -bikeAngle - 30 + RandInt(5) - RandInt(5));
             });
             break;
@@ -494,7 +494,7 @@ void VehicleBike::onDraw() {
     imageAngle = angle;
     eng::draw::SpriteExt(s.wheelBack, 0, backX, backY, 1, 1, wheelAngle, eng::c_white, 1);
     eng::draw::SpriteExt(s.wheelFront, 0, frontX, frontY, 1, 1, wheelAngle, eng::c_white, 1);
-    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * scale, scale, angle, blendColor, 1);
+    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * scale, scale, angle, appearanceRead().blendColor, 1);
     if (ejectIcon && MiscExists()) {
         const double sc = 0.6 + std::abs(0.1 * misc().sin01);
         eng::draw::SpriteExt(eng::SpriteFind("sprite_ui_bgs_128"), 1, x, y + 64, sc, sc, 270, 43656, 1);

@@ -76,7 +76,7 @@ void SurvivorSpawn(LevelControl& lc) {
     lc.enemyCounts.assign(size_t(sectors), 0);
     const double px = p ? p->x : 0, py = p ? p->y : 0;
     w.each<Enemy>([&](Enemy& e) {
-        if (e.dead || e.bodyPart || e.isStatic) return;
+        if (e.dead || e.holdingsRead().bodyPart || e.isStatic) return;
         lc.enemyCount += 1;
         double a = PointDirectionLifted(px, py, e.x, e.y);
         int s = int(a / lc.sectorAngle);
@@ -167,10 +167,10 @@ eng::Handle SpawnObjectAtLevel(const eng::Value& levelMap, int slot, const std::
     if (e->is<Character>()) {
         auto& c = static_cast<Character&>(*e);
         c.ceiling = -300;
-        c.ldir = 1;
+        c.put(&Steering::ldir, 1);
         c.slot = slot;
     }
-    if (e->is<Enemy>()) static_cast<Enemy&>(*e).biome = "forest";
+    if (e->is<Enemy>()) static_cast<Enemy&>(*e).put(&EnemyTuning::biome, "forest");
     return e->id();
 }
 

@@ -61,7 +61,7 @@ void CharStateChange(Character& c, int state, double delay) {
             break;
         case CharState::JumpBack:
             c.bdir = c.fightRead().dirToTarget;
-            c.attackIntent = 2;
+            c.armoury().attackIntent = 2;
             RigJump(c, -6, c.hSpeedMax * -c.bdir);
             break;
         default:
@@ -71,14 +71,14 @@ void CharStateChange(Character& c, int state, double delay) {
 
 void CharStateChoose(Character& c) {
     eng::World& w = eng::W();
-    if (!w.exists(c.target)) {
+    if (!w.exists(c.pursuitRead().target)) {
         DelayThis(c, 10);
         return;
     }
     if (c.fightRead().intent == 2) {
         bool dodge = false;
         if (c.statePrev != CharState::Dodge && c.canDodge) {
-            if (Player* p = w.get<Player>(c.target)) {
+            if (Player* p = w.get<Player>(c.pursuitRead().target)) {
                 Weapon* pw = w.get<Weapon>(p->weapon);
                 bool swinging = p->fightState == "windup" || p->fightState == "strike" ||
                                 (pw && (pw->state == "windup" || pw->state == "charge" || pw->state == "strike"));
@@ -112,10 +112,10 @@ void CharEvent(Character& c, int event) {
     }
     if (!c.isPlayer) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
-        bool byCount = c.fightRestFreq != 0 && c.fightRead().attackCounter % int(c.fightRestFreq) == 0;
-        bool byCombo = c.fightRestIndex != -1 && w && w->comboIndex == int(c.fightRestIndex);
-        if (byCount || byCombo) c.fight().fightRest = c.fightRestTime;
-        c.attackIntent = -1;
+        bool byCount = c.pursuitRead().fightRestFreq != 0 && c.fightRead().attackCounter % int(c.pursuitRead().fightRestFreq) == 0;
+        bool byCombo = c.pursuitRead().fightRestIndex != -1 && w && w->comboIndex == int(c.pursuitRead().fightRestIndex);
+        if (byCount || byCombo) c.fight().fightRest = c.pursuitRead().fightRestTime;
+        c.armoury().attackIntent = -1;
     }
 }
 
@@ -126,7 +126,7 @@ eng::Handle RigFindClosestValidTarget(const Character& seeker, eng::KindId kind)
         if (!e->alive() || !e->active() || e == &seeker) continue;
         if (const auto* ch = dynamic_cast<const Character*>(e)) {
             if (IsDead(*ch)) continue;
-            if (!ch->inView && !seeker.targetOffScreen) continue;
+            if (!ch->inView && !seeker.pursuitRead().targetOffScreen) continue;
         }
         double d = std::hypot(e->x - seeker.x, e->y - seeker.y);
         if (d < bestDist) {
@@ -138,34 +138,34 @@ eng::Handle RigFindClosestValidTarget(const Character& seeker, eng::KindId kind)
 }
 
 bool RigHasValidTarget(const Character& c) {
-    const Character* t = eng::W().get<Character>(c.target);
+    const Character* t = eng::W().get<Character>(c.pursuitRead().target);
     return t && !IsDead(*t);
 }
 
 void RigTrackObject(Character& c, eng::KindId kind) {
     eng::World& w = eng::W();
     c.fight().distToTarget = 9999;
-    if (w.exists(c.target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1) c.target = {};
-    if (!w.exists(c.target)) c.target = {};
-    if (!c.target && w.countKind(kind) > 0) {
-        c.target = RigFindClosestValidTarget(c, kind);
-        if (c.target) {
+    if (w.exists(c.pursuitRead().target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1) c.pursuit().target = {};
+    if (!w.exists(c.pursuitRead().target)) c.pursuit().target = {};
+    if (!c.pursuitRead().target && w.countKind(kind) > 0) {
+        c.pursuit().target = RigFindClosestValidTarget(c, kind);
+        if (c.pursuitRead().target) {
             c.fight().trackTimer = 0;
             c.fight().intent = kind == c.fightRead().followObject ? 3 : 2;
         }
     }
-    eng::Entity* t = w.find(c.target);
+    eng::Entity* t = w.find(c.pursuitRead().target);
     if (!t || IsDead(c)) return;
-    const Character* tc = w.get<Character>(c.target);
+    const Character* tc = w.get<Character>(c.pursuitRead().target);
     if (GameState("gameRunning") && tc) {
         bool gone = IsDead(*tc) || tc->state == CharState::Idle || tc->state == CharState::Wait ||
-                    (!tc->inView && !c.targetOffScreen);
+                    (!tc->inView && !c.pursuitRead().targetOffScreen);
         if (gone) c.state = c.startState;
     }
     c.fight().dirToTarget = c.x < t->x ? 1 : -1;
     c.fight().distToTarget = std::abs(c.x - t->x);
     c.fight().targetSpeed = tc ? tc->hSpeed : 0;
-    c.targetDir = tc ? tc->bdir : 1;
+    c.steer().targetDir = tc ? tc->bdir : 1;
     c.fight().trackTimer += 1;
 }
 

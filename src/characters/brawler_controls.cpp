@@ -116,9 +116,9 @@ void PlayerInput(Character& c, int input) {
 bool HookableConsumesInput(Character& c, int input) {
     if (input == 0) return false;
     auto* carrier = eng::W().get<Character>(c.hookedTo);
-    if (!carrier || !carrier->hijacked || !carrier->playerControlled) return false;
+    if (!carrier || !carrier->holdingsRead().hijacked || !carrier->holdingsRead().playerControlled) return false;
     carrier->books().input = input;
-    carrier->controller = c.id();
+    carrier->holdings().controller = c.id();
     carrier->onUser(0);
     return true;
 }
@@ -144,7 +144,7 @@ void PlayerDash(Player& p) {
 bool PlayerControls(Player& p) {
     // Timers and view marks
     if (p.skillCoolDown > 0) --p.skillCoolDown;
-    p.frozen = GameExists() && GamePaused();
+    p.defence().frozen = GameExists() && GamePaused();
     if (CameraExists()) {
         const Camera& cam = camera();
         p.inView = p.x > cam.vLeft - 128 && p.x < cam.vRight + 128 && p.y < cam.vBottom + 256;
@@ -255,7 +255,7 @@ bool PlayerControls(Player& p) {
                 if (++p.kbClicks > 5) MouseCursorUpdate(false);
             }
             if (wpn) wpn->rangedShots = 0;
-            p.freeze = 0;
+            p.defence().freeze = 0;
             WorldSpeedRestore();
             p.longTouchUsed = false;
             p.touchTime = 0;
@@ -323,7 +323,7 @@ bool PlayerControls(Player& p) {
             RigJump(p, p.altitude > 128 ? -3 : -5, 1.5 * p.hSpeedMax * p.bdir, true);
             RigRoll(p, 360, -10 * p.bdir);
             WeaponDoStrike(p, 2, "strikeFrontflip");
-            p.speedDelay = 0;
+            p.steer().speedDelay = 0;
         } else if (p.upAndBack || p.backAndBack) {
             WorldSpeedRestore();
             p.pin = 0;
@@ -334,7 +334,7 @@ bool PlayerControls(Player& p) {
             ThrowNade(p, p.bdir > 0 ? 135 : 45);
             RigRoll(p, 360, 10 * p.bdir);
             p.rollEndJump = false;
-            p.speedDelay = 0;
+            p.steer().speedDelay = 0;
         } else if (sidePress || p.mPress || sideSwipe) {
             WorldSpeedRestore();
             p.pin = 0;
@@ -412,8 +412,8 @@ bool PlayerControls(Player& p) {
                 p.vSpeed = 15;
                 p.targetAngle = -10 * p.dir;
             } else {
-                p.thSpeed = p.hSpeed = p.rollMoveSpeed * p.bdir;
-                RigRoll(p, 360, p.rollAngleSpeed * -p.bdir);
+                p.thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
+                RigRoll(p, 360, p.tumbleRead().rollAngleSpeed * -p.bdir);
                 StatInc("rolls");
                 CharLandParticles(p);
             }
@@ -422,7 +422,7 @@ bool PlayerControls(Player& p) {
     }
     if (!timersCounted) SpellTimersCount(p, false, false);
     // The code stays as the last one unless hanging, frozen, riding or at a speaker.
-    if (p.inputAct != 0 && p.hang == 0 && p.freeze == 0 && !vehicleTook && p.state != CharState::Wait)
+    if (p.inputAct != 0 && p.steerRead().hang == 0 && p.defenceRead().freeze == 0 && !vehicleTook && p.state != CharState::Wait)
         p.lastInputAct = p.inputAct;
     // The pointer comes back when the mouse moves.
     const double mx = eng::input::MouseOverlayX(), my = eng::input::MouseOverlayY();
@@ -443,7 +443,7 @@ void PlayerSetLevel(Player& p, int level) {
     if (!rec.isRecord()) return;
     p.level = level;
     p.ground = rec.get("floor").num();
-    p.ldir = rec.get("dir").num();
+    p.steer().ldir = rec.get("dir").num();
 }
 
 // ---- Dressing ----
@@ -454,7 +454,7 @@ void DressFromOutfit(Player& p) {
     if (!ConfigExists()) return;
     for (const std::string& slot : config().invCosmetics) {
         InventoryUnequipSlot(p, slot);
-        const Value& given = p.outfit.isRecord() ? p.outfit.get(slot) : Value();
+        const Value& given = p.holdingsRead().outfit.isRecord() ? p.holdingsRead().outfit.get(slot) : Value();
         const std::string id = given.isString() ? given.str() : "itemNone";
         const Value item = ItemById(id);
         if (item.isRecord()) ItemEquip(p, item);
@@ -468,7 +468,7 @@ void DressFromOutfit(Player& p) {
 
 void PlayerDressUp(Player& p, const Value& outfit) {
     Log("PLAYER DRESS UP!", true, &p);
-    p.outfit = outfit.clone();
+    p.holdings().outfit = outfit.clone();
     DressFromOutfit(p);
 }
 
@@ -477,8 +477,8 @@ void PlayerReloadCosmetics(Player& p) { DressFromOutfit(p); }
 // ---- Dodging ----
 
 bool CharShouldDodge(Character& c) {
-    if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.timeSinceDamage >= 10 ||
-        c.fightRead().dodges >= c.dodgeMax)
+    if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.defenceRead().timeSinceDamage >= 10 ||
+        c.fightRead().dodges >= c.pursuitRead().dodgeMax)
         return false;
     if (c.pressure > 100) {
         c.state = CharState::Dodge;

@@ -199,16 +199,16 @@ double InputDirection(Character& c, int actionCode) {
 
 void CharLandsToCast(Character& c) {
     c.god = 90;
-    c.onLandCallback = nullptr;
+    c.tumble().onLandCallback = nullptr;
 }
 
 void PlayerSpellControls(Player& p) {
     // Each style lowers gravity only while it charges or hovers.
     if (p.spellRead().spellControl == "holdUp") {
-        p.gravMod = 1;
+        p.tumble().gravMod = 1;
         PlayerSpellControlsHoldUp(p);
     } else if (p.spellRead().spellControl == "holdSides") {
-        p.gravMod = 1;
+        p.tumble().gravMod = 1;
         PlayerSpellControlsHoldSides(p);
     }
 }
@@ -252,7 +252,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
         } else if (act == ActionCode::StrikeLeft || act == ActionCode::StrikeRight) {
             SpellCast(p, "spellSwordThrow", int(InputDirection(p, act)));
         } else if (act == ActionCode::Roll) {
-            if (SpellCast(p, "spellSpikeWall", int(p.bdir))) p.onLandCallback = CharLandsToCast;
+            if (SpellCast(p, "spellSpikeWall", int(p.bdir))) p.tumble().onLandCallback = CharLandsToCast;
         }
         p.longTouchUsed = true;
         TrailRelease(p, 20);
@@ -278,7 +278,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
             if (t.psFront >= 0) PartEmit(t.psFront, sx, sy, t.starParticle);
         }
     }
-    p.gravMod = 0.1;
+    p.tumble().gravMod = 0.1;
     p.spell().powerCharge += 1;
     if (wpn) {
         wpn->spin = 180;
@@ -313,7 +313,7 @@ void PlayerSpellControlsHoldSides(Player& p) {
     p.roll = 0;
     p.rolling = false;
     p.spell().spellConsumeInput = true;
-    p.gravMod = 0.2;
+    p.tumble().gravMod = 0.2;
     if (wpn) {
         wpn->spin = 180;
         wpn->spinSpdMod = std::min(1.0, wpn->spinSpdMod + 0.01);
@@ -336,10 +336,10 @@ void PlayerSpellControlsHoldSides(Player& p) {
     } else if (act == ActionCode::Roll) {
         cast = SpellCast(p, "spellSpikeWall", int(p.bdir));
         if (cast) {
-            p.onLandCallback = CharLandsToCast;
+            p.tumble().onLandCallback = CharLandsToCast;
             Hop(p, 8, p.hSpeed);
             RigRoll(p, 360, -15 * p.bdir);
-            p.gravMod = 1;
+            p.tumble().gravMod = 1;
         }
     }
     if (!cast) SpeechBubbleSay(p.id(), _s("chat_failed_cast"));

@@ -36,7 +36,7 @@ void CharCheckBounds(Character& c) {
     const eng::ViewSpace& v = camera().camera;
     double pad = 156 * c.size;
     c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
-    c.inBounds = true;
+    c.appearance().inBounds = true;
 }
 
 namespace {
@@ -79,8 +79,8 @@ void EndStep(Character& c, const PassContext& ctx) {
                 if (c.dead) {
                     CameraShake(25);
                     PlaySoundAtGain("snd_thud", 0.6);
-                    if (c.deadBounce) {
-                        c.deadBounce = false;
+                    if (c.tumbleRead().deadBounce) {
+                        c.tumble().deadBounce = false;
                         c.altSpeed = -c.altSpeed * 0.6;
                     }
                 }
@@ -119,7 +119,7 @@ void EndStep(Character& c, const PassContext& ctx) {
         else RigUpdateImageAngle(c);
         if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.depthAdjust;
     } else if (c.flashing) {
-        c.imageBlend = c.blendColor;
+        c.imageBlend = c.appearanceRead().blendColor;
         if (c.flashColor == -1) c.visible = true;  // an invisible blink must not leave it hidden
         c.flashing = false;
     }

@@ -31,7 +31,7 @@ void Brake(Character& c) { c.hSpeed = c.hSpeed > c.accel ? c.hSpeed - c.accel : 
 
 void CharStep(Character& c) {
     if (RigIsFrozen(c)) {
-        c.justLanded = c.justPeaked = false;
+        c.justLanded = c.tumble().justPeaked = false;
         return;
     }
     double spd = 1, sin01 = 0;
@@ -42,8 +42,8 @@ void CharStep(Character& c) {
     }
 
     ++c.step;
-    c.justLanded = c.justPeaked = false;
-    c.smod = c.scale * c.size;
+    c.justLanded = c.tumble().justPeaked = false;
+    c.steer().smod = c.scale * c.size;
     if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fight().stamina += c.fightRead().staminaInc;
 
     if (c.isStatic && c.onGround) {
@@ -51,29 +51,29 @@ void CharStep(Character& c) {
         c.imageAngle = 0;
     }
     if (!c.isStatic) {
-        if ((c.dead && !c.kb) || c.hanging || c.hang > 0) {
+        if ((c.dead && !c.kb) || c.hanging || c.steerRead().hang > 0) {
             c.thSpeed = 0;
             Brake(c);
         }
-        if (c.speedDelay > 0) {
-            --c.speedDelay;
+        if (c.steerRead().speedDelay > 0) {
+            --c.steer().speedDelay;
         } else {
-            double t = c.thSpeed * c.eSpeedMod;
+            double t = c.thSpeed * c.armouryRead().eSpeedMod;
             if (c.hSpeed <= t - c.accel) c.hSpeed += c.accel;
             else if (c.hSpeed >= t + c.accel) c.hSpeed -= c.accel;
             else c.hSpeed = t;
-            c.ySpeed = Reach(c.ySpeed, c.tySpeed, c.accel);
-            if (c.ySpeed != 0) {
-                c.ground += c.ySpeed;
-                c.basey += c.ySpeed;
+            c.steer().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.accel);
+            if (c.steerRead().ySpeed != 0) {
+                c.ground += c.steerRead().ySpeed;
+                c.basey += c.steerRead().ySpeed;
             }
         }
     }
-    if (c.verticalLock) c.vSpeed = 0;
+    if (c.steerRead().verticalLock) c.vSpeed = 0;
     c.bodyWiggle = c.bodyWiggleMax * sin01;
     c.scaleWiggle = c.scaleWiggleMax * sin01;
 
-    if (c.pin == 0 && c.movement != 1) {
+    if (c.pin == 0 && c.steerRead().movement != 1) {
         c.basex += c.hSpeed * spd;
         c.basey += c.vSpeed * spd;
     }
@@ -92,7 +92,7 @@ void CharStep(Character& c) {
         }
     }
 
-    if (c.isPlayer && c.respectBounds && !c.booksRead().dummy && CameraExists()) {
+    if (c.isPlayer && c.steerRead().respectBounds && !c.booksRead().dummy && CameraExists()) {
         const Camera& cam = camera();
         if (cam.leftStop != cam.rightStop) {
             if (c.basex < cam.leftStop) {
@@ -106,19 +106,19 @@ void CharStep(Character& c) {
     }
 
     eng::World& w = eng::W();
-    if (c.movement == 1) {
+    if (c.steerRead().movement == 1) {
         if (c.kb) {
             c.kb = false;
             if (c.dead) c.imageSpeed = 0;
         } else if (c.pin > 0) {
             --c.pin;
         } else {
-            if (c.homing) {
-                double diff = NormAngle(c.targetDir - c.direction + 180) - 180;
-                diff = std::clamp(diff, -c.turnSpeed, c.turnSpeed);
+            if (c.steerRead().homing) {
+                double diff = NormAngle(c.steerRead().targetDir - c.direction + 180) - 180;
+                diff = std::clamp(diff, -c.steerRead().turnSpeed, c.steerRead().turnSpeed);
                 c.direction = NormAngle(c.direction + diff);
             } else {
-                c.direction = c.targetDir;
+                c.direction = c.steerRead().targetDir;
             }
             c.basex += c.hSpeed * spd * std::cos(c.direction * kDeg);
             c.basey -= c.hSpeed * spd * std::sin(c.direction * kDeg);
@@ -136,7 +136,7 @@ void CharStep(Character& c) {
             c.basey = carrier->y - c.hookedLen * std::sin(a * kDeg);
             c.thSpeed = ch ? ch->hSpeed : 0;
             c.bdir = cbdir;
-            c.imageAngle = carrier->imageAngle + (ch ? ch->vHookBodyAngle : 0) * c.bdir;
+            c.imageAngle = carrier->imageAngle + (ch ? ch->steerRead().vHookBodyAngle : 0) * c.bdir;
         }
     } else {
         if (c.kb) {
@@ -151,37 +151,37 @@ void CharStep(Character& c) {
                 c.kb = false;
                 c.roll = std::fmod(c.roll, 360.0);
             }
-        } else if (c.rollEndJump && (c.roll > 0 || c.slide > 0)) {
-            c.thSpeed = c.rollMoveSpeed * c.bdir;
+        } else if (c.rollEndJump && (c.roll > 0 || c.tumbleRead().slide > 0)) {
+            c.thSpeed = c.steerRead().rollMoveSpeed * c.bdir;
         }
         c.jumpCount = 0;
         if (!c.onGround) {
-            if (c.canDust && c.dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
+            if (c.tumbleRead().canDust && c.dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
             if (c.dead) {
-                c.depth = c.depthDead;
-                if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.depthDead - 1;
+                c.depth = c.tumbleRead().depthDead;
+                if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.tumbleRead().depthDead - 1;
             }
             if (c.vSpeed > 8 || c.dead) {
                 PlaySoundAtGain("snd_thud", 0.7);
                 CameraShake(15, 1, 2);
             }
             if (c.dead) BloodSplat(c.x, c.ground);
-            c.flip = false;
+            c.tumble().flip = false;
             c.onGround = true;
             c.justLanded = true;
-            if (c.onLandCallback) c.onLandCallback(c);
-            if (c.dead && !c.isPlayer) c.frozen = true;
+            if (c.tumbleRead().onLandCallback) c.tumbleRead().onLandCallback(c);
+            if (c.dead && !c.isPlayer) c.defence().frozen = true;
         }
         c.vSpeed = 0;
-        if (c.hang > 0) {
-            --c.hang;
+        if (c.steerRead().hang > 0) {
+            --c.steer().hang;
             c.hSpeed = 0;
             c.bodyWiggle = 0;
         }
         c.parts().legAngle = {0, 0};
     }
     if (c.vSpeed != 0) c.bodyWiggle = 0;
-    c.altitude = c.ground - c.heightFix + c.groundDistFix - c.basey;
+    c.altitude = c.ground - c.heightFix + c.tumbleRead().groundDistFix - c.basey;
 }
 
 void RigJump(Character& c, double v, double h, bool realJump) {
@@ -203,7 +203,7 @@ void RigRoll(Character& c, double degrees, double speed) {
 }
 
 bool StopMoving(Character& c) {
-    if (c.usetSpeed) {
+    if (c.steerRead().usetSpeed) {
         c.thSpeed = 0;
         return c.hSpeed == 0;
     }
@@ -223,8 +223,8 @@ void GrabThrowable(Character& grabber, GameObject& throwable) {
     PlaySoundAtGain("snd_dry_fire", 1);
     HookTo(throwable, grabber.id(), 30, 40);
     throwable.state = 3;
-    grabber.hideWeapon = true;
-    grabber.throwable = throwable.id();
+    grabber.appearance().hideWeapon = true;
+    grabber.armoury().throwable = throwable.id();
 }
 
 }  // namespace game

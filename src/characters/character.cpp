@@ -31,17 +31,17 @@ Player::Player() {
     range = 156;
     rig = true;
     isPlayer = true;
-    outfit = Value::record();
+    put(&Holdings::outfit, Value::record());
 }
 
 PlayerFighter::PlayerFighter() {
     ID = "PLAYER";
     weaponDrawOnChar = true;
-    respectBounds = true;
-    fixedCombo = true;
+    put(&Steering::respectBounds, true);
+    put(&Armoury::fixedCombo, true);
     accel = 1.25;
-    rollAngleSpeed = 10;
-    rollMoveSpeed = 10;
+    put(&Tumble::rollAngleSpeed, 10);
+    put(&Steering::rollMoveSpeed, 10);
     state = CharState::Player;
 }
 
@@ -61,7 +61,7 @@ void Character::onCreate() {
     baseyp = y;
     top = bottom = y;
     isGameRunning = GameState("gameRunning");
-    targetOffScreen = isOnline;
+    put(&Pursuit::targetOffScreen, isOnline);
     enemyObject = targetObject = Enemy::StaticKind();
     if (ConfigExists()) {
         flashColor = config().colorRed;
@@ -129,10 +129,10 @@ void BodyBoxSet(Character& c, double width, double height, double offsetX, doubl
     c.bbHeightHalf = c.bbHeight / 2;
 }
 
-bool RigIsFrozen(const Character& c) { return c.freeze > 0 || c.frozen || c.ghost; }
+bool RigIsFrozen(const Character& c) { return c.defenceRead().freeze > 0 || c.defenceRead().frozen || c.defenceRead().ghost; }
 
 void FindNewTarget(Character& c, Handle except) {
-    c.target = {};
+    c.put(&Pursuit::target, {});
     double best = 999999;
     Target* found = nullptr;
     eng::W().each<Target>([&](Target& t) {
@@ -144,7 +144,7 @@ void FindNewTarget(Character& c, Handle except) {
         }
     });
     if (!found) return;
-    c.target = found->id();
+    c.put(&Pursuit::target, found->id());
     c.fight().distToTarget = best;
     c.fight().dirToTarget = c.x < found->x ? 1 : -1;
     c.fight().turnedAtTarget = c.fight().dirToTarget == c.bdir;

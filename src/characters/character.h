@@ -10,9 +10,11 @@
 // (character.cpp); the ones that read the world (camera ground line, game
 // state, co-op link) are set by the creation events.
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/entity.h"
@@ -89,8 +91,22 @@ public:
     }
     const T& read() const { return p_ ? *p_ : Defaults(); }
     bool made() const { return p_ != nullptr; }
+    // Writes one field, making the block only when the value is not what a
+    // read gives now: creation code states many defaults again.
+    template <class M>
+    void put(M T::*field, const std::type_identity_t<M>& v) {
+        if (p_ || !SameValue(read().*field, v)) write().*field = v;
+    }
 
 private:
+    // Bit for bit, so that a -0 or a NaN is kept as written.
+    template <class M>
+    static bool SameValue(const M& a, const M& b) {
+        if constexpr (std::is_floating_point_v<M>)
+            return std::memcmp(&a, &b, sizeof a) == 0;
+        else
+            return a == b;
+    }
     // A function static, so that a read during another file's static set-up finds it made.
     static const T& Defaults() {
         static const T d{};
@@ -183,6 +199,133 @@ struct SpellInput {
     double powerGrace = 0, powerGraceSet = 10, shotTouchDelay = 15;
 };
 
+// What players and the side-view fighters use and a crowd of arena enemies
+// leaves at its defaults lies in blocks made on the first write, so that
+// each enemy of a crowd pays a pointer for each instead of the fields.
+
+// Steering: turning, player movement and hanging.
+struct Steering {
+    double ySpeed = 0, tySpeed = 0;
+    double hSpeedBonus = 0;
+    int speedDelay = 0;
+    double mSpeed = 0;
+    double smod = 1;
+    int movement = 0;
+    double turnSpeed = 5, targetDir = 0;
+    int hang = 0;
+    double horMoveDir = 1;
+    double ldir = 1;
+    double rollMoveSpeed = 10;
+    double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
+    bool homing = false;
+    bool verticalLock = false, respectBounds = false, usetSpeed = true;
+};
+
+// Landing, spin and flip extras (a knockback's roll is the character's own).
+struct Tumble {
+    double groundDistFix = 0, gravMod = 1;
+    CharCallback onLandCallback;
+    double depthDead = 0;
+    bool justPeaked = false;
+    bool deadBounce = false;
+    bool canDust = true;
+    double rollAngleSpeed = 5;
+    double rollHeightFix = 32;
+    double slide = 0;
+    double tmpAngle = 0;
+    bool rollWobble = true;
+    bool flip = false;
+};
+
+// Knockback states, protection and what hits may do.
+struct Defence {
+    int kbState = 0;
+    bool canGetDirectKb = true, canBeKnocked = true;
+    double freeze = 0;
+    int timeSinceDamage = 0;
+    double pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
+    double rage = 0;
+    bool canGetHurt = true, hitable = true, ghost = false;
+    bool hookedDamage = false;  // carried, yet still struck by melee swings
+    bool frozen = false;
+    bool damageBump = true;
+    bool canBeJumpedOn = false, kick = false;
+};
+
+// Tint, camera fixes, the hp bar and the rig's extra parts.
+struct Appearance {
+    bool hasHitbox = true;
+    int blendColor = 0xFFFFFF;
+    int blendExpire = 0;
+    double cameraFixX = 0, cameraFixY = 0;
+    double portrait = 0;
+    Handle hpBar{};
+    bool inBounds = false;
+    bool hideWeapon = false;
+    bool canDrawRig = false;
+    bool hovered = false, targetted = false;
+    eng::SpriteId bakedSprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1, gorpelSprite = -1;
+    bool drawGorpel = false, drawEyes = false, drawEars = false;
+};
+
+// Buffs, ammunition, the held weapon's pose and throwables.
+struct Armoury {
+    std::vector<Buff> buffs;
+    double buffLvl = 0;
+    double eSpeedMod = 1;
+    double ammo = 999;
+    double handAngle = 0, wpnOffAngle = 0, wpnOffLen = 0;
+    double speedBonusBase = 0;
+    int attackIndex = -1, attackIntent = -1;
+    Handle throwable{};
+    bool fixedCombo = false;
+    bool blocking = false;
+};
+
+// The fighting target, ranges, rests and fear.
+struct Pursuit {
+    Handle target{};
+    double minRange = 512, attackRange = 512;
+    double attackDelay = 60;
+    double fightx = 0;
+    double dodgeMax = 10;
+    double fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
+    double cooldown = 0;
+    bool targetOffScreen = false;
+    bool canBlock = false;
+    bool isScared = false, canGetScared = true, isFriend = false;
+};
+
+// Rewards, ownership, carrying and vehicles.
+struct Holdings {
+    double xpValue = 0.5;
+    Value boxDropId;  // undefined
+    int kills = 0;
+    Handle controller{};
+    int ignorePlayer = 0;
+    Handle owner{};
+    int track = -1;
+    Value outfit = "none";
+    double targetAltitude = 0;
+    bool isVehicle = false, hijacked = false, playerControlled = false;
+    bool isThrowable = false;
+    bool spawnParticles = true;
+    bool justUnhooked = false, bodyPart = false, boss = false;
+};
+
+// An enemy's catalogue scaling, drift and kind extras.
+struct EnemyTuning {
+    // The unsticking drift
+    int moverDelay = 0;
+    double fixDirection = 0;
+    double hitStarScaleMax = 1;
+    double xpBase = 0;
+    bool showHpBar = true, baked = true, debug = true;
+    bool scaleDmg = true, scaleHp = true, scaleCoins = true;
+    double hpPerLevel = 12, lvl = 0, xp = 1, coinDrop = 1;
+    std::string biome = "forest";
+};
+
 // Root of every game entity (characters, drops, props, projectiles).
 class GameObject : public eng::Entity {
     SURVIVOR_KIND(GameObject, eng::Entity)
@@ -260,162 +403,97 @@ public:
     int selfDestruct = 0, deadTime = 0;
 
     // Motion on the ground plane
-    double vSpeed = 0, thSpeed = 0, ySpeed = 0, tySpeed = 0;
+    double vSpeed = 0, thSpeed = 0;
     double accel = 0.1;
-    double hSpeedMax = 3, hSpeedBonus = 0;
-    int speedDelay = 0;
-    double mSpeed = 0;
-    double smod = 1;
-    int movement = 0;
-    double turnSpeed = 5, targetDir = 0;
+    double hSpeedMax = 3;
     int pin = 0;
-    int hang = 0;
-    double horMoveDir = 1;
-    double ldir = 1;
-    double rollMoveSpeed = 10;
-    double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
-    bool homing = false;
-    bool verticalLock = false, respectBounds = false, usetSpeed = true;
 
     // Height, landing and depth
     int jumpCount = 0;
-    double heightFix = 58, groundDistFix = 0, gravMod = 1;
-    CharCallback onLandCallback;
-    double depthDead = 0;
-    bool onGround = false, justPeaked = false;
-    bool deadBounce = false;
-    bool dust = true, canDust = true;
+    double heightFix = 58;
+    bool onGround = false;
+    bool dust = true;
 
     // Spin, roll and flip
     double roll = 0;
-    double rollSpeed = 5, rollSpeedAbs = 5, rollAngleSpeed = 5;
-    double rollHeightFix = 32;
-    double slide = 0;
+    double rollSpeed = 5, rollSpeedAbs = 5;
     double targetAngle = 0;
     double deathAngle = 90;
-    double tmpAngle = 0;
     bool rollEndJump = false;
-    bool rollWobble = true;
-    bool flip = false;
     bool deathRoll = true;
 
     // Knockback
     double kbDirection = 0, kbPower = 0, kbRatio = 1;
     double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
-    int kbState = 0;
-    bool canGetDirectKb = true, canBeKnocked = true, kbDuringAttack = true;
+    bool kbDuringAttack = true;
     bool getUp = false;
 
     // Health, protection and death
     double hp = 100;
-    double freeze = 0;
     double lock = 0, lockOnHit = 20;
     double lastHit = -1;
     int hitCounter = 0;
-    int timeSinceDamage = 0;
-    double pressure = 0, pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
-    double rage = 0;
-    bool canGetHurt = true, hitable = true, ghost = false;
-    bool hookedDamage = false;  // carried, yet still struck by melee swings
-    bool frozen = false;
+    double pressure = 0;
     bool justHit = false;
     bool canBeInterrupted = true, bleeds = true;
     bool isAngry = false;
-    bool damageBump = true;
-    bool canBeJumpedOn = false, kick = false;
 
     // Boxes and aim point
     Handle hitbox{};
     double bbWidth = 64, bbHeight = 64;
     double top = 0, bottom = 0;
-    bool hasHitbox = true;
 
     // View and drawing
     double weight = 1;
     int flashTimes = 0;
     int flashColor = 6250451;  // Config.colorRed
     int flashDur = 7;
-    int blendColor = 0xFFFFFF;
-    int blendExpire = 0;
     // `sprite` is eng::Entity::sprite (-1 by default).
-    double cameraFixX = 0, cameraFixY = 0;
-    double portrait = 0;
-    Handle hpBar{};
-    bool inBounds = false;
-    bool drawWeapon = true, hideWeapon = false, weaponDrawOnChar = false;
-    bool canDrawRig = false;
-    bool hovered = false, targetted = false;
+    bool drawWeapon = true, weaponDrawOnChar = false;
 
     // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
     std::string bakeryId = "-";
-    eng::SpriteId bakedSprite = -1, bodySprite = -1, eyeSprite = -1, earSprite = -1, legSprite = -1,
-                  gorpelSprite = -1;
+    eng::SpriteId bodySprite = -1;
     double maxBodyLean = 0;
     double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    bool drawGorpel = false, drawEyes = false, drawEars = false;
 
-    // Effects and buffs
+    // Effects
     std::vector<Effect> effects;
-    double eSpeedMod = 1;
-    std::vector<Buff> buffs;
-    double buffLvl = 0;
 
     // Weapon, items and skills
-    double ammo = 999;
-    double handAngle = 0, wpnOffAngle = 0, wpnOffLen = 0;
-    double speedBonusBase = 0;
-    int attackIndex = -1, attackType = 0, attackIntent = -1;
+    int attackType = 0;
     double chargeToAttack = 30;
-    Handle throwable{};
     bool ranged = false;
-    bool fixedCombo = false;
     bool strikeOnCharge = true;
-    bool blocking = false;
 
     // Targets and fighting (the side-view machine's working state is in fight())
-    Handle target{};
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
-    double range = 224, minRange = 512, attackDist = 400, attackRange = 512;
-    double attackDelay = 60, windupMoveSpd = 0.5;
-    double fightx = 0;
+    double range = 224, attackDist = 400;
+    double windupMoveSpd = 0.5;
     // Written by a hit on any fighter (the rage strike), so kept here.
     std::string fightState = "idle", fightStatePrev = "idle";
     double strikeID = 0;
     std::string dodgeType = "none";
-    double dodgeMax = 10;
-    double fightRestFreq = 0, fightRestTime = 60, fightRestIndex = -1;
     int statePrev = 0, startState = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
-    double cooldown = 0;
-    bool targetOffScreen = false;
-    bool startTheFight = false, canBlock = false, canDodge = false;
+    bool startTheFight = false, canDodge = false;
     bool canRage = false;
-    bool isScared = false, canGetScared = true, isFriend = false;
 
     // Rewards
-    double xpValue = 0.5, xpDrops = 2, coinChance = 50;
-    Value boxDropId;  // undefined
+    double xpDrops = 2, coinChance = 50;
     double boxBonusChance = 0;
-    int kills = 0;
     double value = 1;
     bool explodeOnDeath = false, diesOnExplode = false;
 
     // Carrying, vehicles, control and bookkeeping
-    Handle controller{};
-    int ignorePlayer = 0;
-    Handle owner{};
-    int level = 0, slot = 0;
     std::string name;
-    int track = -1;
-    Value outfit = "none";
+    int level = 0, slot = 0;
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-    double targetAltitude = 0, ceiling = 0;
-    bool isVehicle = false, hijacked = false, playerControlled = false;
-    bool isThrowable = false;
-    bool setup = false, spawnParticles = true;
-    bool justUnhooked = false, bodyPart = false, hasHead = false, boss = false;
+    double ceiling = 0;
+    bool setup = false;
+    bool hasHead = false;
 
     // Hits and weapons (combat)
     double xHit = 0, yHit = 0;
@@ -442,12 +520,55 @@ public:
     RigParts& parts() { return parts_.write(); }
     const RigParts& parts() const { return parts_.read(); }
     const RigParts& partsRead() const { return parts_.read(); }
+    Steering& steer() { return steer_.write(); }
+    const Steering& steer() const { return steer_.read(); }
+    const Steering& steerRead() const { return steer_.read(); }
+    Tumble& tumble() { return tumble_.write(); }
+    const Tumble& tumble() const { return tumble_.read(); }
+    const Tumble& tumbleRead() const { return tumble_.read(); }
+    Defence& defence() { return defence_.write(); }
+    const Defence& defence() const { return defence_.read(); }
+    const Defence& defenceRead() const { return defence_.read(); }
+    Appearance& appearance() { return appearance_.write(); }
+    const Appearance& appearance() const { return appearance_.read(); }
+    const Appearance& appearanceRead() const { return appearance_.read(); }
+    Armoury& armoury() { return armoury_.write(); }
+    const Armoury& armoury() const { return armoury_.read(); }
+    const Armoury& armouryRead() const { return armoury_.read(); }
+    Pursuit& pursuit() { return pursuit_.write(); }
+    const Pursuit& pursuit() const { return pursuit_.read(); }
+    const Pursuit& pursuitRead() const { return pursuit_.read(); }
+    Holdings& holdings() { return holdings_.write(); }
+    const Holdings& holdings() const { return holdings_.read(); }
+    const Holdings& holdingsRead() const { return holdings_.read(); }
+    // One field of a cold block, made only for a value other than the one read now.
+    template <class M>
+    void put(M Steering::*field, const std::type_identity_t<M>& v) { steer_.put(field, v); }
+    template <class M>
+    void put(M Tumble::*field, const std::type_identity_t<M>& v) { tumble_.put(field, v); }
+    template <class M>
+    void put(M Defence::*field, const std::type_identity_t<M>& v) { defence_.put(field, v); }
+    template <class M>
+    void put(M Appearance::*field, const std::type_identity_t<M>& v) { appearance_.put(field, v); }
+    template <class M>
+    void put(M Armoury::*field, const std::type_identity_t<M>& v) { armoury_.put(field, v); }
+    template <class M>
+    void put(M Pursuit::*field, const std::type_identity_t<M>& v) { pursuit_.put(field, v); }
+    template <class M>
+    void put(M Holdings::*field, const std::type_identity_t<M>& v) { holdings_.put(field, v); }
     // Whether a block has been made yet.
     bool fightMade() const { return fight_.made(); }
     bool spellMade() const { return spell_.made(); }
     bool kitMade() const { return kit_.made(); }
     bool partsMade() const { return parts_.made(); }
     bool booksMade() const { return books_.made(); }
+    bool steerMade() const { return steer_.made(); }
+    bool tumbleMade() const { return tumble_.made(); }
+    bool defenceMade() const { return defence_.made(); }
+    bool appearanceMade() const { return appearance_.made(); }
+    bool armouryMade() const { return armoury_.made(); }
+    bool pursuitMade() const { return pursuit_.made(); }
+    bool holdingsMade() const { return holdings_.made(); }
 
     static constexpr uint64_t HeadLines();
 
@@ -461,6 +582,13 @@ private:
     ColdBlock<RigParts> parts_;
     ColdBlock<Kit> kit_;
     ColdBlock<Bookkeeping> books_;
+    ColdBlock<Steering> steer_;
+    ColdBlock<Tumble> tumble_;
+    ColdBlock<Defence> defence_;
+    ColdBlock<Appearance> appearance_;
+    ColdBlock<Armoury> armoury_;
+    ColdBlock<Pursuit> pursuit_;
+    ColdBlock<Holdings> holdings_;
 };
 
 // Kind whose entities the side-view machine walks to.
@@ -606,21 +734,24 @@ public:
     bool canBeAimedAt = true;
     double hpMax = 100;
 
-    // The unsticking drift
-    int moverDelay = 0;
-    double fixDirection = 0;
     // Hit star, drawn late while hitStarTime lasts
-    double hitStarScale = 0.1, hitStarScaleMax = 1, hitStarAngle = 0;
+    double hitStarScale = 0.1, hitStarAngle = 0;
     // Catalogue values copied at spawn
-    double hpBase = 0, dmgBase = 0, xpBase = 0;
+    double hpBase = 0, dmgBase = 0;
     // Kind extras (arena/enemy_setup.cpp)
     bool canBeFlipped = true, earLock = false;
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
     double shadowOffY = 0, depthOnPeek = 0;
-    bool showHpBar = true, baked = true, debug = true;
-    bool scaleDmg = true, scaleHp = true, scaleCoins = true;
-    double hpPerLevel = 12, lvl = 0, xp = 1, coinDrop = 1;
-    std::string biome = "forest";
+
+    // Catalogue scaling, the unsticking drift and the kind extras the crowd
+    // leaves as they are (made on the first write, like the character's).
+    EnemyTuning& tuning() { return tuning_.write(); }
+    const EnemyTuning& tuning() const { return tuning_.read(); }
+    const EnemyTuning& tuningRead() const { return tuning_.read(); }
+    bool tuningMade() const { return tuning_.made(); }
+    using Character::put;
+    template <class M>
+    void put(M EnemyTuning::*field, const std::type_identity_t<M>& v) { tuning_.put(field, v); }
 
     static constexpr uint64_t HeadLines();
 
@@ -630,6 +761,9 @@ public:
     void onStep() override;
     void onDraw() override;
     void onDrawLate() override;
+
+private:
+    ColdBlock<EnemyTuning> tuning_;
 };
 
 #pragma GCC diagnostic push

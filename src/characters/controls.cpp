@@ -45,13 +45,13 @@ void FirstInputOfRun(LevelControl& lc) {
 // Pointer targeting: the front-most living enemy under the pointer.
 void PointerTargets(PlayerFighter& p) {
     eng::World& w = eng::W();
-    w.each<Character>([](Character& c) { c.hovered = false; });
+    w.each<Character>([](Character& c) { c.appearance().hovered = false; });
     const double mx = eng::input::MouseWorldX(), my = eng::input::MouseWorldY();
     Enemy* best = nullptr;
     double bestDepth = 99999;
     w.each<Enemy>([&](Enemy& e) {
         if (e.dead || mx < e.hbLeft || mx > e.hbRight || my < e.hbTop || my > e.hbBottom) return;
-        e.hovered = true;
+        e.appearance().hovered = true;
         if (e.depth < bestDepth) {
             bestDepth = e.depth;
             best = &e;
@@ -130,7 +130,7 @@ double AngleDiffWrapped(double a, double b) {
 }
 
 void SurvivorControls(PlayerFighter& p) {
-    p.frozen = GamePaused();
+    p.defence().frozen = GamePaused();
     p.inView = true;
     LevelControl* lc = levelControl();
     const bool shooting = !(lc && lc->firstLevelHold);
@@ -152,8 +152,8 @@ void SurvivorControls(PlayerFighter& p) {
         if (UiElementHovered()) p.mPress = p.mCheck = false;
         if (p.mPress) {
             if (auto* t = eng::W().get<Character>(p.targetMaybe)) {
-                eng::W().each<Character>([](Character& c) { c.targetted = false; });
-                t->targetted = true;
+                eng::W().each<Character>([](Character& c) { c.appearance().targetted = false; });
+                t->appearance().targetted = true;
             }
         }
     }
@@ -166,7 +166,7 @@ void SurvivorControls(PlayerFighter& p) {
         if (lc && lc->firstLevelHold) FirstInputOfRun(*lc);
     }
 
-    if (p.showPopup > 0 && !p.dead && !p.frozen) {
+    if (p.showPopup > 0 && !p.dead && !p.defenceRead().frozen) {
         if (--p.showPopup == 0) DialogShowUpgrades();
     }
 
@@ -180,7 +180,7 @@ void SurvivorControls(PlayerFighter& p) {
         if (p.levelUp == 0) {
             p.altSpeed = -6;
             p.pin = 0;
-            p.hang = 0;
+            p.steer().hang = 0;
         }
     } else {
         p.maxBodyLean = 0;
@@ -190,7 +190,7 @@ void SurvivorControls(PlayerFighter& p) {
     if (p.mCheck && !anyHeld) PointerSteering(p, stick);
     if (p.controls != ControlScheme::ClickToMove) KeySteering(p);
 
-    if (somePress && p.mSpeed == 0) p.rollRequest = true;
+    if (somePress && p.steerRead().mSpeed == 0) p.rollRequest = true;
 
     if (auto* w = eng::W().get<Weapon>(p.weapon)) {
         w->rangedShots = 0;

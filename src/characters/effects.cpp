@@ -52,16 +52,16 @@ void EffectAdd(Character& c, int id, double ticks, double value) {
     });
     switch (id) {
         case EffectId::Immobilise:
-            c.eSpeedMod = 0;
+            c.armoury().eSpeedMod = 0;
             break;
         case EffectId::Ice: {
-            c.blendColor = kIceTint;
-            c.blendExpire = 60;
+            c.appearance().blendColor = kIceTint;
+            c.appearance().blendExpire = 60;
             EffectsRigFlash(c, kIceBlink, 5, 7);
             auto* s = w.create<SpellEffect>(c.basex, c.ground);
             s->owner = self;
             s->pin = true;
-            c.eSpeedMod = 0.3;
+            c.armoury().eSpeedMod = 0.3;
             break;
         }
         case EffectId::DarkDamage:
@@ -102,7 +102,7 @@ void EffectApply(Character& c, const Effect& e) {
 }
 
 void EffectEnded(Character& c, const Effect& e) {
-    if (e.ID == EffectId::Immobilise || e.ID == EffectId::Ice) c.eSpeedMod = 1;
+    if (e.ID == EffectId::Immobilise || e.ID == EffectId::Ice) c.armoury().eSpeedMod = 1;
 }
 
 void EffectsUpdate(Character& c) {
@@ -126,7 +126,7 @@ void EffectsUpdate(Character& c) {
     }
     c.hasEffects = !c.effects.empty();
     if (!c.hasEffects && c.effects.capacity() > 0) SpareEffectLists::give(std::move(c.effects));
-    if (c.blendExpire > 0 && --c.blendExpire == 0) c.blendColor = kWhite;
+    if (c.appearanceRead().blendExpire > 0 && --c.appearance().blendExpire == 0) c.appearance().blendColor = kWhite;
 }
 
 void EffectRemoveByID(Character& c, int id) {
@@ -146,7 +146,7 @@ bool CharHasEffect(const Character& c, int id) {
 
 void EffectsClear(Character& c) {
     c.effects.clear();
-    c.eSpeedMod = 1;
+    c.armoury().eSpeedMod = 1;
 }
 
 void EffectsRigFlash(Character& c, int color, int times, int frames) {
@@ -158,17 +158,17 @@ void EffectsRigFlash(Character& c, int color, int times, int frames) {
     else c.imageBlend = color;
 }
 
-void BuffAdd(Character& c, const std::string& key, double value) { c.buffs.push_back({key, value}); }
+void BuffAdd(Character& c, const std::string& key, double value) { c.armoury().buffs.push_back({key, value}); }
 
 double BuffValue(const Character& c, std::string_view key) {
     double sum = 0;
-    for (const Buff& b : c.buffs)
+    for (const Buff& b : c.armouryRead().buffs)
         if (b.ID == key) sum += b.value;
     return sum;
 }
 
 void PlayerBuffsReload(Player& p) {
-    p.buffs.clear();
+    p.armoury().buffs.clear();
     BuffAdd(p, "criticalChance", 5);
     BuffAdd(p, "propCritDamage", 100);
     for (int n = 1; n <= 3; ++n) {
@@ -209,7 +209,7 @@ void SpellEffect::onStep() {
     if (auto* o = w.get<Character>(owner)) {
         x = o->basex;
         y = o->ground;
-        o->freeze = std::max(o->freeze, 1.0);
+        o->defence().freeze = std::max(o->defenceRead().freeze, 1.0);
         if (pin) o->pin = 1;
         if (!hide) {
             if (bScale >= bScaleMax && fScale >= fScaleMax) {
@@ -231,7 +231,7 @@ void SpellEffect::onStep() {
     if (hide) {
         fScale -= 0.4;
         bScale -= 0.2;
-        if (auto* o = w.get<Character>(owner)) o->blendColor = kWhite;
+        if (auto* o = w.get<Character>(owner)) o->appearance().blendColor = kWhite;
         if (bScale <= 0.1) {
             w.destroy(this);
             return;

@@ -60,7 +60,7 @@ template <class F>
 void ZombieStep(F& f) {
     if (f.kb || !f.onGround) return;
     f.dir = f.bdir = f.fight().dirToTarget;
-    const double walk = (f.hSpeedMax + f.hSpeedBonus) * f.bdir;
+    const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
     if (f.fight().distToTarget > f.attackDist) {
         f.thSpeed = walk;
         FightingStateChange(f, "windup");
@@ -104,17 +104,17 @@ void FighterStep(F& f) {
     bool inRange = false, inAttackRange = false;
     if (f.bdir != f.fight().dirToChar) inRange = inAttackRange = true;
 
-    const double walk = (f.hSpeedMax + f.hSpeedBonus) * f.bdir;
+    const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
     const double windupWalk = walk * f.windupMoveSpd;
     const double dist = f.fight().distToTarget;
     if (kind == 2) {
         inRange = true;
     } else if (w && f.attackType != 2 &&
-               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.range && f.inBounds))) {
+               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.range && f.appearanceRead().inBounds))) {
         inRange = true;
         f.thSpeed = (kind == 0 && dist > f.attackDist) ? windupWalk : 0;
         if (f.attackType == 1) {
-            const double leapFrom = f.windupDist - 256 + 92 - f.targetDir * f.bdir * 92;
+            const double leapFrom = f.windupDist - 256 + 92 - f.steerRead().targetDir * f.bdir * 92;
             if (f.bdir != f.fight().dirToChar) {
                 f.state = CharState::Decide;
             } else if (dist < leapFrom && dist > f.attackDist) {
@@ -140,14 +140,14 @@ void FighterStep(F& f) {
         } else {
             f.thSpeed = 1.5 * windupWalk;
             if (f.hSpeed == f.thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
-                if (Projectile* p = SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.attackRange)) {
+                if (Projectile* p = SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuitRead().attackRange)) {
                     p->visible = true;
                     p->visibility = true;
                     p->ground = f.ground;
                 }
                 f.visible = false;
-                f.frozen = true;
-                f.ghost = true;
+                f.defence().frozen = true;
+                f.defence().ghost = true;
                 f.x = f.y = f.basex = f.basey = 0;
             }
         }
@@ -157,11 +157,11 @@ void FighterStep(F& f) {
     }
 
     if (!DelayThis(f) || !w) return;
-    const Character* t = world.get<Character>(f.target);
+    const Character* t = world.get<Character>(f.pursuitRead().target);
     const Weapon* tw = t ? world.get<Weapon>(t->weapon) : nullptr;
     const bool targetCharging = tw && tw->state == "charge" && tw->charge > 10;
     const bool ownBusy = w->state == "charge" || w->state == "windup";
-    if (inRange && f.canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy && f.fight().blockCounter < 2) {
+    if (inRange && f.pursuitRead().canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy && f.fight().blockCounter < 2) {
         WeaponButtonDown(*w, false);
         WeaponButtonRelease(*w, false);
         DelayThis(f, 10);
@@ -177,14 +177,14 @@ void FighterStep(F& f) {
             WeaponButtonRelease(*w, false);
             f.fight().stamina -= 10;
             f.fight().blockCounter = 0;
-            f.rage = 0;
+            f.defence().rage = 0;
             DelayThis(f, 10);
         }
     } else if (w->state == "charge") {
         WeaponButtonDown(*w, false);
-        if (w->charge > chargeNeeded || f.rage > 100) {
+        if (w->charge > chargeNeeded || f.defenceRead().rage > 100) {
             WeaponButtonRelease(*w, false);
-            f.rage = 0;
+            f.defence().rage = 0;
             DelayThis(f, 10);
         }
     }
@@ -193,8 +193,8 @@ void FighterStep(F& f) {
 template <class F>
 bool FightingStep(F& f) {
     if (!Lock(f)) return false;
-    if (f.ghost || f.dead) return false;
-    if (eng::Entity* t = eng::W().find(f.target)) f.fight().dirToChar = t->x > f.x ? 1 : -1;
+    if (f.defenceRead().ghost || f.dead) return false;
+    if (eng::Entity* t = eng::W().find(f.pursuitRead().target)) f.fight().dirToChar = t->x > f.x ? 1 : -1;
     if (f.type == "charger")
         ChargerStep(f);
     else if (f.type == "kamikaze") {
@@ -242,7 +242,7 @@ void AttackUsed(Character&, Attack& attack, eng::Handle target) {
 }
 
 void EnemyAttackLeap(Character& c, Attack& a) {
-    c.thSpeed = (c.hSpeedMax + c.hSpeedBonus) * c.bdir * a.windupSpdMod;
+    c.thSpeed = (c.hSpeedMax + c.steerRead().hSpeedBonus) * c.bdir * a.windupSpdMod;
     const bool atSpeed = c.onGround && c.hSpeed == c.thSpeed;
     const double dist = c.fightRead().distToTarget;
     if (dist > a.attackDist && dist < a.windupDist) {
@@ -253,7 +253,7 @@ void EnemyAttackLeap(Character& c, Attack& a) {
         if (atSpeed) {
             RigJump(c, a.leapJumpSpd, c.hSpeed * a.leapSpdMod);
             RigRoll(c, 360, -10 * c.bdir);
-            AttackUsed(c, a, c.target);
+            AttackUsed(c, a, c.pursuitRead().target);
         }
     }
 }

@@ -19,7 +19,7 @@ namespace {
 bool IsDead(const Character& c) { return c.dead || c.hp <= 0; }
 
 void FaceTarget(Character& c) {
-    if (eng::W().exists(c.target)) c.bdir = c.fightRead().dirToTarget;
+    if (eng::W().exists(c.pursuitRead().target)) c.bdir = c.fightRead().dirToTarget;
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ void FollowerBase::onDestroy() {
 }
 
 void FollowerLevelUp(FollowerBase& f) {
-    f.hp = f.scaleHp ? f.hpBase * (1 + 0.55 * f.lvl) + 0.3 * f.buffLvl * f.hpBase : f.hpBase;
-    f.dmg = f.scaleDmg ? f.dmgBase * (1 + 0.25 * f.lvl) + 0.1 * f.buffLvl * f.dmgBase : f.dmgBase;
-    f.xp = f.hp * 0.05 + f.dmg * 0.1 + f.buffLvl;
-    f.coinDrop = f.hp * 0.06 + f.dmg * 0.15 + 2 * f.buffLvl;
+    f.hp = f.scaleHp ? f.hpBase * (1 + 0.55 * f.lvl) + 0.3 * f.armouryRead().buffLvl * f.hpBase : f.hpBase;
+    f.dmg = f.scaleDmg ? f.dmgBase * (1 + 0.25 * f.lvl) + 0.1 * f.armouryRead().buffLvl * f.dmgBase : f.dmgBase;
+    f.xp = f.hp * 0.05 + f.dmg * 0.1 + f.armouryRead().buffLvl;
+    f.coinDrop = f.hp * 0.06 + f.dmg * 0.15 + 2 * f.armouryRead().buffLvl;
     if (f.ID == "enemyTrainingDummy") f.coinDrop += 3;
-    if (f.mDelay == 0) f.basey = f.ground - f.heightFix + f.groundDistFix;
+    if (f.mDelay == 0) f.basey = f.ground - f.heightFix + f.tumbleRead().groundDistFix;
 }
 
 void FollowerBase::onTimer(int n) {
@@ -92,11 +92,11 @@ void FollowerBase::onStep() {
     eng::World& w = eng::W();
     if (!expired) {
         RigTrackObject(*this, targetObject);
-        if (!w.exists(target) && fightRead().followObject != eng::kNoKind) RigTrackObject(*this, fight().followObject);
+        if (!w.exists(pursuitRead().target) && fightRead().followObject != eng::kNoKind) RigTrackObject(*this, fight().followObject);
     } else {
         state = CharState::FollowerLeaving;
     }
-    if (!inView) hSpeedBonus = 1.3;
+    if (!inView) steer().hSpeedBonus = 1.3;
 
     if (!ignoreStep && !IsDead(*this) && GameState("gameRunning")) {
         switch (state) {
@@ -104,7 +104,7 @@ void FollowerBase::onStep() {
                 fight().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
-                if (w.exists(target) && fightRead().rangeMin != 0 && fightRead().distToTarget < fight().rangeMin) {
+                if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 && fightRead().distToTarget < fight().rangeMin) {
                     CharStateChange(*this, CharState::Wait);
                 } else if (!kb && StopMoving(*this) && DelayThis(*this)) {
                     CharStateChoose(*this);
@@ -116,9 +116,9 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Approach:
                 if (fightRead().distToTarget > fightRead().followDist) {
-                    thSpeed = (hSpeedMax + hSpeedBonus) * bdir * 0.8;
+                    thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8;
                     if (bdir != fightRead().dirToTarget) {
-                        target = {};
+                        pursuit().target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
                     }
                 }
@@ -145,7 +145,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::FollowerLeaving: {
                 if (const Player* p = w.first<Player>()) bdir = p->x > x ? -1 : 1;
-                thSpeed = (hSpeedMax + hSpeedBonus) * bdir * 1.3;
+                thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir * 1.3;
                 if (!inView) {
                     w.destroy(this);
                     return;
@@ -162,7 +162,7 @@ void FollowerBase::onStep() {
 // ---- Follower ----
 
 Follower::Follower() {
-    isFriend = true;
+    pursuit().isFriend = true;
     isEnemy = false;
     isFollower = true;
     rig = true;
@@ -175,20 +175,20 @@ Follower::Follower() {
 
 void Follower::onCreate() {
     FollowerBase::onCreate();
-    isFriend = true;
+    pursuit().isFriend = true;
     isEnemy = false;
     isFollower = true;
     enemyObject = targetObject = Enemy::StaticKind();
     fight().followObject = Player::StaticKind();
     rig = true;
     RigInit(*this);
-    kick = false;
+    defence().kick = false;
     ID = "enemyRig";
     type = "enemyFighter";
     heightFix = 116;
     scale = 1;
     size = 2;
-    canBlock = false;
+    pursuit().canBlock = false;
     kbDuringAttack = false;
     startTheFight = true;
     range = 640;
@@ -207,7 +207,7 @@ void FollowerPetSetup(Follower& f) {
         f.sprite = eng::SpriteFind("sprite_flying_bee");
         f.imageSpeed = 0.15;
         f.drawWeapon = false;
-        f.hideWeapon = true;
+        f.appearance().hideWeapon = true;
         f.hSpeedMax = 5;
         f.depth = -99999;
         f.type = "enemyTypeZombie";
@@ -240,12 +240,12 @@ void FollowerPetSetup(Follower& f) {
         f.canBeInterrupted = penguin;
         f.type = "enemyTypeZombie";
         f.attackType = 0;
-        f.canBlock = false;
-        f.canBeKnocked = true;
+        f.pursuit().canBlock = false;
+        f.defence().canBeKnocked = true;
         f.kbDuringAttack = true;
         f.bodySprite = eng::SpriteFind(penguin ? "sprite_penguin" : "sprite_chicken");
-        f.legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
-        f.drawEars = f.drawEyes = f.drawGorpel = false;
+        f.appearance().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
+        f.appearance().drawEars = f.appearance().drawEyes = f.appearance().drawGorpel = false;
         f.weaponDrawOnChar = true;
         f.canDodge = false;
         if (penguin) {
@@ -256,8 +256,8 @@ void FollowerPetSetup(Follower& f) {
         } else {
             f.heightFix = 58;
             f.dmgBase = 3;
-            f.wpnOffLen = 16;
-            f.wpnOffAngle = -45;
+            f.armoury().wpnOffLen = 16;
+            f.armoury().wpnOffAngle = -45;
         }
         if (Weapon* wp = WeaponEquip(f, "weaponChickenHead")) {
             wp->hasHitbox = false;
@@ -292,7 +292,7 @@ void Follower::onEndStep() {
 void Follower::onDraw() {
     if (!rig) {
         FollowerBase::onDraw();
-        if (eng::Entity* wp = eng::W().find(weapon); wp && !hideWeapon) wp->drawSelf();
+        if (eng::Entity* wp = eng::W().find(weapon); wp && !appearanceRead().hideWeapon) wp->drawSelf();
         return;
     }
     if (inView) RigDraw(*this);

@@ -46,11 +46,11 @@ void Player::onBeginStep() {
     }
     eng::World& w = eng::W();
     Weapon* wpn = WeaponOf(*this);
-    if (!target) FindNewTarget(*this);
-    if (auto* t = w.get<GameObject>(target)) {
+    if (!pursuitRead().target) FindNewTarget(*this);
+    if (auto* t = w.get<GameObject>(pursuitRead().target)) {
         fight().distToTarget = std::abs(x - t->x);
         fight().dirToTarget = x < t->x ? 1 : -1;
-        const auto* tt = w.get<Target>(target);
+        const auto* tt = w.get<Target>(pursuitRead().target);
         const std::string& kindOf = tt ? tt->targetType : fightRead().targetType;
         fight().targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
         if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != fight().dirToTarget) {
@@ -60,19 +60,19 @@ void Player::onBeginStep() {
         }
         fight().turnedAtTarget = fight().dirToTarget == bdir;
     } else {
-        target = {};
+        pursuit().target = {};
     }
     const double toFight = fightRead().targetx - x;
     double extra = 0;
     if (wpn && wpn->state == "charge") {
         if (wpn->attack == 1) {
-            hSpeedBonus = -1;
+            steer().hSpeedBonus = -1;
         } else {
-            hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
+            steer().hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
             if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = accel * 0.5;
         }
     } else {
-        hSpeedBonus = 0;
+        steer().hSpeedBonus = 0;
     }
     if (kb) {
         if (std::abs(hSpeed) >= accel) {
@@ -86,11 +86,11 @@ void Player::onBeginStep() {
     if (RigOnGround(*this)) depth = 0;
     // Speeds go through thSpeed: the frame's CharStep eases hSpeed toward it
     // by accel, which is the machine's own acceleration and braking.
-    auto* tgt = w.get<Target>(target);
+    auto* tgt = w.get<Target>(pursuitRead().target);
     switch (state) {
         case CharState::Idle:
             hSpeed = thSpeed = 0;
-            if (target) bdir = fightRead().dirToTarget;
+            if (pursuitRead().target) bdir = fightRead().dirToTarget;
             break;
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
@@ -100,7 +100,7 @@ void Player::onBeginStep() {
         case CharState::Decide:
             thSpeed = 0;
             Brake(*this, accel);
-            if (target && RigOnGround(*this)) {
+            if (pursuitRead().target && RigOnGround(*this)) {
                 if (mDelay > 0) --mDelay;
                 if (mDelay == 0) {
                     const bool enemy = tgt && tgt->targetType == "targetEnemy";
@@ -111,7 +111,7 @@ void Player::onBeginStep() {
         case CharState::WalkToTarget:
             if (RigOnGround(*this)) {
                 bdir = fightRead().dirToTarget;
-                thSpeed = (hSpeedMax + hSpeedBonus) * bdir;
+                thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir;
                 hSpeed += extra * bdir;
             }
             if (tgt) {
@@ -121,7 +121,7 @@ void Player::onBeginStep() {
                     state = CharState::Wait;
                     thSpeed = 0;
                 }
-            } else if (auto* npc = w.get<Npc>(target); npc && fightRead().distToTarget < npc->range) {
+            } else if (auto* npc = w.get<Npc>(pursuitRead().target); npc && fightRead().distToTarget < npc->range) {
                 // Walked up to a talking NPC: wait by it while it talks.
                 state = CharState::Wait;
                 thSpeed = 0;
@@ -130,7 +130,7 @@ void Player::onBeginStep() {
             break;
         case CharState::Approach:
             if (RigOnGround(*this)) {
-                if (wpn && (wpn->lock > 0 || blocking)) {
+                if (wpn && (wpn->lock > 0 || armouryRead().blocking)) {
                     StopMoving(*this);
                 } else {
                     dir = toFight >= 0 ? 1 : -1;
@@ -164,8 +164,8 @@ void Player::onBeginStep() {
 PlayerBrawler::PlayerBrawler() {
     ID = "BRAWLER";
     weaponDrawOnChar = true;
-    rollAngleSpeed = 10;
-    rollMoveSpeed = 10;
+    tumble().rollAngleSpeed = 10;
+    steer().rollMoveSpeed = 10;
 }
 
 void PlayerBrawler::onCreate() {
@@ -193,13 +193,13 @@ void PlayerBrawler::onBeginStep() { PlayerControls(*this); }
 // vertical speed is taken as that arc's start.
 void PlayerBrawler::onStep() {
     if (RigIsFrozen(*this)) {
-        justLanded = justPeaked = false;
+        justLanded = tumble().justPeaked = false;
         return;
     }
     const double spd = MiscExists() ? misc().spd : 1;
     ++step;
-    justLanded = justPeaked = false;
-    smod = scale * size;
+    justLanded = tumble().justPeaked = false;
+    steer().smod = scale * size;
 
     // Riding: the hook holds the hero at its carrier; the height is whatever
     // lifts it there above its own line.
@@ -217,7 +217,7 @@ void PlayerBrawler::onStep() {
             hSpeed = thSpeed = carrier->hSpeed;
             bdir = carrier->bdir;
             onGround = altitude <= 0;
-            imageAngle = carrier->imageAngle + carrier->vHookBodyAngle * bdir;
+            imageAngle = carrier->imageAngle + carrier->steerRead().vHookBodyAngle * bdir;
             ground = basey + bodyHeight;
             return;
         }
@@ -229,23 +229,23 @@ void PlayerBrawler::onStep() {
         if (altitude < 0) altitude = 0;
     }
     basey = lineY;
-    if (!onGround && gravMod != 1) altSpeed += 0.4 * (1 - gravMod);
+    if (!onGround && tumbleRead().gravMod != 1) altSpeed += 0.4 * (1 - tumbleRead().gravMod);
     if (!onGround && altitude <= 0 && altSpeed <= 0) {
-        if (canDust && dust) CharLandParticles(*this);
-        flip = false;
+        if (tumbleRead().canDust && dust) CharLandParticles(*this);
+        tumble().flip = false;
         onGround = true;
         justLanded = true;
         jumpCount = 0;
         altitude = altSpeed = 0;
         // The callback may clear itself.
-        if (CharCallback cb = onLandCallback) cb(*this);
+        if (CharCallback cb = tumbleRead().onLandCallback) cb(*this);
     }
 
-    if ((dead && !kb) || hang > 0) thSpeed = 0;
-    if (speedDelay > 0) {
-        --speedDelay;
+    if ((dead && !kb) || steerRead().hang > 0) thSpeed = 0;
+    if (steerRead().speedDelay > 0) {
+        --steer().speedDelay;
     } else {
-        const double t = thSpeed * eSpeedMod;
+        const double t = thSpeed * armouryRead().eSpeedMod;
         if (hSpeed <= t - accel) hSpeed += accel;
         else if (hSpeed >= t + accel) hSpeed -= accel;
         else hSpeed = t;
@@ -269,11 +269,11 @@ void PlayerBrawler::onStep() {
             kb = false;
             roll = std::fmod(roll, 360.0);
         }
-    } else if (rollEndJump && (roll > 0 || slide > 0)) {
-        thSpeed = rollMoveSpeed * bdir;
+    } else if (rollEndJump && (roll > 0 || tumbleRead().slide > 0)) {
+        thSpeed = steerRead().rollMoveSpeed * bdir;
     }
-    if (hang > 0) {
-        --hang;
+    if (steerRead().hang > 0) {
+        --steer().hang;
         hSpeed = 0;
     }
     const double sin01 = MiscExists() ? misc().sin01 : 0;
@@ -299,7 +299,7 @@ bool Touches(const Character& c, eng::Entity& e) {
 
 // An obstacle bounces the hero back off it, once per knockback.
 void HitsObstacle(Player& p, Obstacle& o) {
-    if (p.dead || o.hp <= 0 || p.flip || p.kb) return;
+    if (p.dead || o.hp <= 0 || p.tumbleRead().flip || p.kb) return;
     p.state = CharState::Decide;
     DelayThis(p, 10);
     const double away = p.x < o.x ? -1 : 1;
@@ -313,7 +313,7 @@ void TouchesNpc(Player& p, Npc& n) {
     if (n.fightRead().engaged || n.trigger != 4) return;
     TrackBallsSetType(TrackMode::Shop);
     NpcEngage(p, n);
-    p.roll = p.slide = 0;
+    p.roll = p.tumble().slide = 0;
     p.imageAngle = p.targetAngle = 0;
 }
 
@@ -329,7 +329,7 @@ void PlayerCollisions(Player& p) {
     });
     // A roll picks up a body lying on the ground.
     w.each<Throwable>([&](Throwable& t) {
-        if (p.roll > 0 && t.state == 4 && !w.exists(p.throwable) && Touches(p, t)) GrabThrowable(p, t);
+        if (p.roll > 0 && t.state == 4 && !w.exists(p.armouryRead().throwable) && Touches(p, t)) GrabThrowable(p, t);
     });
 }
 

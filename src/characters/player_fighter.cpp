@@ -83,7 +83,7 @@ const int kYellow = eng::MakeColor(255, 255, 0);
 
 void Player::onCreate() {
     Character::onCreate();
-    outfit = Value::record();
+    holdings().outfit = Value::record();
     localIndex = 0;
     movementTrail = true;
     sync = 1;
@@ -129,11 +129,11 @@ void PlayerFighter::onCreate() {
     fight();
     weaponDrawOnChar = true;
     ID = "PLAYER";
-    canGetHurt = !Mod("mPlayerInvulnerable").truthy();
+    defence().canGetHurt = !Mod("mPlayerInvulnerable").truthy();
     inputs.fill(false);
     inputBuffer.clear();
     mpInputs = Value::array();
-    if (const Value& a = Mod("mAmmoMax"); a.isNumber()) ammo = a.num();
+    if (const Value& a = Mod("mAmmoMax"); a.isNumber()) armoury().ammo = a.num();
     xpNextLevel = XpForLevel(1);
     hpMax = hp = 10;
     if (ConfigExists()) config().statsRun["hp"] = 10;
@@ -148,7 +148,7 @@ void PlayerFighter::onTimer(int n) {
     if (n == 0) {
         dir = 1;
         bdir = 1;
-        freeze = 0;
+        defence().freeze = 0;
         if (!booksRead().dummy) StatHpChange(*this, 0);
         ItemsUpdate(*this);
         SurvivorEquip(*this, "weaponPistol");
@@ -164,24 +164,24 @@ void PlayerFighter::onBeginStep() {
 void PlayerFighter::onStep() {
     if (!isGameRunning) return;
     ++step;
-    freeze = 0;
+    defence().freeze = 0;
 
     if (isPlaying && sWeaponTime > 0) {
         if (--sWeaponTime == 0) SurvivorEquip(*this, "weaponPistol");
     }
-    if (justLanded && justUnhooked) {
+    if (justLanded && holdingsRead().justUnhooked) {
         static const char* const kGuns[3] = {"weaponM16", "weaponAk47", "weaponUzi"};
         SurvivorEquip(*this, kGuns[eng::GlobalRng().integer(2)], 1.5);
-        justUnhooked = false;
+        holdings().justUnhooked = false;
     }
-    justLanded = justPeaked = false;
-    smod = scale * size;
-    if ((dead && !kb) || hang) {
+    justLanded = tumble().justPeaked = false;
+    steer().smod = scale * size;
+    if ((dead && !kb) || steerRead().hang) {
         thSpeed = 0;
         clickReached = true;
         DestMarkerHide();
     }
-    if (verticalLock) vSpeed = 0;
+    if (steerRead().verticalLock) vSpeed = 0;
     bodyWiggle = bodyWiggleMax * Sin01();
     scaleWiggle = scaleWiggleMax * Sin01();
 
@@ -192,23 +192,23 @@ void PlayerFighter::onStep() {
         bool moving = true;
         if (stick && (stick->touching || stick->touchRatio > 0)) {
             moving = stick->touchRatio > 0.1;
-            mSpeed = reach(mSpeed, moving ? mSpeedMax : 0, accel);
+            steer().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, accel);
             movementDir = stick->normaldir;
-            MoveAlong(*this, mSpeed, movementDir);
+            MoveAlong(*this, steerRead().mSpeed, movementDir);
         } else if (!clickReached) {
-            mSpeed = reach(mSpeed, mSpeedMax, accel);
+            steer().mSpeed = reach(steerRead().mSpeed, mSpeedMax, accel);
             const double fx = basex, fy = ground;
-            if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > mSpeed) {
+            if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > steerRead().mSpeed) {
                 movementDir = NormalizedAngle(std::atan2(-(yMouseTarget - fy), xMouseTarget - fx) * 180 / kPi);
-                MoveAlong(*this, mSpeed, movementDir);
+                MoveAlong(*this, steerRead().mSpeed, movementDir);
             } else {
                 DestMarkerHide();
                 mSpeedTarget = 0;
                 clickReached = true;
             }
         } else {
-            mSpeed = reach(mSpeed, mSpeedTarget, accel);
-            MoveAlong(*this, mSpeed, movementDir);
+            steer().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, accel);
+            MoveAlong(*this, steerRead().mSpeed, movementDir);
         }
 
         if (rollRequest && moving) {
@@ -224,11 +224,11 @@ void PlayerFighter::onStep() {
             bdir = BdirFromDirection(NormalizedAngle(movementDir));
             dir = bdir;
         }
-        horMoveDir = HorizontalDirFromAngle(NormalizedAngle(std::round(movementDir)));
+        steer().horMoveDir = HorizontalDirFromAngle(NormalizedAngle(std::round(movementDir)));
         PlayerPickUps(*this);
     }
 
-    if (movementTrail && mSpeed != 0 && step % 3 == 0) EmitMoveTrail(*this);
+    if (movementTrail && steerRead().mSpeed != 0 && step % 3 == 0) EmitMoveTrail(*this);
 
     if (CameraExists()) {
         const Camera& cam = camera();
@@ -264,10 +264,10 @@ void PlayerFighter::onStep() {
             CameraShake(15, 1, 2);
         }
         if (dead) BloodSplat(x, ground);
-        flip = false;
+        tumble().flip = false;
         onGround = true;
         justLanded = true;
-        if (onLandCallback) onLandCallback(*this);
+        if (tumbleRead().onLandCallback) tumbleRead().onLandCallback(*this);
     }
     parts().legAngle = {0, 0};
     ground = basey + bodyHeight;
@@ -307,10 +307,10 @@ void PlayerFighter::onDraw() {
         if (movementTrail && step % 3 == 0) EmitLevelUpSparks(*this);
     }
     if (levelUp > 0 || dead) {
-        tmpAngle += 2;
+        tumble().tmpAngle += 2;
         if (pwscale < 1.2) pwscale += 0.1;
         const double sc = pwscale + 0.1 * Sin01();
-        eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, sc, sc, tmpAngle, eng::c_white, 1);
+        eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, sc, sc, tumbleRead().tmpAngle, eng::c_white, 1);
         if (!dead) {
             lvlUpShow = true;
             lvlUpHide = levelUp < 90;
@@ -318,7 +318,7 @@ void PlayerFighter::onDraw() {
     } else if (pwscale > 0) {
         pwscale -= 0.1;
         if (pwscale > 0)
-            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tmpAngle, eng::c_white, 1);
+            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tumbleRead().tmpAngle, eng::c_white, 1);
         lvlUpHide = true;
     }
     RigDraw(*this);

@@ -42,10 +42,10 @@ void RigSpritesReset(Character& c) {
     const RigSpriteIds& s = RigSprites();
     c.sprite = s.body;
     c.bodySprite = s.body;
-    c.eyeSprite = s.eye;
-    c.legSprite = s.leg;
-    c.earSprite = s.ear;
-    c.gorpelSprite = s.gorpel;
+    c.appearance().eyeSprite = s.eye;
+    c.appearance().legSprite = s.leg;
+    c.appearance().earSprite = s.ear;
+    c.appearance().gorpelSprite = s.gorpel;
 }
 
 void RigInit(Character& c) {
@@ -61,7 +61,7 @@ void RigInit(Character& c) {
     c.parts().pantsSprite = -1;
     c.parts().glassSprite = -1;
     c.parts().glassDepth = 0;
-    c.tmpAngle = 0;
+    c.tumble().tmpAngle = 0;
     c.parts().earDistWiggle = 0;
     c.bodyWiggle = 0;
     RigSpritesReset(c);
@@ -70,10 +70,10 @@ void RigInit(Character& c) {
 void RigSpriteReplace(Character& c, eng::SpriteId sprite) {
     c.sprite = sprite;
     c.bodySprite = sprite;
-    c.gorpelSprite = -1;
-    c.legSprite = -1;
-    c.eyeSprite = -1;
-    c.earSprite = -1;
+    c.appearance().gorpelSprite = -1;
+    c.appearance().legSprite = -1;
+    c.appearance().eyeSprite = -1;
+    c.appearance().earSprite = -1;
     RigUpdateOutfit(c);
 }
 
@@ -124,7 +124,7 @@ void RigUpdateImageAngle(Character& c) {
         c.imageAngle += c.rollSpeed * k.spd;
         c.roll -= c.rollSpeedAbs * k.spd;
         // The body dips while it is upside down.
-        if (c.rollWobble) c.y += c.rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
+        if (c.tumbleRead().rollWobble) c.y += c.tumbleRead().rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
         if (c.roll <= 0) {
             c.roll = 0;
             c.rolling = false;
@@ -153,8 +153,8 @@ void RigCalcSpritetPositions(Character& c) {
     c.parts().gorpelAngleFixed = c.bodyAngle + c.partsRead().gorpelAngle * c.bdir;
 
     // Feet
-    c.parts().feetRad = c.baseFeetSpread * c.smod;
-    const double fd = c.baseFeetDist * c.smod - c.bodyWiggle;
+    c.parts().feetRad = c.baseFeetSpread * c.steerRead().smod;
+    const double fd = c.baseFeetDist * c.steerRead().smod - c.bodyWiggle;
     const double fa = b + (c.partsRead().legStartAngle - c.bodyLean) * c.bdir;
     c.parts().fx = c.x + LenX(fd, fa);
     c.parts().fy = c.y + LenY(fd, fa);
@@ -164,7 +164,7 @@ void RigCalcSpritetPositions(Character& c) {
     c.parts().f2y = c.partsRead().fy + LenY(c.partsRead().feetRad, b);
 
     // Ears
-    c.parts().earRad = 24 * c.smod;
+    c.parts().earRad = 24 * c.steerRead().smod;
     const double ra = b + 95 * c.bdir;
     c.parts().rx = c.x + LenX(36 + c.partsRead().earDistWiggle, ra);
     c.parts().ry = c.y + LenY(36 + c.partsRead().earDistWiggle, ra);
@@ -193,7 +193,7 @@ void RigCalcSpritetPositions(Character& c) {
     c.parts().sx = c.x + LenX(28, sa);
     c.parts().sy = c.y + LenY(28, sa);
 
-    c.canDrawRig = true;
+    c.appearance().canDrawRig = true;
 }
 
 void RigAlignBodyParts(Character& c) {
@@ -201,7 +201,7 @@ void RigAlignBodyParts(Character& c) {
     const double s1 = k.s1, s3 = k.s3;
     c.parts().gorpelAngle = 0;
     c.bodyLean = c.maxBodyLean;
-    c.parts().mSpeedMod = std::min(1.2, std::abs(c.mSpeed / c.partsRead().legMoveMod));
+    c.parts().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);
 

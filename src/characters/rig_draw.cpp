@@ -47,28 +47,28 @@ void draw_rig_sprite(const Character& c, eng::SpriteId sprite, double frame, dou
 }
 
 bool RigDraw(Character& c) {
-    if (!c.canDrawRig) return false;
+    if (!c.appearanceRead().canDrawRig) return false;
     if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.parts().hatFrame += c.partsRead().hatAnim;
     const double hd = c.partsRead().hatDepth;
 
-    draw_rig_sprite(c, c.legSprite, 0, c.partsRead().f2x, c.partsRead().f2y, c.partsRead().legAngleFixed1);
-    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.partsRead().r2x, c.partsRead().r2y, c.partsRead().earAngleFixed1);
+    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f2x, c.partsRead().f2y, c.partsRead().legAngleFixed1);
+    if (c.appearanceRead().drawEars) draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r2x, c.partsRead().r2y, c.partsRead().earAngleFixed1);
     draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.bodyLean * c.bdir);
     if (hd == 2) DrawHat(c);
     if (c.partsRead().hasPants && c.partsRead().pantsSprite >= 0) DrawLayer(c, c.partsRead().pantsSprite, 0);
     if (hd == 1) DrawHat(c);
     if (c.partsRead().neckDepth == 0) DrawNeck(c);
     if (hd == 0 || hd == -4) DrawHat(c);
-    if (c.drawEyes) {
-        draw_rig_sprite(c, c.eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y, c.partsRead().eyeAngleFixed0);
-        draw_rig_sprite(c, c.eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y, c.partsRead().eyeAngleFixed1);
+    if (c.appearanceRead().drawEyes) {
+        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y, c.partsRead().eyeAngleFixed0);
+        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y, c.partsRead().eyeAngleFixed1);
     }
     if (c.partsRead().hasGlasses) draw_rig_sprite(c, c.partsRead().glassSprite, 0, c.partsRead().ex, c.partsRead().ey, c.imageAngle);
     if (hd == -1) DrawHat(c);
-    if (c.drawEars) draw_rig_sprite(c, c.earSprite, 0, c.partsRead().r1x, c.partsRead().r1y, c.partsRead().earAngleFixed0);
+    if (c.appearanceRead().drawEars) draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r1x, c.partsRead().r1y, c.partsRead().earAngleFixed0);
     if (hd == -2 || hd == -5) DrawHat(c);
-    draw_rig_sprite(c, c.legSprite, 0, c.partsRead().f1x, c.partsRead().f1y, c.partsRead().legAngleFixed0);
-    if (c.drawGorpel) draw_rig_sprite(c, c.gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy, c.partsRead().gorpelAngleFixed);
+    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f1x, c.partsRead().f1y, c.partsRead().legAngleFixed0);
+    if (c.appearanceRead().drawGorpel) draw_rig_sprite(c, c.appearanceRead().gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy, c.partsRead().gorpelAngleFixed);
     if (c.partsRead().neckDepth == -1) DrawNeck(c);
     if (c.weaponDrawOnChar) {
         if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
@@ -77,8 +77,8 @@ bool RigDraw(Character& c) {
 }
 
 bool RigDrawBaked(Character& c) {
-    if (c.bakedSprite < 0) return false;
-    eng::draw::SpriteExt(c.bakedSprite, 0, c.x, c.y + c.yDrawPush, c.imageXscale, c.imageYscale,
+    if (c.appearanceRead().bakedSprite < 0) return false;
+    eng::draw::SpriteExt(c.appearanceRead().bakedSprite, 0, c.x, c.y + c.yDrawPush, c.imageXscale, c.imageYscale,
                          c.imageAngle + c.bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
     return true;
 }
@@ -143,17 +143,17 @@ void RigFlashing(Character& c) {
     const int period = c.flashDur > 0 ? c.flashDur : 1;
     const int step = MiscExists() ? misc().step : 0;
     if (step % period == 0) {
-        const bool plain = c.flashColor == -1 ? c.visible : c.imageBlend == c.blendColor;
+        const bool plain = c.flashColor == -1 ? c.visible : c.imageBlend == c.appearanceRead().blendColor;
         if (plain) {
             if (c.flashColor == -1) c.visible = false;
             else c.imageBlend = c.flashColor;
             c.flashTimes -= 1;
             if (c.flashTimes <= 0) {
-                c.imageBlend = c.blendColor;
+                c.imageBlend = c.appearanceRead().blendColor;
                 c.flashing = false;
             }
         } else {
-            c.imageBlend = c.blendColor;
+            c.imageBlend = c.appearanceRead().blendColor;
             if (c.flashColor == -1) c.visible = true;
         }
     }
@@ -172,7 +172,7 @@ eng::SpriteId ProfileSprite(Player& p) {
         model.parts().hatDepth = p.partsRead().hatDepth;
         model.parts().hatWiggle = p.partsRead().hatWiggle;
         model.parts().hasHat = p.partsRead().hasHat;
-        model.earSprite = p.earSprite;
+        model.appearance().earSprite = p.appearanceRead().earSprite;
         model.parts().neckSprite = p.partsRead().neckSprite;
         model.parts().neckDepth = p.partsRead().neckDepth;
         model.parts().hasNeck = p.partsRead().hasNeck;
@@ -191,8 +191,8 @@ eng::SpriteId ProfileSprite(Player& p) {
         model.bodyAngle = 0;
         model.inView = true;
         model.rig = true;
-        model.canDrawRig = true;
-        model.smod = model.scale * model.size;
+        model.appearance().canDrawRig = true;
+        model.steer().smod = model.scale * model.size;
         RigAlignBodyParts(model);
         RigDraw(model);
         eng::SpriteId s = eng::draw::SpriteFromSurface(surf, 0, 0, 128, 128, 64, 64, "sprite_profile_icon");
@@ -226,12 +226,12 @@ void BakeRig(Character& c) {
         w->drawSelf();
         w->visible = false;
     }
-    c.bakedSprite = eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
+    c.appearance().bakedSprite = eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
     eng::draw::SurfaceResetTarget();
     eng::draw::SurfaceFree(surf);
     c.x = keepX;
     c.y = keepY;
-    if (GameExists() && c.bakedSprite >= 0) game().bakedSprites[c.bakeryId] = double(c.bakedSprite);
+    if (GameExists() && c.appearanceRead().bakedSprite >= 0) game().bakedSprites[c.bakeryId] = double(c.appearanceRead().bakedSprite);
 }
 
 eng::SpriteId BakeryGet(const std::string& key) {
@@ -241,7 +241,7 @@ eng::SpriteId BakeryGet(const std::string& key) {
 }
 
 void BakeInvalidate(Character& c) {
-    c.bakedSprite = -1;
+    c.appearance().bakedSprite = -1;
     RigUpdateBakeryId(c);
 }
 

@@ -65,7 +65,7 @@ void Blast::onEndStep() {
     GroundGrid().queryRect(x - radius, y - radius, x + radius, y + radius, near);
     for (const CellGrid::Entry* e : near) {
         Character* c = world.get<Character>(e->h);
-        if (!c || CharIsDead(c) || c->isVehicle || c->altitude >= 20) continue;
+        if (!c || CharIsDead(c) || c->holdingsRead().isVehicle || c->altitude >= 20) continue;
         if (c->id() == ignoreObject || (ignoreKind != eng::kNoKind && c->isA(ignoreKind))) continue;
         if (std::find(affected.begin(), affected.end(), c->id()) != affected.end()) continue;
         if (std::hypot(c->x - x, c->ground - y) > radius) continue;
@@ -127,8 +127,8 @@ eng::Handle ThrowNade(Character& c, double angle, const std::string& kind) {
 }
 
 void ThrowHookedItem(Character& c) {
-    if (GameObject* body = eng::W().get<GameObject>(c.throwable)) ThrowThrowable(c, *body);
-    c.throwable = {};
+    if (GameObject* body = eng::W().get<GameObject>(c.armouryRead().throwable)) ThrowThrowable(c, *body);
+    c.armoury().throwable = {};
 }
 
 void ThrowThrowable(Character& c, GameObject& body) {
@@ -139,7 +139,7 @@ void ThrowThrowable(Character& c, GameObject& body) {
     p->speed = 20;
     p->sprite = body.sprite;
     p->imageSpeed = 0;
-    c.hideWeapon = false;
+    c.appearance().hideWeapon = false;
     if (body.ID == "enemyBat") Achieve("ach_batarang");
     eng::W().destroy(&body);
 }

@@ -53,7 +53,7 @@ bool IsKnockKind(const std::string& id) {
 }  // namespace
 
 bool CanBeKnockbacked(const Character& c) {
-    if (c.isStatic || c.dead || !c.canBeKnocked) return false;
+    if (c.isStatic || c.dead || !c.defenceRead().canBeKnocked) return false;
     if ((c.fightState == "strike" || c.fightState == "windup") && !c.kbDuringAttack) return false;
     return true;
 }
@@ -63,7 +63,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
     GameObject* A = world.get<GameObject>(attacker);
     Character* V = world.get<Character>(victim);
     if (!A || !V) return false;
-    if (V->god > 0 || V->ghost || V->dead) return false;
+    if (V->god > 0 || V->defenceRead().ghost || V->dead) return false;
     if (A->dmgCooldown > 0) return false;
     Projectile* P = world.get<Projectile>(projectile);
     Character* AC = A->is<Character>() ? static_cast<Character*>(A) : nullptr;
@@ -105,7 +105,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         }
     }
 
-    V->freeze = 0;
+    V->put(&Defence::freeze, 0);
     double heading;
     if (P) {
         strikeId = P->strikeID;
@@ -127,7 +127,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 
     V->justHit = true;
     V->hitCounter += 1;
-    if (V->canRage) V->rage += 40;
+    if (V->canRage) V->defence().rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -164,7 +164,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             V->basey -= 32;
         }
         double hAdd = 0, vAdd = 0, flip = 0, lift = 1, power = 1;
-        if (P && P->directKb && V->canGetDirectKb) {
+        if (P && P->directKb && V->defenceRead().canGetDirectKb) {
             double h = P->direction * kDeg;
             hAdd = std::fabs(2 * std::cos(h));
             vAdd = std::fabs(2 * std::sin(h));
@@ -233,26 +233,26 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (V->canBeInterrupted) V->dmgCooldown = 20;
         V->god = 1;
         if (V->isStatic) V->shake = 10;
-        V->timeSinceDamage = 0;
+        V->put(&Defence::timeSinceDamage, 0);
         if (V->state != CharState::Dodge) {
             if (P) {
                 V->lastDamageType = 1;
-                V->pressure += V->pressureRanged * V->pressureMod;
+                V->pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
             } else {
                 V->lastDamageType = 0;
-                V->pressure += V->pressureMelee * V->pressureMod;
+                V->pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
             }
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
-            if (V->state == CharState::Wait) CharStateChange(*V, V->kbState);
-            if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->kbState, 10);
+            if (V->state == CharState::Wait) CharStateChange(*V, V->defenceRead().kbState);
+            if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
         }
-        if (V->type == "enemyFighter" && V->rage > 100) {
+        if (V->type == "enemyFighter" && V->defenceRead().rage > 100) {
             V->pin = 0;
             V->dmgCooldown = 0;
             V->mDelay = 0;
             V->lock = 0;
-            V->freeze = 0;
+            V->put(&Defence::freeze, 0);
             V->fightState = "strike";
             V->state = CharState::Fight;
             if (Weapon* vw = world.get<Weapon>(V->weapon)) vw->lock = 0;
@@ -270,13 +270,13 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 // ---- Health ----
 
 void CharScaleBump(Character& c, double v) {
-    if (!c.damageBump) return;
+    if (!c.defenceRead().damageBump) return;
     c.bumped = true;
     c.scaleBumpValue = v;
 }
 
 void HpBarUpdate(Character& c) {
-    if (eng::W().exists(c.hpBar)) HpBarSetTarget(c.hpBar, std::clamp(c.hp, 0.0, 9999.0));
+    if (eng::W().exists(c.appearanceRead().hpBar)) HpBarSetTarget(c.appearanceRead().hpBar, std::clamp(c.hp, 0.0, 9999.0));
 }
 
 bool CharDamage(Character& c, double n) {
@@ -337,7 +337,7 @@ bool CharGetsDamageOnHit(Character& c, double n) {
 
 void CharHang(Character& c, double v) {
     c.hanging = true;
-    c.hang = int(v);
+    c.steer().hang = int(v);
 }
 
 // ---- Knockback ----

@@ -43,7 +43,7 @@ eng::SpriteId HitboxSprite() {
 bool Faces(const Character& owner, const Character& c) { return owner.bdir == (owner.x < c.x ? 1 : -1); }
 
 // Carried characters take melee hits only when their carrier allows it.
-bool CarriedAndSafe(const Character& c) { return eng::W().exists(c.hookedTo) && !c.hookedDamage; }
+bool CarriedAndSafe(const Character& c) { return eng::W().exists(c.hookedTo) && !c.defenceRead().hookedDamage; }
 
 bool ReachesHitBox(const Weapon& w, const Character& c) {
     return WeaponReachesBox(w, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
@@ -59,7 +59,7 @@ bool WeaponShapeMeetsBox(const Weapon& w, double l, double t, double r, double b
 void WeaponTouchesPlayer(Weapon& w, Character& owner) {
     if (owner.dead || !w.hasHitbox) return;
     if (w.state != "strike" && w.doesDamage <= 0) return;
-    Player* p = eng::W().get<Player>(owner.target);
+    Player* p = eng::W().get<Player>(owner.pursuitRead().target);
     if (!p || p == &owner || p->lastHit == w.strikeID || owner.bdir != owner.fightRead().dirToTarget) return;
     if (WeaponShapeMeetsBox(w, p->hbLeft, p->hbTop, p->hbRight, p->hbBottom)) CharGetsHitByWeapon(owner.id(), p->id());
 }
@@ -122,12 +122,12 @@ bool WeaponReachesBox(const Weapon& w, double l, double t, double r, double b) {
 // ---- Hit tests ----
 
 bool WeaponShouldHit(const Weapon& w, const Character& c) {
-    if (!c.hasHitbox || c.isFriend || c.ghost || c.dead || CarriedAndSafe(c)) return false;
+    if (!c.appearanceRead().hasHitbox || c.pursuitRead().isFriend || c.defenceRead().ghost || c.dead || CarriedAndSafe(c)) return false;
     if (!w.hasHitbox) return false;
     const Character* o = OwnerOf(w);
     if (!o || w.strikeType == "strikeRanged") return false;
     if (!((w.state == "strike" && w.strikeTime > 1) || w.doesDamage > 0)) return false;
-    return c.lastHit != w.strikeID && Faces(*o, c) && (o->target == c.id() || o->isPlayer);
+    return c.lastHit != w.strikeID && Faces(*o, c) && (o->pursuitRead().target == c.id() || o->isPlayer);
 }
 
 bool WeaponIsInStrike(const Weapon& w) {
@@ -146,7 +146,7 @@ void WeaponHitsProjectile(Weapon* w, Projectile* p) {
     Log("Weapon: " + w->ID[0] + "/" + w->ID[1] + " -> " + p->ID);
     if (p->destroyed || p->ignoreAll != 0) return;
     Character* o = OwnerOf(*w);
-    bool aimedAtUs = o && !p->owner.none() && o->target == p->owner;
+    bool aimedAtUs = o && !p->owner.none() && o->pursuitRead().target == p->owner;
     bool playerSwing = o && o->isPlayer;
     if (!(aimedAtUs || p->stray || p->ID == "projectileHedgehog" || (p->canBounceOffWpn && playerSwing))) return;
     if (p->destroyOnHit) {
@@ -242,8 +242,8 @@ bool WeaponButtonRelease(Weapon& w, bool force) {
     w.strikeTime = 0;
     Character* o = OwnerOf(w);
     if (o && !o->dead) {
-        o->hang = 0;
-        o->gravMod = 1;
+        o->steer().hang = 0;
+        o->tumble().gravMod = 1;
     }
     if (w.windTime < w.timeToBlock && w.state != "charge") {
         w.blockIndex = w.blockIndex == 2 ? 0 : int(w.adir) + 1;
@@ -282,7 +282,7 @@ void WeaponBlock(Weapon& w) {
     double turn = d > 0 ? -1 : d < 0 ? 1 : 0;
     w.blockDelay += 1;
     w.handRad = w.blockHandRad;
-    if (Character* o = OwnerOf(w)) o->blocking = true;
+    if (Character* o = OwnerOf(w)) o->armoury().blocking = true;
     double wpnOff = std::fabs(AngleDifference(w.wpnAngle, w.blockWpnAngle[k]));
     if (std::fabs(d) >= w.blockSpeed) {
         w.handAngle += turn * w.blockSpeed;
@@ -305,19 +305,19 @@ bool KeepsLocalAmmo(const Character& c) { return !c.isPlayer || static_cast<cons
 }  // namespace
 
 bool CharHasAmmo(const Character& c, double n) {
-    return KeepsLocalAmmo(c) ? c.ammo >= n : StatRun("propAmmo") >= n;
+    return KeepsLocalAmmo(c) ? c.armouryRead().ammo >= n : StatRun("propAmmo") >= n;
 }
 
 bool AmmoUse(Character& c, double n) {
     if (KeepsLocalAmmo(c)) {
         if (!CharHasAmmo(c, n)) return false;
-        c.ammo -= n;
+        c.armoury().ammo -= n;
         StatUpdateStrings();
-        PlayerStatSet(c.id(), KEY_AMMO, c.ammo);
+        PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
         return true;
     }
     if (StatRun("propAmmo") < n) return false;
-    c.ammo -= n;
+    c.armoury().ammo -= n;
     StatRunChange("propAmmo", -n);
     StatUpdateStrings();
     return true;
@@ -325,16 +325,16 @@ bool AmmoUse(Character& c, double n) {
 
 void AmmoGain(Character& c, double n) {
     const eng::Value& cap = Mod("mAmmoMax");
-    c.ammo = std::clamp(c.ammo + n, 0.0, std::max(0.0, cap.num(c.ammo + n)));
-    StatRunSet("propAmmo", c.ammo);
-    PlayerStatSet(c.id(), KEY_AMMO, c.ammo);
+    c.armoury().ammo = std::clamp(c.armouryRead().ammo + n, 0.0, std::max(0.0, cap.num(c.armouryRead().ammo + n)));
+    StatRunSet("propAmmo", c.armouryRead().ammo);
+    PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
     StatUpdateStrings();
 }
 
 bool WeaponHasAmmo(const Weapon& w) {
     const Character* o = OwnerOf(w);
     bool rule = GameExists() && game().ammo;
-    return !rule || (o && o->ammo >= w.ammoDrain);
+    return !rule || (o && o->armouryRead().ammo >= w.ammoDrain);
 }
 
 bool WeaponUseAmmo(Weapon&, double) { return true; }

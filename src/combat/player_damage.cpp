@@ -43,7 +43,7 @@ bool PlayerReceivesDamage(Character& c, double n, eng::Handle enemy) {
         VehicleEject(*v);
         return false;
     }
-    if (!p.canGetHurt) return false;
+    if (!p.defenceRead().canGetHurt) return false;
     if (CameraExists()) CameraShake(40);
     EffectsRigFlash(p, ConfigExists() ? config().colorRed : 6250451, 4, 8);
     PlayerDamage(p, n, enemy);
@@ -92,7 +92,7 @@ void PlayerDie(Player& p) {
     p.pwscale = 0;
     p.altitude = 10;
     p.altSpeed = 10;
-    p.deadBounce = true;
+    p.tumble().deadBounce = true;
     p.levelUp = 0;
     if (auto* pf = dynamic_cast<PlayerFighter*>(&p)) pf->lvlUpHide = true;
     HidePopups();
@@ -133,9 +133,9 @@ void PlayerRevive(Player& p) {
         if (c.is<Enemy>()) {
             c.state = 0;
             c.mDelay = 60;
-            c.rage = 0;
+            c.defence().rage = 0;
             c.isAngry = true;
-        } else if (c.isVehicle) {
+        } else if (c.holdingsRead().isVehicle) {
             c.state = 0;
         }
     });
@@ -151,23 +151,23 @@ bool RestartBoostIsAvailable() { return false; }
 double PlayerMaxHP() { return 10; }
 
 void PlayerEnemyCollision(Player& p, Character& e) {
-    if (e.ghost || !e.hasHitbox || e.dead || p.dead) return;
+    if (e.defenceRead().ghost || !e.appearanceRead().hasHitbox || e.dead || p.dead) return;
     const double push = PointDirectionLifted(e.x, e.y, p.x, p.y);
     const ParticleTable& pt = Parts();
     if (e.ID == "enemySnowball") {
-        if (e.canBeJumpedOn && p.bottom < e.top) {
+        if (e.defenceRead().canBeJumpedOn && p.bottom < e.top) {
             Punch(0.5);
             RigJump(p, -4, p.hSpeed);
             p.jumpCount = 1;
         } else if ((p.x - e.x) * e.bdir >= 0) {
             Punch(0.8);
-            if (e.attackDelay == 0) {
+            if (e.pursuitRead().attackDelay == 0) {
                 double d = e.dmg * EnemyDmgMod();
                 if (PlayerReceivesDamage(p, d)) PopDamage(p, d, false);
             }
             p.roll = 0;
             KnockBackHard(p, e.fightRead().dirToTarget, -8, std::fabs(e.hSpeed));
-            e.attackDelay = 60;
+            e.pursuit().attackDelay = 60;
             e.hSpeed = 0;
             e.bdir = -1;
         }
@@ -211,7 +211,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
         }
     }
     if (!p.kb) KnockbackChar(p, push, 2, 8);
-    if (e.canBeKnocked && e.kbCooldown == 0 && !e.kick) {
+    if (e.defenceRead().canBeKnocked && e.kbCooldown == 0 && !e.defenceRead().kick) {
         KnockbackChar(e, push + 180, 5);
         e.kbCooldown = 5;
         if (e.state == CharState::Wait) e.state = 0;

@@ -458,13 +458,13 @@ bool ProjectileHitsCharacter(Projectile& p, Character& c) {
     }
     if (!world.find(c.id())) return false;
     if (c.isPlayer && owner->isPlayer && &c != owner) return false;
-    if (owner->isPlayer && c.isFriend) return false;
+    if (owner->isPlayer && c.pursuitRead().isFriend) return false;
     if (c.lastHit == p.strikeID) return false;
     if (p.maxHits > 1 && p.hits > 0 && InHitList(p, c.id())) return false;
-    if (!(c.hitable && &c != owner && !CharIsDead(&c) && c.god == 0)) return false;
+    if (!(c.defenceRead().hitable && &c != owner && !CharIsDead(&c) && c.god == 0)) return false;
 
     p.hitCharacter = true;
-    bool blocking = c.blocking;
+    bool blocking = c.armouryRead().blocking;
     eng::Handle ch = c.id(), oh = p.owner;
     CharGetsHitByWeapon(oh, ch, p.id());
     PartCircle(Parts().psFront, p.x, p.y, Parts().starParticle, 6);

@@ -117,7 +117,7 @@ void StrikeBlastSide(Projectile& p, const ShotCtx& c) {
 // from its first frame.
 void StrikeReach(Projectile& p, const ShotCtx& c) {
     if (GameObject* owner = c.owner) {
-        bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->isFriend;
+        bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->pursuitRead().isFriend;
         PlaceAt(p, owner->x + (friendly ? 32 : 64) * c.f, owner->y);
         if (owner->isEnemy) p.hitsEnemies = false;
         if (friendly) {
@@ -433,7 +433,7 @@ Projectile* SpawnProjectileAtAngle(std::string_view kind, eng::Handle ownerH, do
     ProjectileSetOwner(*p, ownerH);
     Character* owner = world.get<Character>(ownerH);
     if (owner) {
-        p->target = owner->target;
+        p->target = owner->pursuitRead().target;
         p->ground = owner->ground;
     }
     p->direction = dir;

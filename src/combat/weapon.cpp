@@ -63,7 +63,7 @@ void Weapon::onTimer(int n) {
 
 void Weapon::onDraw() {
     Character* o = OwnerOf(*this);
-    if (!o || !o->inView || o->weaponDrawOnChar || o->hideWeapon || !visibility) return;
+    if (!o || !o->inView || o->weaponDrawOnChar || o->appearanceRead().hideWeapon || !visibility) return;
     drawSelf();
 }
 
@@ -77,8 +77,8 @@ double WeaponDrawAngle(const Weapon& w) { return w.imageAngle; }
 
 bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::optional<double> aim) {
     bool result = true;
-    c.hideWeapon = false;
-    if (eng::W().exists(c.throwable)) ThrowHookedItem(c);
+    c.appearance().hideWeapon = false;
+    if (eng::W().exists(c.armouryRead().throwable)) ThrowHookedItem(c);
     if (strikeType == "strikeDefault") StatInc("strikes");
     Weapon* w = eng::W().get<Weapon>(c.weapon);
     if (!w) return false;
@@ -91,7 +91,7 @@ bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::o
             WeaponFindTargetForRanged(*w, c);
         else if (aim)
             w->aimat = *aim;
-        if (Character* t = eng::W().get<Character>(c.target)) {
+        if (Character* t = eng::W().get<Character>(c.pursuitRead().target)) {
             WeaponTrailsStop(w->id());
             double d = PointDirection(w->x, w->y, t->xAimAt, t->yAimAt);
             w->aimDir = (d >= 90 && d <= 270) ? -1 : 1;
@@ -108,21 +108,21 @@ bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::o
 }
 
 void WeaponFindTargetForRanged(Weapon&, Character& c) {
-    c.target = {};
+    c.pursuit().target = {};
     if (c.isPlayer && static_cast<Player&>(c).mouseTargetting) {
         double reach = 0;
         if (auto* pf = dynamic_cast<PlayerFighter*>(&c)) reach = pf->sAttackRange;
         Handle found{};
         eng::W().each<Enemy>([&](Enemy& e) {
-            if (found || !e.canBeAimedAt || CharIsDead(&e) || !e.targetted) return;
+            if (found || !e.canBeAimedAt || CharIsDead(&e) || !e.appearanceRead().targetted) return;
             if (std::hypot(e.x - c.x, e.basey - c.basey) < reach) found = e.id();
         });
-        c.target = found;
+        c.pursuit().target = found;
         return;
     }
     const CellGrid::Entry* e =
         AimGrid().nearest(c.x, c.y, 90000, [](Character& ch) { return static_cast<Enemy&>(ch).canBeAimedAt && !CharIsDead(&ch); });
-    if (e) c.target = e->h;
+    if (e) c.pursuit().target = e->h;
 }
 
 eng::Handle EnemyFindNearestValid(const eng::Entity& from) {
@@ -180,8 +180,8 @@ bool WeaponButtonReleaseInMotion(Weapon& w) {
     if (w.state == "strike") return true;
     w.strikeTime = 0;
     if (Character* o = OwnerOf(w); o && !o->dead) {
-        o->hang = 0;
-        o->gravMod = 1;
+        o->steer().hang = 0;
+        o->tumble().gravMod = 1;
     }
     if (w.state == "charge") {
         w.strikeID += 1;
@@ -218,10 +218,10 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
     double s = c.scale * c.size;
     w->depth = c.depth - 1;
     double bx = c.x, by = c.y;
-    if (c.wpnOffLen != 0) {
-        double a = (c.bdir < 0 ? 180 - c.wpnOffAngle : c.wpnOffAngle) * kDeg;
-        bx += c.wpnOffLen * std::cos(a);
-        by -= c.wpnOffLen * std::sin(a);
+    if (c.armouryRead().wpnOffLen != 0) {
+        double a = (c.bdir < 0 ? 180 - c.armouryRead().wpnOffAngle : c.armouryRead().wpnOffAngle) * kDeg;
+        bx += c.armouryRead().wpnOffLen * std::cos(a);
+        by -= c.armouryRead().wpnOffLen * std::sin(a);
     }
     w->x = bx + w->handRad * s * std::cos(h * kDeg);
     w->y = by - w->handRad * s * std::sin(h * kDeg);
@@ -239,11 +239,11 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
 void WeaponStep(Weapon& w) {
     if (!w.setup) return;
     Character* o = OwnerOf(w);
-    if (!o || o->frozen || o->freeze > 0) return;
+    if (!o || o->defenceRead().frozen || o->defenceRead().freeze > 0) return;
     if (w.doesDamage > 0) w.doesDamage -= 1;
     if (w.blockExpire > 0 && --w.blockExpire == 0) {
         w.blockCount = 0;
-        o->blocking = false;
+        o->armoury().blocking = false;
     }
     double sin01 = MiscExists() ? misc().sin01 : 0;
     if (o->isPlayer && w.attack == 1)
@@ -364,10 +364,10 @@ void WeaponCalculateTipPosition(Weapon& w) {
 int WeaponAttackType(Weapon& w) {
     if (!w.setup) return 0;
     Character* o = OwnerOf(w);
-    if (o && o->attackIntent != -1) return o->attackIntent;
+    if (o && o->armouryRead().attackIntent != -1) return o->armouryRead().attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->ranged && o->fightRead().distToTarget < o->range && (o->minRange == 0 || o->minRange < o->fightRead().distToTarget)) return 1;
+    if (o->ranged && o->fightRead().distToTarget < o->range && (o->pursuitRead().minRange == 0 || o->pursuitRead().minRange < o->fightRead().distToTarget)) return 1;
     if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;
     return 1;
 }
@@ -449,7 +449,7 @@ void WeaponIdle(Weapon& w) {
     }
     w.shake = 0;
     Character* o = OwnerOf(w);
-    if (!o || !o->fixedCombo) {
+    if (!o || !o->armouryRead().fixedCombo) {
         w.comboIndex = 0;
         w.strikes = 0;
     }

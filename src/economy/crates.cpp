@@ -228,7 +228,7 @@ bool CrateDropOnDeath(Character& enemy) {
     const LevelControl* lc = levelControl();
     if (!lc || lc->waveInfo.index <= 0) return false;
     if (!chance(UpgradeGetValue("crates") + enemy.boxBonusChance)) return false;
-    DropBox(enemy.boxDropId);
+    DropBox(enemy.holdingsRead().boxDropId);
     return true;
 }
 

@@ -16,7 +16,7 @@ void DropOnDeath(Character& e) {
     const LevelControl* lc = levelControl();
     const double crateChance = UpgradeGetValue("crates") + e.boxBonusChance;
     if (lc && lc->waveInfo.index > 0 && chance(crateChance)) {
-        DropBox(e.boxDropId);
+        DropBox(e.holdingsRead().boxDropId);
     } else if (chance(e.coinChance)) {
         DropCoin(e.x, e.y, 1);
     }

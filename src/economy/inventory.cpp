@@ -53,7 +53,7 @@ void ReleaseLiveSlot(Character& c, const std::string& slot) {
 void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     if (slot == "slotHead") {
         const double depth = DepthOf(item);
-        c.earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
+        c.appearance().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
         c.parts().hatSprite = SpriteOf(item);
         c.parts().hatWiggle = ItemProp(item, 15);
         c.parts().hatAnim = item.get("itemAnimation").num();
@@ -147,9 +147,9 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 
 void RigUpdateOutfit(Character& c) {
     c.parts().hasHat = c.partsRead().hatSprite != -1;
-    c.drawEars = c.earSprite != -1;
-    c.drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 && c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
-    c.drawEyes = c.eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
+    c.appearance().drawEars = c.appearanceRead().earSprite != -1;
+    c.appearance().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 && c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
+    c.appearance().drawEyes = c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
 }
 
 void InventoryUnequipSlot(Character& c, const std::string& slot) {
@@ -159,7 +159,7 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
     if (slot == "slotHead") {
         c.parts().hatSprite = -1;
         c.parts().hatDepth = 0;
-        c.earSprite = DefaultEar();
+        c.appearance().earSprite = DefaultEar();
         c.parts().hasHat = false;
     } else if (slot == "slotNeck") {
         c.parts().neckSprite = -1;

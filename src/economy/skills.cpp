@@ -76,7 +76,7 @@ void MoveClockStart(Character& c, int move) {
 
 // The top of a jump: the flag of the side-view physics, or, where the
 // physics never sets it, the first frame the body no longer rises.
-bool AtPeak(const Character& c) { return c.justPeaked || c.vSpeed >= 0; }
+bool AtPeak(const Character& c) { return c.tumbleRead().justPeaked || c.vSpeed >= 0; }
 
 double Facing(const Character& c) { return c.bdir < 0 ? -1 : 1; }
 
@@ -266,9 +266,9 @@ bool SkillUse(Character& c, int move) {
             CharLandParticles(c);
             break;
         case 1:
-            c.rollWobble = false;
+            c.tumble().rollWobble = false;
             c.scale = -1;
-            c.hideWeapon = true;
+            c.appearance().hideWeapon = true;
             RigSpriteReplace(c, SawSprite());
             c.kit().skillCanHalt = true;
             RigRoll(c, c.roll + 1080, -50 * d);
@@ -368,8 +368,8 @@ void SkillStep(Character& c) {
         case 1:
             c.books().noControl = 1;
             c.god = 5;
-            c.canBeKnocked = false;
-            c.verticalLock = true;
+            c.defence().canBeKnocked = false;
+            c.steer().verticalLock = true;
             c.hSpeed = 25 * d;
             ends = step > 0 && c.roll == 0;
             break;
@@ -385,16 +385,16 @@ void SkillEnd(Character& c) { SkillEnd(c, int(c.kitRead().activeSkill)); }
 void SkillEnd(Character& c, int move) {
     c.kit().skillPrev = move;
     c.kit().activeSkill = 0;
-    c.canBeKnocked = true;
-    c.hideWeapon = false;
+    c.defence().canBeKnocked = true;
+    c.appearance().hideWeapon = false;
     c.scale = 1;
-    c.rollWobble = true;
+    c.tumble().rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);
     Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.kitRead().skillStep)));
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {
-        c.verticalLock = false;
+        c.steer().verticalLock = false;
         c.thSpeed = c.hSpeedMax * Facing(c);
     }
 }

@@ -117,8 +117,8 @@ void DumpEconomy(Value& out) {
 // A fighter's ammunition and block: the counter, whether it blocks now, and
 // its weapon's strike and block state.
 void DumpFighting(eng::World& w, const Character& c, Value& v) {
-    v["ammo"] = c.ammo;
-    v["blocking"] = c.blocking;
+    v["ammo"] = c.armouryRead().ammo;
+    v["blocking"] = c.armouryRead().blocking;
     const Weapon* wp = w.get<Weapon>(c.weapon);
     if (!wp) {
         v["melee"] = Value::null();
@@ -244,7 +244,7 @@ void DumpSideView(eng::World& w, Value& out) {
         ch["hSpeed"] = c.hSpeed;
         ch["bdir"] = c.bdir;
         ch["hp"] = c.hp;
-        ch["ammo"] = c.ammo;
+        ch["ammo"] = c.armouryRead().ammo;
         ch["state"] = c.state;
         ch["move"] = DumpMove(w, c);
         list.push(ch);
@@ -266,7 +266,7 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["hp"] = p.hp;
         v["controls"] = p.controls;
         v["device"] = p.device;
-        v["mSpeed"] = p.mSpeed;
+        v["mSpeed"] = p.steerRead().mSpeed;
         v["movementDir"] = p.movementDir;
         v["bdir"] = p.bdir;
         auto* pf = p.is<PlayerFighter>() ? static_cast<PlayerFighter*>(&p) : nullptr;
@@ -318,7 +318,7 @@ void DumpVehicles(eng::World& w, Value& out) {
         Value r = Value::record();
         r["kind"] = v.kindName();
         r["state"] = v.state;
-        const auto* rider = w.get<GameObject>(v.owner);
+        const auto* rider = w.get<GameObject>(v.holdingsRead().owner);
         r["rider"] = rider ? rider->ID : std::string("none");
         r["shots"] = v.shots;
         r["used"] = v.used;
@@ -339,7 +339,7 @@ void DumpFollowers(eng::World& w, Value& out) {
         v["kind"] = f.ID;
         v["state"] = f.state;
         v["fightState"] = f.fightState;
-        const auto* t = w.get<GameObject>(f.target);
+        const auto* t = w.get<GameObject>(f.pursuitRead().target);
         v["target"] = t ? t->ID : std::string("none");
         v["x"] = f.x;
         v["hp"] = f.hp;

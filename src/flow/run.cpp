@@ -36,7 +36,7 @@ void RunEnd(const std::string& state, bool force) {
             c.fightState = "idle";
         }
         c.flashTimes = 0;
-        c.imageBlend = c.blendColor;
+        c.imageBlend = c.appearanceRead().blendColor;
         c.selfDestruct = 0;
     });
     // Vehicles took state 11 with the characters; their engines fall silent.

@@ -44,7 +44,7 @@ public:
         }
         // Parked vehicles wait for the hero; once it sits on one they go.
         eng::W().each<Vehicle>([](Vehicle& v) {
-            if (v.state == 11 && v.owner) v.state = 0;
+            if (v.state == 11 && v.holdingsRead().owner) v.state = 0;
         });
     }
     void onEndStep() override { CharsEndStep(); }
@@ -115,7 +115,7 @@ V* ParkVehicle(double slot, double floor) {
     v->ground = v->basey = floor;
     v->state = 11;  // holds still until someone takes it
     v->bdir = 1;    // facing into the level
-    v->direction = v->targetDir = 0;
+    v->direction = v->steer().targetDir = 0;
     return v;
 }
 

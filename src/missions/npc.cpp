@@ -128,7 +128,7 @@ void OfferQuest(Npc& npc, const eng::Value& questId) {
     };
 }
 
-Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.target); }
+Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.pursuitRead().target); }
 
 // The talk is over: the player is free again and the NPC leaves.
 void TalkEnd(Npc& npc) {
@@ -141,7 +141,7 @@ void TalkEnd(Npc& npc) {
     npc.talkDelay = std::max(npc.talkDelay, 30);
     if (Player* p = Engager(npc)) {
         if (p->state == CharState::Wait) p->state = npc.targetStatePrev;
-        if (eng::W().get<Npc>(p->target) == &npc) p->target = {};
+        if (eng::W().get<Npc>(p->pursuitRead().target) == &npc) p->pursuit().target = {};
         p->upToNpc = false;
     }
     Log("NpcInteraction: done");
@@ -206,12 +206,12 @@ bool NpcEngaged() {
 
 bool NpcEngage(Character& player, Npc& npc) {
     if (npc.fightRead().engaged || !npc.active || npc.dead) return false;
-    npc.target = player.id();
+    npc.pursuit().target = player.id();
     npc.fight().engaged = true;
     npc.showIcon = false;
     npc.targetStatePrev = player.state == CharState::Wait ? npc.targetStatePrev : player.state;
     player.state = CharState::Wait;
-    player.target = npc.id();
+    player.pursuit().target = npc.id();
     player.thSpeed = 0;
     if (player.isPlayer) static_cast<Player&>(player).upToNpc = true;
     npc.bdir = npc.fight().dirToTarget = player.x > npc.x ? 1 : -1;
@@ -293,9 +293,9 @@ bool NpcPlayerControls(Player& p) {
     // held holds the first one and Down turns the offer down; the pointer
     // works the buttons itself.
     if (p.state == CharState::Wait) {
-        Npc* n = w.get<Npc>(p.target);
+        Npc* n = w.get<Npc>(p.pursuitRead().target);
         // A waiting NPC's shop is shut by Down below, not by any press.
-        if (n && n->fightRead().engaged && n->target == p.id() && !n->waiting) {
+        if (n && n->fightRead().engaged && n->pursuitRead().target == p.id() && !n->waiting) {
             if (n->hasButtons) {
                 if (NPCButton* b = NpcButtonOf(n->id()); b && p.upCheck && !p.upPress) {
                     NPCButtonSelect(*b);
@@ -313,13 +313,13 @@ bool NpcPlayerControls(Player& p) {
     p.upToNpc = false;
     const eng::Handle me = p.id();
     w.each<Npc>([&](Npc& n) {
-        if (n.active && (n.showIcon || n.fightRead().engaged) && n.target == me) p.upToNpc = true;
+        if (n.active && (n.showIcon || n.fightRead().engaged) && n.pursuitRead().target == me) p.upToNpc = true;
     });
     if (!p.upToNpc) return false;
     if (p.upPress) {
         Npc* found = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon && n.target == me) found = &n;
+            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon && n.pursuitRead().target == me) found = &n;
         });
         if (found && NpcEngage(p, *found)) {
             RigJump(p, -3, 0, false);
@@ -355,7 +355,7 @@ void NpcTouchStep(Npc& npc) {
     if (!toucher) return;
     eng::W().each<TrackBall>([](TrackBall& t) { t.type = TrackMode::Shop; });
     NpcEngage(*toucher, npc);
-    toucher->roll = toucher->slide = 0;
+    toucher->roll = toucher->tumble().slide = 0;
     toucher->bodyAngle = toucher->targetAngle = 0;
 }
 
@@ -438,10 +438,10 @@ void Npc::onCreate() {
     targetType = "targetNpc";
     range = 224;
     type = "5";
-    hitable = false;
+    defence().hitable = false;
     rig = true;
     RigInit(*this);
-    legSprite = RigSprites().leg;
+    appearance().legSprite = RigSprites().leg;
     heightFix = 58;
     iconSet = TypeIconSheet();
     moveIcon = LevelSprite("sprite_action_arrow");
@@ -473,9 +473,9 @@ void NpcOfferStep(Npc& npc) {
     npc.fight().distToTarget = 9999;
     if (!npc.fightRead().engaged && npc.active) {
         Player* p = NearestPlayer(npc.x);
-        npc.target = p ? p->id() : eng::Handle{};
+        npc.pursuit().target = p ? p->id() : eng::Handle{};
     }
-    Character* t = w.get<Character>(npc.target);
+    Character* t = w.get<Character>(npc.pursuitRead().target);
     if (t && npc.active) {
         if (t->dead || t->state == CharState::Idle || t->state == CharState::Wait) npc.state = 0;
         npc.fight().dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;

@@ -177,7 +177,7 @@ void Map::onStep() {
     }
     if (!active && !engaged) {
         int left = 0;
-        eng::W().each<Enemy>([&](Enemy& e) { left += !e.dead && !e.bodyPart; });
+        eng::W().each<Enemy>([&](Enemy& e) { left += !e.dead && !e.holdingsRead().bodyPart; });
         active = left == 0;
     }
 }
@@ -207,7 +207,7 @@ void ShowStoryMap(LevelObject& stand) {
     if (!sc || !sc->story || sc->story->blocks.empty() || eng::W().first<MapWidget>()) return;
     eng::W().create<MapWidget>(stand.x, stand.y);
     eng::W().each<Player>([&](Player& p) {
-        p.target = stand.id();
+        p.pursuit().target = stand.id();
         p.hSpeed *= 0.5;
         p.thSpeed = 0;
         p.state = CharState::Wait;

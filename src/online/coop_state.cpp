@@ -384,8 +384,8 @@ void NetStatsUpdate() {
         if (p.clientId.empty()) return;
         if (!n.game.stats.get(p.clientId).isRecord()) NetStatsCreate(p.clientId);
         const eng::Value& r = n.game.stats.get(p.clientId);
-        p.kills = r.get("enemiesKilled").integer();
-        p.ammo = std::max(0.0, r.get(KEY_AMMO).num());
+        p.holdings().kills = r.get("enemiesKilled").integer();
+        p.armoury().ammo = std::max(0.0, r.get(KEY_AMMO).num());
     });
     StatUpdateStrings();
 }
@@ -399,7 +399,7 @@ void NetSendStats(const Player* except) {
 // ---- Outfits ----
 
 static void DressUp(Player& p, const eng::Value& outfit) {
-    p.outfit = outfit.clone();
+    p.holdings().outfit = outfit.clone();
     for (const char* slot : kCosmeticSlots) {
         const eng::Value& id = outfit.get(slot);
         eng::Value item = id.isString() ? ItemGetById(id.str()) : eng::Value();
@@ -425,7 +425,7 @@ void NetSendOutfits() {
 
 void NetReloadCosmetics() {
     eng::W().each<Player>([](Player& p) {
-        if (p.outfit.isRecord()) DressUp(p, p.outfit);
+        if (p.holdingsRead().outfit.isRecord()) DressUp(p, p.holdingsRead().outfit);
     });
 }
 
@@ -692,7 +692,7 @@ void NetDrawPlayerList() {
                                    eng::MakeColor(255, 255, 255), 1);
                 row += 40;
             }
-            const int n = std::snprintf(num, sizeof num, "%d", p.kills);
+            const int n = std::snprintf(num, sizeof num, "%d", p.holdingsRead().kills);
             eng::draw::TextExt(cx - 20, row, std::string_view(num, size_t(std::max(n, 0))), 0.8, 0.8, 0,
                                eng::MakeColor(255, 255, 255), 1);
             if (p.isHost) eng::draw::TextExt(cx - 4, cy - 26, "HOST", 0.5, 0.5, -3, eng::MakeColor(0xFF, 0xCC, 0), 1);
@@ -725,9 +725,9 @@ eng::Value SessionDump() {
                                        {"local", !p.remote},
                                        {"x", std::round(p.basex)},
                                        {"y", std::round(p.basey)},
-                                       {"kills", p.kills},
-                                       {"ammo", p.ammo},
-                                       {"outfit", p.outfit}}));
+                                       {"kills", p.holdingsRead().kills},
+                                       {"ammo", p.armouryRead().ammo},
+                                       {"outfit", p.holdingsRead().outfit}}));
     });
     d.set("peers", peers);
     // Enemies that carry a co-op id: given by the host, taken from its

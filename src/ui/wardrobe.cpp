@@ -742,7 +742,7 @@ bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c) {
         c->weaponDrawOnChar = false;
         c->drawWeapon = false;
         if (eng::Entity* w = eng::W().find(c->weapon)) w->visible = false;
-        c->mSpeed = 0;
+        c->steer().mSpeed = 0;
         c->altSpeed = 5;
     }
     AddSlotTabs(*p, true);

@@ -120,7 +120,7 @@ HpBar* ShowHpBar(Character& c) {
     auto* b = w.create<HpBar>(0, 0);
     b->owner = c.id();
     b->hpMax = b->targetHp = c.hp;
-    b->portraitIndex = int(c.portrait);
+    b->portraitIndex = int(c.appearanceRead().portrait);
     b->index = n;
     if (c.isBoss) {
         b->type = 0;
@@ -134,7 +134,7 @@ HpBar* ShowHpBar(Character& c) {
         b->voffset = n * 64;
     }
     b->visible = false;
-    c.hpBar = b->id();
+    c.appearance().hpBar = b->id();
     return b;
 }
 

@@ -220,7 +220,7 @@ void ChatEnded(const ChatBubble& b) {
         return;
     }
     if (const auto* c = w.get<Character>(b.owner))
-        if (Npc* n = w.get<Npc>(c->target); n && n->fightRead().engaged) NpcInteraction(*n);
+        if (Npc* n = w.get<Npc>(c->pursuitRead().target); n && n->fightRead().engaged) NpcInteraction(*n);
 }
 
 ChatBubble* Chat(eng::Handle owner, const std::string& text, int duration, bool hideOthers) {

@@ -216,7 +216,7 @@ TEST(EnemySetup, EachCatalogueKindByItsRow) {
         if (w.isStatic) EXPECT_EQ(e->isStatic, *w.isStatic);
         EXPECT_EQ(e->doesBodyDamage, w.doesBodyDamage);
         EXPECT_EQ(e->explodeOnDeath, w.explodeOnDeath);
-        EXPECT_EQ(e->canBeKnocked, w.canBeKnocked);
+        EXPECT_EQ(e->defenceRead().canBeKnocked, w.canBeKnocked);
         EXPECT_EQ(e->state, w.startState);
         EXPECT_EQ(e->hp, game::EnemyRecordById(id).get("enemyKeyHp").num());
         EXPECT_EQ(e->hpMax, e->hp);
@@ -279,7 +279,7 @@ TEST(EnemySetup, KindsSingledOut) {
         EXPECT_EQ(e->hpMax, w.hp);
     }
     game::Enemy* cactus = r.spawn("enemyCactus", 0, 400);
-    EXPECT_EQ(cactus->boxDropId.str(), "coins");
+    EXPECT_EQ(cactus->holdingsRead().boxDropId.str(), "coins");
     EXPECT_FALSE(cactus->deathRoll);
     game::Enemy* bat = r.spawn("enemyBat", 0, -400);
     EXPECT_EQ(bat->state, 15);
@@ -319,7 +319,7 @@ TEST(EnemySetup, NinjaDropsInBazookaPicksItsRangeHedgehogGetsAContactBox) {
     for (int i = 0; i < 30; ++i) {
         game::Enemy* b = r.spawn("enemyBazooka", -400, 10 * i);
         EXPECT_TRUE(b->range == 900 || b->range == 964 || b->range == 1028 || b->range == 1092) << b->range;
-        EXPECT_EQ(b->legSprite, -1);
+        EXPECT_EQ(b->appearanceRead().legSprite, -1);
         EXPECT_EQ(b->timer[1], 60);
         ranges.insert(b->range);
     }
@@ -327,7 +327,7 @@ TEST(EnemySetup, NinjaDropsInBazookaPicksItsRangeHedgehogGetsAContactBox) {
 
     game::Enemy* hog = r.spawn("enemyHedgehog", 0, 400);
     EXPECT_TRUE(r.world().exists(hog->hitbox));
-    EXPECT_TRUE(hog->isThrowable);
+    EXPECT_TRUE(hog->holdingsRead().isThrowable);
 }
 
 // The draws of a set-up come in a fixed order, so a seeded run replays.
@@ -481,12 +481,12 @@ TEST(EnemySetupTable, PlainDefaultsAreWhatAFreshEnemyHolds) {
         EXPECT_EQ(e->flying, d.flying);
         EXPECT_EQ(e->actionDelay, d.actionDelay);
         EXPECT_EQ(e->ranged, d.ranged);
-        EXPECT_EQ(e->minRange, d.minRange);
+        EXPECT_EQ(e->pursuitRead().minRange, d.minRange);
         EXPECT_EQ(e->attackDist, d.attackDist);
-        EXPECT_EQ(e->attackRange, d.attackRange);
+        EXPECT_EQ(e->pursuitRead().attackRange, d.attackRange);
         EXPECT_EQ(e->chargeToAttack, d.chargeToAttack);
         EXPECT_EQ(e->doesBodyDamage, d.doesBodyDamage);
-        EXPECT_EQ(e->canBeKnocked, d.canBeKnocked);
+        EXPECT_EQ(e->defenceRead().canBeKnocked, d.canBeKnocked);
         EXPECT_EQ(e->kbRatio, d.kbRatio);
         EXPECT_EQ(e->bodyWiggleMax, d.bodyWiggleMax);
         EXPECT_EQ(e->deathAngle, d.deathAngle);

@@ -1,6 +1,8 @@
-// An arena enemy that is shot, knocked back and chases the hero never makes
-// the character blocks it does not use (fight state, spell input, kit, rig
-// parts, bookkeeping): a crowd of thousands would pay for them otherwise.
+// An arena enemy that is spawned, shot, knocked back and chases the hero
+// never makes the character blocks it does not use (fight state, spell
+// input, kit, rig parts, bookkeeping, steering, tumble extras, defence,
+// appearance, armoury, pursuit, holdings, tuning): a crowd of thousands would
+// pay for them otherwise.
 #include <gtest/gtest.h>
 
 #include "arena_support.h"
@@ -27,6 +29,14 @@ TEST(EnemyColdBlocks, ShotAndChasingEnemiesMakeNone) {
         EXPECT_FALSE(e->kitMade()) << kind;
         EXPECT_FALSE(e->partsMade()) << kind;
         EXPECT_FALSE(e->booksMade()) << kind;
+        EXPECT_FALSE(e->steerMade()) << kind;
+        EXPECT_FALSE(e->tumbleMade()) << kind;
+        EXPECT_FALSE(e->defenceMade()) << kind;
+        EXPECT_FALSE(e->appearanceMade()) << kind;
+        EXPECT_FALSE(e->armouryMade()) << kind;
+        EXPECT_FALSE(e->pursuitMade()) << kind;
+        EXPECT_FALSE(e->holdingsMade()) << kind;
+        EXPECT_FALSE(e->tuningMade()) << kind;
         r.world().destroy(e);
         r.step(1);
     }

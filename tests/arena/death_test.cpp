@@ -39,13 +39,13 @@ TEST(EnemyDeath, AGunKillCreditsTheHeroAndCountsTheKind) {
     game::Enemy* shark = r.spawn("enemyShark", 200, 0);
     r.step(1);
     Counts before("enemyShark");
-    const int kills = r.hero->kills;
+    const int kills = r.hero->holdingsRead().kills;
     eng::Handle mover = shark->mover;
     EXPECT_TRUE(Shoot(r, *shark, 1000));
     EXPECT_TRUE(shark->dead);
     EXPECT_TRUE(shark->mover.none());
     EXPECT_EQ(r.world().findInactive(mover), nullptr);
-    EXPECT_EQ(r.hero->kills, kills + 1);
+    EXPECT_EQ(r.hero->holdingsRead().kills, kills + 1);
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
     EXPECT_EQ(game::StatRun("rangedKills"), before.ranged + 1);
     EXPECT_EQ(game::StatRun("enemyShark"), before.kind + 1);
@@ -89,13 +89,13 @@ TEST(EnemyDeath, AShotBomberBlowsUpAsAZombieWithoutCreditOrRangedKill) {
     r.step(1);
     Counts before("enemyZombie");
     const double bombers = game::StatRun("enemyZombieBomber");
-    const int kills = r.hero->kills;
+    const int kills = r.hero->holdingsRead().kills;
     Shoot(r, *b, 1);
     EXPECT_TRUE(b->dead);
     EXPECT_EQ(b->ID, "enemyZombie");
     EXPECT_EQ(b->type, "enemyTypeZombie");
     EXPECT_FALSE(b->hasHead);
-    EXPECT_EQ(r.hero->kills, kills);
+    EXPECT_EQ(r.hero->holdingsRead().kills, kills);
     EXPECT_EQ(game::StatRun("enemyZombie"), before.kind + 1);
     EXPECT_EQ(game::StatRun("enemyZombieBomber"), bombers);
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
@@ -147,7 +147,7 @@ TEST(EnemyDeath, AZombieLosesItsHeadOnce) {
     r.world().each<game::EnemyHead>([&](game::EnemyHead& hd) {
         ++heads;
         EXPECT_TRUE(hd.dead);
-        EXPECT_TRUE(hd.bodyPart);
+        EXPECT_TRUE(hd.holdingsRead().bodyPart);
         EXPECT_EQ(hd.sprite, eng::SpriteFind("sprite_zombie_head"));
     });
     EXPECT_EQ(heads, 1);

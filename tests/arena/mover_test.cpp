@@ -101,10 +101,10 @@ TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
     EXPECT_EQ(frames, 21);
     EXPECT_FALSE(e->moverIsActive);
     EXPECT_EQ(game::MoverCount(), 0);  // the stopped proxy counts as absent
-    EXPECT_GE(e->moverDelay, 20);
-    EXPECT_LE(e->moverDelay, 30);
+    EXPECT_GE(e->tuningRead().moverDelay, 20);
+    EXPECT_LE(e->tuningRead().moverDelay, 30);
     const double bx = e->basex, by = e->basey;
-    const int drift = e->moverDelay;
+    const int drift = e->tuningRead().moverDelay;
     r.world().destroy(wall);
     r.step(drift);
     EXPECT_FALSE(e->moverIsDelayed);

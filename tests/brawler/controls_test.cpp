@@ -353,11 +353,11 @@ TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
     auto* bike = h.world().create<game::Character>(p->x, p->y);
     p->hookedTo = bike->id();
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::Left)) << "not hijacked";
-    bike->hijacked = bike->playerControlled = true;
+    bike->holdings().hijacked = bike->holdings().playerControlled = true;
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::None));
     EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
     EXPECT_EQ(bike->booksRead().input, game::MoveInput::Right);
-    EXPECT_EQ(bike->controller, p->id());
+    EXPECT_EQ(bike->holdingsRead().controller, p->id());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Dressing, AnOutfitFillsTheFourCosmeticSlotsAndRendersThePortrait) {
     EXPECT_FALSE(p->partsRead().hasNeck) << "an id the catalogue lacks leaves the slot empty";
 
     // The kept outfit changed in place: a reload dresses from it again.
-    p->outfit["slotHead"] = "itemFrankenHead";
+    p->holdings().outfit["slotHead"] = "itemFrankenHead";
     game::PlayerReloadCosmetics(*p);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotHead"), "itemFrankenHead");
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotPants"), "itemPumpkinSuit");
@@ -42,8 +42,8 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
     game::Character c;
     c.inView = true;
     c.dodgeType = "roll";
-    c.dodgeMax = 2;
-    c.timeSinceDamage = 0;
+    c.pursuit().dodgeMax = 2;
+    c.defence().timeSinceDamage = 0;
     struct Case {
         double pressure;
         bool dodges;
@@ -60,7 +60,7 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
     c.fight().dodges = 0;
     c.state = game::CharState::Decide;
     c.pressure = 200;
-    c.timeSinceDamage = 10;
+    c.defence().timeSinceDamage = 10;
     game::CharShouldDodge(c);
     EXPECT_EQ(c.state, game::CharState::Decide) << "only right after a hit";
 }
@@ -108,7 +108,7 @@ TEST(Levels, APlayerTakesItsLevelsFloorAndDirection) {
     game::PlayerSetLevel(*p, 1);
     EXPECT_EQ(p->level, 1);
     EXPECT_DOUBLE_EQ(p->ground, 900);
-    EXPECT_DOUBLE_EQ(p->ldir, -1);
+    EXPECT_DOUBLE_EQ(p->steerRead().ldir, -1);
     EXPECT_TRUE(h.logHas("PlayerSetLevel: 1"));
     game::PlayerSetLevel(*p, 5);  // no such level: nothing changes
     EXPECT_EQ(p->level, 1);

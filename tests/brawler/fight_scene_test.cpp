@@ -219,14 +219,14 @@ TEST_F(FightScene, ThePetFollowsTheHeroThenFightsTheCactus) {
     const double x0 = pet->x;
     h.step(20);
     EXPECT_DOUBLE_EQ(pet->x, x0);
-    EXPECT_EQ(pet->target, p->id());
+    EXPECT_EQ(pet->pursuitRead().target, p->id());
     Tap(eng::KeyRight);
     EXPECT_NE(p->state, game::CharState::Idle);
     ASSERT_GT(h.stepUntil([&] { return pet->x > x0 + 50; }, 200), 0) << "the pet never followed";
     Value f = h.dump().get("followers").arr()[0];
     EXPECT_EQ(f.get("kind").str(), "petChicken");
     // The hero runs on past the cactus; the pet takes the cactus on.
-    const int n = h.stepUntil([&] { return pet->target == cactus->id(); }, 900);
+    const int n = h.stepUntil([&] { return pet->pursuitRead().target == cactus->id(); }, 900);
     ASSERT_GT(n, 0) << "the pet never turned on the cactus";
     f = h.dump().get("followers").arr()[0];
     EXPECT_EQ(f.get("target").str(), "enemyCactus");
@@ -271,8 +271,8 @@ TEST_F(FightScene, ASwingStrikesAShotBackAndABlockTurnsABlowsShot) {
     game::WeaponButtonDown(*w, true);
     game::WeaponButtonRelease(*w, true);
     EXPECT_EQ(w->state, "block");
-    h.stepUntil([&] { return p->blocking; }, 10);
-    ASSERT_TRUE(p->blocking);
+    h.stepUntil([&] { return p->armouryRead().blocking; }, 10);
+    ASSERT_TRUE(p->armouryRead().blocking);
     EXPECT_TRUE(h.dump().get("players").arr()[0].get("blocking").truthy());
     // The cactus's blow: its strike's shot reaches the guard and turns away.
     game::Projectile* blow = game::SpawnProjectile("projectileStrike", cactus->id(), p->x, p->y, 500, 180.0);
@@ -321,7 +321,7 @@ TEST_F(FightScene, ARollPicksUpALyingBody) {
     ASSERT_GT(h.stepUntil([&] { return t->state != 4; }, 40), -1);
     EXPECT_EQ(t->state, 3);
     EXPECT_EQ(t->hookedTo, p->id());
-    EXPECT_EQ(p->throwable, t->id());
+    EXPECT_EQ(p->armouryRead().throwable, t->id());
     ReleaseAll();
 }
 

@@ -36,7 +36,7 @@ TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySi
     h.step();  // the 15th frame: the trail and the first frame of charge
     EXPECT_TRUE(h.world().exists(p->powerTrail));
     EXPECT_EQ(p->spellRead().powerCharge, 1);
-    EXPECT_DOUBLE_EQ(p->gravMod, 0.1);
+    EXPECT_DOUBLE_EQ(p->tumbleRead().gravMod, 0.1);
     h.step(120);  // the 135th frame: still charging
     EXPECT_EQ(p->spellRead().powerCharge, 121);
     EXPECT_LT(game::misc().spd, 1) << "the world slows while charging";
@@ -107,7 +107,7 @@ TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     h.step(5);  // Right held 6 frames: the hover
     EXPECT_TRUE(p->spellRead().spellConsumeInput);
     EXPECT_DOUBLE_EQ(p->thSpeed, 1) << "a slow drift backward";
-    EXPECT_DOUBLE_EQ(p->gravMod, 0.2);
+    EXPECT_DOUBLE_EQ(p->tumbleRead().gravMod, 0.2);
     EXPECT_EQ(p->spellRead().powerGrace, 10) << "renewed while hovering";
     KeyDown(eng::KeyUp);
     h.step();
@@ -140,11 +140,11 @@ TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
 TEST(SpellLanding, ASpikeWallLandingProtectsOnce) {
     test::Harness h;
     game::PlayerBrawler* p = brawler_test::OpenReady(h);
-    p->onLandCallback = game::CharLandsToCast;
+    p->tumble().onLandCallback = game::CharLandsToCast;
     game::RigJump(*p, -8, 0);
     h.stepUntil([&] { return p->onGround; }, 100);
     EXPECT_DOUBLE_EQ(p->god, 90 - 1) << "90, counted once by the pass of the landing frame";
-    EXPECT_FALSE(p->onLandCallback);
+    EXPECT_FALSE(p->tumbleRead().onLandCallback);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(AiWorld, EntryActionsByState) {
         EXPECT_EQ(c.bdir, r.bdir) << r.state;
         EXPECT_EQ(c.hSpeed, r.hSpeed) << r.state;
         EXPECT_EQ(c.vSpeed, r.vSpeed) << r.state;
-        EXPECT_EQ(c.attackIntent, r.attackIntent) << r.state;
+        EXPECT_EQ(c.armouryRead().attackIntent, r.attackIntent) << r.state;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(AiWorld, ChoiceByIntent) {
         Player& p = Target(300);
         p.fightState = r.targetFight;
         p.bdir = r.targetBdir;
-        c.target = p.id();
+        c.pursuit().target = p.id();
         c.fight().dirToTarget = 1;
         c.fight().intent = r.intent;
         c.canDodge = r.canDodge;
@@ -178,22 +178,22 @@ TEST_F(AiWorld, ChoiceByIntent) {
 TEST_F(AiWorld, RestsEverySecondStrikeOfANonPlayer) {
     Character& c = Fighter();
     Arm(c);
-    c.fightRestFreq = 2;
-    c.fightRestTime = 45;
+    c.pursuit().fightRestFreq = 2;
+    c.pursuit().fightRestTime = 45;
     for (int strike = 1; strike <= 6; ++strike) {
         c.fight().fightRest = 0;
-        c.attackIntent = 1;
+        c.armoury().attackIntent = 1;
         CharEvent(c, 0);
         EXPECT_EQ(c.fightRead().attackCounter, strike);
         EXPECT_EQ(c.fightRead().fightRest, strike % 2 == 0 ? 45 : 0) << strike;
-        EXPECT_EQ(c.attackIntent, -1);
+        EXPECT_EQ(c.armouryRead().attackIntent, -1);
     }
 }
 
 TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
     Character& c = Fighter();
     Weapon& wp = Arm(c);
-    c.fightRestIndex = 2;
+    c.pursuit().fightRestIndex = 2;
     for (int combo = 0; combo < 4; ++combo) {
         c.fight().fightRest = 0;
         wp.comboIndex = combo;
@@ -204,18 +204,18 @@ TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
 
 TEST_F(AiWorld, APlayerOnlyCountsItsStrikes) {
     Player& p = Target(200);
-    p.fightRestFreq = 1;
-    p.attackIntent = 1;
+    p.pursuit().fightRestFreq = 1;
+    p.armoury().attackIntent = 1;
     CharEvent(p, 0);
     CharEvent(p, 0);
     EXPECT_EQ(p.fightRead().attackCounter, 2);
     EXPECT_EQ(p.fightRead().fightRest, 0);
-    EXPECT_EQ(p.attackIntent, 1);
+    EXPECT_EQ(p.armouryRead().attackIntent, 1);
 }
 
 TEST_F(AiWorld, OtherEventsDoNothing) {
     Character& c = Fighter();
-    c.fightRestFreq = 1;
+    c.pursuit().fightRestFreq = 1;
     CharEvent(c, 1);
     EXPECT_EQ(c.fightRead().attackCounter, 0);
     EXPECT_EQ(c.fightRead().fightRest, 0);

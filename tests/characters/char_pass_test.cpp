@@ -49,12 +49,12 @@ TEST_F(FieldWorld, LaunchedCharacterPeaksAt48AndLandsOnTheFrameItReachesTheGroun
 TEST_F(FieldWorld, DeadBodyBouncesOnceThenLandsFlat) {
     Still& c = Make(400, 300);
     c.dead = true;
-    c.deadBounce = true;
+    c.tumble().deadBounce = true;
     c.altitude = 5;
     c.altSpeed = -8;
     Passes(c, 1);
     EXPECT_TRUE(c.justLanded);
-    EXPECT_FALSE(c.deadBounce);
+    EXPECT_FALSE(c.tumbleRead().deadBounce);
     EXPECT_NEAR(c.altSpeed, 5.04, 1e-9);
     c.justLanded = false;
     int frames = 0;
@@ -106,7 +106,7 @@ TEST_F(FieldWorld, ProtectionTimersCountOnlyInView) {
 
 TEST_F(FieldWorld, BlinkEndsAtOnceWhenTheCharacterLeavesTheView) {
     Still& c = Make(400, 300);
-    c.blendColor = 0x123456;
+    c.appearance().blendColor = 0x123456;
     EffectsRigFlash(c, 0x0000FF, 5, 7);
     EXPECT_EQ(c.imageBlend, 0x0000FF);
     Passes(c, 1, false);
@@ -153,7 +153,7 @@ TEST_F(FieldWorld, SingleViewTestHasNoTopEdge) {
     c.y = -5000;
     CharCheckBounds(c);
     EXPECT_TRUE(c.inView);
-    EXPECT_TRUE(c.inBounds);
+    EXPECT_TRUE(c.appearanceRead().inBounds);
 }
 
 TEST_F(FieldWorld, DeadEnemyBlinksAfter60PassesAndGoesOnThe91st) {

@@ -3,6 +3,7 @@
 // write makes the block for that character alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,9 @@ using fieldtest::FieldWorld;
 using fieldtest::Still;
 
 bool AnyMade(const Character& c) {
-    return c.fightMade() || c.spellMade() || c.kitMade() || c.partsMade() || c.booksMade();
+    return c.fightMade() || c.spellMade() || c.kitMade() || c.partsMade() || c.booksMade() || c.steerMade() ||
+           c.tumbleMade() || c.defenceMade() || c.appearanceMade() || c.armouryMade() || c.pursuitMade() ||
+           c.holdingsMade();
 }
 
 TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
@@ -53,6 +56,34 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_EQ(b.partsRead().legSpd, 0.1);
     EXPECT_EQ(b.kitRead().nadeId, "itemNone");
     EXPECT_EQ(Make(300, 100).fightRead().stamina, 100);
+}
+
+// put() states a value without making a block for what a read gives anyway;
+// it compares bit for bit, so a -0 or a NaN is kept as written.
+TEST_F(FieldWorld, PutMakesABlockOnlyForAValueOtherThanTheOneReadNow) {
+    Still& a = Make(100, 100);
+    a.put(&Defence::canGetHurt, true);
+    a.put(&Pursuit::target, {});
+    a.put(&Holdings::outfit, Value("none"));
+    a.put(&Tumble::slide, 0.0);
+    EXPECT_FALSE(AnyMade(a));
+
+    a.put(&Tumble::slide, -0.0);
+    ASSERT_TRUE(a.tumbleMade());
+    EXPECT_TRUE(std::signbit(a.tumbleRead().slide));
+
+    Still& b = Make(200, 100);
+    b.put(&Steering::smod, std::nan(""));
+    EXPECT_TRUE(b.steerMade());
+    EXPECT_TRUE(std::isnan(b.steerRead().smod));
+
+    // Once made, put writes whatever it is given, the default too.
+    b.put(&Steering::turnSpeed, 9.0);
+    b.put(&Steering::turnSpeed, 5.0);
+    EXPECT_EQ(b.steerRead().turnSpeed, 5.0);
+    b.put(&Holdings::outfit, Value("itemCap"));
+    EXPECT_EQ(b.holdingsRead().outfit.str(), "itemCap");
+    EXPECT_FALSE(b.defenceMade());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(FieldWorld, KindsOverrideTheirParentsDefaults) {
     EXPECT_EQ(p.hSpeedMax, 4);
     EXPECT_TRUE(p.isPlayer);
     EXPECT_TRUE(p.rig);
-    EXPECT_TRUE(p.respectBounds);
+    EXPECT_TRUE(p.steerRead().respectBounds);
     EXPECT_TRUE(p.weaponDrawOnChar);
     EXPECT_EQ(p.sync, 1);
     EXPECT_EQ(p.range, 156);
@@ -79,7 +79,7 @@ TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     Still& c = Make(500, 0);
     c.fight().distToTarget = 123;
     FindNewTarget(c);
-    EXPECT_TRUE(c.target.none());
+    EXPECT_TRUE(c.pursuitRead().target.none());
     EXPECT_EQ(c.fightRead().distToTarget, 123);  // nothing found: distances untouched
 
     auto& far = Make<Target>(900, 0);
@@ -90,12 +90,12 @@ TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     (void)far;
     (void)b;
     FindNewTarget(c);
-    EXPECT_EQ(c.target, a.id());
+    EXPECT_EQ(c.pursuitRead().target, a.id());
     EXPECT_EQ(c.fightRead().distToTarget, 100);
     EXPECT_EQ(c.fightRead().dirToTarget, -1);
     EXPECT_EQ(c.fightRead().turnedAtTarget, false);
     FindNewTarget(c, a.id());
-    EXPECT_EQ(c.target, b.id());
+    EXPECT_EQ(c.pursuitRead().target, b.id());
 }
 
 TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
@@ -109,10 +109,10 @@ TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
     EXPECT_FALSE(c.drawWeapon);
 
     EXPECT_FALSE(RigIsFrozen(c));
-    c.freeze = 1;
+    c.defence().freeze = 1;
     EXPECT_TRUE(RigIsFrozen(c));
-    c.freeze = 0;
-    c.ghost = true;
+    c.defence().freeze = 0;
+    c.defence().ghost = true;
     EXPECT_TRUE(RigIsFrozen(c));
     EXPECT_TRUE(RigOnGround(c));
 }

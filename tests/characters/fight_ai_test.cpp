@@ -20,7 +20,7 @@ struct FightWorld : FieldWorld {
         FollowerBase& f = Make<FollowerBase>(400, 300);
         Player& p = Make<Player>(targetX, 300);
         f.type = type;
-        f.target = p.id();
+        f.pursuit().target = p.id();
         f.fight().dirToTarget = targetX > f.x ? 1 : -1;
         f.fight().distToTarget = std::abs(targetX - f.x);
         f.bdir = f.fightRead().dirToTarget;
@@ -29,7 +29,7 @@ struct FightWorld : FieldWorld {
         return f;
     }
     Weapon& WeaponOf(Character& c) { return *w.get<Weapon>(c.weapon); }
-    Player& TargetOf(Character& c) { return *w.get<Player>(c.target); }
+    Player& TargetOf(Character& c) { return *w.get<Player>(c.pursuitRead().target); }
 };
 
 TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
@@ -46,7 +46,7 @@ TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
 
 TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
     FollowerBase& a = Fighter("charger", 800);
-    a.ghost = true;
+    a.defence().ghost = true;
     EXPECT_FALSE(EnemyFightingStep(a));
     FollowerBase& b = Fighter("charger", 800);
     b.dead = true;
@@ -129,7 +129,7 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
 TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     FollowerBase& f = Fighter("enemyTypeZombie", 700);
     f.attackDist = 200;
-    f.hSpeedBonus = 1;
+    f.steer().hSpeedBonus = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.thSpeed, 5);
     EXPECT_EQ(f.fightState, "windup");
@@ -213,7 +213,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     FollowerBase& f = Fighter("enemyFighter", 430);
     f.attackDist = 50;
     f.strikeOnCharge = false;
-    f.rage = 30;
+    f.defence().rage = 30;
     f.fight().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
@@ -221,7 +221,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     wp.charge = 11;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.rage, 0);
+    EXPECT_EQ(f.defenceRead().rage, 0);
     EXPECT_EQ(f.fightRead().blockCounter, 0);
     EXPECT_EQ(f.mDelay, 10);
     // The delay holds the next ten decisions.
@@ -264,7 +264,7 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
 
 TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     FollowerBase& f = Fighter("enemyFighter", 450);
-    f.canBlock = true;
+    f.pursuit().canBlock = true;
     f.attackDist = 20;
     Player& p = TargetOf(f);
     Weapon* pw = w.create<Weapon>(p.x, p.y);
@@ -281,7 +281,7 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     }
     // A target charging no more than 10 frames is not blocked.
     FollowerBase& g = Fighter("enemyFighter", 450);
-    g.canBlock = true;
+    g.pursuit().canBlock = true;
     Player& q = TargetOf(g);
     q.weapon = pw->id();
     pw->charge = 10;
@@ -292,14 +292,14 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
     f.fight().stamina = 5;  // too tired to start a swing
-    f.rage = 120;
+    f.defence().rage = 120;
     Weapon& wp = WeaponOf(f);
     wp.chargeMin[0] = 50;
     wp.attack = 0;
     wp.state = "charge";
     wp.charge = 3;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.rage, 0);
+    EXPECT_EQ(f.defenceRead().rage, 0);
     EXPECT_EQ(f.mDelay, 10);
 }
 
@@ -325,7 +325,7 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
         f.windupDist = 520;
         f.attackDist = 100;
         f.windupMoveSpd = 1.5;
-        f.targetDir = r.targetDir;
+        f.steer().targetDir = r.targetDir;
         f.hSpeed = 6;  // already at the windup walk
         f.fight().stamina = 0;
         EnemyFightingStep(f);
@@ -433,7 +433,7 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
     for (const Row& r : rows) {
         Character& c = Make<Character>(0, 0);
         Character& t = Make<Character>(r.dist, 0);
-        c.target = t.id();
+        c.pursuit().target = t.id();
         c.fight().distToTarget = r.dist;
         c.hSpeedMax = 5;
         c.bdir = c.fight().dirToTarget = 1;

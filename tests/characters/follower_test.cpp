@@ -56,7 +56,7 @@ TEST_F(Followers, KindsAndLevelledValuesTakeHoldOnTheFirstFrame) {
         EXPECT_EQ(f.heightFix, r.heightFix) << r.id;
         EXPECT_EQ(f.size, r.size) << r.id;
         EXPECT_EQ(f.type, r.type) << r.id;
-        EXPECT_TRUE(f.isFriend);
+        EXPECT_TRUE(f.pursuitRead().isFriend);
         EXPECT_TRUE(f.isFollower);
         EXPECT_FALSE(f.isEnemy);
         EXPECT_FALSE(f.canBeAimedAt);
@@ -81,8 +81,8 @@ TEST_F(Followers, PetWeaponsAndLooks) {
     EXPECT_TRUE(weapon(penguin)->setup);
     EXPECT_EQ(penguin.bodySprite, eng::SpriteFind("sprite_penguin"));
     EXPECT_EQ(chicken.bodySprite, eng::SpriteFind("sprite_chicken"));
-    EXPECT_EQ(chicken.legSprite, eng::SpriteFind("sprite_chicken_leg"));
-    EXPECT_EQ(chicken.wpnOffLen, 16);
+    EXPECT_EQ(chicken.appearanceRead().legSprite, eng::SpriteFind("sprite_chicken_leg"));
+    EXPECT_EQ(chicken.armouryRead().wpnOffLen, 16);
     for (const char* s : {"sprite_flying_bee", "sprite_penguin", "sprite_penguin_leg", "sprite_penguin_wing",
                           "sprite_chicken", "sprite_chicken_leg"})
         EXPECT_GE(eng::SpriteFind(s), 0) << s;
@@ -94,7 +94,7 @@ TEST_F(Followers, PetWeaponsAndLooks) {
 TEST_F(Followers, APetWithoutEnemiesFollowsTheHero) {
     Follower& f = Pet("petChicken", 500);
     h.step();
-    EXPECT_EQ(f.target, hero->id());
+    EXPECT_EQ(f.pursuitRead().target, hero->id());
     EXPECT_EQ(f.fightRead().intent, 3);
     EXPECT_EQ(f.state, CharState::Approach);
     EXPECT_EQ(f.bdir, -1);
@@ -118,7 +118,7 @@ TEST_F(Followers, APetFightsAnEnemyAndHitsIt) {
     Follower& f = Pet("petChicken", 300);
     Dummy* d = MakeDummy(w(), hero->x + 600, hero->basey);
     h.step();
-    EXPECT_EQ(f.target, d->id());
+    EXPECT_EQ(f.pursuitRead().target, d->id());
     EXPECT_EQ(f.fightRead().intent, 2);
     EXPECT_EQ(f.state, CharState::Fight);
     EXPECT_EQ(f.mDelay, 30);
@@ -189,7 +189,7 @@ TEST_F(Tracking, TheNearestLiveOneInViewIsChosen) {
     Dummy& near = Candidate(-200);
     Candidate(3000);  // out of view
     Track();
-    EXPECT_EQ(seeker->target, near.id());
+    EXPECT_EQ(seeker->pursuitRead().target, near.id());
     EXPECT_EQ(seeker->fightRead().intent, 2);
     EXPECT_EQ(seeker->fightRead().dirToTarget, -1);
     EXPECT_NEAR(seeker->fightRead().distToTarget, 200, 1e-9);
@@ -201,39 +201,39 @@ TEST_F(Tracking, EqualDistancesGoToTheFirstFound) {
     Dummy& a = Candidate(150);
     Candidate(-150);
     Track();
-    EXPECT_EQ(seeker->target, a.id());
+    EXPECT_EQ(seeker->pursuitRead().target, a.id());
 }
 
 TEST_F(Tracking, DistanceIsHorizontalOnly) {
     Dummy& below = Candidate(0, 300);
     Track();
-    EXPECT_EQ(seeker->target, below.id());
+    EXPECT_EQ(seeker->pursuitRead().target, below.id());
     EXPECT_EQ(seeker->fightRead().distToTarget, 0);
 }
 
 TEST_F(Tracking, OffScreenTrackingTakesWhatIsOutOfView) {
     Dummy& d = Candidate(3000);
     Track();
-    EXPECT_FALSE(seeker->target);
+    EXPECT_FALSE(seeker->pursuitRead().target);
     EXPECT_EQ(seeker->fightRead().distToTarget, 9999);
-    seeker->targetOffScreen = true;
+    seeker->pursuit().targetOffScreen = true;
     Track();
-    EXPECT_EQ(seeker->target, d.id());
+    EXPECT_EQ(seeker->pursuitRead().target, d.id());
 }
 
 TEST_F(Tracking, SeveralCandidatesAreChosenAgainEveryThirtyFrames) {
     Dummy& a = Candidate(100);
     Dummy& b = Candidate(300);
     Track();
-    ASSERT_EQ(seeker->target, a.id());
+    ASSERT_EQ(seeker->pursuitRead().target, a.id());
     a.basex = a.x = hero->x + 500;  // now b is nearer
     Track(28);
-    EXPECT_EQ(seeker->target, a.id());
+    EXPECT_EQ(seeker->pursuitRead().target, a.id());
     EXPECT_EQ(seeker->fightRead().trackTimer, 29);
     Track();
-    EXPECT_EQ(seeker->target, a.id());
+    EXPECT_EQ(seeker->pursuitRead().target, a.id());
     Track();  // 30 tracked frames: chosen again
-    EXPECT_EQ(seeker->target, b.id());
+    EXPECT_EQ(seeker->pursuitRead().target, b.id());
     EXPECT_EQ(seeker->fightRead().trackTimer, 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
     Track();
     seeker->fight().intent = 7;  // a new choice would set it back to 2
     Track(100);
-    EXPECT_EQ(seeker->target, a.id());
+    EXPECT_EQ(seeker->pursuitRead().target, a.id());
     EXPECT_EQ(seeker->fightRead().intent, 7);
     EXPECT_EQ(seeker->fightRead().trackTimer, 101);
 }
@@ -256,7 +256,7 @@ TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
         seeker->state = CharState::Fight;
         Track();
         EXPECT_EQ(seeker->state, CharState::Idle) << s;
-        EXPECT_EQ(seeker->target, a.id()) << "the target stays";
+        EXPECT_EQ(seeker->pursuitRead().target, a.id()) << "the target stays";
     }
     a.state = CharState::Fight;
     seeker->state = CharState::Fight;
@@ -270,7 +270,7 @@ TEST_F(Tracking, TheTargetsSpeedAndFacingAreKept) {
     a.bdir = -1;
     Track();
     EXPECT_EQ(seeker->fightRead().targetSpeed, 3);
-    EXPECT_EQ(seeker->targetDir, -1);
+    EXPECT_EQ(seeker->steerRead().targetDir, -1);
 }
 
 // ---- Enemy spells ----
@@ -419,7 +419,7 @@ TEST_F(Followers, AHitInterruptsAWaitingEnemyWithTheDecisionDelay) {
     h.step();
     d->state = game::CharState::Wait;
     d->fightState = "windup";
-    d->kbState = game::CharState::Decide;
+    d->defence().kbState = game::CharState::Decide;
     game::CharGetsHitByWeapon(hero->id(), d->id(), {}, 1);
     EXPECT_EQ(d->state, game::CharState::Decide);
     EXPECT_EQ(d->mDelay, 10);
@@ -437,10 +437,10 @@ TEST_F(Spells, ARollerBecomesItsProjectile) {
     caster->type = "enemyFighter";
     caster->attackType = 2;
     caster->attackDist = 200;
-    caster->attackRange = 700;
+    caster->pursuit().attackRange = 700;
     caster->windupMoveSpd = 0.5;
     caster->hSpeedMax = 4;
-    caster->target = hero->id();
+    caster->pursuit().target = hero->id();
     caster->fight().distToTarget = 150;
     caster->bdir = caster->fight().dirToTarget = 1;
     caster->hSpeed = 3;
@@ -450,8 +450,8 @@ TEST_F(Spells, ARollerBecomesItsProjectile) {
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_TRUE(rolls[0]->visible);
     EXPECT_EQ(rolls[0]->ground, caster->ground);
-    EXPECT_TRUE(caster->ghost);
-    EXPECT_TRUE(caster->frozen);
+    EXPECT_TRUE(caster->defenceRead().ghost);
+    EXPECT_TRUE(caster->defenceRead().frozen);
     EXPECT_FALSE(caster->visible);
     EXPECT_EQ(caster->basex, 0);
     // A ghost fights no more.
@@ -475,7 +475,7 @@ TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     f.startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
-    EXPECT_EQ(f.target, hero->id());
+    EXPECT_EQ(f.pursuitRead().target, hero->id());
     EXPECT_EQ(f.fightRead().intent, 2);
     EXPECT_EQ(f.state, CharState::Wait);
     EXPECT_EQ(f.bdir, -1);
@@ -529,12 +529,12 @@ TEST_F(Followers, OutOfViewAPetGainsItsCatchUpBonusForGood) {
     game::Follower& f = Pet("petChicken", 3000);
     h.step();
     EXPECT_FALSE(f.inView);
-    EXPECT_EQ(f.hSpeedBonus, 1.3);
-    EXPECT_EQ(f.target, hero->id());
+    EXPECT_EQ(f.steerRead().hSpeedBonus, 1.3);
+    EXPECT_EQ(f.pursuitRead().target, hero->id());
     f.basex = f.x = hero->x + 300;
     h.step(2);
     EXPECT_TRUE(f.inView);
-    EXPECT_EQ(f.hSpeedBonus, 1.3);
+    EXPECT_EQ(f.steerRead().hSpeedBonus, 1.3);
 }
 
 }  // namespace

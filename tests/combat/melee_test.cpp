@@ -51,7 +51,7 @@ struct Melee : ::testing::Test {
         ASSERT_NE(hero, nullptr);
         game::game().shootingEnabled = false;
         hero->bdir = 1;
-        hero->canGetHurt = false;
+        hero->defence().canGetHurt = false;
     }
     eng::World& w() { return h.world(); }
     Weapon& heroWeapon() { return WeaponOf(w(), *hero); }
@@ -157,14 +157,14 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         {"already hit by this strike", true,
          [](Weapon& wp, game::Character&, game::Character& v) { v.lastHit = wp.strikeID; }, false},
         {"facing away", true, [](Weapon&, game::Character& o, game::Character&) { o.bdir = -1; }, false},
-        {"a friend", true, [](Weapon&, game::Character&, game::Character& v) { v.isFriend = true; }, false},
-        {"a ghost", true, [](Weapon&, game::Character&, game::Character& v) { v.ghost = true; }, false},
-        {"without a hit box", true, [](Weapon&, game::Character&, game::Character& v) { v.hasHitbox = false; }, false},
+        {"a friend", true, [](Weapon&, game::Character&, game::Character& v) { v.pursuit().isFriend = true; }, false},
+        {"a ghost", true, [](Weapon&, game::Character&, game::Character& v) { v.defence().ghost = true; }, false},
+        {"without a hit box", true, [](Weapon&, game::Character&, game::Character& v) { v.appearance().hasHitbox = false; }, false},
         {"a weapon whose hits don't count", true,
          [](Weapon& wp, game::Character&, game::Character&) { wp.hasHitbox = false; }, false},
         {"another's weapon, not its target", false, [](Weapon&, game::Character&, game::Character&) {}, false},
         {"another's weapon, its target", false,
-         [](Weapon&, game::Character& o, game::Character& v) { o.target = v.id(); }, true},
+         [](Weapon&, game::Character& o, game::Character& v) { o.pursuit().target = v.id(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,10 +176,10 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         wp.doesDamage = 0;
         wp.hasHitbox = true;
         o.bdir = 1;
-        o.target = {};
+        o.pursuit().target = {};
         v->lastHit = -1;
-        v->isFriend = v->ghost = false;
-        v->hasHitbox = true;
+        v->pursuit().isFriend = v->defence().ghost = false;
+        v->appearance().hasHitbox = true;
         c.arrange(wp, o, *v);
         EXPECT_EQ(game::WeaponShouldHit(wp, *v), c.hits);
     }
@@ -192,7 +192,7 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
     v->lastHit = -1;
     v->hookedTo = owner->id();
     EXPECT_FALSE(game::WeaponShouldHit(heroWp, *v));
-    v->hookedDamage = true;
+    v->defence().hookedDamage = true;
     EXPECT_TRUE(game::WeaponShouldHit(heroWp, *v));
     // Hive decorations ask only whether a player's blow is in its damaging frames.
     EXPECT_TRUE(game::WeaponIsInStrike(heroWp));
@@ -244,8 +244,8 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.playerSwings ? "player " : "enemy ") << c.unhiddenAfter);
         Dummy* v = bigTarget(200);
-        v->ghost = true;
-        if (!c.playerSwings) owner->target = v->id();
+        v->defence().ghost = true;
+        if (!c.playerSwings) owner->pursuit().target = v->id();
         Weapon& wp = c.playerSwings ? heroWeapon() : *enemyWp;
         step();
         game::WeaponDoStrike(c.playerSwings ? static_cast<game::Character&>(*hero) : *owner, 0, "strikeDefault");
@@ -253,7 +253,7 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
         while (wp.state == "strike" && guard++ < 100) step();
         ASSERT_EQ(wp.state, "weaponStrikeEnd");
         step(c.unhiddenAfter);
-        v->ghost = false;
+        v->defence().ghost = false;
         step();
         // (Another character's blow deals no damage of its own: the hit shows in the strike id.)
         EXPECT_EQ(v->lastHit == wp.strikeID, c.hit);
@@ -513,13 +513,13 @@ TEST_F(Melee, ABlockTurnsIntoItsPoseHoldsThirtyFramesAndGuardsThirtyTwo) {
     ASSERT_DOUBLE_EQ(std::fmod(wp->handAngle, 360), 50);
     game::WeaponButtonRelease(*wp);
     ASSERT_EQ(wp->state, "block");
-    EXPECT_FALSE(owner->blocking);
+    EXPECT_FALSE(owner->armouryRead().blocking);
     // Pose 2 (hand 320, weapon 100): 90 degrees the short way, 30 a frame.
     int frames = 0;
     while (wp->state == "block" && frames < 50) {
         step();
         ++frames;
-        EXPECT_TRUE(owner->blocking) << "from the first block frame";
+        EXPECT_TRUE(owner->armouryRead().blocking) << "from the first block frame";
     }
     EXPECT_EQ(frames, 4);
     EXPECT_EQ(wp->state, "lock");
@@ -533,12 +533,12 @@ TEST_F(Melee, ABlockTurnsIntoItsPoseHoldsThirtyFramesAndGuardsThirtyTwo) {
     }
     EXPECT_EQ(locked, 30);
     EXPECT_EQ(wp->state, "idle");
-    EXPECT_TRUE(owner->blocking);
+    EXPECT_TRUE(owner->armouryRead().blocking);
     step();
-    EXPECT_TRUE(owner->blocking);
+    EXPECT_TRUE(owner->armouryRead().blocking);
     EXPECT_EQ(wp->blockCount, 1);
     step();
-    EXPECT_FALSE(owner->blocking) << "32 frames after the pose";
+    EXPECT_FALSE(owner->armouryRead().blocking) << "32 frames after the pose";
     EXPECT_EQ(wp->blockCount, 0);
     // The next short release picks pose 0 after pose 2.
     game::WeaponButtonDown(*wp);
@@ -572,7 +572,7 @@ TEST_F(Melee, ABlockTurnsAStrikesShotAwayFromTheBlocker) {
     Dummy* owner = nullptr;
     armedEnemy(owner, 200);
     step();
-    hero->blocking = true;
+    hero->armoury().blocking = true;
     hero->bdir = 1;
     struct Case {
         bool destroyOnBlock;
@@ -601,7 +601,7 @@ TEST_F(Melee, ABlockTurnsAStrikesShotAwayFromTheBlocker) {
 TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
     Dummy* owner = nullptr;
     Weapon* wp = armedEnemy(owner, -70);
-    owner->target = hero->id();
+    owner->pursuit().target = hero->id();
     owner->fight().dirToTarget = 1;
     owner->bdir = 1;
     hero->hbWidth = hero->hbHeight = 600;  // the blow surely touches it
@@ -642,36 +642,36 @@ TEST_F(Melee, AmmoIsSpentOnlyWhenThereIsEnough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.local ? "own counter " : "run statistic ") << c.have);
         hero->useLocalAmmo = c.local;
-        hero->ammo = c.local ? c.have : 100;
+        hero->armoury().ammo = c.local ? c.have : 100;
         game::StatRunSet("propAmmo", c.local ? 0 : c.have);
         EXPECT_EQ(game::CharHasAmmo(*hero, c.use), c.spent);
         EXPECT_EQ(game::AmmoUse(*hero, c.use), c.spent);
         if (c.local) {
-            EXPECT_EQ(hero->ammo, c.spent ? c.have - c.use : c.have);
+            EXPECT_EQ(hero->armouryRead().ammo, c.spent ? c.have - c.use : c.have);
             EXPECT_EQ(game::StatRun("propAmmo"), 0);
         } else {
             EXPECT_EQ(game::StatRun("propAmmo"), c.spent ? c.have - c.use : c.have);
-            EXPECT_EQ(hero->ammo, c.spent ? 100 - c.use : 100);
+            EXPECT_EQ(hero->armouryRead().ammo, c.spent ? 100 - c.use : 100);
         }
     }
     // Other characters keep their own counter.
     Dummy* d = MakeDummy(w(), hero->x + 300, hero->basey);
-    EXPECT_EQ(d->ammo, 999);
+    EXPECT_EQ(d->armouryRead().ammo, 999);
     EXPECT_TRUE(game::AmmoUse(*d, 999));
     EXPECT_FALSE(game::AmmoUse(*d, 1));
-    EXPECT_EQ(d->ammo, 0);
+    EXPECT_EQ(d->armouryRead().ammo, 0);
 }
 
 TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
     const double max = game::Mod("mAmmoMax").num();
     ASSERT_EQ(max, 100);
     hero->useLocalAmmo = false;
-    hero->ammo = 90;
+    hero->armoury().ammo = 90;
     game::AmmoGain(*hero, 25);
-    EXPECT_EQ(hero->ammo, 100);
+    EXPECT_EQ(hero->armouryRead().ammo, 100);
     EXPECT_EQ(game::StatRun("propAmmo"), 100);
     game::AmmoGain(*hero, -130);
-    EXPECT_EQ(hero->ammo, 0);
+    EXPECT_EQ(hero->armouryRead().ammo, 0);
     EXPECT_EQ(game::StatRun("propAmmo"), 0);
     // The weapon asks only when the game counts ammunition.
     Weapon& wp = heroWeapon();
@@ -680,13 +680,13 @@ TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
     EXPECT_TRUE(game::WeaponHasAmmo(wp));
     game::game().ammo = true;
     EXPECT_FALSE(game::WeaponHasAmmo(wp));
-    hero->ammo = 1;
+    hero->armoury().ammo = 1;
     EXPECT_TRUE(game::WeaponHasAmmo(wp));
 }
 
 TEST_F(Melee, TheDumpShowsAmmoAndTheBlock) {
-    hero->ammo = 42;
-    hero->blocking = true;
+    hero->armoury().ammo = 42;
+    hero->armoury().blocking = true;
     eng::Value d = h.dump();
     const eng::Value& p = d.get("players").at(0);
     EXPECT_EQ(p.get("ammo").num(), 42);

@@ -87,7 +87,7 @@ TEST_F(ControlsFixture, OnlyAPressFromStandingAsksForTheRollHop) {
     EXPECT_FALSE(p->rollRequest);  // the frame update took it
     h.step(40);
     ASSERT_FALSE(p->rolling);
-    ASSERT_GT(p->mSpeed, 0);
+    ASSERT_GT(p->steerRead().mSpeed, 0);
     Hold({eng::KeyUp});
     EXPECT_FALSE(p->rolling);
     EXPECT_FALSE(p->rollRequest);
@@ -152,7 +152,7 @@ TEST_F(ControlsFixture, TheGunHoldsFireWithNoEnemyOnTheField) {
 TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
     BackToThePistol(h, *p);
     ASSERT_GT(game::MoverCount(), 0) << "the opening places enemies with movers";
-    h.world().each<game::Enemy>([](game::Enemy& e) { e.canGetHurt = false; });
+    h.world().each<game::Enemy>([](game::Enemy& e) { e.defence().canGetHurt = false; });
     game::levelControl()->firstLevelHold = false;
     game::levelControl()->spawnEnemies = false;
     // The pistol's own interval and range (its properties 6 and 2).

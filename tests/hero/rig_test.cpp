@@ -32,7 +32,7 @@ struct RigFixture : ::testing::Test {
 };
 
 TEST_F(RigFixture, WalkingAtFullStrideSwingsTheLegsInOppositionAndBobsTheBody) {
-    c.mSpeed = 4.5;
+    c.steer().mSpeed = 4.5;
     const std::vector<double> phases = {0.2, 0.4, 0.6, 0.8, 1.0, 0.8, 0.6, 0.4, 0.2, 0, -0.2, -0.4,
                                         -0.6, -0.8, -1.0, -1.0, -0.8, -0.6};
     double lowest = 0;
@@ -59,7 +59,7 @@ TEST_F(RigFixture, StrideFactorStopsAt1Point2AndSlowStepsStayATenth) {
     for (Case k : {Case{9, 1.2, 0.24}, Case{0.2, 0.2 / 4.5, 0.1}, Case{-4.5, 1, 0.2}}) {
         Character w;
         game::RigInit(w);
-        w.mSpeed = k.speed;
+        w.steer().mSpeed = k.speed;
         game::RigAlignBodyParts(w);
         EXPECT_NEAR(w.partsRead().mSpeedMod, k.mod, 1e-12) << k.speed;
         EXPECT_NEAR(w.partsRead().legSpd, k.legSpd, 1e-12) << k.speed;
@@ -79,7 +79,7 @@ TEST_F(RigFixture, StandingStillEasesTheTiltBackByFourDegreesAFrame) {
     }
     EXPECT_EQ(angles, (std::vector<double>{6, 2, 0, 0}));
     EXPECT_FALSE(c.adjustAngle);
-    EXPECT_TRUE(c.canDrawRig);
+    EXPECT_TRUE(c.appearanceRead().canDrawRig);
 }
 
 TEST_F(RigFixture, FacingLeftMirrorsEveryAnchor) {
@@ -161,9 +161,9 @@ TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
         c.parts().hatDepth = k.hatDepth;
         c.parts().glassDepth = k.glassDepth;
         game::RigUpdateOutfit(c);
-        EXPECT_EQ(c.drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
-        EXPECT_EQ(c.drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;
-        EXPECT_TRUE(c.drawEars);
+        EXPECT_EQ(c.appearanceRead().drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
+        EXPECT_EQ(c.appearanceRead().drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;
+        EXPECT_TRUE(c.appearanceRead().drawEars);
     }
     Character c;
     EXPECT_FALSE(game::RigDraw(c));  // nothing before the first pose

@@ -18,17 +18,17 @@ TEST(Equip, HeadDepthsTakeAndGiveBackTheEars) {
     game::Character c;
     game::RigInit(c);
     game::RigUpdateOutfit(c);
-    ASSERT_TRUE(c.drawEars);
+    ASSERT_TRUE(c.appearanceRead().drawEars);
     ASSERT_TRUE(game::ItemEquip(c, Item("beerHat")));  // depth -2
-    EXPECT_FALSE(c.drawEars);
-    EXPECT_TRUE(c.drawEyes);
-    EXPECT_TRUE(c.drawGorpel);
+    EXPECT_FALSE(c.appearanceRead().drawEars);
+    EXPECT_TRUE(c.appearanceRead().drawEyes);
+    EXPECT_TRUE(c.appearanceRead().drawGorpel);
     EXPECT_EQ(c.partsRead().hatDepth, -2);
     EXPECT_TRUE(c.partsRead().hasHat);
     EXPECT_EQ(c.partsRead().hatSprite, eng::SpriteFind("sprite_beer_hat"));
     ASSERT_TRUE(game::ItemEquip(c, Item("tophat")));  // depth 0
-    EXPECT_TRUE(c.drawEars);
-    EXPECT_EQ(c.earSprite, game::RigSprites().ear);
+    EXPECT_TRUE(c.appearanceRead().drawEars);
+    EXPECT_EQ(c.appearanceRead().earSprite, game::RigSprites().ear);
     EXPECT_EQ(c.partsRead().hatWiggle, 1);
     game::ItemEquip(c, Item("itemAfro"));
     EXPECT_EQ(c.partsRead().hatWiggle, 0);
@@ -48,12 +48,12 @@ TEST(Equip, GlassesAndNeckLayersHideWhatTheyCover) {
     };
     for (Case k : {Case{"heartGlasses", false, true}, {"skullFace", true, false}, {"itemMonocle", true, true}}) {
         game::ItemEquip(c, Item(k.id));
-        EXPECT_EQ(c.drawEyes, k.eyes) << k.id;
-        EXPECT_EQ(c.drawGorpel, k.nose) << k.id;
+        EXPECT_EQ(c.appearanceRead().drawEyes, k.eyes) << k.id;
+        EXPECT_EQ(c.appearanceRead().drawGorpel, k.nose) << k.id;
         EXPECT_TRUE(c.partsRead().hasGlasses);
     }
     game::InventoryUnequipSlot(c, "slotGlasses");
-    EXPECT_TRUE(c.drawEyes);
+    EXPECT_TRUE(c.appearanceRead().drawEyes);
     EXPECT_FALSE(c.partsRead().hasGlasses);
     EXPECT_EQ(c.partsRead().glassSprite, -1);
     game::ItemEquip(c, Item("pacifier"));
@@ -62,7 +62,7 @@ TEST(Equip, GlassesAndNeckLayersHideWhatTheyCover) {
     EXPECT_EQ(c.partsRead().neckDepth, 0);
     EXPECT_DOUBLE_EQ(c.partsRead().neckAnim, 0.03);
     game::ItemEquip(c, Item("spaceHelmet"));  // depth 1: nothing hidden
-    EXPECT_TRUE(c.drawEyes && c.drawGorpel && c.drawEars);
+    EXPECT_TRUE(c.appearanceRead().drawEyes && c.appearanceRead().drawGorpel && c.appearanceRead().drawEars);
 }
 
 TEST(Equip, APlayersChoiceGoesToTheLiveSlotTheRunStoreAndTheSave) {

@@ -133,7 +133,7 @@ TEST_F(NpcScene, UpNearTheOfferEngagesAndTheTalkRunsLineByLine) {
     Tap(eng::KeyUp);
     EXPECT_TRUE(npc->fightRead().engaged);
     EXPECT_EQ(p->state, game::CharState::Wait);
-    EXPECT_EQ(p->target, npc->id());
+    EXPECT_EQ(p->pursuitRead().target, npc->id());
     EXPECT_EQ(npc->actIndex, 1);
     EXPECT_EQ(p->jumpCount, 0);  // a hop, not a jump
     // Pausing is refused while the NPC talks, and the run goes on.
@@ -496,7 +496,7 @@ TEST_F(ArenaNpc, TheHeroTouchingATouchNpcEngagesItWithTheShopFraming) {
     h.step();
     EXPECT_TRUE(near->fightRead().engaged);
     EXPECT_FALSE(far->fightRead().engaged);
-    EXPECT_EQ(near->target, hero->id());
+    EXPECT_EQ(near->pursuitRead().target, hero->id());
     EXPECT_EQ(hero->state, game::CharState::Wait);
     bool shopFraming = false;
     h.world().each<game::TrackBall>([&](game::TrackBall& t) { shopFraming = t.type == game::TrackMode::Shop; });

@@ -57,7 +57,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          "enemyFighter", 96, 20,
          [](FollowerBase& f) {
              EXPECT_EQ(f.range, 1024);
-             EXPECT_TRUE(f.canBlock);
+             EXPECT_TRUE(f.pursuitRead().canBlock);
              EXPECT_TRUE(f.startTheFight);
              Weapon* wp = eng::W().get<Weapon>(f.weapon);
              ASSERT_NE(wp, nullptr);
@@ -102,11 +102,11 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
              // Its flying set-up on the first frame.
              EXPECT_EQ(b.size, 1);
              EXPECT_TRUE(b.flying);
-             EXPECT_EQ(b.movement, 1);
+             EXPECT_EQ(b.steerRead().movement, 1);
              EXPECT_TRUE(b.canBeFlipped);
-             EXPECT_EQ(b.turnSpeed, 4);
+             EXPECT_EQ(b.steerRead().turnSpeed, 4);
              EXPECT_EQ(b.accel, 0.5);
-             EXPECT_EQ(b.rollHeightFix, 0);
+             EXPECT_EQ(b.tumbleRead().rollHeightFix, 0);
              EXPECT_EQ(b.deathAngle, 180);
              EXPECT_EQ(b.imageSpeed, 0.1);
          }},
@@ -122,7 +122,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         {"penguin", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyPenguin>(400); }, "0", "enemyFighter", 38, 20,
          [](FollowerBase& f) {
              EXPECT_EQ(f.range, 1024);
-             EXPECT_FALSE(f.canBlock);
+             EXPECT_FALSE(f.pursuitRead().canBlock);
              EXPECT_FALSE(f.rig);
              EXPECT_TRUE(f.startTheFight);
              EXPECT_EQ(f.lockOnHit, 15);
@@ -290,7 +290,7 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     EXPECT_EQ(b.fightState, "idle");
     EXPECT_EQ(b.fightStatePrev, "strike");
     EXPECT_FALSE(b.turnToDir);
-    EXPECT_TRUE(b.homing);
+    EXPECT_TRUE(b.steerRead().homing);
     EXPECT_EQ(b.thSpeed, 6);
     EXPECT_EQ(b.mDelay, 60);
 
@@ -345,8 +345,8 @@ TEST_F(Kinds, TheGhostsDodgeFadesAndComesBackPastItsTarget) {
     const double heroX = hero->x;
     h.step();
     EXPECT_EQ(g.state, CharState::Decide);
-    EXPECT_NEAR(g.fightx, heroX - 192, 1e-9);
-    EXPECT_NEAR(g.basex, g.fightx + g.hSpeed, 1e-9);  // then the shared step moves it
+    EXPECT_NEAR(g.pursuitRead().fightx, heroX - 192, 1e-9);
+    EXPECT_NEAR(g.basex, g.pursuitRead().fightx + g.hSpeed, 1e-9);  // then the shared step moves it
     // Angry again, it comes back 0.1 a frame and greets.
     g.isAngry = true;
     const double a = g.imageAlpha;

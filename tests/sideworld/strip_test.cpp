@@ -214,10 +214,10 @@ TEST(StripSpawning, TheLastWoundedEnemyOfAStageTakesFright) {
     ASSERT_NE(e, nullptr);
     e->hp = e->hpMax / 2 + 1;
     game::LevelControlSpawn(lc);
-    EXPECT_FALSE(e->isScared);
+    EXPECT_FALSE(e->pursuitRead().isScared);
     e->hp = e->hpMax / 2 - 1;
     game::LevelControlSpawn(lc);
-    EXPECT_TRUE(e->isScared);
+    EXPECT_TRUE(e->pursuitRead().isScared);
     EXPECT_GT(lc.rightWeight, 0);
     EXPECT_EQ(lc.spawnSide, -1) << "the weight stands right, so spawns come left";
 }

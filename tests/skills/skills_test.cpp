@@ -251,9 +251,9 @@ TEST(SkillMoves, TheSlamFallsFromThePeakAndRaisesSpikesOnLanding) {
     EXPECT_EQ(c.vSpeed, -15);
     game::SkillStep(c);
     EXPECT_NE(c.vSpeed, 23);
-    c.justPeaked = true;
+    c.tumble().justPeaked = true;
     game::SkillStep(c);
-    c.justPeaked = false;
+    c.tumble().justPeaked = false;
     EXPECT_EQ(c.vSpeed, 23);
     game::SkillStep(c);  // falling
     EXPECT_TRUE(f.shots("projectileGroundSpike").empty());
@@ -284,8 +284,8 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     game::Character& c = f.caster(300, -1);
     ASSERT_TRUE(game::SkillUse(c, 1));
     EXPECT_EQ(c.scale, -1);
-    EXPECT_TRUE(c.hideWeapon);
-    EXPECT_FALSE(c.rollWobble);
+    EXPECT_TRUE(c.appearanceRead().hideWeapon);
+    EXPECT_FALSE(c.tumbleRead().rollWobble);
     EXPECT_TRUE(c.kitRead().skillCanHalt);
     EXPECT_EQ(c.roll, 1080);
     EXPECT_EQ(c.rollSpeed, 50);
@@ -294,16 +294,16 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     EXPECT_EQ(c.kitRead().activeSkill, 1);
     EXPECT_EQ(c.booksRead().noControl, 1);
     EXPECT_EQ(c.god, 5);
-    EXPECT_FALSE(c.canBeKnocked);
-    EXPECT_TRUE(c.verticalLock);
+    EXPECT_FALSE(c.defenceRead().canBeKnocked);
+    EXPECT_TRUE(c.steerRead().verticalLock);
     EXPECT_EQ(c.hSpeed, -25);
     game::SkillStep(c);
     EXPECT_EQ(c.kitRead().activeSkill, 0);
-    EXPECT_FALSE(c.verticalLock);
-    EXPECT_TRUE(c.canBeKnocked);
-    EXPECT_FALSE(c.hideWeapon);
+    EXPECT_FALSE(c.steerRead().verticalLock);
+    EXPECT_TRUE(c.defenceRead().canBeKnocked);
+    EXPECT_FALSE(c.appearanceRead().hideWeapon);
     EXPECT_EQ(c.scale, 1);
-    EXPECT_TRUE(c.rollWobble);
+    EXPECT_TRUE(c.tumbleRead().rollWobble);
     EXPECT_EQ(c.thSpeed, -c.hSpeedMax);
 }
 
@@ -357,7 +357,7 @@ TEST(SkillMoves, TheSawRollOfAHeroInViewLastsTwentyTwoFrames) {
     const int frames = f.h->stepUntil([&] { return f.hero->kitRead().activeSkill == 0; }, 200);
     EXPECT_EQ(frames, 22);
     EXPECT_EQ(f.hero->kitRead().skillPrev, 1);
-    EXPECT_FALSE(f.hero->verticalLock);
+    EXPECT_FALSE(f.hero->steerRead().verticalLock);
 }
 
 }  // namespace

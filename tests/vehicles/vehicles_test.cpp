@@ -25,7 +25,7 @@ struct Vehicles : brawler_test::Fixture {
     // Hands a rider input code to the vehicle, as the rider's controls do.
     void Input(Vehicle& v, int code) {
         v.books().input = code;
-        v.controller = p->id();
+        v.holdings().controller = p->id();
         v.onUser(0);
     }
 };
@@ -34,33 +34,33 @@ TEST_F(Vehicles, TouchingAFreePlaneMountsItAndInputWaitsThirtyFrames) {
     const double stolen = game::StatTotal("vehiclesStolen");
     Vehicle* v = Place<Vehicle>(0);
     v->state = 11;  // holds still where the hero stands
-    h.stepUntil([&] { return v->owner == p->id(); }, 5);
-    ASSERT_EQ(v->owner, p->id()) << "touch mounts";
+    h.stepUntil([&] { return v->holdingsRead().owner == p->id(); }, 5);
+    ASSERT_EQ(v->holdingsRead().owner, p->id()) << "touch mounts";
     EXPECT_EQ(p->hookedTo, v->id());
-    EXPECT_FALSE(v->hitable);
-    EXPECT_TRUE(v->playerControlled);
-    EXPECT_TRUE(v->hijacked);
+    EXPECT_FALSE(v->defenceRead().hitable);
+    EXPECT_TRUE(v->holdingsRead().playerControlled);
+    EXPECT_TRUE(v->holdingsRead().hijacked);
     EXPECT_DOUBLE_EQ(v->hSpeedMax, 8);
     EXPECT_DOUBLE_EQ(game::StatTotal("vehiclesStolen"), stolen + 1);
     EXPECT_EQ(v->inputDelay, 30);
     v->state = 0;
 
-    const double t = v->targetAltitude;
+    const double t = v->holdingsRead().targetAltitude;
     for (int f = 0; f < 30; ++f) {
         Input(*v, 3);
-        EXPECT_DOUBLE_EQ(v->targetAltitude, t) << "input waits 30 frames after mounting, frame " << f;
+        EXPECT_DOUBLE_EQ(v->holdingsRead().targetAltitude, t) << "input waits 30 frames after mounting, frame " << f;
         h.step();
     }
     EXPECT_EQ(v->inputDelay, 0);
     Input(*v, 3);
-    EXPECT_GT(v->targetAltitude, t);
+    EXPECT_GT(v->holdingsRead().targetAltitude, t);
 }
 
 TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     Vehicle* v = Place<Vehicle>(0);
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
-    v->targetAltitude = v->minAltitude;
+    v->holdings().targetAltitude = v->minAltitude;
     Input(*v, 4);
     Input(*v, 4);
     EXPECT_EQ(v->ejectTrigger, 2);
@@ -68,16 +68,16 @@ TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     EXPECT_TRUE(v->ejectIcon) << "one more press ejects";
     Input(*v, 3);  // climbs: the count starts again
     EXPECT_EQ(v->ejectTrigger, 0);
-    v->targetAltitude = v->minAltitude;
+    v->holdings().targetAltitude = v->minAltitude;
     for (int i = 0; i < 2; ++i) Input(*v, 4);
-    EXPECT_EQ(v->owner, p->id());
+    EXPECT_EQ(v->holdingsRead().owner, p->id());
     Input(*v, 4);
     EXPECT_EQ(v->state, 13);
     EXPECT_TRUE(v->used);
-    EXPECT_FALSE(v->owner);
+    EXPECT_FALSE(v->holdingsRead().owner);
     EXPECT_FALSE(p->hookedTo);
-    EXPECT_TRUE(p->hitable);
-    EXPECT_EQ(v->ignorePlayer, 60);
+    EXPECT_TRUE(p->defenceRead().hitable);
+    EXPECT_EQ(v->holdingsRead().ignorePlayer, 60);
 }
 
 TEST_F(Vehicles, ARiddenPlaneHoldsItsHeight) {
@@ -95,9 +95,9 @@ TEST_F(Vehicles, TheLastRoundEjectsAndADownDiveAboveTheFloorDoesNot) {
     Vehicle* v = Place<Vehicle>(0);
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
-    v->targetAltitude = 292;
+    v->holdings().targetAltitude = 292;
     Input(*v, 4);
-    EXPECT_DOUBLE_EQ(v->targetAltitude, 142) << "a dive, not an eject";
+    EXPECT_DOUBLE_EQ(v->holdingsRead().targetAltitude, 142) << "a dive, not an eject";
     EXPECT_EQ(v->ejectTrigger, 0);
 
     v->shots = 2;
@@ -117,7 +117,7 @@ TEST_F(Vehicles, OnATouchDeviceAPressAgainstTheHeadingEjects) {
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
     game::config().mobile = true;
-    v->targetDir = 0;
+    v->steer().targetDir = 0;
     Input(*v, 2);  // the way it heads: a bomb
     EXPECT_EQ(v->bombDelay, 30);
     EXPECT_EQ(v->state, 0);
@@ -139,11 +139,11 @@ TEST_F(Vehicles, AWreckNeverKeepsItsRiderAndAFreeOneLeavesAtTheSide) {
     h.world().destroy(w);
     h.step();
     EXPECT_FALSE(rider->hookedTo);
-    EXPECT_TRUE(rider->hitable);
+    EXPECT_TRUE(rider->defenceRead().hitable);
 
     // Riderless beyond the view's side: removed.
     Vehicle* free = Place<Vehicle>(-5000, 200);
-    free->targetDir = free->direction = 180;
+    free->steer().targetDir = free->direction = 180;
     const eng::Handle id = free->id();
     h.step(2);
     EXPECT_EQ(h.world().find(id), nullptr);
@@ -168,7 +168,7 @@ TEST_F(Vehicles, TheBikeRamsEnemiesAheadEveryThirdFrameForOneDamage) {
     for (int f = 0; f < 9; ++f) {
         // Keep both at the wheel so only the ram rule decides.
         for (auto* e : {ea, eb}) {
-            e->hitable = true;
+            e->defence().hitable = true;
             e->god = 0;
             e->dmgCooldown = 0;
             e->rolling = false;
@@ -216,7 +216,7 @@ TEST(Look, ARiddenPlaneAndABike) {
     v->ground = p->ground;
     v->basex = p->basex;
     game::VehicleEnter(*p, *v);
-    v->myAltitude = v->targetAltitude = 250;
+    v->myAltitude = v->holdings().targetAltitude = 250;
     auto* b = h.world().create<VehicleBike>(p->x + 420, p->y);
     b->ground = p->ground;
     b->basex = p->basex + 420;
