@@ -43,9 +43,9 @@ void SpawnHeadCopy(Character& e) {
     h->size = e.size;
     h->bdir = e.bdir;
     h->imageBlend = e.imageBlend;
-    h->appearance().blendColor = e.appearanceRead().blendColor;
+    h->put(&Appearance::blendColor, e.appearanceRead().blendColor);
     h->sprite = headSprite;
-    h->appearance().legSprite = -1;
+    h->put(&Appearance::legSprite, -1);
     h->heightFix = 40;
     h->altitude = 80;
     h->deathAngle = 90;
@@ -91,11 +91,11 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     if (e.explodeOnDeath) EnemyExplode(e);
     // 6. Dead look.
     e.hbActive = false;
-    e.defence().freeze = 0;
+    e.put(&Defence::freeze, 0);
     e.pin = 0;
     e.flashTimes = 0;
-    e.appearance().blendExpire = 0;
-    e.appearance().blendColor = eng::c_white;
+    e.put(&Appearance::blendExpire, 0);
+    e.put(&Appearance::blendColor, eng::c_white);
     e.imageBlend = eng::c_white;
     if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, 8421504, 1, 90);
     if (e.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(e), EnemySpriteSlot::Dead);

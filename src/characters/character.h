@@ -244,7 +244,6 @@ struct Defence {
     double freeze = 0;
     int timeSinceDamage = 0;
     double pressureMod = 1, pressureRanged = 20, pressureMelee = 10;
-    double rage = 0;
     bool canGetHurt = true, hitable = true, ghost = false;
     bool hookedDamage = false;  // carried, yet still struck by melee swings
     bool frozen = false;
@@ -434,6 +433,7 @@ public:
     double lastHit = -1;
     int hitCounter = 0;
     double pressure = 0;
+    double rage = 0;
     bool justHit = false;
     bool canBeInterrupted = true, bleeds = true;
     bool isAngry = false;

@@ -177,14 +177,14 @@ void FighterStep(F& f) {
             WeaponButtonRelease(*w, false);
             f.fight().stamina -= 10;
             f.fight().blockCounter = 0;
-            f.defence().rage = 0;
+            f.rage = 0;
             DelayThis(f, 10);
         }
     } else if (w->state == "charge") {
         WeaponButtonDown(*w, false);
-        if (w->charge > chargeNeeded || f.defenceRead().rage > 100) {
+        if (w->charge > chargeNeeded || f.rage > 100) {
             WeaponButtonRelease(*w, false);
-            f.defence().rage = 0;
+            f.rage = 0;
             DelayThis(f, 10);
         }
     }

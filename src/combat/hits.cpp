@@ -127,7 +127,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 
     V->justHit = true;
     V->hitCounter += 1;
-    if (V->canRage) V->defence().rage += 40;
+    if (V->canRage) V->rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -247,7 +247,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             if (V->state == CharState::Wait) CharStateChange(*V, V->defenceRead().kbState);
             if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
         }
-        if (V->type == "enemyFighter" && V->defenceRead().rage > 100) {
+        if (V->type == "enemyFighter" && V->rage > 100) {
             V->pin = 0;
             V->dmgCooldown = 0;
             V->mDelay = 0;

@@ -133,7 +133,7 @@ void PlayerRevive(Player& p) {
         if (c.is<Enemy>()) {
             c.state = 0;
             c.mDelay = 60;
-            c.defence().rage = 0;
+            c.rage = 0;
             c.isAngry = true;
         } else if (c.holdingsRead().isVehicle) {
             c.state = 0;

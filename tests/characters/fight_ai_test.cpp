@@ -213,7 +213,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     FollowerBase& f = Fighter("enemyFighter", 430);
     f.attackDist = 50;
     f.strikeOnCharge = false;
-    f.defence().rage = 30;
+    f.rage = 30;
     f.fight().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
@@ -221,7 +221,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     wp.charge = 11;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.defenceRead().rage, 0);
+    EXPECT_EQ(f.rage, 0);
     EXPECT_EQ(f.fightRead().blockCounter, 0);
     EXPECT_EQ(f.mDelay, 10);
     // The delay holds the next ten decisions.
@@ -292,14 +292,14 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
     f.fight().stamina = 5;  // too tired to start a swing
-    f.defence().rage = 120;
+    f.rage = 120;
     Weapon& wp = WeaponOf(f);
     wp.chargeMin[0] = 50;
     wp.attack = 0;
     wp.state = "charge";
     wp.charge = 3;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.defenceRead().rage, 0);
+    EXPECT_EQ(f.rage, 0);
     EXPECT_EQ(f.mDelay, 10);
 }
 
