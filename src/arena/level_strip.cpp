@@ -312,7 +312,9 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
         lc.stageEnemyCount -= 1;
     } else if (lc.stageEnemyCount == 0 && lc.enemyCount == 1) {
         w.each<Enemy>([&](Enemy& e) {
-            if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared && e.hp < e.hpMax / 2) e.pursuit().isScared = true;
+            if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared &&
+                e.hp < e.hpMax / 2)
+                e.pursuit().isScared = true;
         });
     }
     if (lc.stageEnemyCount < 0) lc.stageEnemyCount = 0;

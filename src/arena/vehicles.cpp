@@ -301,7 +301,8 @@ void Vehicle::onUser(int n) {
         case 11: {
             if (shotDelay == 0) {
                 const double heading = imageAngle + (bdir < 0 ? 180 : 0);
-                if (Projectile* p = SpawnProjectileAtAngle("projectileBullet", holdingsRead().owner, x, y + 32, heading, 20)) {
+                if (Projectile* p =
+                        SpawnProjectileAtAngle("projectileBullet", holdingsRead().owner, x, y + 32, heading, 20)) {
                     p->range = 768;
                     p->depth = depth + 1;
                     p->hitsEnemies = true;

@@ -112,8 +112,10 @@ void CharEvent(Character& c, int event) {
     }
     if (!c.isPlayer) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
-        bool byCount = c.pursuitRead().fightRestFreq != 0 && c.fightRead().attackCounter % int(c.pursuitRead().fightRestFreq) == 0;
-        bool byCombo = c.pursuitRead().fightRestIndex != -1 && w && w->comboIndex == int(c.pursuitRead().fightRestIndex);
+        bool byCount =
+            c.pursuitRead().fightRestFreq != 0 && c.fightRead().attackCounter % int(c.pursuitRead().fightRestFreq) == 0;
+        bool byCombo =
+            c.pursuitRead().fightRestIndex != -1 && w && w->comboIndex == int(c.pursuitRead().fightRestIndex);
         if (byCount || byCombo) c.fight().fightRest = c.pursuitRead().fightRestTime;
         c.armoury().attackIntent = -1;
     }
@@ -145,7 +147,8 @@ bool RigHasValidTarget(const Character& c) {
 void RigTrackObject(Character& c, eng::KindId kind) {
     eng::World& w = eng::W();
     c.fight().distToTarget = 9999;
-    if (w.exists(c.pursuitRead().target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1) c.pursuit().target = {};
+    if (w.exists(c.pursuitRead().target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1)
+        c.pursuit().target = {};
     if (!w.exists(c.pursuitRead().target)) c.pursuit().target = {};
     if (!c.pursuitRead().target && w.countKind(kind) > 0) {
         c.pursuit().target = RigFindClosestValidTarget(c, kind);

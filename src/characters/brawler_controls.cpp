@@ -422,7 +422,8 @@ bool PlayerControls(Player& p) {
     }
     if (!timersCounted) SpellTimersCount(p, false, false);
     // The code stays as the last one unless hanging, frozen, riding or at a speaker.
-    if (p.inputAct != 0 && p.steerRead().hang == 0 && p.defenceRead().freeze == 0 && !vehicleTook && p.state != CharState::Wait)
+    if (p.inputAct != 0 && p.steerRead().hang == 0 && p.defenceRead().freeze == 0 && !vehicleTook &&
+        p.state != CharState::Wait)
         p.lastInputAct = p.inputAct;
     // The pointer comes back when the mouse moves.
     const double mx = eng::input::MouseOverlayX(), my = eng::input::MouseOverlayY();

@@ -129,7 +129,9 @@ void BodyBoxSet(Character& c, double width, double height, double offsetX, doubl
     c.bbHeightHalf = c.bbHeight / 2;
 }
 
-bool RigIsFrozen(const Character& c) { return c.defenceRead().freeze > 0 || c.defenceRead().frozen || c.defenceRead().ghost; }
+bool RigIsFrozen(const Character& c) {
+    return c.defenceRead().freeze > 0 || c.defenceRead().frozen || c.defenceRead().ghost;
+}
 
 void FindNewTarget(Character& c, Handle except) {
     c.put(&Pursuit::target, {});

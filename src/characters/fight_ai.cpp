@@ -140,7 +140,8 @@ void FighterStep(F& f) {
         } else {
             f.thSpeed = 1.5 * windupWalk;
             if (f.hSpeed == f.thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
-                if (Projectile* p = SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuitRead().attackRange)) {
+                if (Projectile* p =
+                        SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuitRead().attackRange)) {
                     p->visible = true;
                     p->visibility = true;
                     p->ground = f.ground;
@@ -161,7 +162,8 @@ void FighterStep(F& f) {
     const Weapon* tw = t ? world.get<Weapon>(t->weapon) : nullptr;
     const bool targetCharging = tw && tw->state == "charge" && tw->charge > 10;
     const bool ownBusy = w->state == "charge" || w->state == "windup";
-    if (inRange && f.pursuitRead().canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy && f.fight().blockCounter < 2) {
+    if (inRange && f.pursuitRead().canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy &&
+        f.fight().blockCounter < 2) {
         WeaponButtonDown(*w, false);
         WeaponButtonRelease(*w, false);
         DelayThis(f, 10);

@@ -92,7 +92,8 @@ void FollowerBase::onStep() {
     eng::World& w = eng::W();
     if (!expired) {
         RigTrackObject(*this, targetObject);
-        if (!w.exists(pursuitRead().target) && fightRead().followObject != eng::kNoKind) RigTrackObject(*this, fight().followObject);
+        if (!w.exists(pursuitRead().target) && fightRead().followObject != eng::kNoKind)
+            RigTrackObject(*this, fight().followObject);
     } else {
         state = CharState::FollowerLeaving;
     }
@@ -104,7 +105,8 @@ void FollowerBase::onStep() {
                 fight().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
-                if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 && fightRead().distToTarget < fight().rangeMin) {
+                if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 &&
+                    fightRead().distToTarget < fight().rangeMin) {
                     CharStateChange(*this, CharState::Wait);
                 } else if (!kb && StopMoving(*this) && DelayThis(*this)) {
                     CharStateChoose(*this);

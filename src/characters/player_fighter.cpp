@@ -318,7 +318,8 @@ void PlayerFighter::onDraw() {
     } else if (pwscale > 0) {
         pwscale -= 0.1;
         if (pwscale > 0)
-            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tumbleRead().tmpAngle, eng::c_white, 1);
+            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tumbleRead().tmpAngle,
+                                 eng::c_white, 1);
         lvlUpHide = true;
     }
     RigDraw(*this);

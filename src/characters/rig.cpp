@@ -124,7 +124,8 @@ void RigUpdateImageAngle(Character& c) {
         c.imageAngle += c.rollSpeed * k.spd;
         c.roll -= c.rollSpeedAbs * k.spd;
         // The body dips while it is upside down.
-        if (c.tumbleRead().rollWobble) c.y += c.tumbleRead().rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
+        if (c.tumbleRead().rollWobble)
+            c.y += c.tumbleRead().rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
         if (c.roll <= 0) {
             c.roll = 0;
             c.rolling = false;

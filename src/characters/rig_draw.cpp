@@ -51,8 +51,11 @@ bool RigDraw(Character& c) {
     if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.parts().hatFrame += c.partsRead().hatAnim;
     const double hd = c.partsRead().hatDepth;
 
-    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f2x, c.partsRead().f2y, c.partsRead().legAngleFixed1);
-    if (c.appearanceRead().drawEars) draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r2x, c.partsRead().r2y, c.partsRead().earAngleFixed1);
+    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f2x, c.partsRead().f2y,
+                    c.partsRead().legAngleFixed1);
+    if (c.appearanceRead().drawEars)
+        draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r2x, c.partsRead().r2y,
+                        c.partsRead().earAngleFixed1);
     draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.bodyLean * c.bdir);
     if (hd == 2) DrawHat(c);
     if (c.partsRead().hasPants && c.partsRead().pantsSprite >= 0) DrawLayer(c, c.partsRead().pantsSprite, 0);
@@ -60,15 +63,22 @@ bool RigDraw(Character& c) {
     if (c.partsRead().neckDepth == 0) DrawNeck(c);
     if (hd == 0 || hd == -4) DrawHat(c);
     if (c.appearanceRead().drawEyes) {
-        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y, c.partsRead().eyeAngleFixed0);
-        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y, c.partsRead().eyeAngleFixed1);
+        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y,
+                        c.partsRead().eyeAngleFixed0);
+        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y,
+                        c.partsRead().eyeAngleFixed1);
     }
     if (c.partsRead().hasGlasses) draw_rig_sprite(c, c.partsRead().glassSprite, 0, c.partsRead().ex, c.partsRead().ey, c.imageAngle);
     if (hd == -1) DrawHat(c);
-    if (c.appearanceRead().drawEars) draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r1x, c.partsRead().r1y, c.partsRead().earAngleFixed0);
+    if (c.appearanceRead().drawEars)
+        draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r1x, c.partsRead().r1y,
+                        c.partsRead().earAngleFixed0);
     if (hd == -2 || hd == -5) DrawHat(c);
-    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f1x, c.partsRead().f1y, c.partsRead().legAngleFixed0);
-    if (c.appearanceRead().drawGorpel) draw_rig_sprite(c, c.appearanceRead().gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy, c.partsRead().gorpelAngleFixed);
+    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f1x, c.partsRead().f1y,
+                    c.partsRead().legAngleFixed0);
+    if (c.appearanceRead().drawGorpel)
+        draw_rig_sprite(c, c.appearanceRead().gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy,
+                        c.partsRead().gorpelAngleFixed);
     if (c.partsRead().neckDepth == -1) DrawNeck(c);
     if (c.weaponDrawOnChar) {
         if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
@@ -226,12 +236,14 @@ void BakeRig(Character& c) {
         w->drawSelf();
         w->visible = false;
     }
-    c.appearance().bakedSprite = eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
+    c.appearance().bakedSprite =
+        eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
     eng::draw::SurfaceResetTarget();
     eng::draw::SurfaceFree(surf);
     c.x = keepX;
     c.y = keepY;
-    if (GameExists() && c.appearanceRead().bakedSprite >= 0) game().bakedSprites[c.bakeryId] = double(c.appearanceRead().bakedSprite);
+    if (GameExists() && c.appearanceRead().bakedSprite >= 0)
+        game().bakedSprites[c.bakeryId] = double(c.appearanceRead().bakedSprite);
 }
 
 eng::SpriteId BakeryGet(const std::string& key) {

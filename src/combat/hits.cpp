@@ -276,7 +276,8 @@ void CharScaleBump(Character& c, double v) {
 }
 
 void HpBarUpdate(Character& c) {
-    if (eng::W().exists(c.appearanceRead().hpBar)) HpBarSetTarget(c.appearanceRead().hpBar, std::clamp(c.hp, 0.0, 9999.0));
+    if (eng::W().exists(c.appearanceRead().hpBar))
+        HpBarSetTarget(c.appearanceRead().hpBar, std::clamp(c.hp, 0.0, 9999.0));
 }
 
 bool CharDamage(Character& c, double n) {

@@ -122,7 +122,9 @@ bool WeaponReachesBox(const Weapon& w, double l, double t, double r, double b) {
 // ---- Hit tests ----
 
 bool WeaponShouldHit(const Weapon& w, const Character& c) {
-    if (!c.appearanceRead().hasHitbox || c.pursuitRead().isFriend || c.defenceRead().ghost || c.dead || CarriedAndSafe(c)) return false;
+    if (!c.appearanceRead().hasHitbox || c.pursuitRead().isFriend || c.defenceRead().ghost || c.dead ||
+        CarriedAndSafe(c))
+        return false;
     if (!w.hasHitbox) return false;
     const Character* o = OwnerOf(w);
     if (!o || w.strikeType == "strikeRanged") return false;

@@ -367,7 +367,9 @@ int WeaponAttackType(Weapon& w) {
     if (o && o->armouryRead().attackIntent != -1) return o->armouryRead().attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->ranged && o->fightRead().distToTarget < o->range && (o->pursuitRead().minRange == 0 || o->pursuitRead().minRange < o->fightRead().distToTarget)) return 1;
+    if (o->ranged && o->fightRead().distToTarget < o->range &&
+        (o->pursuitRead().minRange == 0 || o->pursuitRead().minRange < o->fightRead().distToTarget))
+        return 1;
     if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;
     return 1;
 }

@@ -148,8 +148,10 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 void RigUpdateOutfit(Character& c) {
     c.parts().hasHat = c.partsRead().hatSprite != -1;
     c.appearance().drawEars = c.appearanceRead().earSprite != -1;
-    c.appearance().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 && c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
-    c.appearance().drawEyes = c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
+    c.appearance().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
+                                c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
+    c.appearance().drawEyes =
+        c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
 }
 
 void InventoryUnequipSlot(Character& c, const std::string& slot) {

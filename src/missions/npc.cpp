@@ -319,7 +319,9 @@ bool NpcPlayerControls(Player& p) {
     if (p.upPress) {
         Npc* found = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon && n.pursuitRead().target == me) found = &n;
+            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon &&
+                n.pursuitRead().target == me)
+                found = &n;
         });
         if (found && NpcEngage(p, *found)) {
             RigJump(p, -3, 0, false);
