@@ -62,21 +62,21 @@ void Enemy::onCreate() {
     isEnemy = true;
     dmg = 1;
     hp = 1;
-    hpBase = dmgBase = 0;
+    enemyTraits().hpBase = enemyTraits().dmgBase = 0;
     put(&EnemyTuning::xpBase, 0);
     strikeID = (MiscExists() ? misc().step : 0) * 10.0;
     state = CharState::Wait;
-    range = 192;
+    traits().range = 192;
     windupDist = 128;
-    attackDist = 384;
+    traits().attackDist = 384;
     windupSpd = 8;
     attackSpd = 10;
     distCheck = 0;
     put(&Pursuit::target, {});
     enemyObject = targetObject = Player::StaticKind();
     put(&Pursuit::fightx, x);
-    weaponDrawOnChar = false;
-    ignoreStep = false;
+    traits().weaponDrawOnChar = false;
+    enemyTraits().ignoreStep = false;
     put(&EnemyTuning::showHpBar, true);
     put(&EnemyTuning::baked, true);
     put(&EnemyTuning::debug, true);
@@ -99,14 +99,16 @@ void Enemy::onDestroy() {
 }
 
 void Enemy::onTimer(int n) {
-    if (n == 0) EnemySetup(*this, ID);
+    if (n != 0) return;
+    EnemySetup(*this, ID);
+    shareTraits();
 }
 
 void Enemy::onStep() {
     MoverSynchronize(*this, mover);
     ++step;
     const double s = Sin01();
-    bodyWiggle = bodyWiggleMax * s;
+    bodyWiggle = traitsRead().bodyWiggleMax * s;
     scaleWiggle = scaleWiggleMax * s;
     if (kb) {
         // On the ground the push dies away; in the air it keeps drifting.
@@ -122,7 +124,7 @@ void Enemy::onStep() {
             basey -= kbPower * std::sin(kbDirection * kDeg);
         }
     }
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
 }
 
 void Enemy::onDraw() {}
@@ -144,25 +146,25 @@ void EnemyRig::onCreate() {
     Enemy::onCreate();
     ID = "enemyRig";
     type = "enemyFighter";
-    value = 5;
-    size = 1;
-    scale = 1;
-    heightFix = 58;
+    traits().value = 5;
+    traits().size = 1;
+    traits().scale = 1;
+    traits().heightFix = 58;
     rig = false;
     put(&Defence::kick, false);
-    canBeInterrupted = false;
+    traits().canBeInterrupted = false;
     put(&Pursuit::canBlock, false);
-    kbDuringAttack = false;
-    startTheFight = true;
-    range = 640;
-    hpBase = 60;
-    lockOnHit = 15;
+    traits().kbDuringAttack = false;
+    traits().startTheFight = true;
+    traits().range = 640;
+    enemyTraits().hpBase = 60;
+    traits().lockOnHit = 15;
     sprite = EnemySprite("sprite_skeleton_body");
     put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
 }
 
 void EnemyRig::onDraw() {
-    if (newSprites) {
+    if (traitsRead().newSprites) {
         EnemyDraw(*this);
         return;
     }
@@ -178,13 +180,13 @@ void EnemyZombie::onCreate() {
     Enemy::onCreate();
     ID = "enemyRig";
     type = "enemyTypeBumper";
-    size = 2;
-    scale = 1;
-    heightFix = 10;
+    traits().size = 2;
+    traits().scale = 1;
+    traits().heightFix = 10;
     isStatic = true;
     visible = false;
     state = CharState::Idle;
-    getUp = true;
+    traits().getUp = true;
     hasHead = true;
     weapon = {};
     rig = false;
@@ -192,11 +194,11 @@ void EnemyZombie::onCreate() {
     put(&Steering::respectBounds, false);
     put(&Steering::usetSpeed, true);
     put(&Pursuit::canBlock, false);
-    kbDuringAttack = false;
-    startTheFight = true;
-    range = 640;
-    hpBase = 60;
-    lockOnHit = 15;
+    traits().kbDuringAttack = false;
+    traits().startTheFight = true;
+    traits().range = 640;
+    enemyTraits().hpBase = 60;
+    traits().lockOnHit = 15;
     sprite = EnemySprite("sprite_skeleton_body");
     put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
 }
@@ -214,7 +216,7 @@ EnemyCustom::EnemyCustom() = default;
 
 void EnemyCustom::onCreate() {
     Enemy::onCreate();
-    drawSelf = false;
+    enemyTraits().drawSelf = false;
 }
 
 void EnemyCustom::onStep() {
@@ -223,7 +225,7 @@ void EnemyCustom::onStep() {
 }
 
 void EnemyCustom::onDraw() {
-    if (!drawSelf) {
+    if (!enemyTraitsRead().drawSelf) {
         EnemyDraw(*this);
         return;
     }
@@ -264,10 +266,24 @@ void ZombiePopOut(Character& c) {
 
 // ---- Kind scripts ----
 
+namespace {
+
+// The kind's script turns these on in its first frame, after set-up shared
+// the kind's values: the enemies of the kind share the settled values again.
+void SettleFlyerTraits(Enemy& e) {
+    if (e.enemyTraitsRead().ignoreStep && e.traitsRead().doesBodyDamage) return;
+    e.enemyTraits().ignoreStep = true;
+    e.traits().doesBodyDamage = true;
+    e.shareTraits();
+}
+
+}  // namespace
+
 void BatStep(Character& c) {
     if (!c.is<Enemy>()) return;
     Enemy& e = static_cast<Enemy&>(c);
-    e.ignoreStep = e.autoAngle = e.doesBodyDamage = true;
+    e.autoAngle = true;
+    SettleFlyerTraits(e);
     // A corpse is knocked back too: it falls in state 0 and lies in 13 once the push has died away.
     if (e.dead) e.state = 13;
     if (e.kb) e.state = 0;
@@ -297,7 +313,8 @@ void BatStep(Character& c) {
 void SnowmanStep(Character& c) {
     if (!c.is<Enemy>()) return;
     Enemy& e = static_cast<Enemy&>(c);
-    e.ignoreStep = e.autoAngle = e.doesBodyDamage = true;
+    e.autoAngle = true;
+    SettleFlyerTraits(e);
     eng::World& w = eng::W();
     Mover* m = w.get<Mover>(e.mover);
     if (!m) return;
@@ -326,7 +343,7 @@ void SnowmanStep(Character& c) {
             ShowSlot(e, EnemySpriteSlot::Strike);
             const bool done = DelayThis(e);
             if (e.delayTime == 5) {
-                const double sx = e.x + e.bdir * 50 * e.scale, sy = e.y + 60 * e.scale;
+                const double sx = e.x + e.bdir * 50 * e.traitsRead().scale, sy = e.y + 60 * e.traitsRead().scale;
                 double dir = 0;
                 if (Player* p = w.first<Player>())
                     dir = PointDirection(sx, sy, p->x, p->y);
@@ -383,7 +400,7 @@ void EnemyHead::onStep() {
         hSpeed = reach(hSpeed, 0, 0.5);
         basex += hSpeed;
     }
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
 }
 
 void EnemyHead::onDraw() { DrawWholeBody(*this, sprite, 0); }

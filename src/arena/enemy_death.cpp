@@ -37,18 +37,18 @@ void SpawnHeadCopy(Character& e) {
     h->type = e.type;
     h->basex = e.basex;
     h->basey = e.basey - 64;
-    h->bodyHeight = e.bodyHeight + 64;
+    h->traits().bodyHeight = e.traitsRead().bodyHeight + 64;
     h->ground = e.ground;
-    h->scale = e.scale;
-    h->size = e.size;
+    h->traits().scale = e.traitsRead().scale;
+    h->traits().size = e.traitsRead().size;
     h->bdir = e.bdir;
     h->imageBlend = e.imageBlend;
     h->put(&Appearance::blendColor, e.appearanceRead().blendColor);
     h->sprite = headSprite;
     h->put(&Appearance::legSprite, -1);
-    h->heightFix = 40;
+    h->traits().heightFix = 40;
     h->altitude = 80;
-    h->deathAngle = 90;
+    h->traits().deathAngle = 90;
     h->weapon = {};
     h->inView = e.inView;
     // Thrown back and up, spinning.
@@ -58,7 +58,7 @@ void SpawnHeadCopy(Character& e) {
     h->kbDirection = e.bdir > 0 ? 180 : 0;
     RigRoll(*h, 360, 14 * -e.bdir);
     h->depth = e.depth - 1;
-    h->depthAdjust = -1;
+    h->traits().depthAdjust = -1;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     // 4. Drops.
     DropOnDeath(e);
     // 5. The kinds that burst leave no body (the rest still runs).
-    if (e.explodeOnDeath) EnemyExplode(e);
+    if (e.traitsRead().explodeOnDeath) EnemyExplode(e);
     // 6. Dead look.
     e.hbActive = false;
     e.put(&Defence::freeze, 0);
@@ -99,7 +99,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.imageBlend = eng::c_white;
     if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, 8421504, 1, 90);
     if (e.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(e), EnemySpriteSlot::Dead);
-    if (!e.deathRoll) {
+    if (!e.traitsRead().deathRoll) {
         MakeBoom(e.x, e.y - 30, 1, 0, 0.05);
     } else if (!e.flying && !e.holdingsRead().bodyPart) {
         RigRoll(e, e.roll + 270, 10 * e.bdir);
@@ -124,7 +124,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
         if (Character* rider = w.get<Character>(e.holdingsRead().owner)) {
             rider->hookedTo = {};
             rider->state = 0;
-            rider->value = 1;
+            rider->traits().value = 1;
             rider->hp = 5;
             rider->onGround = true;
             KnockBackHard(*rider, -e.dir, -6, 1);
@@ -141,7 +141,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     HpBarHide(e.appearanceRead().hpBar);
     // 8. Roar and statistics.
     if (countStats) {
-        if (e.value < 3) {
+        if (e.traitsRead().value < 3) {
             static constexpr double kGains[] = {0.6, 0.7, 0.5};
             // Two draws in a fixed order (argument evaluation order is not).
             const char* rawr = r.integer(1) == 0 ? "snd_rawr1" : "snd_rawr2";
@@ -185,7 +185,7 @@ void EnemyExplode(Character& e) {
         e.pin = 6;
         e.shake = 20;
         KnockBackHard(e, -e.bdir, -10, 3);
-        if (e.diesOnExplode) {
+        if (e.traitsRead().diesOnExplode) {
             ExplosionBlastCreate(e.x, e.ground, 1, e.id(), e.id());
             MakeBoom(e.x, e.y, 1, 5);
             EnemyDestroy(e, {}, true);

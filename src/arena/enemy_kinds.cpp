@@ -23,7 +23,7 @@ double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 // The shared step never lets a side-view character down after a hop (its
 // ground test always holds), so the walkers are put back on their line.
 void KeepOnLine(FollowerBase& e) {
-    if (!e.flying) e.basey = e.ground - e.heightFix + e.tumbleRead().groundDistFix;
+    if (!e.flying) e.basey = e.ground - e.traitsRead().heightFix + e.tumbleRead().groundDistFix;
 }
 
 // A fresh weapon in place of the one the base made, set up on its next frame.
@@ -59,7 +59,7 @@ Player* FirstPlayer() { return eng::W().first<Player>(); }
 // As the base draws its sprite, at a given angle.
 void DrawOwnSprite(Character& c, double angle) {
     if (c.sprite < 0) return;
-    const double s = c.scale + c.scaleWiggle;
+    const double s = c.traitsRead().scale + c.scaleWiggle;
     eng::draw::SpriteExt(c.sprite, c.imageIndex, c.x, c.y, c.imageXscale * s, c.imageYscale * s, angle, c.imageBlend,
                          c.imageAlpha);
 }
@@ -82,9 +82,9 @@ void EnemyBlob::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "charger";
-    heightFix = 96;
-    canBeInterrupted = false;
-    kbDuringAttack = false;
+    traits().heightFix = 96;
+    traits().canBeInterrupted = false;
+    traits().kbDuringAttack = false;
     sprite = Art("sprite_enemy_spiky_ball");
     imageSpeed = 0.1;
 }
@@ -99,10 +99,10 @@ void EnemyBlobWeapon::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "enemyFighter";
-    heightFix = 96;
-    range = 1024;
+    traits().heightFix = 96;
+    traits().range = 1024;
     pursuit().canBlock = true;
-    startTheFight = true;
+    traits().startTheFight = true;
     Weapon* w = NewWeapon(*this, true);
     w->data = ItemGetById("weaponMace");
     w->timer[0] = 1;
@@ -131,8 +131,8 @@ void EnemyDummy::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyTrainingDummy";
     type = "enemySwing";
-    heightFix = 12;
-    bodyWiggleMax = scaleWiggleMax = angleWiggleMax = 0;
+    traits().heightFix = 12;
+    traits().bodyWiggleMax = scaleWiggleMax = angleWiggleMax = 0;
     xp = 1;
     coinDrop = 1;
     hpBase = 30;
@@ -224,7 +224,7 @@ void EnemyDummy::onDraw() {
     d::Circle(hx, hy - 4, 5);
     d::SetColor(eng::c_white);
     if (sprite >= 0)
-        d::SpriteExt(sprite, imageIndex, hx, hy, scale, scale, imageAngle, imageBlend, imageAlpha);
+        d::SpriteExt(sprite, imageIndex, hx, hy, traitsRead().scale, traitsRead().scale, imageAngle, imageBlend, imageAlpha);
 }
 
 // ---- The bee ----
@@ -233,10 +233,10 @@ void EnemyFlyer::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyFlyingBee";
     type = "enemyTypeFlying";
-    heightFix = 18;
+    traits().heightFix = 18;
     hSpeedMax = 5;
-    range = 512;
-    startTheFight = true;
+    traits().range = 512;
+    traits().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
@@ -244,26 +244,26 @@ void EnemyFlyer::onCreate() {
     kbPowerH = 0.9;
     hpPerLevel = 1;
     speed = 0;
-    ranged = false;
+    traits().ranged = false;
     sprite = Art("sprite_enemy_flying_bee");
 }
 
 void EnemyFlyer::onTimer(int n) {
     if (n == 0 && ID == "enemyFlyingBee") {
-        size = 1;
-        weight = 1;
-        heightFix = 24;
+        traits().size = 1;
+        traits().weight = 1;
+        traits().heightFix = 24;
         flying = true;
         turnToDir = false;
         steer().movement = 1;
         canBeFlipped = true;
         steer().turnSpeed = 4;
-        accel = 0.5;
+        traits().accel = 0.5;
         tumble().rollHeightFix = 0;
         flyTimer = 0;
-        deathAngle = 180;
+        traits().deathAngle = 180;
         imageSpeed = 0.1;
-        basey = ground - heightFix + tumbleRead().groundDistFix;
+        basey = ground - traitsRead().heightFix + tumbleRead().groundDistFix;
     }
     FollowerBase::onTimer(n);
 }
@@ -378,12 +378,12 @@ void EnemyFlyer::onDraw() {
 void EnemyGhost::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
-    heightFix = 64;
-    bodyWiggleMax = 5;
+    traits().heightFix = 64;
+    traits().bodyWiggleMax = 5;
     scaleWiggleMax = 0.1;
-    kbDuringAttack = false;
-    canBeInterrupted = false;
-    canDodge = true;
+    traits().kbDuringAttack = false;
+    traits().canBeInterrupted = false;
+    traits().canDodge = true;
     chatBubbleDist = 64;
     sprite = Art("sprite_enemy_ghost");
     imageSpeed = 0.1;
@@ -423,13 +423,13 @@ void EnemyPenguin::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
     type = "enemyFighter";
-    heightFix = 38;
-    range = 1024;
+    traits().heightFix = 38;
+    traits().range = 1024;
     pursuit().canBlock = false;
     rig = false;
-    startTheFight = true;
-    lockOnHit = 15;
-    ranged = true;
+    traits().startTheFight = true;
+    traits().lockOnHit = 15;
+    traits().ranged = true;
     isAngry = true;
     Weapon* w = NewWeapon(*this, false);
     w->handRadMod = 0.5;
@@ -459,17 +459,17 @@ void EnemyShroom::onCreate() {
     FollowerBase::onCreate();
     ID = "kamikazeShroom";
     type = "kamikaze";
-    heightFix = 18;
+    traits().heightFix = 18;
     hSpeedMax = 5;
-    range = 512;
-    startTheFight = true;
+    traits().range = 512;
+    traits().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
     kbPowerV = 2;
     kbPowerH = 0.9;
     hpPerLevel = 1;
-    ranged = true;
+    traits().ranged = true;
     sprite = Art("sprite_enemy_kamikaze_shroom");
     imageSpeed = 0.2;
 }
@@ -483,11 +483,11 @@ void EnemySlimey::onCreate() {
     FollowerBase::onCreate();
     ID = "enemySlime";
     type = "charger";
-    heightFix = 6;
-    bodyWiggleMax = 0;
+    traits().heightFix = 6;
+    traits().bodyWiggleMax = 0;
     scaleWiggleMax = 0.06;
-    canBeInterrupted = false;
-    kbDuringAttack = false;
+    traits().canBeInterrupted = false;
+    traits().kbDuringAttack = false;
     xp = 3;
     hpBase = 20;
     baseDmg = 10;
@@ -504,13 +504,13 @@ void EnemySlimey::onStep() {
 
 void EnemySnowThing::onCreate() {
     FollowerBase::onCreate();
-    heightFix = 70;
+    traits().heightFix = 70;
     hSpeedMax = 0;
-    range = 860;
+    traits().range = 860;
     fight().rangeMin = 192;
-    startTheFight = true;
+    traits().startTheFight = true;
     pursuit().canBlock = false;
-    ranged = true;
+    traits().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;
@@ -542,23 +542,23 @@ void EnemySnowThing::onDraw() {
     if (!inView) return;
     DrawOwnSprite(*this, imageAngle);
     if (Weapon* w = eng::W().get<Weapon>(weapon); w && w->sprite >= 0)
-        eng::draw::SpriteExt(w->sprite, 0, x + bdir * 58, y - 6, scale, scale, 0, imageBlend, imageAlpha);
+        eng::draw::SpriteExt(w->sprite, 0, x + bdir * 58, y - 6, traitsRead().scale, traitsRead().scale, 0, imageBlend, imageAlpha);
 }
 
 // ---- The tree-trunk turret ----
 
 void EnemyTurret::onCreate() {
     FollowerBase::onCreate();
-    bodyWiggleMax = 0;
-    heightFix = 32;
+    traits().bodyWiggleMax = 0;
+    traits().heightFix = 32;
     hSpeedMax = 0;
-    range = 860;
+    traits().range = 860;
     fight().rangeMin = 344;
     fight().attackCooldown = 120;
     pursuit().attackDelay = 1;
-    startTheFight = true;
+    traits().startTheFight = true;
     pursuit().canBlock = false;
-    ranged = true;
+    traits().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;
@@ -619,8 +619,8 @@ void EnemyTurret::onDraw() {
     static const eng::SpriteId face = Art("sprite_enemy_trunk_face");
     const double f = bdir < 0 ? -1 : 1;
     const double sin01 = MiscExists() ? misc().sin01 : 0;
-    if (mouth >= 0) d::SpriteExt(mouth, 0, x, y + 12, mouthScale * scale, mouthScale * scale, 0, imageBlend, 1);
-    if (face >= 0) d::SpriteExt(face, 0, x + f * 4, y - 32 + 3 * sin01, f * scale, scale, 0, imageBlend, 1);
+    if (mouth >= 0) d::SpriteExt(mouth, 0, x, y + 12, mouthScale * traitsRead().scale, mouthScale * traitsRead().scale, 0, imageBlend, 1);
+    if (face >= 0) d::SpriteExt(face, 0, x + f * 4, y - 32 + 3 * sin01, f * traitsRead().scale, traitsRead().scale, 0, imageBlend, 1);
 }
 
 }  // namespace game

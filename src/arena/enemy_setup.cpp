@@ -508,98 +508,98 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     double s = 1;
     if (r.scaleFrom.n > 0) {
         s = r.scaleFrom.v[eng::GlobalRng().integer(r.scaleFrom.n - 1)];
-        e.scale = s;
+        e.traits().scale = s;
     } else {
-        e.scale = r.scale;
+        e.traits().scale = r.scale;
     }
     if (r.range) {
-        e.range = *r.range;
-        if (r.rangeSteps > 0) e.range += r.rangeStep * double(eng::GlobalRng().integer(r.rangeSteps));
+        e.traits().range = *r.range;
+        if (r.rangeSteps > 0) e.traits().range += r.rangeStep * double(eng::GlobalRng().integer(r.rangeSteps));
     }
     e.windupMoveSpd = Drawn(r.windupMoveSpd, wave);
 
-    if (r.byScale & Size) e.size = s;
-    else if (r.size) e.size = *r.size;
-    e.weight = r.weight;
-    if (r.heightFix) e.heightFix = *r.heightFix;
+    if (r.byScale & Size) e.traits().size = s;
+    else if (r.size) e.traits().size = *r.size;
+    e.traits().weight = r.weight;
+    if (r.heightFix) e.traits().heightFix = *r.heightFix;
     const double hs = (r.byScale & HitBox) ? s : 1;
-    e.hbWidth = r.hitBox.w * hs;
-    e.hbHeight = r.hitBox.h * hs;
-    e.hbx = r.hitBox.dx;
-    e.hby = r.hitBox.dy;
+    e.traits().hbWidth = r.hitBox.w * hs;
+    e.traits().hbHeight = r.hitBox.h * hs;
+    e.traits().hbx = r.hitBox.dx;
+    e.traits().hby = r.hitBox.dy;
     if (r.bodyBox) BodyBoxSet(e, r.bodyBox->w, r.bodyBox->h, r.bodyBox->dx, r.bodyBox->dy);
-    e.bodyHeight = (r.byScale & BodyHeight) ? r.bodyHeight * s : r.bodyHeight;
-    e.shadowSize = (r.byScale & Shadow) ? r.shadowSize * s : r.shadowSize;
-    e.shadowOffY = r.shadowOffY;
-    e.baseFeetSpread = r.baseFeetSpread;
-    e.baseFeetDist = r.baseFeetDist;
+    e.traits().bodyHeight = (r.byScale & BodyHeight) ? r.bodyHeight * s : r.bodyHeight;
+    e.traits().shadowSize = (r.byScale & Shadow) ? r.shadowSize * s : r.shadowSize;
+    e.enemyTraits().shadowOffY = r.shadowOffY;
+    e.traits().baseFeetSpread = r.baseFeetSpread;
+    e.traits().baseFeetDist = r.baseFeetDist;
     e.put(&Tumble::rollHeightFix, r.rollHeightFix);
     if (r.top) e.top = *r.top;
 
-    e.xpDrops = r.xpDrops;
-    e.coinChance = r.coinChance;
-    e.boxBonusChance = r.boxBonusChance;
+    e.traits().xpDrops = r.xpDrops;
+    e.traits().coinChance = r.coinChance;
+    e.traits().boxBonusChance = r.boxBonusChance;
     e.put(&Holdings::boxDropId, r.boxDropId ? eng::Value(r.boxDropId) : eng::Value());
-    if (r.value) e.value = *r.value;
+    if (r.value) e.traits().value = *r.value;
     if (r.type) e.type = r.type;
 
-    e.accel = r.accel;
+    e.traits().accel = r.accel;
     e.flying = r.flying;
-    e.vSpeedControl = r.vSpeedControl;
-    e.ignoreStep = r.ignoreStep;
+    e.enemyTraits().vSpeedControl = r.vSpeedControl;
+    e.enemyTraits().ignoreStep = r.ignoreStep;
     if (r.isStatic) e.isStatic = *r.isStatic;
     if (r.visible) e.visible = *r.visible;
     if (r.state) e.state = *r.state;
-    e.startState = r.startState;
+    e.traits().startState = r.startState;
     e.mDelay = r.mDelay;
     e.actionDelay = r.actionDelay;
     e.timer[1] = r.getUpTimer;
 
-    e.ranged = r.ranged;
+    e.traits().ranged = r.ranged;
     e.put(&Pursuit::minRange, r.minRange);
     e.windupDist = r.windupDist;
-    e.attackDist = r.attackDist;
+    e.traits().attackDist = r.attackDist;
     e.put(&Pursuit::attackRange, r.attackRange);
-    e.attackType = r.attackType;
-    e.chargeToAttack = r.chargeToAttack;
-    e.strikeOnCharge = r.strikeOnCharge;
+    e.traits().attackType = r.attackType;
+    e.traits().chargeToAttack = r.chargeToAttack;
+    e.traits().strikeOnCharge = r.strikeOnCharge;
     e.put(&Armoury::fixedCombo, r.fixedCombo);
-    e.earLock = r.earLock;
+    e.enemyTraits().earLock = r.earLock;
     e.isAngry = r.isAngry;
-    if (r.startTheFight) e.startTheFight = *r.startTheFight;
-    e.canRage = r.canRage;
-    e.canDodge = r.canDodge;
+    if (r.startTheFight) e.traits().startTheFight = *r.startTheFight;
+    e.traits().canRage = r.canRage;
+    e.traits().canDodge = r.canDodge;
     e.dodgeType = r.dodgeType;
     e.put(&Pursuit::dodgeMax, r.dodgeMax);
-    if (r.lockOnHit) e.lockOnHit = *r.lockOnHit;
-    e.fightxoffset = r.fightxoffset;
+    if (r.lockOnHit) e.traits().lockOnHit = *r.lockOnHit;
+    e.enemyTraits().fightxoffset = r.fightxoffset;
     e.put(&Defence::pressureMod, r.pressureMod);
     e.put(&Pursuit::fightRestFreq, r.fightRestFreq);
     e.put(&Pursuit::fightRestTime, r.fightRestTime);
     e.put(&Pursuit::fightRestIndex, r.fightRestIndex);
-    e.doesBodyDamage = r.doesBodyDamage;
-    e.explodeOnDeath = r.explodeOnDeath;
-    e.diesOnExplode = r.diesOnExplode;
-    if (r.canBeInterrupted) e.canBeInterrupted = *r.canBeInterrupted;
-    if (r.kbDuringAttack) e.kbDuringAttack = *r.kbDuringAttack;
+    e.traits().doesBodyDamage = r.doesBodyDamage;
+    e.traits().explodeOnDeath = r.explodeOnDeath;
+    e.traits().diesOnExplode = r.diesOnExplode;
+    if (r.canBeInterrupted) e.traits().canBeInterrupted = *r.canBeInterrupted;
+    if (r.kbDuringAttack) e.traits().kbDuringAttack = *r.kbDuringAttack;
     e.put(&Defence::canBeKnocked, r.canBeKnocked);
-    e.canBeFlipped = r.canBeFlipped;
+    e.enemyTraits().canBeFlipped = r.canBeFlipped;
     e.put(&Defence::canBeJumpedOn, r.canBeJumpedOn);
     e.put(&Holdings::isThrowable, r.isThrowable);
-    e.kbRatio = r.kbRatio;
+    e.traits().kbRatio = r.kbRatio;
 
-    e.bodyWiggleMax = r.bodyWiggleMax;
-    e.squishiness = r.squishiness;
-    e.depthAdjust = r.depthAdjust;
-    e.depthOnPeek = r.depthOnPeek;
-    e.maxBodyLean = r.maxBodyLean;
-    e.deathAngle = r.deathAngle;
-    e.deathRoll = r.deathRoll;
-    e.dust = r.dust;
-    e.bleeds = r.bleeds;
+    e.traits().bodyWiggleMax = r.bodyWiggleMax;
+    e.traits().squishiness = r.squishiness;
+    e.traits().depthAdjust = r.depthAdjust;
+    e.enemyTraits().depthOnPeek = r.depthOnPeek;
+    e.traits().maxBodyLean = r.maxBodyLean;
+    e.traits().deathAngle = r.deathAngle;
+    e.traits().deathRoll = r.deathRoll;
+    e.traits().dust = r.dust;
+    e.traits().bleeds = r.bleeds;
     e.autoAngle = r.autoAngle;
-    e.drawSelf = r.drawSelf;
-    e.weaponDrawOnChar = r.weaponDrawOnChar;
+    e.enemyTraits().drawSelf = r.drawSelf;
+    e.traits().weaponDrawOnChar = r.weaponDrawOnChar;
     if (r.depth) e.depth = *r.depth;
     if (r.walk) {
         EnemySpriteSetup(e, S(r.walk), SpriteOrNone(r.dead), SpriteOrNone(r.rise));
@@ -652,7 +652,7 @@ void EnemySetupProperties(Enemy& e) {
     LevelControl* lc = levelControl();
     const double bonus = lc ? lc->waveInfo.hpBonus : 1;
     // Rounded up, without the float dust of the bonus (50 x 1.1 is 55, not 56).
-    e.hp = std::ceil(e.hpBase * bonus - 1e-9);
+    e.hp = std::ceil(e.enemyTraitsRead().hpBase * bonus - 1e-9);
     e.hpMax = e.hp;
 }
 
@@ -661,14 +661,14 @@ void EnemySetupRig(Enemy& e, eng::SpriteId body, eng::SpriteId leg, double size,
     e.bodySprite = body;
     e.put(&Appearance::legSprite, leg);
     e.mask = body;
-    e.size = size;
-    e.scale = scale;
-    e.weight = weight;
-    e.heightFix = heightFix;
+    e.traits().size = size;
+    e.traits().scale = scale;
+    e.traits().weight = weight;
+    e.traits().heightFix = heightFix;
 }
 
 void EnemySpriteSetup(Enemy& e, eng::SpriteId walk, eng::SpriteId dead, eng::SpriteId rise) {
-    e.newSprites = true;
+    e.traits().newSprites = true;
     e.sprites[EnemySpriteSlot::Walk] = walk;
     e.sprites[EnemySpriteSlot::Dead] = dead;
     e.sprites[EnemySpriteSlot::Rise] = rise;

@@ -179,7 +179,7 @@ double SpotToDistance(double slot) {
 
 void LevelDataInject(Character& c, const Value& map) {
     if (!map.isRecord()) return;
-    c.ceiling = MapNum(map, "y") - MapNum(map, "height");
+    c.traits().ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
     c.steer().ldir = MapNum(map, "dir", 1);
     c.level = int(MapNum(map, "level"));
@@ -270,10 +270,10 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
     const double px = player->basex;
     w.each<Enemy>([&](Enemy& e) {
         if (e.dead || e.holdingsRead().bodyPart) return;
-        if (e.basex > px) lc.rightWeight += e.value;
-        else lc.leftWeight += e.value;
+        if (e.basex > px) lc.rightWeight += e.traitsRead().value;
+        else lc.leftWeight += e.traitsRead().value;
         lc.enemyCount += 1;
-        lc.enemyValue += e.value;
+        lc.enemyValue += e.traitsRead().value;
     });
     const bool wasClear = lc.stageClear;
     lc.stageClear = lc.enemyCount == 0 && lc.stageEnemyCount <= 0;
@@ -303,7 +303,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
             const double slot = EnemySpawnLocation(lc, id);
             if (Enemy* e = w.get<Enemy>(LevelSpawnAtSlot(lc, lc.current, slot, id))) {
                 lc.lastZid = id;
-                lc.lastValue = e->value;
+                lc.lastValue = e->traitsRead().value;
                 lc.spawned += 1;
             }
         }
@@ -345,7 +345,7 @@ void LevelWaveEnded(LevelControl& lc) {
                 e->state = CharState::Fight;
                 e->isAngry = true;
                 e->tuning().scaleHp = false;
-                e->hpBase = 30;
+                e->enemyTraits().hpBase = 30;
                 e->hp = e->hpMax = 30;
             }
         } else {

@@ -157,7 +157,7 @@ void MoverStart(Enemy& e, eng::Handle mover) {
     e.moverIsActive = true;
     eng::W().activate(m);
     m->x = e.basex;
-    m->y = e.basey + e.bodyHeight;
+    m->y = e.basey + e.traitsRead().bodyHeight;
     m->tSpeed = e.hSpeedMax;
     m->isGameRunning = e.isGameRunning;
     m->actTime = 0;
@@ -208,7 +208,7 @@ bool MoverSynchronize(Enemy& e, eng::Handle mover) {
     m->state = e.state;
     m->isGameRunning = e.isGameRunning;
     e.ground = m->y;
-    e.basey = e.ground - e.bodyHeight;
+    e.basey = e.ground - e.traitsRead().bodyHeight;
     e.basex = m->x;
     if (e.basex != e.basexp && m->actTime > 2) {
         e.hSpeed = m->mSpeed;

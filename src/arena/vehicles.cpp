@@ -77,7 +77,7 @@ void Vehicle::onCreate() {
     flying = true;
     autoAngle = steer().homing = defence().canBeKnocked = false;
     holdings().targetAltitude = 292;
-    heightFix = 0;
+    traits().heightFix = 0;
     if (!is<VehicleBike>() && ConfigExists() && Cfg("cfgSoundLevel").num() != 0) {
         sound = eng::audio::Play(SoundEnsure("snd_propeller"), 2, true);
         eng::audio::VoiceGain(sound, 0, 0);
@@ -340,7 +340,7 @@ void Vehicle::onUser(int n) {
 
 void Vehicle::onDraw() {
     const VehicleSprites& s = VehicleArt();
-    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * scale, scale, imageAngle, appearanceRead().blendColor, 1);
+    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * traitsRead().scale, traitsRead().scale, imageAngle, appearanceRead().blendColor, 1);
     if (ejectIcon) eng::draw::SpriteExt(s.moveArrow, 0, x, y + 64, 1, 1, 270, eng::c_white, 1);
 }
 
@@ -353,7 +353,7 @@ void VehicleBike::onCreate() {
     vHookAngle = 120;
     vHookLen = 50;
     steer().vHookBodyAngle = 25;
-    heightFix = 64;
+    traits().heightFix = 64;
     bdir = 1;
     auto* wheel = eng::W().create<BikeWheel>(x, y);
     wheel->body = id();
@@ -495,7 +495,7 @@ void VehicleBike::onDraw() {
     imageAngle = angle;
     eng::draw::SpriteExt(s.wheelBack, 0, backX, backY, 1, 1, wheelAngle, eng::c_white, 1);
     eng::draw::SpriteExt(s.wheelFront, 0, frontX, frontY, 1, 1, wheelAngle, eng::c_white, 1);
-    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * scale, scale, angle, appearanceRead().blendColor, 1);
+    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * traitsRead().scale, traitsRead().scale, angle, appearanceRead().blendColor, 1);
     if (ejectIcon && MiscExists()) {
         const double sc = 0.6 + std::abs(0.1 * misc().sin01);
         eng::draw::SpriteExt(eng::SpriteFind("sprite_ui_bgs_128"), 1, x, y + 64, sc, sc, 270, 43656, 1);

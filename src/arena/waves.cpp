@@ -166,7 +166,7 @@ eng::Handle SpawnObjectAtLevel(const eng::Value& levelMap, int slot, const std::
     }
     if (e->is<Character>()) {
         auto& c = static_cast<Character&>(*e);
-        c.ceiling = -300;
+        c.traits().ceiling = -300;
         c.put(&Steering::ldir, 1);
         c.slot = slot;
     }
@@ -188,13 +188,14 @@ eng::Handle SpawnEnemy(const eng::Value& levelMap, int slot, const std::string& 
     e->ID = rec.get("enemyID").str();
     e->type = rec.get("enemyType").str();
     e->name = rec.get("enemyName").str();
-    e->hpBase = rec.get("enemyKeyHp").num();
-    e->dmgBase = rec.get("enemyKeyDmg").num();
+    e->enemyTraits().hpBase = rec.get("enemyKeyHp").num();
+    e->enemyTraits().dmgBase = rec.get("enemyKeyDmg").num();
     EnemySetup(*e, e->ID);
     EnemySetupProperties(*e);
     // A new player's first enemies are weaker (buried and rooted ones are not).
     if (StatTotal("enemiesKilled") < 10 && !e->isStatic) e->hp *= 0.7;
-    e->state = e->startState;
+    e->state = e->traitsRead().startState;
+    e->shareTraits();  // set up: the kind's values go shared
     return h;
 }
 
@@ -212,6 +213,7 @@ eng::Handle SpawnEnemyAtPos(double x, double y, const std::string& enemyId, bool
     e->x = e->basex = x;
     e->y = e->basey = e->ground = y;
     MoverConnect(*e, e->mover);
+    e->shareTraits();
     return h;
 }
 

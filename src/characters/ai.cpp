@@ -77,7 +77,7 @@ void CharStateChoose(Character& c) {
     }
     if (c.fightRead().intent == 2) {
         bool dodge = false;
-        if (c.statePrev != CharState::Dodge && c.canDodge) {
+        if (c.statePrev != CharState::Dodge && c.traitsRead().canDodge) {
             if (Player* p = w.get<Player>(c.pursuitRead().target)) {
                 Weapon* pw = w.get<Weapon>(p->weapon);
                 bool swinging = p->fightState == "windup" || p->fightState == "strike" ||
@@ -163,7 +163,7 @@ void RigTrackObject(Character& c, eng::KindId kind) {
     if (GameState("gameRunning") && tc) {
         bool gone = IsDead(*tc) || tc->state == CharState::Idle || tc->state == CharState::Wait ||
                     (!tc->inView && !c.pursuitRead().targetOffScreen);
-        if (gone) c.state = c.startState;
+        if (gone) c.state = c.traitsRead().startState;
     }
     c.fight().dirToTarget = c.x < t->x ? 1 : -1;
     c.fight().distToTarget = std::abs(c.x - t->x);

@@ -34,7 +34,7 @@ void CharsCheckBounds() {
 void CharCheckBounds(Character& c) {
     if (!CameraExists()) return;
     const eng::ViewSpace& v = camera().camera;
-    double pad = 156 * c.size;
+    double pad = 156 * c.traitsRead().size;
     c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
     c.appearance().inBounds = true;
 }
@@ -94,30 +94,30 @@ void EndStep(Character& c, const PassContext& ctx) {
     c.y = c.basey + c.bodyWiggle - c.altitude;
     c.x = c.basex;
 
-    double cx = c.x + c.hbx * c.bdir, cy = c.y + c.hby;
-    c.hbLeft = cx - c.hbWidth / 2;
-    c.hbRight = cx + c.hbWidth / 2;
-    c.hbTop = cy - c.hbHeight / 2;
-    c.hbBottom = cy + c.hbHeight / 2;
+    double cx = c.x + c.traitsRead().hbx * c.bdir, cy = c.y + c.traitsRead().hby;
+    c.hbLeft = cx - c.traitsRead().hbWidth / 2;
+    c.hbRight = cx + c.traitsRead().hbWidth / 2;
+    c.hbTop = cy - c.traitsRead().hbHeight / 2;
+    c.hbBottom = cy + c.traitsRead().hbHeight / 2;
     c.xAimAt = cx;
     c.yAimAt = cy;
 
     if (c.inView) {
-        c.squish = c.squishiness * ctx.sin01;
+        c.squish = c.traitsRead().squishiness * ctx.sin01;
         if (c.kbCooldown > 0) --c.kbCooldown;
         if (c.god > 0) --c.god;
         if (c.dmgCooldown > 0) --c.dmgCooldown;
-        double bx = c.x + c.bbx * c.bdir, by = c.y + c.bby;
-        c.bbLeft = bx - c.bbWidthHalf;
-        c.bbRight = bx + c.bbWidthHalf;
-        c.bbTop = by - c.bbHeightHalf;
-        c.bbBottom = by + c.bbHeightHalf;
-        c.finalShadowSize = 0.9 * c.size * c.shadowSize;
+        double bx = c.x + c.bbx * c.bdir, by = c.y + c.traitsRead().bby;
+        c.bbLeft = bx - c.traitsRead().bbWidthHalf;
+        c.bbRight = bx + c.traitsRead().bbWidthHalf;
+        c.bbTop = by - c.traitsRead().bbHeightHalf;
+        c.bbBottom = by + c.traitsRead().bbHeightHalf;
+        c.finalShadowSize = 0.9 * c.traitsRead().size * c.traitsRead().shadowSize;
         if (c.hasEffects) EffectsUpdate(c);
         if (c.flashing) RigFlashing(c);
         if (c.rig) RigAlignBodyParts(c);
         else RigUpdateImageAngle(c);
-        if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.depthAdjust;
+        if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.traitsRead().depthAdjust;
     } else if (c.flashing) {
         c.imageBlend = c.appearanceRead().blendColor;
         if (c.flashColor == -1) c.visible = true;  // an invisible blink must not leave it hidden
@@ -181,7 +181,7 @@ void HitboxUpdate(Character& c, eng::Handle box) {
     h->y = c.y;
     h->imageAngle = c.imageAngle;
     h->bdir = c.bdir;
-    h->scale = c.scale * h->scaleMod;
+    h->scale = c.traitsRead().scale * h->scaleMod;
 }
 
 void Hitbox::onCreate() { depth = -999; }

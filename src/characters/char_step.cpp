@@ -26,7 +26,7 @@ double NormAngle(double a) {
 }
 
 // Brake toward 0 by accel; a speed at most accel (negative included) stops at once.
-void Brake(Character& c) { c.hSpeed = c.hSpeed > c.accel ? c.hSpeed - c.accel : 0; }
+void Brake(Character& c) { c.hSpeed = c.hSpeed > c.traitsRead().accel ? c.hSpeed - c.traitsRead().accel : 0; }
 }  // namespace
 
 void CharStep(Character& c) {
@@ -43,7 +43,7 @@ void CharStep(Character& c) {
 
     ++c.step;
     c.justLanded = c.tumble().justPeaked = false;
-    c.steer().smod = c.scale * c.size;
+    c.steer().smod = c.traitsRead().scale * c.traitsRead().size;
     if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fight().stamina += c.fightRead().staminaInc;
 
     if (c.isStatic && c.onGround) {
@@ -59,10 +59,10 @@ void CharStep(Character& c) {
             --c.steer().speedDelay;
         } else {
             double t = c.thSpeed * c.armouryRead().eSpeedMod;
-            if (c.hSpeed <= t - c.accel) c.hSpeed += c.accel;
-            else if (c.hSpeed >= t + c.accel) c.hSpeed -= c.accel;
+            if (c.hSpeed <= t - c.traitsRead().accel) c.hSpeed += c.traitsRead().accel;
+            else if (c.hSpeed >= t + c.traitsRead().accel) c.hSpeed -= c.traitsRead().accel;
             else c.hSpeed = t;
-            c.steer().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.accel);
+            c.steer().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.traitsRead().accel);
             if (c.steerRead().ySpeed != 0) {
                 c.ground += c.steerRead().ySpeed;
                 c.basey += c.steerRead().ySpeed;
@@ -70,7 +70,7 @@ void CharStep(Character& c) {
         }
     }
     if (c.steerRead().verticalLock) c.vSpeed = 0;
-    c.bodyWiggle = c.bodyWiggleMax * sin01;
+    c.bodyWiggle = c.traitsRead().bodyWiggleMax * sin01;
     c.scaleWiggle = c.scaleWiggleMax * sin01;
 
     if (c.pin == 0 && c.steerRead().movement != 1) {
@@ -156,7 +156,7 @@ void CharStep(Character& c) {
         }
         c.jumpCount = 0;
         if (!c.onGround) {
-            if (c.tumbleRead().canDust && c.dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
+            if (c.tumbleRead().canDust && c.traitsRead().dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
             if (c.dead) {
                 c.depth = c.tumbleRead().depthDead;
                 if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.tumbleRead().depthDead - 1;
@@ -181,7 +181,7 @@ void CharStep(Character& c) {
         c.parts().legAngle = {0, 0};
     }
     if (c.vSpeed != 0) c.bodyWiggle = 0;
-    c.altitude = c.ground - c.heightFix + c.tumbleRead().groundDistFix - c.basey;
+    c.altitude = c.ground - c.traitsRead().heightFix + c.tumbleRead().groundDistFix - c.basey;
 }
 
 void RigJump(Character& c, double v, double h, bool realJump) {
@@ -207,11 +207,11 @@ bool StopMoving(Character& c) {
         c.thSpeed = 0;
         return c.hSpeed == 0;
     }
-    if (c.hSpeed >= c.accel) {
-        c.hSpeed -= c.accel;
+    if (c.hSpeed >= c.traitsRead().accel) {
+        c.hSpeed -= c.traitsRead().accel;
         return false;
     }
-    if (c.hSpeed <= c.accel) {
+    if (c.hSpeed <= c.traitsRead().accel) {
         c.hSpeed = 0;
         return true;
     }

@@ -28,7 +28,7 @@ Player::Player() {
     hp = 10;
     god = 10;
     state = CharState::Idle;
-    range = 156;
+    traits().range = 156;
     rig = true;
     isPlayer = true;
     put(&Holdings::outfit, Value::record());
@@ -36,10 +36,10 @@ Player::Player() {
 
 PlayerFighter::PlayerFighter() {
     ID = "PLAYER";
-    weaponDrawOnChar = true;
+    traits().weaponDrawOnChar = true;
     put(&Steering::respectBounds, true);
     put(&Armoury::fixedCombo, true);
-    accel = 1.25;
+    traits().accel = 1.25;
     put(&Tumble::rollAngleSpeed, 10);
     put(&Steering::rollMoveSpeed, 10);
     state = CharState::Player;
@@ -84,7 +84,7 @@ void Character::onStep() { CharStep(*this); }
 
 void Character::onDraw() {
     if (inView && sprite >= 0) {
-        double s = scale + scaleWiggle;
+        double s = traitsRead().scale + scaleWiggle;
         eng::draw::SpriteExt(sprite, imageIndex, x, y, imageXscale * s, imageYscale * s, imageAngle, imageBlend,
                              imageAlpha);
     }
@@ -104,29 +104,29 @@ double VerticalDirFromAngle(double angle) {
 }
 
 void SizeSetup(Character& c, double size, double scale, double weight) {
-    c.size = size;
-    c.scale = scale;
-    c.weight = weight;
+    c.traits().size = size;
+    c.traits().scale = scale;
+    c.traits().weight = weight;
 }
 
 void HeightSetup(Character& c, double heightFix, double feetDist) {
-    c.heightFix = heightFix;
-    c.baseFeetDist = feetDist;
+    c.traits().heightFix = heightFix;
+    c.traits().baseFeetDist = feetDist;
 }
 
 void WeaponClear(Character& c) {
     if (eng::W().exists(c.weapon)) eng::W().destroy(c.weapon);
     c.weapon = {};
-    c.drawWeapon = false;
+    c.traits().drawWeapon = false;
 }
 
 void BodyBoxSet(Character& c, double width, double height, double offsetX, double offsetY) {
-    c.bbWidth = width * c.size;
-    c.bbHeight = height * c.size;
-    c.bbx = offsetX * c.size;
-    c.bby = offsetY * c.size;
-    c.bbWidthHalf = c.bbWidth / 2;
-    c.bbHeightHalf = c.bbHeight / 2;
+    c.traits().bbWidth = width * c.traitsRead().size;
+    c.traits().bbHeight = height * c.traitsRead().size;
+    c.bbx = offsetX * c.traitsRead().size;
+    c.traits().bby = offsetY * c.traitsRead().size;
+    c.traits().bbWidthHalf = c.traitsRead().bbWidth / 2;
+    c.traits().bbHeightHalf = c.traitsRead().bbHeight / 2;
 }
 
 bool RigIsFrozen(const Character& c) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/entity.h"
@@ -113,6 +114,82 @@ private:
         return d;
     }
     std::unique_ptr<T> p_;
+};
+
+// Values that a kind's set-up gives all of its characters alike. Once a
+// character is set up, share() trades its own copy for an equal one already
+// shared, so a crowd of one kind (and size) holds a single copy between
+// them; a later write first gives the character its own copy again.
+template <class T>
+class SharedBlock {
+    static_assert(std::is_trivially_copyable_v<T> && alignof(T) >= 2);
+
+public:
+    SharedBlock() = default;
+    SharedBlock(const SharedBlock&) = delete;
+    SharedBlock& operator=(const SharedBlock&) = delete;
+    ~SharedBlock() {
+        if (own()) Release(ptr());
+    }
+    const T& read() const { return *ptr(); }
+    T& write() {
+        if (!own()) v_ = reinterpret_cast<uintptr_t>(Clone(*ptr())) | kOwn;
+        return *const_cast<T*>(ptr());
+    }
+    template <class M>
+    void put(M T::*field, const std::type_identity_t<M>& v) {
+        if (own() || std::memcmp(&(read().*field), &v, sizeof v) != 0) write().*field = v;
+    }
+    // Whether this character holds a copy of its own (set up and not yet shared, or changed since).
+    bool own() const { return v_ & kOwn; }
+    // Compared byte for byte: copies start from the zeroed defaults and are
+    // copied whole, so padding compares equal and a -0 or NaN stays as written.
+    void share() {
+        if (!own()) return;
+        const T* mine = ptr();
+        const T* match = std::memcmp(mine, &Defaults(), sizeof(T)) == 0 ? &Defaults() : nullptr;
+        std::vector<const T*>& pool = Pool();
+        for (size_t i = 0; !match && i < pool.size(); ++i)
+            if (std::memcmp(mine, pool[i], sizeof(T)) == 0) match = pool[i];
+        if (match) {
+            Release(mine);
+            v_ = reinterpret_cast<uintptr_t>(match);
+        } else if (pool.size() < kMaxShared) {
+            pool.push_back(mine);  // kept for good: the crowds to come share it
+            v_ = reinterpret_cast<uintptr_t>(mine);
+        }
+    }
+
+private:
+    static constexpr uintptr_t kOwn = 1;
+    // Beyond this many distinct blocks of a kind, characters keep their own.
+    static constexpr size_t kMaxShared = 512;
+    const T* ptr() const { return reinterpret_cast<const T*>(v_ & ~kOwn); }
+    static const T& Defaults() {
+        static const T d = T();  // value-initialised: the padding is zero
+        return d;
+    }
+    static std::vector<const T*>& Pool() {
+        static auto* pool = new std::vector<const T*>();  // never freed: characters may outlive statics
+        return *pool;
+    }
+    // One block is kept back, as set-up copies and shares one character after another.
+    static T*& Spare() {
+        static T* spare = nullptr;
+        return spare;
+    }
+    static T* Clone(const T& from) {
+        T* to = Spare() ? std::exchange(Spare(), nullptr) : static_cast<T*>(::operator new(sizeof(T)));
+        std::memcpy(static_cast<void*>(to), &from, sizeof(T));
+        return to;
+    }
+    static void Release(const T* p) {
+        if (!Spare())
+            Spare() = const_cast<T*>(p);
+        else
+            ::operator delete(const_cast<T*>(p));
+    }
+    uintptr_t v_ = reinterpret_cast<uintptr_t>(&Defaults());
 };
 
 // What the side-view machine keeps while it fights: the target it walks to,
@@ -325,6 +402,52 @@ struct EnemyTuning {
     std::string biome = "forest";
 };
 
+// What a kind's set-up gives each of its characters alike: sizes and
+// boxes, reach, reactions to hits and the rewards of a kill (shared between
+// the characters of a kind, see SharedBlock).
+struct Traits {
+    // Body and boxes
+    double bodyHeight = 60;
+    double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
+    double bby = 0, bbWidthHalf = 64, bbHeightHalf = 64;
+    double bbWidth = 64, bbHeight = 64;
+    double size = 2, scale = 1, weight = 1;
+    double shadowSize = 1;
+    double heightFix = 58;
+    double baseFeetSpread = 16, baseFeetDist = 36;
+    // Look
+    double bodyWiggleMax = 3, squishiness = 0, depthAdjust = 0, maxBodyLean = 0;
+    // Motion, knockback and death
+    double accel = 0.1;
+    double kbRatio = 1, lockOnHit = 20;
+    double deathAngle = 90;
+    // Fighting
+    double chargeToAttack = 30;
+    double range = 224, attackDist = 400;
+    // Rewards
+    double xpDrops = 2, coinChance = 50;
+    double boxBonusChance = 0;
+    double value = 1;
+    double ceiling = 0;
+    int attackType = 0;
+    int startState = 0;
+    bool newSprites = false, doesBodyDamage = false, drawWeapon = true, weaponDrawOnChar = false;
+    bool dust = true, deathRoll = true, kbDuringAttack = true, getUp = false;
+    bool canBeInterrupted = true, bleeds = true;
+    bool ranged = false, strikeOnCharge = true;
+    bool startTheFight = false, canDodge = false, canRage = false;
+    bool explodeOnDeath = false, diesOnExplode = false;
+};
+
+// An enemy kind's own values from the catalogue and its set-up row (shared like Traits).
+struct EnemyTraits {
+    double hpBase = 0, dmgBase = 0;
+    double fightxoffset = 0;
+    double shadowOffY = 0, depthOnPeek = 0;
+    bool canBeFlipped = true, earLock = false;
+    bool drawSelf = false, vSpeedControl = false, ignoreStep = false;
+};
+
 // Root of every game entity (characters, drops, props, projectiles).
 class GameObject : public eng::Entity {
     SURVIVOR_KIND(GameObject, eng::Entity)
@@ -371,127 +494,99 @@ public:
     // bounds, hit boxes, an enemy's step and draw) lies together, so a
     // crowd's pass touches a few lines of each; next comes what they read
     // only while the character is in view, and the topics below hold the rest.
+    // What the kind's set-up gives all its characters alike is in traits().
+private:
+    SharedBlock<Traits> traits_;  // read by the passes too: its pointer lies with them
+
+public:
     double hSpeed = 0;
     double basexp = 0, baseyp = 0;
     double altitude = 0, altSpeed = 0;
-    double bodyHeight = 60;
     double bodyAngle = 0;
-    double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
     double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
     double xAimAt = 0, yAimAt = 0;
-    double bodyWiggle = 0, bodyWiggleMax = 3, scaleWiggle = 0, scaleWiggleMax = 0;
+    double bodyWiggle = 0, scaleWiggle = 0, scaleWiggleMax = 0;
     double hitStarTime = 0;
     int step = 0;
     bool flying = false, justLanded = false, isStatic = false, hanging = false;
     bool kb = false, rolling = false, autoAngle = true, adjustAngle = false, bumped = false;
     bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
     bool inVehicle = false, isGameRunning = false;
-    bool keepTheBody = false, newSprites = false, doesBodyDamage = false;
+    bool keepTheBody = false;
     CharCallback stepScript;
     // In view
-    double depthAdjust = 0;
     double kbCooldown = 0;
     double god = 0;
-    double bbx = 0, bby = 0, bbWidthHalf = 64, bbHeightHalf = 64;
+    double bbx = 0;
     double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
-    double size = 2, scale = 1;
-    double shadowSize = 1, finalShadowSize = 1;
-    double squish = 0, squishiness = 0, scaleBumpValue = 0;
+    double finalShadowSize = 1;
+    double squish = 0, scaleBumpValue = 0;
     double yBodyPush = 0, yDrawPush = 0;
     double bodyLean = 0, spriteImage = 0;
     int selfDestruct = 0, deadTime = 0;
 
     // Motion on the ground plane
     double vSpeed = 0, thSpeed = 0;
-    double accel = 0.1;
     double hSpeedMax = 3;
     int pin = 0;
 
     // Height, landing and depth
     int jumpCount = 0;
-    double heightFix = 58;
     bool onGround = false;
-    bool dust = true;
 
     // Spin, roll and flip
     double roll = 0;
     double rollSpeed = 5, rollSpeedAbs = 5;
     double targetAngle = 0;
-    double deathAngle = 90;
     bool rollEndJump = false;
-    bool deathRoll = true;
 
     // Knockback
-    double kbDirection = 0, kbPower = 0, kbRatio = 1;
+    double kbDirection = 0, kbPower = 0;
     double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
-    bool kbDuringAttack = true;
-    bool getUp = false;
 
     // Health, protection and death
     double hp = 100;
-    double lock = 0, lockOnHit = 20;
+    double lock = 0;
     double lastHit = -1;
     int hitCounter = 0;
     double pressure = 0;
     double rage = 0;
     bool justHit = false;
-    bool canBeInterrupted = true, bleeds = true;
     bool isAngry = false;
 
-    // Boxes and aim point
+    // Aim heights
     Handle hitbox{};
-    double bbWidth = 64, bbHeight = 64;
     double top = 0, bottom = 0;
 
     // View and drawing
-    double weight = 1;
     int flashTimes = 0;
     int flashColor = 6250451;  // Config.colorRed
     int flashDur = 7;
     // `sprite` is eng::Entity::sprite (-1 by default).
-    bool drawWeapon = true, weaponDrawOnChar = false;
 
     // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
     std::string bakeryId = "-";
     eng::SpriteId bodySprite = -1;
-    double maxBodyLean = 0;
-    double baseFeetSpread = 16, baseFeetDist = 36;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     // Effects
     std::vector<Effect> effects;
 
-    // Weapon, items and skills
-    int attackType = 0;
-    double chargeToAttack = 30;
-    bool ranged = false;
-    bool strikeOnCharge = true;
-
     // Targets and fighting (the side-view machine's working state is in fight())
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
-    double range = 224, attackDist = 400;
     double windupMoveSpd = 0.5;
     // Written by a hit on any fighter (the rage strike), so kept here.
     std::string fightState = "idle", fightStatePrev = "idle";
     double strikeID = 0;
     std::string dodgeType = "none";
-    int statePrev = 0, startState = 0;
+    int statePrev = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
-    bool startTheFight = false, canDodge = false;
-    bool canRage = false;
-
-    // Rewards
-    double xpDrops = 2, coinChance = 50;
-    double boxBonusChance = 0;
-    double value = 1;
-    bool explodeOnDeath = false, diesOnExplode = false;
 
     // Carrying, vehicles, control and bookkeeping
     std::string name;
     int level = 0, slot = 0;
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-    double ceiling = 0;
     bool setup = false;
     bool hasHead = false;
 
@@ -541,6 +636,13 @@ public:
     Holdings& holdings() { return holdings_.write(); }
     const Holdings& holdings() const { return holdings_.read(); }
     const Holdings& holdingsRead() const { return holdings_.read(); }
+    // The kind's shared values: a write gives this character its own copy.
+    Traits& traits() { return traits_.write(); }
+    const Traits& traits() const { return traits_.read(); }
+    const Traits& traitsRead() const { return traits_.read(); }
+    bool traitsOwn() const { return traits_.own(); }
+    // Shares the kind's values with the characters set up alike (after set-up).
+    void shareTraits() { traits_.share(); }
     // One field of a cold block, made only for a value other than the one read now.
     template <class M>
     void put(M Steering::*field, const std::type_identity_t<M>& v) { steer_.put(field, v); }
@@ -556,6 +658,8 @@ public:
     void put(M Pursuit::*field, const std::type_identity_t<M>& v) { pursuit_.put(field, v); }
     template <class M>
     void put(M Holdings::*field, const std::type_identity_t<M>& v) { holdings_.put(field, v); }
+    template <class M>
+    void put(M Traits::*field, const std::type_identity_t<M>& v) { traits_.put(field, v); }
     // Whether a block has been made yet.
     bool fightMade() const { return fight_.made(); }
     bool spellMade() const { return spell_.made(); }
@@ -729,19 +833,19 @@ public:
     // (arena/mover.h), whether the kind draws itself, and what the kind
     // scripts set each frame.
     Handle mover{};
+private:
+    SharedBlock<EnemyTraits> enemyTraits_;
+
+public:
     bool moverIsActive = false, moverIsDelayed = false;
-    bool drawSelf = false, vSpeedControl = false, ignoreStep = false;
     bool canBeAimedAt = true;
     double hpMax = 100;
 
     // Hit star, drawn late while hitStarTime lasts
     double hitStarScale = 0.1, hitStarAngle = 0;
     // Catalogue values copied at spawn
-    double hpBase = 0, dmgBase = 0;
     // Kind extras (arena/enemy_setup.cpp)
-    bool canBeFlipped = true, earLock = false;
-    double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0, fightxoffset = 0;
-    double shadowOffY = 0, depthOnPeek = 0;
+    double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0;
 
     // Catalogue scaling, the unsticking drift and the kind extras the crowd
     // leaves as they are (made on the first write, like the character's).
@@ -749,9 +853,21 @@ public:
     const EnemyTuning& tuning() const { return tuning_.read(); }
     const EnemyTuning& tuningRead() const { return tuning_.read(); }
     bool tuningMade() const { return tuning_.made(); }
+    // The kind's own values, shared like the character's traits.
+    EnemyTraits& enemyTraits() { return enemyTraits_.write(); }
+    const EnemyTraits& enemyTraits() const { return enemyTraits_.read(); }
+    const EnemyTraits& enemyTraitsRead() const { return enemyTraits_.read(); }
+    bool enemyTraitsOwn() const { return enemyTraits_.own(); }
+    // After set-up: this enemy's traits and its kind's values go shared.
+    void shareTraits() {
+        Character::shareTraits();
+        enemyTraits_.share();
+    }
     using Character::put;
     template <class M>
     void put(M EnemyTuning::*field, const std::type_identity_t<M>& v) { tuning_.put(field, v); }
+    template <class M>
+    void put(M EnemyTraits::*field, const std::type_identity_t<M>& v) { enemyTraits_.put(field, v); }
 
     static constexpr uint64_t HeadLines();
 

@@ -172,7 +172,7 @@ void SurvivorControls(PlayerFighter& p) {
 
     if (p.levelUp > 0) {
         --p.levelUp;
-        p.maxBodyLean = 10;
+        p.traits().maxBodyLean = 10;
         p.altitude = 80;
         p.pin = 60;
         p.god = 60;
@@ -183,7 +183,7 @@ void SurvivorControls(PlayerFighter& p) {
             p.steer().hang = 0;
         }
     } else {
-        p.maxBodyLean = 0;
+        p.traits().maxBodyLean = 0;
     }
 
     const bool anyHeld = p.leftCheck || p.rightCheck || p.upCheck || p.downCheck;

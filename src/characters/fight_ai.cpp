@@ -38,7 +38,7 @@ void ChargerStep(F& f) {
         ChargerPush(f, 0.2, f.windupSpd);
         if (f.distCheck <= 0) {
             FightingStateChange(f, "strike");
-            f.distCheck = f.attackDist;
+            f.distCheck = f.traitsRead().attackDist;
             f.hSpeed = f.thSpeed = 0;
             Lock(f, 10);
             f.strikeID += 1;
@@ -61,10 +61,10 @@ void ZombieStep(F& f) {
     if (f.kb || !f.onGround) return;
     f.dir = f.bdir = f.fight().dirToTarget;
     const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
-    if (f.fight().distToTarget > f.attackDist) {
+    if (f.fight().distToTarget > f.traitsRead().attackDist) {
         f.thSpeed = walk;
         FightingStateChange(f, "windup");
-    } else if (f.fight().distToTarget < f.attackDist) {
+    } else if (f.fight().distToTarget < f.traitsRead().attackDist) {
         f.thSpeed = walk * 0.5;
         if (DelayThis(f)) {
             RigJump(f, -2, 2 * f.bdir);
@@ -109,15 +109,15 @@ void FighterStep(F& f) {
     const double dist = f.fight().distToTarget;
     if (kind == 2) {
         inRange = true;
-    } else if (w && f.attackType != 2 &&
-               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.range && f.appearanceRead().inBounds))) {
+    } else if (w && f.traitsRead().attackType != 2 &&
+               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.traitsRead().range && f.appearanceRead().inBounds))) {
         inRange = true;
-        f.thSpeed = (kind == 0 && dist > f.attackDist) ? windupWalk : 0;
-        if (f.attackType == 1) {
+        f.thSpeed = (kind == 0 && dist > f.traitsRead().attackDist) ? windupWalk : 0;
+        if (f.traitsRead().attackType == 1) {
             const double leapFrom = f.windupDist - 256 + 92 - f.steerRead().targetDir * f.bdir * 92;
             if (f.bdir != f.fight().dirToChar) {
                 f.state = CharState::Decide;
-            } else if (dist < leapFrom && dist > f.attackDist) {
+            } else if (dist < leapFrom && dist > f.traitsRead().attackDist) {
                 f.thSpeed = windupWalk;
                 if (f.hSpeed == f.thSpeed && f.onGround) {
                     inAttackRange = true;
@@ -125,13 +125,13 @@ void FighterStep(F& f) {
                     RigJump(f, -7, 1.5 * f.hSpeed);
                 }
             }
-        } else if (dist < f.attackDist) {
+        } else if (dist < f.traitsRead().attackDist) {
             inAttackRange = true;
         }
-    } else if (f.attackType == 2) {
+    } else if (f.traitsRead().attackType == 2) {
         inRange = true;
         f.thSpeed = 0;
-        if (dist > f.attackDist) {
+        if (dist > f.traitsRead().attackDist) {
             f.thSpeed = windupWalk;
             if (dist < f.windupDist && f.hSpeed == f.thSpeed && f.onGround && f.inView) {
                 RigJump(f, -4, 1.5 * f.hSpeed);
@@ -175,7 +175,7 @@ void FighterStep(F& f) {
             w->state = "idle";
             w->charge = 0;
             w->comboIndex = 0;
-        } else if (w->state == "charge" && w->charge > chargeNeeded && (f.strikeOnCharge || inAttackRange)) {
+        } else if (w->state == "charge" && w->charge > chargeNeeded && (f.traitsRead().strikeOnCharge || inAttackRange)) {
             WeaponButtonRelease(*w, false);
             f.fight().stamina -= 10;
             f.fight().blockCounter = 0;
@@ -202,7 +202,7 @@ bool FightingStep(F& f) {
     else if (f.type == "kamikaze") {
         FightingStateChange(f, "strike");
         f.dir = f.bdir = f.fightRead().dirToTarget;
-        if (f.fightRead().distToTarget > f.attackDist) f.thSpeed = f.hSpeedMax * f.bdir;
+        if (f.fightRead().distToTarget > f.traitsRead().attackDist) f.thSpeed = f.hSpeedMax * f.bdir;
     } else if (f.type == "enemyTypeZombie")
         ZombieStep(f);
     else if (f.type == "enemyFighter" || f.type == "enemyTypeRanged")

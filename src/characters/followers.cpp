@@ -27,9 +27,9 @@ void FaceTarget(Character& c) {
 FollowerBase::FollowerBase() {
     state = CharState::Decide;
     isEnemy = true;
-    range = 192;
+    traits().range = 192;
     hp = dmg = 1;
-    attackDist = 384;
+    traits().attackDist = 384;
 }
 
 void FollowerBase::onCreate() {
@@ -43,13 +43,13 @@ void FollowerBase::onCreate() {
     expired = false;
     strikeID = (MiscExists() ? misc().step : 0) * 10;
     lvl = 0;
-    range = 192;
+    traits().range = 192;
     hpBase = dmgBase = 0;
     hp = dmg = xp = coinDrop = 1;
     windupSpd = 8;
     attackSpd = 10;
     windupDist = 128;
-    attackDist = 384;
+    traits().attackDist = 384;
     distCheck = 0;
     state = CharState::Decide;
     Weapon* w = eng::W().create<Weapon>(x, y);
@@ -69,7 +69,7 @@ void FollowerLevelUp(FollowerBase& f) {
     f.xp = f.hp * 0.05 + f.dmg * 0.1 + f.armouryRead().buffLvl;
     f.coinDrop = f.hp * 0.06 + f.dmg * 0.15 + 2 * f.armouryRead().buffLvl;
     if (f.ID == "enemyTrainingDummy") f.coinDrop += 3;
-    if (f.mDelay == 0) f.basey = f.ground - f.heightFix + f.tumbleRead().groundDistFix;
+    if (f.mDelay == 0) f.basey = f.ground - f.traitsRead().heightFix + f.tumbleRead().groundDistFix;
 }
 
 void FollowerBase::onTimer(int n) {
@@ -82,7 +82,7 @@ void FollowerBase::onUser(int n) {
 
 void FollowerBase::onDraw() {
     if (inView && sprite >= 0) {
-        double s = scale + scaleWiggle;
+        double s = traitsRead().scale + scaleWiggle;
         eng::draw::SpriteExt(sprite, imageIndex, x, y, imageXscale * s, imageYscale * s, imageAngle, imageBlend,
                              imageAlpha);
     }
@@ -127,7 +127,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Wait:
                 FaceTarget(*this);
-                if (StopMoving(*this) && fight().distToTarget < range && fightRead().distToTarget > fightRead().rangeMin && startTheFight)
+                if (StopMoving(*this) && fight().distToTarget < traitsRead().range && fightRead().distToTarget > fightRead().rangeMin && traitsRead().startTheFight)
                     CharStateChange(*this, CharState::Decide, 5);
                 break;
             case CharState::Dodge:
@@ -170,8 +170,8 @@ Follower::Follower() {
     rig = true;
     ID = "enemyRig";
     type = "enemyFighter";
-    heightFix = 116;
-    range = 640;
+    traits().heightFix = 116;
+    traits().range = 640;
     hpBase = 60;
 }
 
@@ -187,20 +187,20 @@ void Follower::onCreate() {
     defence().kick = false;
     ID = "enemyRig";
     type = "enemyFighter";
-    heightFix = 116;
-    scale = 1;
-    size = 2;
+    traits().heightFix = 116;
+    traits().scale = 1;
+    traits().size = 2;
     pursuit().canBlock = false;
-    kbDuringAttack = false;
-    startTheFight = true;
-    range = 640;
+    traits().kbDuringAttack = false;
+    traits().startTheFight = true;
+    traits().range = 640;
     hpBase = 60;
     imageSpeed = 0;
 }
 
 void FollowerPetSetup(Follower& f) {
     FollowerSpritesInit();
-    f.canBeInterrupted = false;
+    f.traits().canBeInterrupted = false;
     f.scaleDmg = false;
     f.targetObject = Enemy::StaticKind();
     auto& rng = eng::GlobalRng();
@@ -208,15 +208,15 @@ void FollowerPetSetup(Follower& f) {
         f.rig = false;
         f.sprite = eng::SpriteFind("sprite_flying_bee");
         f.imageSpeed = 0.15;
-        f.drawWeapon = false;
+        f.traits().drawWeapon = false;
         f.appearance().hideWeapon = true;
         f.hSpeedMax = 5;
         f.depth = -99999;
         f.type = "enemyTypeZombie";
-        f.attackType = 0;
-        f.attackDist = 700;
-        f.chargeToAttack = 10;
-        f.size = 0.5;
+        f.traits().attackType = 0;
+        f.traits().attackDist = 700;
+        f.traits().chargeToAttack = 10;
+        f.traits().size = 0.5;
         if (Weapon* wp = WeaponEquip(f, "weaponBeeBee")) {
             wp->hasHitbox = false;
             wp->visibility = false;
@@ -224,39 +224,39 @@ void FollowerPetSetup(Follower& f) {
         }
     } else if (f.ID == "petPenguin" || f.ID == "petChicken") {
         const bool penguin = f.ID == "petPenguin";
-        f.startTheFight = false;
-        f.attackDist = penguin ? 200 : 256;
-        f.chargeToAttack = 20;
+        f.traits().startTheFight = false;
+        f.traits().attackDist = penguin ? 200 : 256;
+        f.traits().chargeToAttack = 20;
         f.hSpeedMax = (penguin ? 4 : 6) + 0.05 * double(rng.integer(10));
         f.windupMoveSpd = penguin ? 1.2 : 1.1;
-        f.strikeOnCharge = false;
-        f.canRage = false;
-        f.dust = false;
+        f.traits().strikeOnCharge = false;
+        f.traits().canRage = false;
+        f.traits().dust = false;
         f.canBeFlipped = true;
-        f.lockOnHit = 15;
-        f.size = 1;
-        f.scale = 1;
-        f.weight = 1.5;
+        f.traits().lockOnHit = 15;
+        f.traits().size = 1;
+        f.traits().scale = 1;
+        f.traits().weight = 1.5;
         f.fightxoffset = 192;
-        f.drawWeapon = false;
-        f.canBeInterrupted = penguin;
+        f.traits().drawWeapon = false;
+        f.traits().canBeInterrupted = penguin;
         f.type = "enemyTypeZombie";
-        f.attackType = 0;
+        f.traits().attackType = 0;
         f.pursuit().canBlock = false;
         f.defence().canBeKnocked = true;
-        f.kbDuringAttack = true;
+        f.traits().kbDuringAttack = true;
         f.bodySprite = eng::SpriteFind(penguin ? "sprite_penguin" : "sprite_chicken");
         f.appearance().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
         f.appearance().drawEars = f.appearance().drawEyes = f.appearance().drawGorpel = false;
-        f.weaponDrawOnChar = true;
-        f.canDodge = false;
+        f.traits().weaponDrawOnChar = true;
+        f.traits().canDodge = false;
         if (penguin) {
-            f.baseFeetDist = 20;
-            f.heightFix = 40;
-            f.baseFeetSpread = 10;
+            f.traits().baseFeetDist = 20;
+            f.traits().heightFix = 40;
+            f.traits().baseFeetSpread = 10;
             f.dmgBase = 2;
         } else {
-            f.heightFix = 58;
+            f.traits().heightFix = 58;
             f.dmgBase = 3;
             f.armoury().wpnOffLen = 16;
             f.armoury().wpnOffAngle = -45;
@@ -283,7 +283,7 @@ void Follower::onEndStep() {
     WeaponAlign(*this);
     const bool perf = ConfigExists() && config().performance;
     const int step = MiscExists() ? misc().step : 0;
-    if (onGround && dust && !RigIsFrozen(*this) && step % 3 == 0 && (std::abs(hSpeed) > 3 || hSpeed * bdir < 0) &&
+    if (onGround && traitsRead().dust && !RigIsFrozen(*this) && step % 3 == 0 && (std::abs(hSpeed) > 3 || hSpeed * bdir < 0) &&
         !perf) {
         auto& T = Parts();
         PartEmit(T.psBack, x + 32 * bdir, ground - double(eng::GlobalRng().integer(12)), T.dustParticle, 1);
@@ -306,7 +306,7 @@ Follower* FollowerSpawn(const std::string& petId, double x, double groundY, doub
     f->lvl = lvl;
     f->ground = groundY;
     f->x = f->basex = f->basexp = x;
-    f->y = f->basey = f->baseyp = groundY - f->heightFix;
+    f->y = f->basey = f->baseyp = groundY - f->traitsRead().heightFix;
     return f;
 }
 

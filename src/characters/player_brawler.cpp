@@ -69,14 +69,14 @@ void Player::onBeginStep() {
             steer().hSpeedBonus = -1;
         } else {
             steer().hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
-            if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = accel * 0.5;
+            if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = traitsRead().accel * 0.5;
         }
     } else {
         steer().hSpeedBonus = 0;
     }
     if (kb) {
-        if (std::abs(hSpeed) >= accel) {
-            Brake(*this, accel);
+        if (std::abs(hSpeed) >= traitsRead().accel) {
+            Brake(*this, traitsRead().accel);
         } else {
             kb = false;
             hSpeed = 0;
@@ -95,11 +95,11 @@ void Player::onBeginStep() {
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
             thSpeed = 0;
-            Brake(*this, accel);  // twice the step's own braking
+            Brake(*this, traitsRead().accel);  // twice the step's own braking
             break;
         case CharState::Decide:
             thSpeed = 0;
-            Brake(*this, accel);
+            Brake(*this, traitsRead().accel);
             if (pursuitRead().target && RigOnGround(*this)) {
                 if (mDelay > 0) --mDelay;
                 if (mDelay == 0) {
@@ -115,7 +115,7 @@ void Player::onBeginStep() {
                 hSpeed += extra * bdir;
             }
             if (tgt) {
-                if (fightRead().distToTarget < range) tgt->engaged = true;
+                if (fightRead().distToTarget < traitsRead().range) tgt->engaged = true;
                 // Exits come with the level strip; shop stands and speakers hold the player.
                 if (fightRead().distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
                     state = CharState::Wait;
@@ -148,7 +148,7 @@ void Player::onBeginStep() {
             if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && fightRead().turnedAtTarget) {
                 bdir = fightRead().dirToTarget;
                 thSpeed = hSpeedMax * bdir;
-                hSpeed += 0.3 * accel * bdir;
+                hSpeed += 0.3 * traitsRead().accel * bdir;
             } else {
                 thSpeed = 0;
                 if (hSpeed == 0 && std::abs(toFight) > 356 && !(wpn && wpn->state == "charge"))
@@ -163,7 +163,7 @@ void Player::onBeginStep() {
 
 PlayerBrawler::PlayerBrawler() {
     ID = "BRAWLER";
-    weaponDrawOnChar = true;
+    traits().weaponDrawOnChar = true;
     tumble().rollAngleSpeed = 10;
     steer().rollMoveSpeed = 10;
 }
@@ -172,7 +172,7 @@ void PlayerBrawler::onCreate() {
     Player::onCreate();
     ControlsSwipeInit(*this);
     lineY = basey = y;
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
     onGround = true;
     isGameRunning = GameState("gameRunning");
 }
@@ -199,7 +199,7 @@ void PlayerBrawler::onStep() {
     const double spd = MiscExists() ? misc().spd : 1;
     ++step;
     justLanded = tumble().justPeaked = false;
-    steer().smod = scale * size;
+    steer().smod = traitsRead().scale * traitsRead().size;
 
     // Riding: the hook holds the hero at its carrier; the height is whatever
     // lifts it there above its own line.
@@ -218,7 +218,7 @@ void PlayerBrawler::onStep() {
             bdir = carrier->bdir;
             onGround = altitude <= 0;
             imageAngle = carrier->imageAngle + carrier->steerRead().vHookBodyAngle * bdir;
-            ground = basey + bodyHeight;
+            ground = basey + traitsRead().bodyHeight;
             return;
         }
     }
@@ -231,7 +231,7 @@ void PlayerBrawler::onStep() {
     basey = lineY;
     if (!onGround && tumbleRead().gravMod != 1) altSpeed += 0.4 * (1 - tumbleRead().gravMod);
     if (!onGround && altitude <= 0 && altSpeed <= 0) {
-        if (tumbleRead().canDust && dust) CharLandParticles(*this);
+        if (tumbleRead().canDust && traitsRead().dust) CharLandParticles(*this);
         tumble().flip = false;
         onGround = true;
         justLanded = true;
@@ -246,8 +246,8 @@ void PlayerBrawler::onStep() {
         --steer().speedDelay;
     } else {
         const double t = thSpeed * armouryRead().eSpeedMod;
-        if (hSpeed <= t - accel) hSpeed += accel;
-        else if (hSpeed >= t + accel) hSpeed -= accel;
+        if (hSpeed <= t - traitsRead().accel) hSpeed += traitsRead().accel;
+        else if (hSpeed >= t + traitsRead().accel) hSpeed -= traitsRead().accel;
         else hSpeed = t;
     }
     if (pin == 0) basex += hSpeed * spd;
@@ -277,9 +277,9 @@ void PlayerBrawler::onStep() {
         hSpeed = 0;
     }
     const double sin01 = MiscExists() ? misc().sin01 : 0;
-    bodyWiggle = onGround ? bodyWiggleMax * sin01 : 0;
+    bodyWiggle = onGround ? traitsRead().bodyWiggleMax * sin01 : 0;
     parts().legAngle = {0, 0};
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
 }
 
 // ---- What the side-view hero runs into ----
@@ -337,7 +337,7 @@ void PlayerBrawler::onEndStep() {
     Player::onEndStep();
     PlayerCollisions(*this);
     if (booksRead().controlDelay > 0) --books().controlDelay;
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
 }
 
 }  // namespace game

@@ -127,7 +127,7 @@ void PlayerFighter::onCreate() {
     ControlsSwipeInit(*this);
     // Every strike counts in the fight block: made now rather than mid-run.
     fight();
-    weaponDrawOnChar = true;
+    traits().weaponDrawOnChar = true;
     ID = "PLAYER";
     defence().canGetHurt = !Mod("mPlayerInvulnerable").truthy();
     inputs.fill(false);
@@ -175,14 +175,14 @@ void PlayerFighter::onStep() {
         holdings().justUnhooked = false;
     }
     justLanded = tumble().justPeaked = false;
-    steer().smod = scale * size;
+    steer().smod = traitsRead().scale * traitsRead().size;
     if ((dead && !kb) || steerRead().hang) {
         thSpeed = 0;
         clickReached = true;
         DestMarkerHide();
     }
     if (steerRead().verticalLock) vSpeed = 0;
-    bodyWiggle = bodyWiggleMax * Sin01();
+    bodyWiggle = traitsRead().bodyWiggleMax * Sin01();
     scaleWiggle = scaleWiggleMax * Sin01();
 
     if (!dead) {
@@ -192,11 +192,11 @@ void PlayerFighter::onStep() {
         bool moving = true;
         if (stick && (stick->touching || stick->touchRatio > 0)) {
             moving = stick->touchRatio > 0.1;
-            steer().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, accel);
+            steer().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, traitsRead().accel);
             movementDir = stick->normaldir;
             MoveAlong(*this, steerRead().mSpeed, movementDir);
         } else if (!clickReached) {
-            steer().mSpeed = reach(steerRead().mSpeed, mSpeedMax, accel);
+            steer().mSpeed = reach(steerRead().mSpeed, mSpeedMax, traitsRead().accel);
             const double fx = basex, fy = ground;
             if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > steerRead().mSpeed) {
                 movementDir = NormalizedAngle(std::atan2(-(yMouseTarget - fy), xMouseTarget - fx) * 180 / kPi);
@@ -207,7 +207,7 @@ void PlayerFighter::onStep() {
                 clickReached = true;
             }
         } else {
-            steer().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, accel);
+            steer().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, traitsRead().accel);
             MoveAlong(*this, steerRead().mSpeed, movementDir);
         }
 
@@ -270,15 +270,15 @@ void PlayerFighter::onStep() {
         if (tumbleRead().onLandCallback) tumbleRead().onLandCallback(*this);
     }
     parts().legAngle = {0, 0};
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
     UpgradeTriggersUpdate(*this);
 }
 
 void PlayerFighter::onEndStep() {
     Player::onEndStep();
-    shadowSize = 1 + Sin01Abs() * 0.05;
+    traits().shadowSize = 1 + Sin01Abs() * 0.05;
     if (booksRead().controlDelay > 0) --books().controlDelay;
-    ground = basey + bodyHeight;
+    ground = basey + traitsRead().bodyHeight;
 
     if (altitude <= 10 && !dead && !inVehicle) {
         double l, t, r, b;

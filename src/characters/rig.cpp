@@ -49,7 +49,7 @@ void RigSpritesReset(Character& c) {
 }
 
 void RigInit(Character& c) {
-    c.size = 1;
+    c.traits().size = 1;
     c.parts().hatSprite = -1;
     c.parts().hatDepth = -1;
     c.parts().hatAnim = 0;
@@ -102,8 +102,8 @@ void RigMoveLeg(Character& c, int leg) {
 void RigUpdateImageAngle(Character& c) {
     if (!c.autoAngle) return;
     const Clock k = ClockNow();
-    c.imageXscale = c.scale * c.bdir - c.squish + c.scaleBumpValue;
-    c.imageYscale = c.scale + c.squish + c.scaleBumpValue;
+    c.imageXscale = c.traitsRead().scale * c.bdir - c.squish + c.scaleBumpValue;
+    c.imageYscale = c.traitsRead().scale + c.squish + c.scaleBumpValue;
     if (c.bumped) {
         if (c.scaleBumpValue > 0) c.scaleBumpValue = std::max(0.0, c.scaleBumpValue - 0.025);
         else c.scaleBumpValue = std::min(0.0, c.scaleBumpValue + 0.025);
@@ -112,8 +112,8 @@ void RigUpdateImageAngle(Character& c) {
 
     if (c.hanging) RigSetTargetAngle(c, 15 * c.bdir);
     if (c.dead) {
-        c.bodyWiggleMax = 0;
-        if (c.roll == 0) RigSetTargetAngle(c, c.deathAngle * c.bdir);
+        c.put(&Traits::bodyWiggleMax, 0);
+        if (c.roll == 0) RigSetTargetAngle(c, c.traitsRead().deathAngle * c.bdir);
     }
 
     if (c.kb && c.kbRoll > 0) {
@@ -154,8 +154,8 @@ void RigCalcSpritetPositions(Character& c) {
     c.parts().gorpelAngleFixed = c.bodyAngle + c.partsRead().gorpelAngle * c.bdir;
 
     // Feet
-    c.parts().feetRad = c.baseFeetSpread * c.steerRead().smod;
-    const double fd = c.baseFeetDist * c.steerRead().smod - c.bodyWiggle;
+    c.parts().feetRad = c.traitsRead().baseFeetSpread * c.steerRead().smod;
+    const double fd = c.traitsRead().baseFeetDist * c.steerRead().smod - c.bodyWiggle;
     const double fa = b + (c.partsRead().legStartAngle - c.bodyLean) * c.bdir;
     c.parts().fx = c.x + LenX(fd, fa);
     c.parts().fy = c.y + LenY(fd, fa);
@@ -201,7 +201,7 @@ void RigAlignBodyParts(Character& c) {
     const Clock k = ClockNow();
     const double s1 = k.s1, s3 = k.s3;
     c.parts().gorpelAngle = 0;
-    c.bodyLean = c.maxBodyLean;
+    c.bodyLean = c.traitsRead().maxBodyLean;
     c.parts().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);

@@ -80,7 +80,7 @@ bool RigDraw(Character& c) {
         draw_rig_sprite(c, c.appearanceRead().gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy,
                         c.partsRead().gorpelAngleFixed);
     if (c.partsRead().neckDepth == -1) DrawNeck(c);
-    if (c.weaponDrawOnChar) {
+    if (c.traitsRead().weaponDrawOnChar) {
         if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
     }
     return true;
@@ -202,7 +202,7 @@ eng::SpriteId ProfileSprite(Player& p) {
         model.inView = true;
         model.rig = true;
         model.appearance().canDrawRig = true;
-        model.steer().smod = model.scale * model.size;
+        model.steer().smod = model.traitsRead().scale * model.traitsRead().size;
         RigAlignBodyParts(model);
         RigDraw(model);
         eng::SpriteId s = eng::draw::SpriteFromSurface(surf, 0, 0, 128, 128, 64, 64, "sprite_profile_icon");
@@ -227,7 +227,7 @@ void BakeRig(Character& c) {
     c.x = 128;
     c.y = 128 + c.yBodyPush;
     RigAlignBodyPartsForBake(c);
-    c.weaponDrawOnChar = false;
+    c.put(&Traits::weaponDrawOnChar, false);
     c.imageBlend = eng::c_white;
     RigDraw(c);
     if (eng::Entity* w = eng::W().find(c.weapon)) {

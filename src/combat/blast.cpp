@@ -71,7 +71,7 @@ void Blast::onEndStep() {
         if (std::hypot(c->x - x, c->ground - y) > radius) continue;
         bool isTrigger = c->id() == trigger;
         double dmg = isTrigger ? damage * 2 : damage;
-        if (c->getUp) ZombiePopOut(*c);
+        if (c->traitsRead().getUp) ZombiePopOut(*c);
         double s = std::max(startRadius / radius, 0.5);
         double heading = PointDirection(x, y, c->x, c->ground);
         double power = 7 * s + double(RandWhole(4));
@@ -201,7 +201,7 @@ void CharTrapCollision(Character& c, Trap& t) {
             c.onGround = true;
             PartCircle(pt.psBack, c.x, c.y, pt.cloudParticle, 5);
             c.roll = 360;
-            c.rollSpeed = 15 * -t.dir / (c.weight != 0 ? c.weight : 1);
+            c.rollSpeed = 15 * -t.dir / (c.traitsRead().weight != 0 ? c.traitsRead().weight : 1);
             KnockBackHard(c, t.dir, -8, 8, false);
             t.activeIn = 60;
             t.active = false;

@@ -54,7 +54,7 @@ bool IsKnockKind(const std::string& id) {
 
 bool CanBeKnockbacked(const Character& c) {
     if (c.isStatic || c.dead || !c.defenceRead().canBeKnocked) return false;
-    if ((c.fightState == "strike" || c.fightState == "windup") && !c.kbDuringAttack) return false;
+    if ((c.fightState == "strike" || c.fightState == "windup") && !c.traitsRead().kbDuringAttack) return false;
     return true;
 }
 
@@ -127,7 +127,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 
     V->justHit = true;
     V->hitCounter += 1;
-    if (V->canRage) V->rage += 40;
+    if (V->traitsRead().canRage) V->rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -141,7 +141,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         double kv = 1, kh = 1;
         if (weaponCounts) {
             if (W->adir == 1 || ridesVehicle) {
-                kv = 2.5 * std::min(1.5, AC ? AC->weight : 1.0);
+                kv = 2.5 * std::min(1.5, AC ? AC->traitsRead().weight : 1.0);
                 kh = 1.5;
                 headDir = 90 - 40 * s;
                 bloodOff = 20 + double(RandWhole(30));
@@ -205,7 +205,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             EnemyExplode(*V);
         }
         bool performance = ConfigExists() && config().performance;
-        if (!performance && V->bleeds) {
+        if (!performance && V->traitsRead().bleeds) {
             BloodSplat(V->x + double(RandWhole(24)) * s, V->ground);
             BloodSplat(V->x + double(RandWhole(64)) * s, V->ground - double(RandWhole(24)) + double(RandWhole(32)));
             int n = 4 + int(RandWhole(3));
@@ -218,7 +218,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (!world.find(victim)) return true;
     }
 
-    V->lock = V->lockOnHit;
+    V->lock = V->traitsRead().lockOnHit;
     V->lastHit = strikeId;
     if (A->isPlayer) StatChange("dmgDealt", damage);
 
@@ -230,7 +230,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (fixedDamage != 0) damage = fixedDamage;
         PopDamage(*V, damage, critical);
         if (poison) EffectAdd(*V, EffectId::Poison, 5, 1);
-        if (V->canBeInterrupted) V->dmgCooldown = 20;
+        if (V->traitsRead().canBeInterrupted) V->dmgCooldown = 20;
         V->god = 1;
         if (V->isStatic) V->shake = 10;
         V->put(&Defence::timeSinceDamage, 0);
@@ -245,7 +245,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
             if (V->state == CharState::Wait) CharStateChange(*V, V->defenceRead().kbState);
-            if (V->state != CharState::Dodge && V->canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
+            if (V->state != CharState::Dodge && V->traitsRead().canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
         }
         if (V->type == "enemyFighter" && V->rage > 100) {
             V->pin = 0;
@@ -347,8 +347,8 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
     c.kb = true;
     c.kbCooldown = 10;
     c.kbDirection = direction;
-    c.kbPower = power * c.kbRatio;
-    c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.kbRatio;
+    c.kbPower = power * c.traitsRead().kbRatio;
+    c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.traitsRead().kbRatio;
     if (spins > 0) {
         c.kbRoll += 360 * spins;
         c.kbRollSpd = 10 * c.bdir;
@@ -357,7 +357,7 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
 }
 
 void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool, bool force) {
-    double weight = c.weight != 0 ? c.weight : 1;
+    double weight = c.traitsRead().weight != 0 ? c.traitsRead().weight : 1;
     if (c.onGround || c.flying || force) {
         c.vSpeed = vKb / weight;
         c.basey += vKb;
@@ -375,7 +375,7 @@ void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool, bool 
 
 bool KnockBack(Character& c, double dir, double vKb, double hKb) {
     if (c.isStatic) return false;
-    double size = c.size != 0 ? c.size : 1;
+    double size = c.traitsRead().size != 0 ? c.traitsRead().size : 1;
     if (c.onGround) c.vSpeed = vKb / size;
     c.basey += vKb;
     c.kb = true;

@@ -114,7 +114,7 @@ void PlayerDieOnline(Player& p) {
     p.state = 0;
     p.onGround = false;
     p.pwscale = 0;
-    p.heightFix = 38;
+    p.traits().heightFix = 38;
     p.hp = 0;
     if (Weapon* w = eng::W().get<Weapon>(p.weapon)) w->charge = 0;
 }
@@ -192,13 +192,13 @@ void PlayerEnemyCollision(Player& p, Character& e) {
         Punch(0.8);
         if (PlayerReceivesDamage(p, 1, e.id())) PopDamage(p, 1, false);
         PartCircle(pt.psFront, e.x, e.y, pt.starParticle, 6);
-        e.doesBodyDamage = true;
+        e.put(&Traits::doesBodyDamage, true);
     }
     if (!eng::W().find(e.id())) return;
 
     Enemy* en = e.is<Enemy>() ? static_cast<Enemy*>(&e) : nullptr;
     double strike = en ? en->strikeID : 0;
-    if (e.doesBodyDamage && strike != p.lastHit && p.god == 0) {
+    if (e.traitsRead().doesBodyDamage && strike != p.lastHit && p.god == 0) {
         Punch(0.8);
         double h = PointDirectionLifted(e.x, e.y, p.x, p.y) * kDeg;
         PartCircle(pt.psFront, e.x + 64 * std::cos(h), e.y - 64 * std::sin(h), pt.starParticle, 6);

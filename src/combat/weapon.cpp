@@ -63,7 +63,7 @@ void Weapon::onTimer(int n) {
 
 void Weapon::onDraw() {
     Character* o = OwnerOf(*this);
-    if (!o || !o->inView || o->weaponDrawOnChar || o->appearanceRead().hideWeapon || !visibility) return;
+    if (!o || !o->inView || o->traitsRead().weaponDrawOnChar || o->appearanceRead().hideWeapon || !visibility) return;
     drawSelf();
 }
 
@@ -215,7 +215,7 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
         w->state = "idle";
     }
     double wa = w->wpnAngle + (w->aimDir == -1 ? 180 : 0);
-    double s = c.scale * c.size;
+    double s = c.traitsRead().scale * c.traitsRead().size;
     w->depth = c.depth - 1;
     double bx = c.x, by = c.y;
     if (c.armouryRead().wpnOffLen != 0) {
@@ -367,7 +367,7 @@ int WeaponAttackType(Weapon& w) {
     if (o && o->armouryRead().attackIntent != -1) return o->armouryRead().attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->ranged && o->fightRead().distToTarget < o->range &&
+    if (o->traitsRead().ranged && o->fightRead().distToTarget < o->traitsRead().range &&
         (o->pursuitRead().minRange == 0 || o->pursuitRead().minRange < o->fightRead().distToTarget))
         return 1;
     if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;

@@ -130,7 +130,7 @@ void WeaponSetup(Weapon& w) {
     if (hasAlt) w.ID[1] = w.alt.get("itemId").str();
     bool player = owner && owner->isPlayer;
     if (player) {
-        w.chargeDefault = owner->chargeToAttack;
+        w.chargeDefault = owner->traitsRead().chargeToAttack;
         if (!eng::W().exists(w.hitbox)) {
             auto* hb = eng::W().create<WeaponHitbox>(w.x, w.y);
             hb->weapon = w.id();

@@ -227,7 +227,7 @@ void DropBox(const Value& kind) {
 bool CrateDropOnDeath(Character& enemy) {
     const LevelControl* lc = levelControl();
     if (!lc || lc->waveInfo.index <= 0) return false;
-    if (!chance(UpgradeGetValue("crates") + enemy.boxBonusChance)) return false;
+    if (!chance(UpgradeGetValue("crates") + enemy.traitsRead().boxBonusChance)) return false;
     DropBox(enemy.holdingsRead().boxDropId);
     return true;
 }

@@ -267,7 +267,7 @@ bool SkillUse(Character& c, int move) {
             break;
         case 1:
             c.tumble().rollWobble = false;
-            c.scale = -1;
+            c.traits().scale = -1;
             c.appearance().hideWeapon = true;
             RigSpriteReplace(c, SawSprite());
             c.kit().skillCanHalt = true;
@@ -387,7 +387,7 @@ void SkillEnd(Character& c, int move) {
     c.kit().activeSkill = 0;
     c.defence().canBeKnocked = true;
     c.appearance().hideWeapon = false;
-    c.scale = 1;
+    c.traits().scale = 1;
     c.tumble().rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);

@@ -155,7 +155,7 @@ void SideStripScenePlace(eng::World& w) {
     }
     w.create<SideStripStage>(0, 0);
     auto* hero = w.create<PlayerBrawler>(SpotToDistance(kSideStripHeroSlot), floor - 60);
-    hero->lineY = hero->basey = floor - hero->bodyHeight;
+    hero->lineY = hero->basey = floor - hero->traitsRead().bodyHeight;
     hero->ground = floor;
     hero->spell().spellControl = "holdSides";
     if (CameraExists()) camera().track = hero->tracker;

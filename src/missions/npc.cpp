@@ -351,7 +351,7 @@ void NpcTouchStep(Npc& npc) {
     if (npc.trigger != 4 || npc.fightRead().engaged || !npc.active) return;
     PlayerFighter* toucher = nullptr;
     eng::W().each<PlayerFighter>([&](PlayerFighter& p) {
-        if (!toucher && !p.dead && std::abs(p.x - npc.x) < npc.bbWidthHalf && std::abs(p.y - npc.y) < npc.bbHeightHalf)
+        if (!toucher && !p.dead && std::abs(p.x - npc.x) < npc.traitsRead().bbWidthHalf && std::abs(p.y - npc.y) < npc.traitsRead().bbHeightHalf)
             toucher = &p;
     });
     if (!toucher) return;
@@ -400,7 +400,7 @@ Npc* NpcCreate(double x, double groundY) {
     auto* n = eng::W().create<Npc>(x, groundY - 58);
     n->ground = groundY;
     n->basex = n->basexp = x;
-    n->basey = n->baseyp = n->y = groundY - n->heightFix;
+    n->basey = n->baseyp = n->y = groundY - n->traitsRead().heightFix;
     n->onGround = true;
     return n;
 }
@@ -444,7 +444,7 @@ void Npc::onCreate() {
     rig = true;
     RigInit(*this);
     appearance().legSprite = RigSprites().leg;
-    heightFix = 58;
+    traits().heightFix = 58;
     iconSet = TypeIconSheet();
     moveIcon = LevelSprite("sprite_action_arrow");
     ID = "0";

@@ -185,7 +185,7 @@ static void PlaceOnGround(Character& c, double bx, double by) {
     if (c.is<Enemy>())
         if (Mover* m = eng::W().get<Mover>(static_cast<Enemy&>(c).mover)) {
             m->x = bx;
-            m->y = by + c.bodyHeight;
+            m->y = by + c.traitsRead().bodyHeight;
         }
 }
 

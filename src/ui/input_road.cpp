@@ -46,8 +46,8 @@ Pointer ReadPointer() {
 // Ctrl+W: every player shows or hides its weapon.
 void ToggleWeaponDrawing() {
     eng::W().each<Player>([](Player& p) {
-        p.drawWeapon = !p.drawWeapon;
-        if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.drawWeapon;
+        p.traits().drawWeapon = !p.traitsRead().drawWeapon;
+        if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.traitsRead().drawWeapon;
     });
 }
 

@@ -96,8 +96,8 @@ void WidgetValueChanged(UiElement& w) {
             const bool on = Checked(w);
             CfgSet("cfgWorkWiggle", on, true);
             eng::W().each<Player>([on](Player& p) {
-                p.bodyWiggleMax = on ? 3 : 0;
-                p.bodyWiggle = p.bodyWiggleMax;
+                p.traits().bodyWiggleMax = on ? 3 : 0;
+                p.bodyWiggle = p.traitsRead().bodyWiggleMax;
             });
             break;
         }

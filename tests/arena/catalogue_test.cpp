@@ -192,36 +192,36 @@ TEST(EnemySetup, EachCatalogueKindByItsRow) {
         EXPECT_LE(e->hSpeedMax, (w.speed.base + w.speed.random) * factor + 1e-9);
         double s = 1;
         if (w.scaleFrom.n > 0) {
-            s = e->scale;
+            s = e->traitsRead().scale;
             EXPECT_TRUE(std::count(w.scaleFrom.v, w.scaleFrom.v + w.scaleFrom.n, s)) << s;
         } else {
-            EXPECT_EQ(e->scale, w.scale);
+            EXPECT_EQ(e->traitsRead().scale, w.scale);
         }
-        if (w.size) EXPECT_EQ(e->size, *w.size);
+        if (w.size) EXPECT_EQ(e->traitsRead().size, *w.size);
         const double hs = (w.byScale & game::ByScale::HitBox) ? s : 1;
-        EXPECT_DOUBLE_EQ(e->hbWidth, w.hitBox.w * hs);
-        EXPECT_DOUBLE_EQ(e->hbHeight, w.hitBox.h * hs);
-        EXPECT_DOUBLE_EQ(e->hbx, w.hitBox.dx);
-        EXPECT_DOUBLE_EQ(e->hby, w.hitBox.dy);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbWidth, w.hitBox.w * hs);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbHeight, w.hitBox.h * hs);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbx, w.hitBox.dx);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hby, w.hitBox.dy);
         if (w.bodyBox) {
-            EXPECT_DOUBLE_EQ(e->bbWidth, w.bodyBox->w * e->size);
-            EXPECT_DOUBLE_EQ(e->bby, w.bodyBox->dy * e->size);
+            EXPECT_DOUBLE_EQ(e->traitsRead().bbWidth, w.bodyBox->w * e->traitsRead().size);
+            EXPECT_DOUBLE_EQ(e->traitsRead().bby, w.bodyBox->dy * e->traitsRead().size);
         }
-        EXPECT_DOUBLE_EQ(e->bodyHeight, w.bodyHeight * ((w.byScale & game::ByScale::BodyHeight) ? s : 1));
-        EXPECT_EQ(e->xpDrops, w.xpDrops);
-        EXPECT_EQ(e->coinChance, w.coinChance);
-        EXPECT_EQ(e->boxBonusChance, w.boxBonusChance);
+        EXPECT_DOUBLE_EQ(e->traitsRead().bodyHeight, w.bodyHeight * ((w.byScale & game::ByScale::BodyHeight) ? s : 1));
+        EXPECT_EQ(e->traitsRead().xpDrops, w.xpDrops);
+        EXPECT_EQ(e->traitsRead().coinChance, w.coinChance);
+        EXPECT_EQ(e->traitsRead().boxBonusChance, w.boxBonusChance);
         EXPECT_EQ(e->type, w.type ? w.type : list.at(i).get("enemyType").str());
-        if (w.value) EXPECT_EQ(e->value, *w.value);
+        if (w.value) EXPECT_EQ(e->traitsRead().value, *w.value);
         if (w.isStatic) EXPECT_EQ(e->isStatic, *w.isStatic);
-        EXPECT_EQ(e->doesBodyDamage, w.doesBodyDamage);
-        EXPECT_EQ(e->explodeOnDeath, w.explodeOnDeath);
+        EXPECT_EQ(e->traitsRead().doesBodyDamage, w.doesBodyDamage);
+        EXPECT_EQ(e->traitsRead().explodeOnDeath, w.explodeOnDeath);
         EXPECT_EQ(e->defenceRead().canBeKnocked, w.canBeKnocked);
         EXPECT_EQ(e->state, w.startState);
         EXPECT_EQ(e->hp, game::EnemyRecordById(id).get("enemyKeyHp").num());
         EXPECT_EQ(e->hpMax, e->hp);
         EXPECT_TRUE(e->weapon.none());
-        EXPECT_FALSE(e->drawWeapon);
+        EXPECT_FALSE(e->traitsRead().drawWeapon);
         EXPECT_EQ(e->dmg, 1);  // the catalogue's damage does not reach the contact
         if (w.walk || w.sprite) EXPECT_NE(e->sprite, -1);
     }
@@ -259,48 +259,48 @@ TEST(EnemySetup, KindsSingledOut) {
         ASSERT_NE(e, nullptr);
         EXPECT_GE(e->hSpeedMax, w.speedLo - 1e-9);
         EXPECT_LE(e->hSpeedMax, w.speedHi + 1e-9);
-        EXPECT_DOUBLE_EQ(e->hbWidth, w.hbW);
-        EXPECT_DOUBLE_EQ(e->hbHeight, w.hbH);
-        EXPECT_DOUBLE_EQ(e->hbx, w.hbx);
-        EXPECT_DOUBLE_EQ(e->hby, w.hby);
-        EXPECT_DOUBLE_EQ(e->bbWidth, w.bbW);
-        EXPECT_DOUBLE_EQ(e->bbHeight, w.bbH);
-        EXPECT_DOUBLE_EQ(e->bby, w.bby);
-        EXPECT_DOUBLE_EQ(e->bodyHeight, w.bodyHeight);
-        EXPECT_EQ(e->xpDrops, w.xpDrops);
-        EXPECT_EQ(e->coinChance, w.coinChance);
-        EXPECT_EQ(e->boxBonusChance, w.boxBonus);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbWidth, w.hbW);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbHeight, w.hbH);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hbx, w.hbx);
+        EXPECT_DOUBLE_EQ(e->traitsRead().hby, w.hby);
+        EXPECT_DOUBLE_EQ(e->traitsRead().bbWidth, w.bbW);
+        EXPECT_DOUBLE_EQ(e->traitsRead().bbHeight, w.bbH);
+        EXPECT_DOUBLE_EQ(e->traitsRead().bby, w.bby);
+        EXPECT_DOUBLE_EQ(e->traitsRead().bodyHeight, w.bodyHeight);
+        EXPECT_EQ(e->traitsRead().xpDrops, w.xpDrops);
+        EXPECT_EQ(e->traitsRead().coinChance, w.coinChance);
+        EXPECT_EQ(e->traitsRead().boxBonusChance, w.boxBonus);
         EXPECT_EQ(e->type, w.type);
-        EXPECT_EQ(e->value, w.value);
-        EXPECT_EQ(e->doesBodyDamage, w.bodyDamage);
+        EXPECT_EQ(e->traitsRead().value, w.value);
+        EXPECT_EQ(e->traitsRead().doesBodyDamage, w.bodyDamage);
         EXPECT_EQ(e->isStatic, w.isStatic);
-        EXPECT_EQ(e->explodeOnDeath, w.explodes);
+        EXPECT_EQ(e->traitsRead().explodeOnDeath, w.explodes);
         EXPECT_EQ(e->hp, w.hp);
         EXPECT_EQ(e->hpMax, w.hp);
     }
     game::Enemy* cactus = r.spawn("enemyCactus", 0, 400);
     EXPECT_EQ(cactus->holdingsRead().boxDropId.str(), "coins");
-    EXPECT_FALSE(cactus->deathRoll);
+    EXPECT_FALSE(cactus->traitsRead().deathRoll);
     game::Enemy* bat = r.spawn("enemyBat", 0, -400);
     EXPECT_EQ(bat->state, 15);
     EXPECT_TRUE(bat->flying);
-    EXPECT_EQ(bat->deathAngle, 180);
+    EXPECT_EQ(bat->traitsRead().deathAngle, 180);
     EXPECT_TRUE(bool(bat->stepScript));
     // The picked scale sizes the hog's hit box and body, not the box offsets.
     game::Enemy* hog = r.spawn("enemyHog", -400, 0);
-    EXPECT_TRUE(hog->scale == 1.4 || hog->scale == 1.6) << hog->scale;
-    EXPECT_EQ(hog->size, hog->scale);
-    EXPECT_DOUBLE_EQ(hog->hbWidth, 114 * hog->scale);
-    EXPECT_DOUBLE_EQ(hog->hbx, 10);
-    EXPECT_DOUBLE_EQ(hog->bodyHeight, 70 * hog->scale);
-    EXPECT_DOUBLE_EQ(hog->bbWidth, 90 * hog->scale);
+    EXPECT_TRUE(hog->traitsRead().scale == 1.4 || hog->traitsRead().scale == 1.6) << hog->traitsRead().scale;
+    EXPECT_EQ(hog->traitsRead().size, hog->traitsRead().scale);
+    EXPECT_DOUBLE_EQ(hog->traitsRead().hbWidth, 114 * hog->traitsRead().scale);
+    EXPECT_DOUBLE_EQ(hog->traitsRead().hbx, 10);
+    EXPECT_DOUBLE_EQ(hog->traitsRead().bodyHeight, 70 * hog->traitsRead().scale);
+    EXPECT_DOUBLE_EQ(hog->traitsRead().bbWidth, 90 * hog->traitsRead().scale);
     // A slime's picked scale sizes its hit box and shadow but neither its size nor its body height.
     game::Enemy* slime = r.spawn("enemySlime", -400, 400);
-    EXPECT_TRUE(slime->scale == 0.9 || slime->scale == 0.8 || slime->scale == 0.7) << slime->scale;
-    EXPECT_EQ(slime->size, 1);
-    EXPECT_DOUBLE_EQ(slime->hbHeight, 100 * slime->scale);
-    EXPECT_DOUBLE_EQ(slime->shadowSize, 1.7 * slime->scale);
-    EXPECT_DOUBLE_EQ(slime->bodyHeight, 18);
+    EXPECT_TRUE(slime->traitsRead().scale == 0.9 || slime->traitsRead().scale == 0.8 || slime->traitsRead().scale == 0.7) << slime->traitsRead().scale;
+    EXPECT_EQ(slime->traitsRead().size, 1);
+    EXPECT_DOUBLE_EQ(slime->traitsRead().hbHeight, 100 * slime->traitsRead().scale);
+    EXPECT_DOUBLE_EQ(slime->traitsRead().shadowSize, 1.7 * slime->traitsRead().scale);
+    EXPECT_DOUBLE_EQ(slime->traitsRead().bodyHeight, 18);
 }
 
 // Kinds with code of their own: it runs after the row.
@@ -318,10 +318,10 @@ TEST(EnemySetup, NinjaDropsInBazookaPicksItsRangeHedgehogGetsAContactBox) {
     std::set<double> ranges;
     for (int i = 0; i < 30; ++i) {
         game::Enemy* b = r.spawn("enemyBazooka", -400, 10 * i);
-        EXPECT_TRUE(b->range == 900 || b->range == 964 || b->range == 1028 || b->range == 1092) << b->range;
+        EXPECT_TRUE(b->traitsRead().range == 900 || b->traitsRead().range == 964 || b->traitsRead().range == 1028 || b->traitsRead().range == 1092) << b->traitsRead().range;
         EXPECT_EQ(b->appearanceRead().legSprite, -1);
         EXPECT_EQ(b->timer[1], 60);
-        ranges.insert(b->range);
+        ranges.insert(b->traitsRead().range);
     }
     EXPECT_GT(ranges.size(), 1u);
 
@@ -352,7 +352,7 @@ TEST(EnemySetup, DrawsInTheRowsOrder) {
         const char* looks[] = {"basic", "hobo", "police", "dude"};
         const std::string look = looks[copy.integer(3)];
         EXPECT_DOUBLE_EQ(z->hSpeedMax, speed);
-        EXPECT_EQ(z->scale, scale);
+        EXPECT_EQ(z->traitsRead().scale, scale);
         EXPECT_EQ(z->sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
         EXPECT_EQ(eng::GlobalRng().next(), copy.next());
     }
@@ -365,7 +365,7 @@ TEST(EnemySetup, DrawsInTheRowsOrder) {
         const double speed = (2 + copy.real(0.5)) * factor;
         const double range = 900 + 64 * double(copy.integer(3));
         EXPECT_DOUBLE_EQ(b->hSpeedMax, speed);
-        EXPECT_EQ(b->range, range);
+        EXPECT_EQ(b->traitsRead().range, range);
         EXPECT_EQ(eng::GlobalRng().next(), copy.next());
     }
     {
@@ -391,8 +391,8 @@ TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
             EXPECT_TRUE(z->isStatic);
             EXPECT_TRUE(z->visible);
             EXPECT_EQ(z->sprite, z->sprites[game::EnemySpriteSlot::Rise]);
-            EXPECT_TRUE(z->scale == 0.9 || z->scale == 0.95 || z->scale == 0.85);
-            EXPECT_EQ(z->size, z->scale);
+            EXPECT_TRUE(z->traitsRead().scale == 0.9 || z->traitsRead().scale == 0.95 || z->traitsRead().scale == 0.85);
+            EXPECT_EQ(z->traitsRead().size, z->traitsRead().scale);
         }
         SCOPED_TRACE(wave);
         // 1.5 to 2.0 plus 0.1 a wave, times 0.9 before wave 5 and 1 from it.
@@ -473,29 +473,29 @@ TEST(EnemySetupTable, PlainDefaultsAreWhatAFreshEnemyHolds) {
                                        eng::W().create<game::EnemyCustom>(0, 0)};
     for (game::Enemy* e : fresh) {
         SCOPED_TRACE(e->kindName());
-        EXPECT_EQ(e->accel, d.accel);
-        EXPECT_EQ(e->weight, d.weight);
-        EXPECT_EQ(e->xpDrops, d.xpDrops);
-        EXPECT_EQ(e->coinChance, d.coinChance);
-        EXPECT_EQ(e->boxBonusChance, d.boxBonusChance);
+        EXPECT_EQ(e->traitsRead().accel, d.accel);
+        EXPECT_EQ(e->traitsRead().weight, d.weight);
+        EXPECT_EQ(e->traitsRead().xpDrops, d.xpDrops);
+        EXPECT_EQ(e->traitsRead().coinChance, d.coinChance);
+        EXPECT_EQ(e->traitsRead().boxBonusChance, d.boxBonusChance);
         EXPECT_EQ(e->flying, d.flying);
         EXPECT_EQ(e->actionDelay, d.actionDelay);
-        EXPECT_EQ(e->ranged, d.ranged);
+        EXPECT_EQ(e->traitsRead().ranged, d.ranged);
         EXPECT_EQ(e->pursuitRead().minRange, d.minRange);
-        EXPECT_EQ(e->attackDist, d.attackDist);
+        EXPECT_EQ(e->traitsRead().attackDist, d.attackDist);
         EXPECT_EQ(e->pursuitRead().attackRange, d.attackRange);
-        EXPECT_EQ(e->chargeToAttack, d.chargeToAttack);
-        EXPECT_EQ(e->doesBodyDamage, d.doesBodyDamage);
+        EXPECT_EQ(e->traitsRead().chargeToAttack, d.chargeToAttack);
+        EXPECT_EQ(e->traitsRead().doesBodyDamage, d.doesBodyDamage);
         EXPECT_EQ(e->defenceRead().canBeKnocked, d.canBeKnocked);
-        EXPECT_EQ(e->kbRatio, d.kbRatio);
-        EXPECT_EQ(e->bodyWiggleMax, d.bodyWiggleMax);
-        EXPECT_EQ(e->deathAngle, d.deathAngle);
-        EXPECT_EQ(e->bleeds, d.bleeds);
-        EXPECT_EQ(e->baseFeetSpread, d.baseFeetSpread);
-        EXPECT_EQ(e->baseFeetDist, d.baseFeetDist);
-        EXPECT_EQ(e->bodyHeight, d.bodyHeight);
-        EXPECT_EQ(e->hbWidth, d.hitBox.w);
-        EXPECT_EQ(e->hbHeight, d.hitBox.h);
+        EXPECT_EQ(e->traitsRead().kbRatio, d.kbRatio);
+        EXPECT_EQ(e->traitsRead().bodyWiggleMax, d.bodyWiggleMax);
+        EXPECT_EQ(e->traitsRead().deathAngle, d.deathAngle);
+        EXPECT_EQ(e->traitsRead().bleeds, d.bleeds);
+        EXPECT_EQ(e->traitsRead().baseFeetSpread, d.baseFeetSpread);
+        EXPECT_EQ(e->traitsRead().baseFeetDist, d.baseFeetDist);
+        EXPECT_EQ(e->traitsRead().bodyHeight, d.bodyHeight);
+        EXPECT_EQ(e->traitsRead().hbWidth, d.hitBox.w);
+        EXPECT_EQ(e->traitsRead().hbHeight, d.hitBox.h);
     }
 }
 

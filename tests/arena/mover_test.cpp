@@ -29,7 +29,7 @@ TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
     game::Mover* m = r.mover(e);
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(e->moverIsActive);
-    EXPECT_DOUBLE_EQ(m->y, e->basey + e->bodyHeight);
+    EXPECT_DOUBLE_EQ(m->y, e->basey + e->traitsRead().bodyHeight);
     const double x0 = m->x;
     r.step(61);
     EXPECT_DOUBLE_EQ(m->x, x0);
@@ -43,7 +43,7 @@ TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
     EXPECT_DOUBLE_EQ(m->mSpeed, 2.5);  // full speed 25 frames after it started moving
     // The body follows one frame behind, bodyHeight above the proxy.
     r.step(1);
-    EXPECT_DOUBLE_EQ(e->basey, e->ground - e->bodyHeight);
+    EXPECT_DOUBLE_EQ(e->basey, e->ground - e->traitsRead().bodyHeight);
     EXPECT_EQ(e->bdir, -1);
 }
 

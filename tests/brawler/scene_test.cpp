@@ -23,7 +23,7 @@ TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponACactusAndAPetOnTheLine) {
     const game::Enemy* cactus = h.world().first<game::Enemy>();
     ASSERT_NE(cactus, nullptr);
     EXPECT_EQ(cactus->ID, "enemyCactus");
-    EXPECT_DOUBLE_EQ(cactus->basey + cactus->bodyHeight, game::kSideViewLineY) << "its feet on the line";
+    EXPECT_DOUBLE_EQ(cactus->basey + cactus->traitsRead().bodyHeight, game::kSideViewLineY) << "its feet on the line";
     EXPECT_DOUBLE_EQ(cactus->hp, game::kSideViewTargetHp);
     EXPECT_GT(cactus->x, p->x);
     const game::Follower* pet = h.world().first<game::Follower>();

@@ -165,7 +165,7 @@ TEST_F(AiWorld, ChoiceByIntent) {
         c.pursuit().target = p.id();
         c.fight().dirToTarget = 1;
         c.fight().intent = r.intent;
-        c.canDodge = r.canDodge;
+        c.traits().canDodge = r.canDodge;
         c.statePrev = r.statePrev;
         c.fight().idleTime = 10;
         CharStateChoose(c);

@@ -12,11 +12,11 @@ using fieldtest::Still;
 
 TEST_F(FieldWorld, PlainCharacterDefaultsAndUnsetBodyBox) {
     Still& c = Make(400, 300);
-    EXPECT_EQ(c.size, 2);
-    EXPECT_EQ(c.scale, 1);
-    EXPECT_EQ(c.weight, 1);
+    EXPECT_EQ(c.traitsRead().size, 2);
+    EXPECT_EQ(c.traitsRead().scale, 1);
+    EXPECT_EQ(c.traitsRead().weight, 1);
     EXPECT_EQ(c.hp, 100);
-    EXPECT_EQ(c.accel, 0.1);
+    EXPECT_EQ(c.traitsRead().accel, 0.1);
     EXPECT_EQ(c.state, CharState::Decide);
     EXPECT_EQ(c.basex, 400);
     EXPECT_EQ(c.basey, 300);
@@ -37,14 +37,14 @@ TEST_F(FieldWorld, KindsOverrideTheirParentsDefaults) {
     EXPECT_EQ(p.state, CharState::Player);
     EXPECT_EQ(p.hp, 10);
     EXPECT_EQ(p.god, 10);
-    EXPECT_EQ(p.accel, 1.25);
+    EXPECT_EQ(p.traitsRead().accel, 1.25);
     EXPECT_EQ(p.hSpeedMax, 4);
     EXPECT_TRUE(p.isPlayer);
     EXPECT_TRUE(p.rig);
     EXPECT_TRUE(p.steerRead().respectBounds);
-    EXPECT_TRUE(p.weaponDrawOnChar);
+    EXPECT_TRUE(p.traitsRead().weaponDrawOnChar);
     EXPECT_EQ(p.sync, 1);
-    EXPECT_EQ(p.range, 156);
+    EXPECT_EQ(p.traitsRead().range, 156);
     // the follow point starts snapped on the player
     auto* tb = w.get<TrackBall>(p.tracker);
     ASSERT_NE(tb, nullptr);
@@ -106,7 +106,7 @@ TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
     WeaponClear(c);
     EXPECT_FALSE(w.exists(wh));
     EXPECT_TRUE(c.weapon.none());
-    EXPECT_FALSE(c.drawWeapon);
+    EXPECT_FALSE(c.traitsRead().drawWeapon);
 
     EXPECT_FALSE(RigIsFrozen(c));
     c.defence().freeze = 1;

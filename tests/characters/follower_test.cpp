@@ -53,14 +53,14 @@ TEST_F(Followers, KindsAndLevelledValuesTakeHoldOnTheFirstFrame) {
         EXPECT_EQ(f.dmg, r.dmg) << r.id;
         EXPECT_NEAR(f.xp, f.hp * 0.05 + f.dmg * 0.1, 1e-9) << r.id;
         EXPECT_NEAR(f.coinDrop, f.hp * 0.06 + f.dmg * 0.15, 1e-9) << r.id;
-        EXPECT_EQ(f.heightFix, r.heightFix) << r.id;
-        EXPECT_EQ(f.size, r.size) << r.id;
+        EXPECT_EQ(f.traitsRead().heightFix, r.heightFix) << r.id;
+        EXPECT_EQ(f.traitsRead().size, r.size) << r.id;
         EXPECT_EQ(f.type, r.type) << r.id;
         EXPECT_TRUE(f.pursuitRead().isFriend);
         EXPECT_TRUE(f.isFollower);
         EXPECT_FALSE(f.isEnemy);
         EXPECT_FALSE(f.canBeAimedAt);
-        EXPECT_EQ(f.basey, f.ground - f.heightFix) << r.id;
+        EXPECT_EQ(f.basey, f.ground - f.traitsRead().heightFix) << r.id;
         EXPECT_TRUE(w().exists(f.weapon)) << r.id;
         w().destroy(&f);
     }
@@ -250,7 +250,7 @@ TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
 TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
     Dummy& a = Candidate(100);
     Track();
-    seeker->startState = CharState::Idle;
+    seeker->traits().startState = CharState::Idle;
     for (int s : {CharState::Wait, CharState::Idle}) {
         a.state = s;
         seeker->state = CharState::Fight;
@@ -435,8 +435,8 @@ namespace {
 // and leaves the field as a ghost.
 TEST_F(Spells, ARollerBecomesItsProjectile) {
     caster->type = "enemyFighter";
-    caster->attackType = 2;
-    caster->attackDist = 200;
+    caster->traits().attackType = 2;
+    caster->traits().attackDist = 200;
     caster->pursuit().attackRange = 700;
     caster->windupMoveSpd = 0.5;
     caster->hSpeedMax = 4;
@@ -468,11 +468,11 @@ using namespace game;
 // the hero stands between its two ranges it decides again after 5 frames.
 TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     FollowerBase& f = *w().create<FollowerBase>(hero->x + 150, hero->basey);
-    f.ground = hero->basey + f.heightFix;
+    f.ground = hero->basey + f.traitsRead().heightFix;
     f.hpBase = 50;
     f.fight().rangeMin = 180;
-    f.range = 400;
-    f.startTheFight = true;
+    f.traits().range = 400;
+    f.traits().startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
     EXPECT_EQ(f.pursuitRead().target, hero->id());

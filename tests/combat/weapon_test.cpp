@@ -241,7 +241,7 @@ TEST(WeaponSetup, HeroWeaponGetsTheFighterCombosAndTheGunsShot) {
     EXPECT_EQ(wp.projectile, "projectileToast");
     EXPECT_EQ(wp.spriteOf[0], eng::SpriteFind("sprite_weapon_bat"));  // a player's look, not the enemy one
     EXPECT_EQ(wp.spriteOf[1], eng::SpriteFind("sprite_weapon_uzi"));
-    EXPECT_EQ(wp.chargeDefault, hero->chargeToAttack);
+    EXPECT_EQ(wp.chargeDefault, hero->traitsRead().chargeToAttack);
     int rows = wp.comboCount;
     game::WeaponSetup(wp);
     EXPECT_EQ(wp.comboCount, rows);  // a second set-up rebuilds the same rows

@@ -300,7 +300,7 @@ TEST_F(WorkshopEditor, SwitchesStoredOffLeaveTheHeroStill) {
     int heroes = 0;
     eng::W().each<game::Player>([&](game::Player& pl) {
         ++heroes;
-        EXPECT_EQ(pl.bodyWiggleMax, 0);
+        EXPECT_EQ(pl.traitsRead().bodyWiggleMax, 0);
         if (eng::Entity* wpn = eng::W().find(pl.weapon)) EXPECT_FALSE(wpn->visible);
     });
     EXPECT_GT(heroes, 0);

@@ -126,7 +126,7 @@ TEST_F(ControlsFixture, TheLevelUpFloatHoldsTheHeroUpThenDropsIt) {
     EXPECT_EQ(p->showPopup, 1);
     h.step();
     EXPECT_EQ(p->showPopup, 0);  // the upgrade offer opens on this frame
-    EXPECT_EQ(p->maxBodyLean, 0);
+    EXPECT_EQ(p->traitsRead().maxBodyLean, 0);
 }
 
 // The landing hands over a gun for a while; these look at the pistol after it.

@@ -125,7 +125,7 @@ TEST_F(RigFixture, ADeadBodyTiltsTowardItsDeathAngleUnlessStillRolling) {
     game::RigAlignBodyParts(c);
     EXPECT_EQ(c.targetAngle, -90);
     EXPECT_EQ(c.imageAngle, -4);
-    EXPECT_EQ(c.bodyWiggleMax, 0);
+    EXPECT_EQ(c.traitsRead().bodyWiggleMax, 0);
 
     Character r;
     game::RigInit(r);

@@ -50,15 +50,15 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
     const std::vector<Row> rows = {
         {"blob", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyBlob>(400); }, "spikyBall", "charger", 96, 20,
          [](FollowerBase& f) {
-             EXPECT_FALSE(f.canBeInterrupted);
-             EXPECT_FALSE(f.kbDuringAttack);
+             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
+             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
          }},
         {"blob with a mace", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyBlobWeapon>(400); }, "spikyBall",
          "enemyFighter", 96, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.range, 1024);
+             EXPECT_EQ(f.traitsRead().range, 1024);
              EXPECT_TRUE(f.pursuitRead().canBlock);
-             EXPECT_TRUE(f.startTheFight);
+             EXPECT_TRUE(f.traitsRead().startTheFight);
              Weapon* wp = eng::W().get<Weapon>(f.weapon);
              ASSERT_NE(wp, nullptr);
              EXPECT_EQ(wp->owner, f.id());
@@ -70,7 +70,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          "enemySwing", 12, 30,
          [](FollowerBase& f) {
              auto& d = static_cast<EnemyDummy&>(f);
-             EXPECT_EQ(d.bodyWiggleMax, 0);
+             EXPECT_EQ(d.traitsRead().bodyWiggleMax, 0);
              EXPECT_EQ(d.scaleWiggleMax, 0);
              EXPECT_EQ(d.angleWiggleMax, 0);
              EXPECT_EQ(d.baseDmg, 0);
@@ -91,42 +91,42 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          [](FollowerBase& f) {
              auto& b = static_cast<EnemyFlyer&>(f);
              EXPECT_EQ(b.hSpeedMax, 5);
-             EXPECT_EQ(b.range, 512);
-             EXPECT_TRUE(b.startTheFight);
+             EXPECT_EQ(b.traitsRead().range, 512);
+             EXPECT_TRUE(b.traitsRead().startTheFight);
              EXPECT_EQ(b.baseDmg, 15);
              EXPECT_EQ(b.kbPowerV, 2);
              EXPECT_EQ(b.kbPowerH, 0.9);
              EXPECT_EQ(b.hpPerLevel, 1);
              EXPECT_EQ(b.speed, 0);
-             EXPECT_FALSE(b.ranged);
+             EXPECT_FALSE(b.traitsRead().ranged);
              // Its flying set-up on the first frame.
-             EXPECT_EQ(b.size, 1);
+             EXPECT_EQ(b.traitsRead().size, 1);
              EXPECT_TRUE(b.flying);
              EXPECT_EQ(b.steerRead().movement, 1);
              EXPECT_TRUE(b.canBeFlipped);
              EXPECT_EQ(b.steerRead().turnSpeed, 4);
-             EXPECT_EQ(b.accel, 0.5);
+             EXPECT_EQ(b.traitsRead().accel, 0.5);
              EXPECT_EQ(b.tumbleRead().rollHeightFix, 0);
-             EXPECT_EQ(b.deathAngle, 180);
+             EXPECT_EQ(b.traitsRead().deathAngle, 180);
              EXPECT_EQ(b.imageSpeed, 0.1);
          }},
         {"ghost", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyGhost>(400); }, "0", "-1", 64, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.bodyWiggleMax, 5);
+             EXPECT_EQ(f.traitsRead().bodyWiggleMax, 5);
              EXPECT_EQ(f.scaleWiggleMax, 0.1);
-             EXPECT_FALSE(f.kbDuringAttack);
-             EXPECT_FALSE(f.canBeInterrupted);
-             EXPECT_TRUE(f.canDodge);
+             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
+             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
+             EXPECT_TRUE(f.traitsRead().canDodge);
              EXPECT_EQ(static_cast<EnemyGhost&>(f).chatBubbleDist, 64);
          }},
         {"penguin", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyPenguin>(400); }, "0", "enemyFighter", 38, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.range, 1024);
+             EXPECT_EQ(f.traitsRead().range, 1024);
              EXPECT_FALSE(f.pursuitRead().canBlock);
              EXPECT_FALSE(f.rig);
-             EXPECT_TRUE(f.startTheFight);
-             EXPECT_EQ(f.lockOnHit, 15);
-             EXPECT_TRUE(f.ranged);
+             EXPECT_TRUE(f.traitsRead().startTheFight);
+             EXPECT_EQ(f.traitsRead().lockOnHit, 15);
+             EXPECT_TRUE(f.traitsRead().ranged);
              EXPECT_TRUE(f.isAngry);
              Weapon* wp = eng::W().get<Weapon>(f.weapon);
              ASSERT_NE(wp, nullptr);
@@ -141,29 +141,29 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          [](FollowerBase& f) {
              auto& s = static_cast<EnemyShroom&>(f);
              EXPECT_EQ(s.hSpeedMax, 5);
-             EXPECT_EQ(s.range, 512);
-             EXPECT_TRUE(s.startTheFight);
+             EXPECT_EQ(s.traitsRead().range, 512);
+             EXPECT_TRUE(s.traitsRead().startTheFight);
              EXPECT_EQ(s.baseDmg, 15);
              EXPECT_EQ(s.kbPowerV, 2);
              EXPECT_EQ(s.kbPowerH, 0.9);
              EXPECT_EQ(s.hpPerLevel, 1);
-             EXPECT_TRUE(s.ranged);
+             EXPECT_TRUE(s.traitsRead().ranged);
          }},
         {"slime", [](Kinds& k) -> FollowerBase& { return k.Place<EnemySlimey>(400); }, "enemySlime", "charger", 6, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.bodyWiggleMax, 0);
+             EXPECT_EQ(f.traitsRead().bodyWiggleMax, 0);
              EXPECT_EQ(f.scaleWiggleMax, 0.06);
-             EXPECT_FALSE(f.canBeInterrupted);
-             EXPECT_FALSE(f.kbDuringAttack);
+             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
+             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
              EXPECT_EQ(static_cast<EnemySlimey&>(f).baseDmg, 10);
          }},
         {"snow thing", [](Kinds& k) -> FollowerBase& { return k.Place<EnemySnowThing>(400); }, "0", "-1", 70, 20,
          [](FollowerBase& f) {
              auto& s = static_cast<EnemySnowThing&>(f);
              EXPECT_EQ(s.hSpeedMax, 0);
-             EXPECT_EQ(s.range, 860);
+             EXPECT_EQ(s.traitsRead().range, 860);
              EXPECT_EQ(s.fightRead().rangeMin, 192);
-             EXPECT_TRUE(s.ranged);
+             EXPECT_TRUE(s.traitsRead().ranged);
              EXPECT_TRUE(s.isStatic);
              EXPECT_EQ(s.hpPerLevel, 3);
              Weapon* wp = eng::W().get<Weapon>(s.weapon);
@@ -176,8 +176,8 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         {"turret", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyTurret>(400); }, "0", "-1", 32, 20,
          [](FollowerBase& f) {
              auto& t = static_cast<EnemyTurret&>(f);
-             EXPECT_EQ(t.bodyWiggleMax, 0);
-             EXPECT_EQ(t.range, 860);
+             EXPECT_EQ(t.traitsRead().bodyWiggleMax, 0);
+             EXPECT_EQ(t.traitsRead().range, 860);
              EXPECT_EQ(t.fightRead().rangeMin, 344);
              EXPECT_EQ(t.fightRead().attackCooldown, 120);
              EXPECT_TRUE(t.isStatic);
@@ -193,7 +193,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         ASSERT_TRUE(w().exists(hd)) << r.name;
         EXPECT_EQ(f.ID, r.id) << r.name;
         EXPECT_EQ(f.type, r.type) << r.name;
-        EXPECT_EQ(f.heightFix, r.heightFix) << r.name;
+        EXPECT_EQ(f.traitsRead().heightFix, r.heightFix) << r.name;
         EXPECT_NEAR(f.hp, r.hp, 1e-9) << r.name;
         EXPECT_FALSE(CharIsDead(&f)) << r.name;
         r.check(f);
@@ -513,7 +513,7 @@ TEST(SideViewEnemies, TheProbePlacesEachKindOnceAndTheDumpListsThem) {
         EXPECT_EQ(kinds.count(k), 1u) << k;
     // Nothing walks them off the ground line.
     w.each<FollowerBase>([&](FollowerBase& f) {
-        if (!f.flying) EXPECT_NEAR(f.basey + f.heightFix, kSideViewLineY, 1e-9) << f.kindName();
+        if (!f.flying) EXPECT_NEAR(f.basey + f.traitsRead().heightFix, kSideViewLineY, 1e-9) << f.kindName();
     });
 }
 

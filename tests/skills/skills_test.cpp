@@ -283,7 +283,7 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     Play f;
     game::Character& c = f.caster(300, -1);
     ASSERT_TRUE(game::SkillUse(c, 1));
-    EXPECT_EQ(c.scale, -1);
+    EXPECT_EQ(c.traitsRead().scale, -1);
     EXPECT_TRUE(c.appearanceRead().hideWeapon);
     EXPECT_FALSE(c.tumbleRead().rollWobble);
     EXPECT_TRUE(c.kitRead().skillCanHalt);
@@ -302,7 +302,7 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     EXPECT_FALSE(c.steerRead().verticalLock);
     EXPECT_TRUE(c.defenceRead().canBeKnocked);
     EXPECT_FALSE(c.appearanceRead().hideWeapon);
-    EXPECT_EQ(c.scale, 1);
+    EXPECT_EQ(c.traitsRead().scale, 1);
     EXPECT_TRUE(c.tumbleRead().rollWobble);
     EXPECT_EQ(c.thSpeed, -c.hSpeedMax);
 }
