@@ -5,6 +5,8 @@
 // pay for them otherwise.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "arena_support.h"
 #include "combat/projectile.h"
 
@@ -40,6 +42,46 @@ TEST(EnemyColdBlocks, ShotAndChasingEnemiesMakeNone) {
         r.world().destroy(e);
         r.step(1);
     }
+}
+
+// What a kind's set-up gives each enemy (sizes, reach, rewards) is held once
+// for all the enemies of a kind set up alike, through knockback and chasing;
+// an enemy whose values change gets a copy of its own, and the others keep
+// theirs.
+TEST(EnemyTraits, EnemiesOfAKindShareOneCopy) {
+    Field r;
+    r.quiet();
+    r.veteran();
+    int pairsAlike = 0;
+    for (const char* kind : {"enemyZombie", "enemyBat", "enemySnowman", "enemySlime", "enemyHog"}) {
+        game::Enemy* a = r.spawn(kind, 260, 0);
+        game::Enemy* b = r.spawn(kind, -260, 40);
+        ASSERT_TRUE(a && b) << kind;
+        r.step(90);
+        const double hp = a->hp;
+        game::SpawnProjectile("projectileBullet", r.hero->id(), a->x - 60, a->y - 20, 400, 0.0);
+        r.step(20);
+        EXPECT_LT(a->hp, hp) << kind << " was not hit";
+        EXPECT_FALSE(a->traitsOwn() || a->enemyTraitsOwn()) << kind;
+        EXPECT_FALSE(b->traitsOwn() || b->enemyTraitsOwn()) << kind;
+        // Set up alike, they hold one copy (a kind may pick one of a few sizes).
+        const bool alike = std::memcmp(&a->traitsRead(), &b->traitsRead(), sizeof(game::Traits)) == 0;
+        if (alike) ++pairsAlike;
+        EXPECT_EQ(&a->traitsRead() == &b->traitsRead(), alike) << kind;
+        EXPECT_EQ(&a->enemyTraitsRead(), &b->enemyTraitsRead()) << kind;
+
+        const double range = a->traitsRead().range, coins = a->traitsRead().coinChance;
+        a->traits().range = range + 100;
+        EXPECT_TRUE(a->traitsOwn());
+        EXPECT_EQ(a->traitsRead().range, range + 100);
+        EXPECT_EQ(a->traitsRead().coinChance, coins);  // the copy starts from the shared values
+        EXPECT_EQ(b->traitsRead().range, range);
+        EXPECT_FALSE(b->traitsOwn());
+        r.world().destroy(a);
+        r.world().destroy(b);
+        r.step(1);
+    }
+    EXPECT_GE(pairsAlike, 3);
 }
 
 }  // namespace

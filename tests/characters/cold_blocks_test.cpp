@@ -86,4 +86,54 @@ TEST_F(FieldWorld, PutMakesABlockOnlyForAValueOtherThanTheOneReadNow) {
     EXPECT_FALSE(b.defenceMade());
 }
 
+// A shared block: equal copies set up one after another end up as one, the
+// comparison is bit for bit, and a write after sharing gives a copy of its own.
+struct Sizes {
+    double size = 2, scale = 1;
+    int kind = 0;
+    bool big = false;
+};
+
+TEST(SharedBlock, EqualBlocksShareOneCopyAndAWriteTakesItsOwn) {
+    SharedBlock<Sizes> a, b, c, d, e;
+    EXPECT_FALSE(a.own());
+    EXPECT_EQ(&a.read(), &b.read());  // the defaults, before any write
+    a.write().size = 3;
+    a.put(&Sizes::big, true);
+    b.write().size = 3;
+    b.write().big = true;
+    c.write().size = 4;
+    d.write().scale = 1;  // a write that leaves the defaults as they were
+    e.write().scale = -0.0;
+    for (SharedBlock<Sizes>* s : {&a, &b, &c, &d, &e}) {
+        EXPECT_TRUE(s->own());
+        s->share();
+        EXPECT_FALSE(s->own());
+    }
+    EXPECT_EQ(&a.read(), &b.read());
+    EXPECT_NE(&a.read(), &c.read());
+    EXPECT_EQ(&d.read(), &SharedBlock<Sizes>().read());
+    EXPECT_NE(&e.read(), &d.read());  // -0 is not the default 1, nor 0
+    EXPECT_TRUE(std::signbit(e.read().scale));
+    EXPECT_EQ(a.read().size, 3);
+    EXPECT_TRUE(a.read().big);
+
+    // put() of what is read now leaves the block shared; another value copies it.
+    a.put(&Sizes::size, 3.0);
+    EXPECT_FALSE(a.own());
+    a.put(&Sizes::kind, 7);
+    EXPECT_TRUE(a.own());
+    EXPECT_EQ(a.read().kind, 7);
+    EXPECT_EQ(a.read().size, 3);
+    EXPECT_EQ(b.read().kind, 0);
+    // Shared again, it finds no equal block, so its own becomes the shared one.
+    const Sizes* mine = &a.read();
+    a.share();
+    EXPECT_EQ(&a.read(), mine);
+    SharedBlock<Sizes> f;
+    f.write() = a.read();
+    f.share();
+    EXPECT_EQ(&f.read(), mine);
+}
+
 }  // namespace
