@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -45,7 +46,17 @@ struct Fade {
     }
 };
 
-using Samples = std::shared_ptr<const std::vector<float>>;
+// Stored as 16-bit: half the memory of floats (the music loop alone is
+// nearly a million samples), and a game mix needs no more than 16 bits.
+using Samples = std::shared_ptr<const std::vector<int16_t>>;
+constexpr float kToInt16 = 32768.0f;
+constexpr float kFromInt16 = 1.0f / kToInt16;  // a power of two: exact
+
+int16_t ToInt16(float f) {
+    // Clamped before rounding: full scale +1 saturates instead of wrapping.
+    double v = std::clamp(double(f) * kToInt16, -32768.0, 32767.0);
+    return int16_t(std::lround(v));
+}
 
 struct Sound {
     std::string name;
@@ -88,9 +99,10 @@ bool ValidSound(const Mixer& m, SoundId s) { return s >= 0 && size_t(s) < m.soun
 
 SoundId SoundAdd(std::string_view name, std::vector<float> samples) {
     Mixer& m = M();
-    for (float& f : samples)
-        if (!std::isfinite(f)) f = 0;
-    auto data = std::make_shared<const std::vector<float>>(std::move(samples));
+    std::vector<int16_t> q(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) q[i] = std::isfinite(samples[i]) ? ToInt16(samples[i]) : 0;
+    std::vector<float>().swap(samples);  // the float copy goes now, not at return
+    auto data = std::make_shared<const std::vector<int16_t>>(std::move(q));
     std::lock_guard lock(m.mu);
     std::string key(name);
     if (auto it = m.byName.find(key); it != m.byName.end()) {
@@ -259,7 +271,7 @@ void MixStereo(float* out, int frames) {
     std::lock_guard lock(m.mu);
     const float invFrames = 1.0f / float(frames);
     std::erase_if(m.voices, [&](Voice& v) {
-        const std::vector<float>& d = *v.data;
+        const std::vector<int16_t>& d = *v.data;
         size_t len = d.size();
         if (len == 0) return true;
         float target = float(v.gain.value * (ValidSound(m, v.sound) ? m.sounds[v.sound].gain.value : 1.0) * m.master);
@@ -270,7 +282,7 @@ void MixStereo(float* out, int frames) {
                 if (!v.loop) break;
                 v.pos = 0;
             }
-            float s = d[v.pos++] * (g0 + dg * float(i));
+            float s = float(d[v.pos++]) * kFromInt16 * (g0 + dg * float(i));
             out[2 * i] += s;
             out[2 * i + 1] += s;
         }

@@ -15,7 +15,8 @@ inline constexpr int kAudioRate = 44100;
 
 namespace audio {
 
-// Mono float samples at kAudioRate. Replaces a sound of the same name.
+// Mono float samples at kAudioRate, kept as 16-bit: values clamp to
+// [-1, 1) and land on steps of 1/32768. Replaces a sound of the same name.
 SoundId SoundAdd(std::string_view name, std::vector<float> samples);
 SoundId SoundFind(std::string_view name);
 std::string_view SoundName(SoundId s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/audio.h"
@@ -122,6 +123,45 @@ TEST_F(AudioTest, MixerEndsFiniteVoicesAndClips) {
     EXPECT_FLOAT_EQ(out[2 * 150], 0.0f);
     EXPECT_FALSE(audio::VoicePlaying(a));
     EXPECT_FALSE(audio::IsPlaying(s));
+}
+
+// The bank keeps 16-bit samples: what comes out must be what went in, to
+// within half a step, with full scale saturating rather than wrapping.
+TEST_F(AudioTest, SamplesKeepTheirLevelThroughTheBank) {
+    constexpr float kStep = 1.0f / 32768;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> in = {1.0f,  -1.0f,          1.5f, -2.0f,  nan, inf, -inf, 0.3f, -0.3f,
+                                   100.75f * kStep, -100.75f * kStep, 0.5f, 1e-6f};
+    SoundId s = audio::SoundAdd("q16_a", in);
+    audio::SoundGain(s, 1, 0);
+    EXPECT_DOUBLE_EQ(audio::SoundLength(s), double(in.size()) / kAudioRate);
+    audio::Play(s, 0, false);
+    const int n = int(in.size());
+    std::vector<float> out(2 * size_t(n));
+    audio::detail::MixStereo(out.data(), n);
+    auto at = [&](int i) { return out[2 * size_t(i)]; };
+    EXPECT_FLOAT_EQ(at(0), 1.0f - kStep);  // not -1
+    EXPECT_FLOAT_EQ(at(1), -1.0f);
+    EXPECT_FLOAT_EQ(at(2), 1.0f - kStep);
+    EXPECT_FLOAT_EQ(at(3), -1.0f);
+    EXPECT_EQ(at(4), 0.0f);
+    EXPECT_EQ(at(5), 0.0f);
+    EXPECT_EQ(at(6), 0.0f);
+    EXPECT_NEAR(at(7), 0.3f, kStep / 2);
+    EXPECT_NEAR(at(8), -0.3f, kStep / 2);
+    EXPECT_FLOAT_EQ(at(9), 101 * kStep);  // rounded, not truncated
+    EXPECT_FLOAT_EQ(at(10), -101 * kStep);
+    EXPECT_EQ(at(11), 0.5f);
+    EXPECT_EQ(at(12), 0.0f);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(out[2 * size_t(i)], out[2 * size_t(i) + 1]) << i;
+
+    // Gains still scale the level as they did on floats.
+    audio::SoundGain(s, 0.5, 0);
+    audio::MasterGain(0.8);
+    audio::Play(s, 0, false);
+    audio::detail::MixStereo(out.data(), n);
+    EXPECT_NEAR(at(7), 0.3f * 0.5f * 0.8f, kStep);
+    EXPECT_NEAR(at(1), -0.4f, 1e-6);
 }
 
 TEST_F(AudioTest, PriorityDropsLowestOldestVoice) {
