@@ -504,102 +504,105 @@ constexpr EnemySetupRow kRows[] = {
 
 // The row onto the enemy; the draws come first and in the row's order.
 void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
+    // Set up into this enemy's own copies; the spawn shares them afterwards.
+    Traits& t = e.traits();
+    EnemyTraits& et = e.enemyTraits();
     e.hSpeedMax = Drawn(r.speed, wave);
     double s = 1;
     if (r.scaleFrom.n > 0) {
         s = r.scaleFrom.v[eng::GlobalRng().integer(r.scaleFrom.n - 1)];
-        e.traits().scale = s;
+        t.scale = s;
     } else {
-        e.traits().scale = r.scale;
+        t.scale = r.scale;
     }
     if (r.range) {
-        e.traits().range = *r.range;
-        if (r.rangeSteps > 0) e.traits().range += r.rangeStep * double(eng::GlobalRng().integer(r.rangeSteps));
+        t.range = *r.range;
+        if (r.rangeSteps > 0) t.range += r.rangeStep * double(eng::GlobalRng().integer(r.rangeSteps));
     }
     e.windupMoveSpd = Drawn(r.windupMoveSpd, wave);
 
-    if (r.byScale & Size) e.traits().size = s;
-    else if (r.size) e.traits().size = *r.size;
-    e.traits().weight = r.weight;
-    if (r.heightFix) e.traits().heightFix = *r.heightFix;
+    if (r.byScale & Size) t.size = s;
+    else if (r.size) t.size = *r.size;
+    t.weight = r.weight;
+    if (r.heightFix) t.heightFix = *r.heightFix;
     const double hs = (r.byScale & HitBox) ? s : 1;
-    e.traits().hbWidth = r.hitBox.w * hs;
-    e.traits().hbHeight = r.hitBox.h * hs;
-    e.traits().hbx = r.hitBox.dx;
-    e.traits().hby = r.hitBox.dy;
+    t.hbWidth = r.hitBox.w * hs;
+    t.hbHeight = r.hitBox.h * hs;
+    t.hbx = r.hitBox.dx;
+    t.hby = r.hitBox.dy;
     if (r.bodyBox) BodyBoxSet(e, r.bodyBox->w, r.bodyBox->h, r.bodyBox->dx, r.bodyBox->dy);
-    e.traits().bodyHeight = (r.byScale & BodyHeight) ? r.bodyHeight * s : r.bodyHeight;
-    e.traits().shadowSize = (r.byScale & Shadow) ? r.shadowSize * s : r.shadowSize;
-    e.enemyTraits().shadowOffY = r.shadowOffY;
-    e.traits().baseFeetSpread = r.baseFeetSpread;
-    e.traits().baseFeetDist = r.baseFeetDist;
+    t.bodyHeight = (r.byScale & BodyHeight) ? r.bodyHeight * s : r.bodyHeight;
+    t.shadowSize = (r.byScale & Shadow) ? r.shadowSize * s : r.shadowSize;
+    et.shadowOffY = r.shadowOffY;
+    t.baseFeetSpread = r.baseFeetSpread;
+    t.baseFeetDist = r.baseFeetDist;
     e.put(&Tumble::rollHeightFix, r.rollHeightFix);
     if (r.top) e.top = *r.top;
 
-    e.traits().xpDrops = r.xpDrops;
-    e.traits().coinChance = r.coinChance;
-    e.traits().boxBonusChance = r.boxBonusChance;
+    t.xpDrops = r.xpDrops;
+    t.coinChance = r.coinChance;
+    t.boxBonusChance = r.boxBonusChance;
     e.put(&Holdings::boxDropId, r.boxDropId ? eng::Value(r.boxDropId) : eng::Value());
-    if (r.value) e.traits().value = *r.value;
+    if (r.value) t.value = *r.value;
     if (r.type) e.type = r.type;
 
-    e.traits().accel = r.accel;
+    t.accel = r.accel;
     e.flying = r.flying;
-    e.enemyTraits().vSpeedControl = r.vSpeedControl;
-    e.enemyTraits().ignoreStep = r.ignoreStep;
+    et.vSpeedControl = r.vSpeedControl;
+    et.ignoreStep = r.ignoreStep;
     if (r.isStatic) e.isStatic = *r.isStatic;
     if (r.visible) e.visible = *r.visible;
     if (r.state) e.state = *r.state;
-    e.traits().startState = r.startState;
+    t.startState = r.startState;
     e.mDelay = r.mDelay;
     e.actionDelay = r.actionDelay;
     e.timer[1] = r.getUpTimer;
 
-    e.traits().ranged = r.ranged;
+    t.ranged = r.ranged;
     e.put(&Pursuit::minRange, r.minRange);
     e.windupDist = r.windupDist;
-    e.traits().attackDist = r.attackDist;
+    t.attackDist = r.attackDist;
     e.put(&Pursuit::attackRange, r.attackRange);
-    e.traits().attackType = r.attackType;
-    e.traits().chargeToAttack = r.chargeToAttack;
-    e.traits().strikeOnCharge = r.strikeOnCharge;
+    t.attackType = r.attackType;
+    t.chargeToAttack = r.chargeToAttack;
+    t.strikeOnCharge = r.strikeOnCharge;
     e.put(&Armoury::fixedCombo, r.fixedCombo);
-    e.enemyTraits().earLock = r.earLock;
+    et.earLock = r.earLock;
     e.isAngry = r.isAngry;
-    if (r.startTheFight) e.traits().startTheFight = *r.startTheFight;
-    e.traits().canRage = r.canRage;
-    e.traits().canDodge = r.canDodge;
+    if (r.startTheFight) t.startTheFight = *r.startTheFight;
+    t.canRage = r.canRage;
+    t.canDodge = r.canDodge;
     e.dodgeType = r.dodgeType;
     e.put(&Pursuit::dodgeMax, r.dodgeMax);
-    if (r.lockOnHit) e.traits().lockOnHit = *r.lockOnHit;
-    e.enemyTraits().fightxoffset = r.fightxoffset;
+    if (r.lockOnHit) t.lockOnHit = *r.lockOnHit;
+    et.fightxoffset = r.fightxoffset;
     e.put(&Defence::pressureMod, r.pressureMod);
     e.put(&Pursuit::fightRestFreq, r.fightRestFreq);
     e.put(&Pursuit::fightRestTime, r.fightRestTime);
     e.put(&Pursuit::fightRestIndex, r.fightRestIndex);
-    e.traits().doesBodyDamage = r.doesBodyDamage;
-    e.traits().explodeOnDeath = r.explodeOnDeath;
-    e.traits().diesOnExplode = r.diesOnExplode;
-    if (r.canBeInterrupted) e.traits().canBeInterrupted = *r.canBeInterrupted;
-    if (r.kbDuringAttack) e.traits().kbDuringAttack = *r.kbDuringAttack;
+    t.doesBodyDamage = r.doesBodyDamage;
+    t.explodeOnDeath = r.explodeOnDeath;
+    t.diesOnExplode = r.diesOnExplode;
+    if (r.canBeInterrupted) t.canBeInterrupted = *r.canBeInterrupted;
+    if (r.kbDuringAttack) t.kbDuringAttack = *r.kbDuringAttack;
     e.put(&Defence::canBeKnocked, r.canBeKnocked);
-    e.enemyTraits().canBeFlipped = r.canBeFlipped;
+    et.canBeFlipped = r.canBeFlipped;
     e.put(&Defence::canBeJumpedOn, r.canBeJumpedOn);
     e.put(&Holdings::isThrowable, r.isThrowable);
-    e.traits().kbRatio = r.kbRatio;
+    t.kbRatio = r.kbRatio;
 
-    e.traits().bodyWiggleMax = r.bodyWiggleMax;
-    e.traits().squishiness = r.squishiness;
-    e.traits().depthAdjust = r.depthAdjust;
-    e.enemyTraits().depthOnPeek = r.depthOnPeek;
-    e.traits().maxBodyLean = r.maxBodyLean;
-    e.traits().deathAngle = r.deathAngle;
-    e.traits().deathRoll = r.deathRoll;
-    e.traits().dust = r.dust;
-    e.traits().bleeds = r.bleeds;
+    t.bodyWiggleMax = r.bodyWiggleMax;
+    t.squishiness = r.squishiness;
+    t.depthAdjust = r.depthAdjust;
+    et.depthOnPeek = r.depthOnPeek;
+    t.maxBodyLean = r.maxBodyLean;
+    t.deathAngle = r.deathAngle;
+    t.deathRoll = r.deathRoll;
+    t.dust = r.dust;
+    t.bleeds = r.bleeds;
     e.autoAngle = r.autoAngle;
-    e.enemyTraits().drawSelf = r.drawSelf;
-    e.traits().weaponDrawOnChar = r.weaponDrawOnChar;
+    et.drawSelf = r.drawSelf;
+    t.weaponDrawOnChar = r.weaponDrawOnChar;
     if (r.depth) e.depth = *r.depth;
     if (r.walk) {
         EnemySpriteSetup(e, S(r.walk), SpriteOrNone(r.dead), SpriteOrNone(r.rise));
