@@ -44,16 +44,19 @@ constexpr size_t kChunkBytes = 256 * 1024;
 struct FreeBlock {
     FreeBlock* next;
 };
-// New blocks of every size are cut one after another from the newest chunk,
-// as the heap would: an enemy, its proxy and its shadow, made together, lie
-// together. A block given back is kept for the next one of its size class.
-// Chunks are never handed back: a world's crowd is made again and again at
-// much the same size. Plain data, so it is ready before any static
-// constructor runs and is never torn down before a late entity.
+// Each size class cuts its new blocks one after another from a chunk of its
+// own, so a crowd of one kind lies at a steady stride. Kinds made together
+// (an enemy and its proxy) would otherwise repeat with the stride of their
+// sum, and a sum that is a power of two, like 1,600 + 448 bytes, puts the
+// same field of every enemy in the same few cache sets. A block given back
+// is kept for the next one of its size class. Chunks are never handed back:
+// a world's crowd is made again and again at much the same size. Plain data,
+// so it is ready before any static constructor runs and is never torn down
+// before a late entity.
 struct Pool {
     FreeBlock* free[kClassCount] = {};  // last given back first
-    char* cursor = nullptr;             // the unused rest of the newest chunk
-    char* end = nullptr;
+    char* cursor[kClassCount] = {};     // the unused rest of the class's newest chunk
+    char* end[kClassCount] = {};
     size_t chunks = 0;
     size_t live = 0;
 };
@@ -77,16 +80,16 @@ void* Entity::operator new(std::size_t n) {
         return b;
     }
     const size_t block = (cls + 1) * kLine;
-    if (size_t(g_pool.end - g_pool.cursor) < block) {
+    char*& cursor = g_pool.cursor[cls];
+    if (size_t(g_pool.end[cls] - cursor) < block) {
         // The rest of the old chunk stays unused: less than one block.
         char* raw = static_cast<char*>(::operator new(kChunkBytes + kLine));
-        g_pool.cursor =
-            reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kLine - 1) & ~uintptr_t(kLine - 1));
-        g_pool.end = g_pool.cursor + kChunkBytes;
+        cursor = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kLine - 1) & ~uintptr_t(kLine - 1));
+        g_pool.end[cls] = cursor + kChunkBytes;
         ++g_pool.chunks;
     }
-    void* p = g_pool.cursor;
-    g_pool.cursor += block;
+    void* p = cursor;
+    cursor += block;
     return p;
 }
 

@@ -147,6 +147,25 @@ TEST(EntityPool, EveryBlockStartsACacheLine) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(world.create<Crowd>(0, 0)) % 64, 0u);
     }
 }
+
+// Kinds made in turn do not lie in turn: each size class keeps to its own
+// chunk, so a crowd repeats at its own size, not at the sum of the kinds made
+// with it (1,600 + 448 bytes would put one field of every enemy in the same
+// few cache sets).
+TEST(EntityPool, KindsMadeInTurnEachLieAtTheirOwnStride) {
+    eng::World world;
+    using Enemyish = Payload<1500>;
+    using Proxyish = Payload<360>;
+    std::vector<uintptr_t> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(reinterpret_cast<uintptr_t>(world.create<Enemyish>(0, 0)));
+        world.create<Proxyish>(0, 0);
+    }
+    const size_t block = (sizeof(Enemyish) + 63) / 64 * 64;
+    int steady = 0;
+    for (size_t i = 1; i < crowd.size(); ++i) steady += crowd[i] - crowd[i - 1] == block;
+    EXPECT_GE(steady, int(crowd.size()) - 3);  // a new chunk may break the run once
+}
 #endif
 
 }  // namespace
