@@ -162,7 +162,7 @@ public:
 
 private:
     static constexpr uintptr_t kOwn = 1;
-    // Beyond this many distinct blocks of a kind, characters keep their own.
+    // Past this many distinct blocks of a type, a character set up unlike all of them keeps its own.
     static constexpr size_t kMaxShared = 512;
     const T* ptr() const { return reinterpret_cast<const T*>(v_ & ~kOwn); }
     static const T& Defaults() {
