@@ -448,6 +448,10 @@ struct EnemyTraits {
     bool drawSelf = false, vSpeedControl = false, ignoreStep = false;
 };
 
+// The one kept copy of a baked-look key (keys are never dropped: there are as
+// many as kinds and outfits worn).
+const std::string& BakeryIdKept(const std::string& id);
+
 // Root of every game entity (characters, drops, props, projectiles).
 class GameObject : public eng::Entity {
     SURVIVOR_KIND(GameObject, eng::Entity)
@@ -565,7 +569,9 @@ public:
     // `sprite` is eng::Entity::sprite (-1 by default).
 
     // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
-    std::string bakeryId = "-";
+    // The baked look's key: kinds and outfits share a few, so each character
+    // points at one kept copy (BakeryIdKept) rather than holding its own.
+    const std::string* bakeryId = &BakeryIdKept("-");
     eng::SpriteId bodySprite = -1;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -2,6 +2,8 @@
 // the colour blink, portraits and baked sprites.
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 #include "characters/character.h"
 #include "characters/rig.h"
@@ -141,9 +143,15 @@ std::string RigSpriteName(eng::SpriteId sprite) {
     return "-" + std::string(eng::SpriteName(sprite));
 }
 
+const std::string& BakeryIdKept(const std::string& id) {
+    static auto* kept = new std::unordered_set<std::string>();  // never freed: characters may outlive statics
+    return *kept->insert(id).first;
+}
+
 void RigUpdateBakeryId(Character& c) {
-    c.bakeryId = c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.partsRead().hatSprite) + RigSpriteName(c.partsRead().pantsSprite) +
-                 RigSpriteName(c.partsRead().neckSprite) + RigSpriteName(c.partsRead().glassSprite);
+    c.bakeryId = &BakeryIdKept(c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.partsRead().hatSprite) +
+                               RigSpriteName(c.partsRead().pantsSprite) + RigSpriteName(c.partsRead().neckSprite) +
+                               RigSpriteName(c.partsRead().glassSprite));
 }
 
 // The blink: on every multiple of the period the character swaps between its
@@ -237,13 +245,13 @@ void BakeRig(Character& c) {
         w->visible = false;
     }
     c.appearance().bakedSprite =
-        eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + c.bakeryId);
+        eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + *c.bakeryId);
     eng::draw::SurfaceResetTarget();
     eng::draw::SurfaceFree(surf);
     c.x = keepX;
     c.y = keepY;
     if (GameExists() && c.appearanceRead().bakedSprite >= 0)
-        game().bakedSprites[c.bakeryId] = double(c.appearanceRead().bakedSprite);
+        game().bakedSprites[*c.bakeryId] = double(c.appearanceRead().bakedSprite);
 }
 
 eng::SpriteId BakeryGet(const std::string& key) {
