@@ -61,9 +61,9 @@ void Blast::onEndStep() {
     if (GameExists() && GamePaused()) return;
     eng::World& world = eng::W();
     // Candidates from the ground grid, struck in creation order.
-    static std::vector<const CellGrid::Entry*> near;
+    static std::vector<const PointGrid::Entry*> near;
     GroundGrid().queryRect(x - radius, y - radius, x + radius, y + radius, near);
-    for (const CellGrid::Entry* e : near) {
+    for (const PointGrid::Entry* e : near) {
         Character* c = world.get<Character>(e->h);
         if (!c || CharIsDead(c) || c->holdingsRead().isVehicle || c->altitude >= 20) continue;
         if (c->id() == ignoreObject || (ignoreKind != eng::kNoKind && c->isA(ignoreKind))) continue;

@@ -7,15 +7,6 @@
 
 namespace game {
 
-void CellGrid::clear() { entries_.clear(); }
-
-void CellGrid::add(Character* c, double l, double t, double r, double b) {
-    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return;
-    if (r < l) std::swap(l, r);
-    if (b < t) std::swap(t, b);
-    entries_.push_back({c, c->id(), c->serial(), l, t, r, b, uint32_t(entries_.size())});
-}
-
 namespace {
 // A box spans at most this many cells a side in the index (a larger one is
 // clipped around its centre; no character comes near it).
@@ -25,6 +16,9 @@ constexpr int kMaxSpan = 32;
 struct Span {
     int x0, x1, y0, y1;
 };
+// Each box's cells are worked out once in build(), for the count and the
+// fill. One array for all the grids, so the largest sets its size once.
+std::vector<Span> gSpans;
 
 template <class F>
 void ForEachBucketOf(const Span& s, F&& fn, uint32_t (*bucketOf)(int, int)) {
@@ -47,22 +41,31 @@ void ForEachBucketOf(const Span& s, F&& fn, uint32_t (*bucketOf)(int, int)) {
 }
 }  // namespace
 
-void CellGrid::build() {
+template <class E>
+void Grid<E>::build() {
     std::fill(start_.begin(), start_.end(), 0);
     minCx = minCy = 0;
     maxCx = maxCy = -1;
     auto bucketOf = [](int x, int y) { return bucket(x, y); };
-    // Each box's cells are worked out once, for the count and the fill.
-    static std::vector<Span> spans;
-    spans.resize(entries_.size());
+    const E* es = base().data();
+    const uint32_t* picks = from_ ? picks_.data() : nullptr;
+    const size_t n = size();
+    std::vector<Span>& spans = gSpans;
+    spans.resize(n);
     size_t total = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        const int l = cellOf(e.l), r = cellOf(e.r), t = cellOf(e.t), b = cellOf(e.b);
-        Span& sp = spans[i];
+    for (size_t k = 0; k < n; ++k) {
+        const E& e = es[picks ? picks[k] : k];
+        const int l = cellOf(e.left()), t = cellOf(e.top());
+        int r, b, cx, cy;
+        if constexpr (std::is_same_v<E, PointEntry>) {
+            r = cx = l, b = cy = t;
+        } else {
+            r = cellOf(e.right()), b = cellOf(e.bottom());
+            cx = cellOf(e.cx()), cy = cellOf(e.cy());
+        }
+        Span& sp = spans[k];
         sp = {l, r - l >= kMaxSpan ? l + kMaxSpan - 1 : r, t, b - t >= kMaxSpan ? t + kMaxSpan - 1 : b};
         ForEachBucketOf(sp, [&](uint32_t bk) { ++start_[bk + 1]; ++total; }, +bucketOf);
-        int cx = cellOf((e.l + e.r) * 0.5), cy = cellOf((e.t + e.b) * 0.5);
         int x0 = std::min(l, cx), x1 = std::max(r, cx);
         int y0 = std::min(t, cy), y1 = std::max(b, cy);
         if (maxCx < minCx) {
@@ -75,22 +78,33 @@ void CellGrid::build() {
     for (uint32_t b = 0; b < kBuckets; ++b) start_[b + 1] += start_[b];
     index_.resize(total);
     std::fill(fill_.begin(), fill_.end(), 0);
-    for (uint32_t i = 0; i < entries_.size(); ++i)
-        ForEachBucketOf(spans[i], [&](uint32_t b) { index_[start_[b] + fill_[b]++] = i; }, +bucketOf);
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t i = picks ? picks[k] : uint32_t(k);
+        ForEachBucketOf(spans[k], [&](uint32_t b) { index_[start_[b] + fill_[b]++] = i; }, +bucketOf);
+    }
 }
 
-void CellGrid::queryRect(double l, double t, double r, double b, std::vector<const Entry*>& out) const {
+template <class E>
+void Grid<E>::queryRect(double l, double t, double r, double b, std::vector<const E*>& out) const {
     out.clear();
-    if (entries_.empty()) return;
-    if (seen_.size() < entries_.size()) seen_.resize(entries_.size(), 0);
-    ++stamp_;
+    const size_t n = size();
+    if (n == 0) return;
+    const std::vector<E>& all = base();
+    if (seen_.size() < all.size()) seen_.resize(all.size(), 0);
+    if (++stamp_ == 0) {  // wrapped: no old stamp may match
+        std::fill(seen_.begin(), seen_.end(), 0);
+        stamp_ = 1;
+    }
     int x0 = std::max(cellOf(l), minCx), x1 = std::min(cellOf(r), maxCx);
     int y0 = std::max(cellOf(t), minCy), y1 = std::min(cellOf(b), maxCy);
     if (x1 < x0 || y1 < y0) return;
-    if (size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1) > entries_.size()) {
+    auto meets = [&](const E& e) { return e.right() >= l && e.left() <= r && e.bottom() >= t && e.top() <= b; };
+    if (size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1) > n) {
         // A rectangle wider than the crowd: test every entry once.
-        for (const Entry& e : entries_)
-            if (e.r >= l && e.l <= r && e.b >= t && e.t <= b) out.push_back(&e);
+        for (size_t k = 0; k < n; ++k) {
+            const E& e = all[from_ ? picks_[k] : k];
+            if (meets(e)) out.push_back(&e);
+        }
         return;
     }
     for (int y = y0; y <= y1; ++y)
@@ -99,8 +113,8 @@ void CellGrid::queryRect(double l, double t, double r, double b, std::vector<con
             for (uint32_t i = start_[bk]; i < start_[bk + 1]; ++i) {
                 uint32_t idx = index_[i];
                 if (seen_[idx] == stamp_) continue;
-                const Entry& e = entries_[idx];
-                if (e.r < l || e.l > r || e.b < t || e.t > b) continue;
+                const E& e = all[idx];
+                if (!meets(e)) continue;
                 seen_[idx] = stamp_;
                 out.push_back(&e);
             }
@@ -108,13 +122,18 @@ void CellGrid::queryRect(double l, double t, double r, double b, std::vector<con
     std::sort(out.begin(), out.end());  // entries are contiguous: address order is add order
 }
 
+template class Grid<BoxEntry>;
+template class Grid<PointEntry>;
+
 namespace {
+template <class G>
 struct GridSlot {
-    CellGrid grid;
+    G grid;
     uint64_t world = 0;  // by uid: a later world may sit at a gone one's address
     int64_t frame = -1;
 };
-GridSlot gHit, gAim, gGround;
+GridSlot<CellGrid> gHit;
+GridSlot<PointGrid> gAim, gGround;
 
 // The hit boxes are taken once a frame for all three hit grids; the bucket
 // index of each is built when it is first asked for.
@@ -124,7 +143,8 @@ struct HitGrids {
 };
 HitGrids gHits;
 
-bool Fresh(GridSlot& s) {
+template <class G>
+bool Fresh(GridSlot<G>& s) {
     eng::World& w = eng::W();
     if (s.world == w.uid() && s.frame == w.frame()) return true;
     s.world = w.uid();
@@ -138,25 +158,27 @@ namespace {
 // Queries skip the enemies out of view, so their grid leaves them out.
 // (An entry whose character is gone stays out: it can't come back.)
 void FilterEnemies() {
-    gHits.enemies.clear();
+    gHits.enemies.pickFrom(gHit.grid);
     const eng::World& w = eng::W();
-    for (const CellGrid::Entry& e : gHit.grid.entries())
-        if (w.findInactive(e.h) && e.c->isEnemy && e.c->inView) gHits.enemies.add(e);
+    const std::vector<CellGrid::Entry>& all = gHit.grid.entries();
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        const auto* c = static_cast<const Character*>(w.findInactive(all[i].h));
+        if (c && c->isEnemy && c->inView) gHits.enemies.pick(i);
+    }
 }
 
 void TakeHitBoxes() {
     if (Fresh(gHit)) return;
-    gHits.players.clear();
+    gHits.players.pickFrom(gHit.grid);
     gHits.allBuilt = gHits.enemiesBuilt = gHits.playersBuilt = false;
-    gHits.enemies.clear();
+    gHits.enemies.pickFrom(gHit.grid);
     // One pass, while each character is at hand (FilterEnemies' test).
     eng::W().each<Character>([](Character& c) {
-        const size_t before = gHit.grid.size();
+        const uint32_t i = uint32_t(gHit.grid.size());
         gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
-        if (gHit.grid.size() == before) return;
-        const CellGrid::Entry& e = gHit.grid.entries().back();
-        if (c.isPlayer) gHits.players.add(e);
-        if (c.isEnemy && c.inView) gHits.enemies.add(e);
+        if (gHit.grid.size() == i) return;
+        if (c.isPlayer) gHits.players.pick(i);
+        if (c.isEnemy && c.inView) gHits.enemies.pick(i);
     });
 }
 }  // namespace
@@ -195,19 +217,19 @@ void HitGridsViewChanged() {
     gHits.enemiesBuilt = false;
 }
 
-const CellGrid& AimGrid() {
+const PointGrid& AimGrid() {
     if (!Fresh(gAim)) {
         eng::W().each<Enemy>([](Enemy& e) {
-            if (e.canBeAimedAt && !e.dead && e.hp > 0) gAim.grid.add(&e, e.x, e.y, e.x, e.y);
+            if (e.canBeAimedAt && !e.dead && e.hp > 0) gAim.grid.add(&e, e.x, e.y);
         });
         gAim.grid.build();
     }
     return gAim.grid;
 }
 
-const CellGrid& GroundGrid() {
+const PointGrid& GroundGrid() {
     if (!Fresh(gGround)) {
-        eng::W().each<Character>([](Character& c) { gGround.grid.add(&c, c.x, c.ground, c.x, c.ground); });
+        eng::W().each<Character>([](Character& c) { gGround.grid.add(&c, c.x, c.ground); });
         gGround.grid.build();
     }
     return gGround.grid;

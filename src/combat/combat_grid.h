@@ -7,38 +7,95 @@
 // from one pass to the next; the filters (dead, protected, in view) are read
 // live at each query. A character created after a grid was built this frame
 // joins it next frame (its boxes are computed by that frame's pass anyway).
+//
+// An entry keeps the character's handle, not its address: the world finds
+// the character by it, and a query has to ask anyway whether it is still
+// there. Entries are small, so a crowd's grids stay in cache.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "characters/characters.h"
 #include "engine/handle.h"
 #include "engine/world.h"
 
 namespace game {
 
-class Character;
+// A box, for the hit tests.
+struct BoxEntry {
+    eng::Handle h;
+    double l, t, r, b;
+    double left() const { return l; }
+    double top() const { return t; }
+    double right() const { return r; }
+    double bottom() const { return b; }
+    double cx() const { return (l + r) * 0.5; }
+    double cy() const { return (t + b) * 0.5; }
+};
 
-class CellGrid {
+// A point, for the searches by position: a box of no size, in less room
+// (a point's centre is the point itself, bit for bit).
+struct PointEntry {
+    eng::Handle h;
+    double x, y;
+    double left() const { return x; }
+    double top() const { return y; }
+    double right() const { return x; }
+    double bottom() const { return y; }
+    double cx() const { return x; }
+    double cy() const { return y; }
+};
+
+// A crowd's grids are as large as these times its size.
+static_assert(sizeof(BoxEntry) == 40 && sizeof(PointEntry) == 24);
+
+template <class E>
+class Grid {
 public:
-    struct Entry {
-        Character* c;
-        eng::Handle h;
-        uint64_t serial;
-        double l, t, r, b;
-        uint32_t order;  // place in the grid it was first added to (kept by copies)
-    };
+    using Entry = E;
 
     static constexpr double kCell = 128;
 
-    void clear();
-    void add(Character* c, double l, double t, double r, double b);
-    void add(const Entry& e) { entries_.push_back(e); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    Grid() = default;
+    Grid(const Grid&) = delete;  // a picking grid points at its source
+    Grid& operator=(const Grid&) = delete;
+
+    void clear() {
+        entries_.clear();
+        picks_.clear();
+    }
+    // A box whose corners come in either order; a non-finite one is left out.
+    void add(const eng::Entity* c, double l, double t, double r, double b)
+        requires std::is_same_v<E, BoxEntry>
+    {
+        if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return;
+        if (r < l) std::swap(l, r);
+        if (b < t) std::swap(t, b);
+        entries_.push_back({c->id(), l, t, r, b});
+    }
+    void add(const eng::Entity* c, double x, double y)
+        requires std::is_same_v<E, PointEntry>
+    {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        entries_.push_back({c->id(), x, y});
+    }
+    // This grid as some of `all`'s entries, named by their place there in
+    // rising order: four bytes an entry instead of a copy. `all` must keep
+    // those entries while this grid is built and asked.
+    void pickFrom(const Grid& all) {
+        clear();
+        from_ = &all;
+    }
+    void pick(uint32_t i) { picks_.push_back(i); }
+    // The grid's own entries (a picking grid has none).
+    const std::vector<E>& entries() const { return entries_; }
     // Sorts the entries into buckets; entries of a bucket keep the order of add().
     void build();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return from_ ? picks_.size() : entries_.size(); }
 
     // Entries whose box holds the point, in the order they were added; `fn`
     // gets the live character (entries whose character is gone are skipped).
@@ -46,53 +103,44 @@ public:
     // in a crowd need not look at the rest).
     template <class F>
     void queryPoint(double x, double y, F&& fn) const {
-        if (entries_.empty()) return;
-        uint32_t b = bucket(cellOf(x), cellOf(y));
-        for (uint32_t i = start_[b]; i < start_[b + 1]; ++i) {
-            const Entry& e = entries_[index_[i]];
-            if (x < e.l || x > e.r || y < e.t || y > e.b) continue;
-            if (!eng::W().find(e.h)) continue;
-            if constexpr (std::is_same_v<std::invoke_result_t<F&, Character&>, bool>) {
-                if (!fn(*e.c)) return;
-            } else {
-                fn(*e.c);
-            }
+        if (size() == 0) return;
+        const E* es = base().data();
+        uint32_t bk = bucket(cellOf(x), cellOf(y));
+        for (uint32_t i = start_[bk]; i < start_[bk + 1]; ++i) {
+            const E& e = es[index_[i]];
+            if (!visit(e, x, y, fn)) return;
         }
     }
-    // queryPoint over two grids whose entries were copied from one list (the
-    // sides' hit grids): the entries of both in that list's order, each once.
+    // queryPoint over two grids that pick from one grid (the sides' hit
+    // grids): the entries of both in that grid's order, each once.
     template <class F>
-    static void queryPointEither(const CellGrid& a, const CellGrid& b, double x, double y, F&& fn) {
-        if (a.entries_.empty()) return b.queryPoint(x, y, fn);
-        if (b.entries_.empty()) return a.queryPoint(x, y, fn);
+    static void queryPointEither(const Grid& a, const Grid& b, double x, double y, F&& fn) {
+        if (a.size() == 0) return b.queryPoint(x, y, fn);
+        if (b.size() == 0) return a.queryPoint(x, y, fn);
+        const E* es = a.base().data();
         const uint32_t bk = bucket(cellOf(x), cellOf(y));
         uint32_t i = a.start_[bk], ie = a.start_[bk + 1], j = b.start_[bk], je = b.start_[bk + 1];
+        // The buckets hold places in the shared grid, so they merge as numbers.
+        constexpr uint32_t kEnd = UINT32_MAX;
         while (i < ie || j < je) {
-            const Entry* ea = i < ie ? &a.entries_[a.index_[i]] : nullptr;
-            const Entry* eb = j < je ? &b.entries_[b.index_[j]] : nullptr;
-            const Entry* e;
-            if (!eb || (ea && ea->order < eb->order)) {
-                e = ea, ++i;
-            } else if (!ea || eb->order < ea->order) {
-                e = eb, ++j;
+            const uint32_t ka = i < ie ? a.index_[i] : kEnd, kb = j < je ? b.index_[j] : kEnd;
+            uint32_t k;
+            if (ka < kb) {
+                k = ka, ++i;
+            } else if (kb < ka) {
+                k = kb, ++j;
             } else {
-                e = ea, ++i, ++j;  // in both
+                k = ka, ++i, ++j;  // in both
             }
-            if (x < e->l || x > e->r || y < e->t || y > e->b) continue;
-            if (!eng::W().find(e->h)) continue;
-            if constexpr (std::is_same_v<std::invoke_result_t<F&, Character&>, bool>) {
-                if (!fn(*e->c)) return;
-            } else {
-                fn(*e->c);
-            }
+            if (!visit(es[k], x, y, fn)) return;
         }
     }
     // Entries whose box meets the rectangle; each once, in the order they were added.
-    void queryRect(double l, double t, double r, double b, std::vector<const Entry*>& out) const;
+    void queryRect(double l, double t, double r, double b, std::vector<const E*>& out) const;
     // The entry nearest to (x, y) (box centre) that `ok` accepts, closer than
     // `limit`; ties go to the one added first. nullptr when none.
     template <class F>
-    const Entry* nearest(double x, double y, double limit, F&& ok) const;
+    const E* nearest(double x, double y, double limit, F&& ok) const;
 
     // Cells spanned by the entries (valid after build()).
     int minCx = 0, minCy = 0, maxCx = -1, maxCy = -1;
@@ -105,13 +153,28 @@ public:
     }
 
 private:
+    // The entries the buckets name: the grid's own, or its source's.
+    const std::vector<E>& base() const { return from_ ? from_->entries_ : entries_; }
+    // One entry of a point query: false stops the walk.
+    template <class F>
+    static bool visit(const E& e, double x, double y, F& fn) {
+        if (x < e.left() || x > e.right() || y < e.top() || y > e.bottom()) return true;
+        eng::Entity* c = eng::W().find(e.h);
+        if (!c) return true;
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, Character&>, bool>) {
+            return fn(*static_cast<Character*>(c));
+        } else {
+            fn(*static_cast<Character*>(c));
+            return true;
+        }
+    }
     // Entries that lie in cell (cx, cy) by their centre (the point grids).
     template <class F>
-    void visitCell(int cx, int cy, F& fn) const {
+    void visitCell(const E* es, int cx, int cy, F& fn) const {
         uint32_t b = bucket(cx, cy);
         for (uint32_t i = start_[b]; i < start_[b + 1]; ++i) {
-            const Entry& e = entries_[index_[i]];
-            if (cellOf((e.l + e.r) * 0.5) == cx && cellOf((e.t + e.b) * 0.5) == cy) fn(e);
+            const E& e = es[index_[i]];
+            if (cellOf(e.cx()) == cx && cellOf(e.cy()) == cy) fn(e);
         }
     }
     static constexpr uint32_t kBuckets = 4096;
@@ -119,32 +182,42 @@ private:
         uint32_t h = uint32_t(cx) * 73856093u ^ uint32_t(cy) * 19349663u;
         return h & (kBuckets - 1);
     }
-    std::vector<Entry> entries_;
-    std::vector<uint32_t> index_;  // entry indices by bucket
+    std::vector<E> entries_;
+    const Grid* from_ = nullptr;    // a picking grid's source
+    std::vector<uint32_t> picks_;   // places in it
+    std::vector<uint32_t> index_;   // by bucket, places in base()
     std::vector<uint32_t> start_ = std::vector<uint32_t>(kBuckets + 1, 0);
     std::vector<uint32_t> fill_ = std::vector<uint32_t>(kBuckets, 0);
-    mutable std::vector<uint64_t> seen_;  // queryRect de-duplication stamps
-    mutable uint64_t stamp_ = 0;
+    mutable std::vector<uint32_t> seen_;  // queryRect de-duplication stamps, by place in base()
+    mutable uint32_t stamp_ = 0;
 };
 
+using CellGrid = Grid<BoxEntry>;
+using PointGrid = Grid<PointEntry>;
+
+template <class E>
 template <class F>
-const CellGrid::Entry* CellGrid::nearest(double x, double y, double limit, F&& ok) const {
-    const Entry* best = nullptr;
+const E* Grid<E>::nearest(double x, double y, double limit, F&& ok) const {
+    const E* best = nullptr;
     double bestD2 = 0;
     const double limit2 = limit * limit;
-    auto consider = [&](const Entry& e) {
-        double ex = (e.l + e.r) * 0.5, ey = (e.t + e.b) * 0.5;
+    // Entries sit in the order of add(), so on a tie the lower address came first.
+    auto consider = [&](const E& e) {
+        double ex = e.cx(), ey = e.cy();
         double d2 = (ex - x) * (ex - x) + (ey - y) * (ey - y);
         if (!(d2 < limit2)) return;
-        if (best && (d2 > bestD2 || (d2 == bestD2 && e.serial > best->serial))) return;
-        if (!eng::W().find(e.h) || !ok(*e.c)) return;
+        if (best && (d2 > bestD2 || (d2 == bestD2 && &e > best))) return;
+        eng::Entity* c = eng::W().find(e.h);
+        if (!c || !ok(*static_cast<Character*>(c))) return;
         best = &e;
         bestD2 = d2;
     };
-    if (entries_.empty()) return nullptr;
+    const size_t n = size();
+    if (n == 0) return nullptr;
+    const E* es = base().data();
     // Few entries: one pass is cheaper than walking rings of cells.
-    if (entries_.size() <= 32) {
-        for (const Entry& e : entries_) consider(e);
+    if (n <= 32) {
+        for (size_t k = 0; k < n; ++k) consider(es[from_ ? picks_[k] : k]);
         return best;
     }
     // Rings of cells around the query cell, clipped to the occupied cells;
@@ -161,12 +234,12 @@ const CellGrid::Entry* CellGrid::nearest(double x, double y, double limit, F&& o
             for (int xx : {cx - ring, cx + ring}) {
                 if (edgeRow) break;
                 if (xx < minCx || xx > maxCx) continue;
-                visitCell(xx, yy, consider);
+                visitCell(es, xx, yy, consider);
                 if (ring == 0) break;
             }
             if (!edgeRow) continue;
             for (int xx = std::max(cx - ring, minCx), x1 = std::min(cx + ring, maxCx); xx <= x1; ++xx)
-                visitCell(xx, yy, consider);
+                visitCell(es, xx, yy, consider);
         }
     }
     return best;
@@ -176,16 +249,18 @@ const CellGrid::Entry* CellGrid::nearest(double x, double y, double limit, F&& o
 const CellGrid& HitGrid();
 // The same boxes, taken at the same moment, split by side: the enemies in
 // view (for shots that hit only enemies) and the players (for shots that hit
-// only players). A shot that cannot hurt the crowd need not scan it.
+// only players). A shot that cannot hurt the crowd need not scan it. Both
+// pick from HitGrid's entries.
 const CellGrid& EnemyHitGrid();
 const CellGrid& PlayerHitGrid();
 // The characters' in-view marks were just set again: the enemies' grid
 // is filtered afresh from this frame's boxes.
 void HitGridsViewChanged();
-// Every live enemy that can be aimed at, by its drawn position (x, y).
-const CellGrid& AimGrid();
+// Every live enemy that can be aimed at, by its drawn position (x, y),
+// added in creation order: a tie in nearest() goes to the first made.
+const PointGrid& AimGrid();
 // Every character by its ground point (x, ground), for blast rings.
-const CellGrid& GroundGrid();
+const PointGrid& GroundGrid();
 // Forgets this frame's grids (tests that move characters between queries).
 void CombatGridsInvalidate();
 

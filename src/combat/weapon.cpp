@@ -120,13 +120,13 @@ void WeaponFindTargetForRanged(Weapon&, Character& c) {
         c.pursuit().target = found;
         return;
     }
-    const CellGrid::Entry* e =
+    const PointGrid::Entry* e =
         AimGrid().nearest(c.x, c.y, 90000, [](Character& ch) { return static_cast<Enemy&>(ch).canBeAimedAt && !CharIsDead(&ch); });
     if (e) c.pursuit().target = e->h;
 }
 
 eng::Handle EnemyFindNearestValid(const eng::Entity& from) {
-    const CellGrid::Entry* e = AimGrid().nearest(
+    const PointGrid::Entry* e = AimGrid().nearest(
         from.x, from.y, 99999, [](Character& ch) { return static_cast<Enemy&>(ch).canBeAimedAt && !CharIsDead(&ch); });
     return e ? e->h : eng::Handle{};
 }

@@ -360,9 +360,9 @@ TEST_F(Shots, AShooterInAReusedSlotKeepsItsShots) {
 
 namespace {
 
-// Two grids copied from one list walk as that list would: the same
+// Two grids picked from one grid walk as that grid would: the same
 // characters, in its order, each once, and a false from the visitor stops both.
-TEST_F(Shots, TwoSidesGridsWalkAsTheGridTheyWereCopiedFrom) {
+TEST_F(Shots, TwoSidesGridsWalkAsTheGridTheyArePickedFrom) {
     std::vector<Dummy*> crowd;
     for (int i = 0; i < 12; ++i) crowd.push_back(MakeDummy(w(), X + 7 * i, Y + 5 * (i % 3)));
     game::CellGrid all, a, b;
@@ -371,10 +371,11 @@ TEST_F(Shots, TwoSidesGridsWalkAsTheGridTheyWereCopiedFrom) {
         // Boxes that overlap and straddle cell edges.
         all.add(d, d->x - 40 - 9 * double(i), d->y - 200, d->x + 40 + 130 * double(i % 2), d->y + 20);
     }
-    for (const game::CellGrid::Entry& e : all.entries()) {
-        const size_t i = e.order;
-        if (i % 3 != 1) a.add(e);
-        if (i % 3 != 0 || i == 6) b.add(e);  // 6 in both
+    a.pickFrom(all);
+    b.pickFrom(all);
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        if (i % 3 != 1) a.pick(i);
+        if (i % 3 != 0 || i == 6) b.pick(i);  // 6 in both
     }
     all.build();
     a.build();

@@ -432,6 +432,99 @@ TEST(CombatGrid, NearestMatchesAFullPass) {
     }
 }
 
+// A grid's rectangle and nearest queries, its own or picked from another,
+// give what a pass over its entries gives: each entry once, in the order
+// added, the nearest with ties to the first added.
+TEST(CombatGrid, QueriesMatchAPassOverTheEntries) {
+    eng::World w;
+    eng::Rng r(11);
+    game::CellGrid boxes, picked;
+    game::PointGrid points;
+    struct Box {
+        game::Character* c;
+        double l, t, r, b;
+    };
+    std::vector<Box> all, some;
+    std::set<const game::Character*> refused;
+    for (int i = 0; i < 300; ++i) {
+        const double x = double(r.integerRange(-30, 30)) * 50, y = double(r.integerRange(-30, 30)) * 50;
+        Dummy* d = MakeDummy(w, x, y);
+        // From points to boxes over several cells, a few over twenty.
+        const double hw = i % 60 == 0 ? 1500 : double(r.integer(4)) * 70, hh = double(r.integer(4)) * 90;
+        const Box bx{d, x - hw, y - hh, x + hw, y + hh};
+        boxes.add(d, bx.l, bx.t, bx.r, bx.b);
+        points.add(d, x, y);
+        all.push_back(bx);
+        if (i % 4 != 1) some.push_back(bx);
+        if (i % 7 == 3) refused.insert(d);
+    }
+    picked.pickFrom(boxes);
+    for (uint32_t i = 0; i < all.size(); ++i)
+        if (i % 4 != 1) picked.pick(i);
+    boxes.build();
+    picked.build();
+    points.build();
+    auto handles = [](const auto& found) {
+        std::vector<eng::Handle> hs;
+        for (const auto* e : found) hs.push_back(e->h);
+        return hs;
+    };
+    struct Rect {
+        double l, t, r, b;
+    };
+    const Rect rects[] = {
+        {0, 0, 0, 0},             // a point
+        {-10, -10, 10, 10},       // inside a cell
+        {100, 100, 300, 160},     // across cell edges
+        {-700, -400, 650, 900},   // many cells
+        {-9000, -9000, 9000, 9000},  // more cells than entries
+        {2900, -100, 3000, 100},     // only the widest boxes reach
+    };
+    std::vector<const game::CellGrid::Entry*> gotBoxes;
+    std::vector<const game::PointGrid::Entry*> gotPoints;
+    for (const Rect& q : rects) {
+        SCOPED_TRACE(q.l);
+        for (int pass = 0; pass < 2; ++pass) {  // the stamps of the first pass must not hide the second's
+            std::vector<eng::Handle> wantBoxes, wantSome, wantPoints;
+            for (const Box& b : all) {
+                if (b.r >= q.l && b.l <= q.r && b.b >= q.t && b.t <= q.b) wantBoxes.push_back(b.c->id());
+                const double x = b.c->x, y = b.c->y;
+                if (x >= q.l && x <= q.r && y >= q.t && y <= q.b) wantPoints.push_back(b.c->id());
+            }
+            for (const Box& b : some)
+                if (b.r >= q.l && b.l <= q.r && b.b >= q.t && b.t <= q.b) wantSome.push_back(b.c->id());
+            boxes.queryRect(q.l, q.t, q.r, q.b, gotBoxes);
+            EXPECT_EQ(handles(gotBoxes), wantBoxes);
+            picked.queryRect(q.l, q.t, q.r, q.b, gotBoxes);
+            EXPECT_EQ(handles(gotBoxes), wantSome);
+            points.queryRect(q.l, q.t, q.r, q.b, gotPoints);
+            EXPECT_EQ(handles(gotPoints), wantPoints);
+        }
+    }
+    w.destroy(all[5].c, false);  // gone: never the nearest
+    auto ok = [&](game::Character& c) { return !refused.count(&c); };
+    auto nearestOf = [&](const std::vector<Box>& list, bool centres, double x, double y, double limit) {
+        eng::Handle best{};
+        double bestD2 = 0;
+        for (const Box& b : list) {
+            if (!b.c->alive() || refused.count(b.c)) continue;
+            const double ex = centres ? (b.l + b.r) * 0.5 : b.c->x, ey = centres ? (b.t + b.b) * 0.5 : b.c->y;
+            const double d2 = (ex - x) * (ex - x) + (ey - y) * (ey - y);
+            if (d2 < limit * limit && (!best || d2 < bestD2)) best = b.c->id(), bestD2 = d2;
+        }
+        return best;
+    };
+    auto handleOf = [](const auto* e) { return e ? e->h : eng::Handle{}; };
+    for (int q = 0; q < 200; ++q) {
+        const double x = double(r.integerRange(-80, 80)) * 25, y = double(r.integerRange(-80, 80)) * 25;
+        const double limit = q % 3 == 0 ? 120 : 99999;
+        SCOPED_TRACE(testing::Message() << x << "," << y << " within " << limit);
+        EXPECT_EQ(handleOf(boxes.nearest(x, y, limit, ok)), nearestOf(all, true, x, y, limit));
+        EXPECT_EQ(handleOf(picked.nearest(x, y, limit, ok)), nearestOf(some, true, x, y, limit));
+        EXPECT_EQ(handleOf(points.nearest(x, y, limit, ok)), nearestOf(all, false, x, y, limit));
+    }
+}
+
 // A world made in the storage of a gone one, at the same frame, finds its
 // own enemies, not entries the grid kept from the one before.
 TEST(CombatGrid, AWorldInAGoneOnesPlaceSearchesItsOwnEnemies) {
