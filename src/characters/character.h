@@ -13,9 +13,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/entity.h"
@@ -173,22 +173,26 @@ private:
         static auto* pool = new std::vector<const T*>();  // never freed: characters may outlive statics
         return *pool;
     }
-    // One block is kept back, as set-up copies and shares one character after another.
-    static T*& Spare() {
-        static T* spare = nullptr;
-        return spare;
+    // Blocks given back wait for the next copies, so the set-ups and deaths
+    // of a crowd in play take nothing from the heap once warm.
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static_assert(sizeof(T) >= sizeof(FreeBlock) && alignof(T) >= alignof(FreeBlock));
+    static FreeBlock*& Free() {
+        static FreeBlock* head = nullptr;
+        return head;
     }
     static T* Clone(const T& from) {
-        T* to = Spare() ? std::exchange(Spare(), nullptr) : static_cast<T*>(::operator new(sizeof(T)));
-        std::memcpy(static_cast<void*>(to), &from, sizeof(T));
-        return to;
-    }
-    static void Release(const T* p) {
-        if (!Spare())
-            Spare() = const_cast<T*>(p);
+        void* to = Free();
+        if (to)
+            Free() = Free()->next;
         else
-            ::operator delete(const_cast<T*>(p));
+            to = ::operator new(sizeof(T));
+        std::memcpy(to, &from, sizeof(T));
+        return static_cast<T*>(to);
     }
+    static void Release(const T* p) { Free() = new (const_cast<T*>(p)) FreeBlock{Free()}; }
     uintptr_t v_ = reinterpret_cast<uintptr_t>(&Defaults());
 };
 
