@@ -354,13 +354,23 @@ void World::compact() {
     while (cap < 8 * dying_.size()) cap *= 2;
     const size_t mask = cap - 1;
     dyingTable_.assign(cap, nullptr);
+    // Every list is in creation order, so none holds one of the dead before
+    // the oldest of them: a sweep starts there, and the crowd made before the
+    // shots that die each frame is not read at all.
+    uint64_t oldest = UINT64_MAX;
     for (Entity* e : dying_) {
         size_t i = DyingHash(e, mask);
         while (dyingTable_[i]) i = (i + 1) & mask;
         dyingTable_[i] = e;
+        oldest = std::min(oldest, e->serial_);
     }
     dying_.clear();
     const bool byFlag = sweepAll_;
+    auto from = [byFlag, oldest](std::vector<Entity*>& list) {
+        if (byFlag) return list.begin();
+        return std::lower_bound(list.begin(), list.end(), oldest,
+                                [](const Entity* e, uint64_t serial) { return e->serial_ < serial; });
+    };
     const Entity* const* table = dyingTable_.data();
     auto dead = [byFlag, table, mask](Entity* e) {
         if (byFlag) return !e->alive_;
@@ -374,20 +384,20 @@ void World::compact() {
     for (size_t k = 0; k < byKind_.size(); ++k) {
         if (!sweepAll_ && (k >= deadKinds_.size() || !deadKinds_[k])) continue;
         auto& list = byKind_[k];
-        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+        list.erase(std::remove_if(from(list), list.end(), dead), list.end());
     }
     std::fill(deadKinds_.begin(), deadKinds_.end(), uint8_t(0));
     const std::pair<std::vector<Entity*>*, uint8_t> events[] = {
         {&withBegin_, kEvBegin}, {&withStep_, kEvStep}, {&withEnd_, kEvEnd}, {&worldly_, kEvWorld}};
     for (auto [list, bit] : events)
-        if (sweepAll_ || (deadEvents_ & bit)) list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+        if (sweepAll_ || (deadEvents_ & bit)) list->erase(std::remove_if(from(*list), list->end(), dead), list->end());
     deadEvents_ = 0;
     sweepAll_ = false;
     // One pass over the creation order: the dead go to the graveyard (kept
     // until the frame ends: code may still hold a pointer) in that order.
-    size_t kept = 0;
+    size_t kept = size_t(from(order_) - order_.begin());
     bool timedDead = false;
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    for (size_t i = kept, n = order_.size(); i < n; ++i) {
         Entity* e = order_[i];
         if (!dead(e)) {
             order_[kept++] = e;

@@ -287,4 +287,44 @@ TEST(WorldPasses, TheDeadFreeTheirSlotsInCreationOrderWhateverOrderTheyDied) {
                                             n2.index}));
 }
 
+// The lists are swept from their oldest dead on: the dead of one frame leave
+// every list wherever they lie, the old with the new, and the rest keep
+// their order.
+TEST(WorldPasses, TheDeadLeaveEveryListWhereverTheyLie) {
+    eng::World world;
+    std::vector<Stepper*> made;
+    for (int i = 0; i < 40; ++i) {
+        made.push_back(i % 2 ? world.create<Inherits>(0, 0) : world.create<Stepper>(0, 0));
+        made.back()->tag = std::to_string(i);
+    }
+    auto expectLiving = [&](const std::vector<int>& gone) {
+        std::vector<std::string> step, all, kind;
+        for (int i = 0; i < 40; ++i)
+            if (std::find(gone.begin(), gone.end(), i) == gone.end()) {
+                step.push_back(std::to_string(i) + ":step");
+                all.push_back(std::to_string(i));
+            }
+        g_trace.clear();
+        world.step();
+        std::vector<std::string> steps;
+        for (const std::string& t : g_trace)
+            if (t.ends_with(":step")) steps.push_back(t);
+        EXPECT_EQ(steps, step);
+        for (eng::Entity* e : world.all()) kind.push_back(static_cast<Stepper*>(e)->tag);
+        EXPECT_EQ(kind, all);
+        kind.clear();
+        for (eng::Entity* e : world.kindList(Stepper::StaticKind())) kind.push_back(static_cast<Stepper*>(e)->tag);
+        EXPECT_EQ(kind, all);
+        world.endFrame();
+    };
+    world.destroy(made[37]);  // a new one and an old one in one frame
+    world.destroy(made[2]);
+    expectLiving({2, 37});
+    world.destroy(made[39]);  // only the newest
+    world.destroy(made[38]);
+    expectLiving({2, 37, 38, 39});
+    world.destroy(made[0]);  // the very first
+    expectLiving({0, 2, 37, 38, 39});
+}
+
 }  // namespace
