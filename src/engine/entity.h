@@ -128,7 +128,6 @@ private:
 public:
     double gravityDirection = 270;
     Timers timer;
-    double xstart = 0, ystart = 0;
 
     void setHV(double hspeed, double vspeed);  // speed and direction from components
     double hspeed() const;

@@ -58,8 +58,8 @@ public:
         static_assert(std::is_base_of_v<Entity, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* e = owned.get();
-        e->x = e->xstart = e->xprevious = x;
-        e->y = e->ystart = e->yprevious = y;
+        e->x = e->xprevious = x;
+        e->y = e->yprevious = y;
         static int head = -1;  // the kind's place in the table, found at its first creation
         if (head < 0) head = HeadIndex(HeadLinesOf<T>());
         adopt(std::move(owned), EventsOf<T>(), uint8_t(head));

@@ -88,8 +88,9 @@ TEST(Turret, TheShotLeavesTheMuzzleAlongTheAimWithAFixedDamageOfFive) {
     EXPECT_DOUBLE_EQ(p->range, 500);
     EXPECT_NEAR(p->direction, 90, 1e-9);
     EXPECT_EQ(p->sprite, game::CombatSprite("sprite_projectile_bullet_nice"));
-    EXPECT_NEAR(p->xstart, r.tx, 1e-9);
-    EXPECT_NEAR(p->ystart, r.ty - 64, 1e-9);
+    // Made this frame: where it was made is still its previous position.
+    EXPECT_NEAR(p->xprevious, r.tx, 1e-9);
+    EXPECT_NEAR(p->yprevious, r.ty - 64, 1e-9);
 }
 
 TEST(Turret, ATurnLongerThanTheTimerDelaysTheShot) {
