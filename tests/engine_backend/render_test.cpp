@@ -417,4 +417,42 @@ TEST(SoftwareGeometry, BigTrianglesFarIntoAPageDrawWholeAndTheRestAsTheyAre) {
     SDL_FreeSurface(surf);
 }
 
+// A ground tile bigger than the limit, a whole page drawn onto it, running
+// off the top and the left of the screen: cut, both halves still draw in
+// full (handed over together, two pieces that shared an edge went missing).
+TEST(SoftwareGeometry, ACutTileDrawsBothHalvesInFull) {
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(surf, nullptr);
+    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(ren, nullptr);
+    {
+        sdlx::SdlRenderer r(ren);
+        r.SetFrame(nullptr, 1280, 720);
+        const int page = r.CreateTarget(1026, 1026);
+        ASSERT_GE(page, 0);
+        r.SetTarget(page);
+        r.Clear(MakeColor(0, 200, 0), 1);
+        r.SetTarget(-1);
+        r.Clear(c_black, 1);
+        const float x0 = -117.16f, y0 = -397.82f, x1 = 540.09f, y1 = 259.43f, t0 = 1 / 1026.f, t1 = 1025 / 1026.f;
+        const gfx::RVert q[4] = {{x0, y0, 255, 255, 255, 255, t0, t0},
+                                 {x1, y0, 255, 255, 255, 255, t1, t0},
+                                 {x1, y1, 255, 255, 255, 255, t1, t1},
+                                 {x0, y1, 255, 255, 255, 255, t0, t1}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        r.Geometry(q, 4, idx, 6, page);
+        SDL_RenderFlush(ren);
+        int missing = 0;
+        for (int y = 2; y < 258; y += 8)
+            for (int x = 2; x < 538; x += 8) {
+                Uint8 cr, cg, cb;
+                SDL_GetRGB(static_cast<Uint32*>(surf->pixels)[y * surf->pitch / 4 + x], surf->format, &cr, &cg, &cb);
+                missing += MakeColor(cr, cg, cb) != MakeColor(0, 200, 0);
+            }
+        EXPECT_EQ(missing, 0);
+    }
+    SDL_DestroyRenderer(ren);
+    SDL_FreeSurface(surf);
+}
+
 }  // namespace

@@ -236,8 +236,10 @@ void SdlRenderer::SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const S
     }
     cut_.clear();
     for (int i = 0; i + 2 < ni; i += 3) Cut(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH, 0, cut_);
-    // The pieces go in order, three vertices each: no index list needed.
-    if (!cut_.empty()) SDL_RenderGeometry(r_, tex, cut_.data(), int(cut_.size()), nullptr, 0);
+    // One piece a call: handed over together, SDL takes two pieces that
+    // share an edge for a rectangle and can drop both (a tile's top half
+    // went missing).
+    for (size_t i = 0; i + 2 < cut_.size(); i += 3) SDL_RenderGeometry(r_, tex, &cut_[i], 3, nullptr, 0);
 }
 
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
