@@ -98,6 +98,11 @@ public:
     void put(M T::*field, const std::type_identity_t<M>& v) {
         if (p_ || !SameValue(read().*field, v)) write().*field = v;
     }
+    // Whether a read of the field gives this value now, bit for bit.
+    template <class M>
+    bool reads(M T::*field, const std::type_identity_t<M>& v) const {
+        return SameValue(read().*field, v);
+    }
 
 private:
     // Bit for bit, so that a -0 or a NaN is kept as written.
@@ -610,42 +615,42 @@ public:
 
     // The cold blocks: a write makes the block, the const reads give the
     // defaults until then.
-    SideFight& fight() { return fight_.write(); }
-    const SideFight& fight() const { return fight_.read(); }
-    const SideFight& fightRead() const { return fight_.read(); }
-    SpellInput& spell() { return spell_.write(); }
-    const SpellInput& spell() const { return spell_.read(); }
-    const SpellInput& spellRead() const { return spell_.read(); }
-    Kit& kit() { return kit_.write(); }
-    const Kit& kit() const { return kit_.read(); }
-    const Kit& kitRead() const { return kit_.read(); }
-    Bookkeeping& books() { return books_.write(); }
-    const Bookkeeping& books() const { return books_.read(); }
-    const Bookkeeping& booksRead() const { return books_.read(); }
-    RigParts& parts() { return parts_.write(); }
-    const RigParts& parts() const { return parts_.read(); }
-    const RigParts& partsRead() const { return parts_.read(); }
-    Steering& steer() { return steer_.write(); }
-    const Steering& steer() const { return steer_.read(); }
-    const Steering& steerRead() const { return steer_.read(); }
-    Tumble& tumble() { return tumble_.write(); }
-    const Tumble& tumble() const { return tumble_.read(); }
-    const Tumble& tumbleRead() const { return tumble_.read(); }
-    Defence& defence() { return defence_.write(); }
-    const Defence& defence() const { return defence_.read(); }
-    const Defence& defenceRead() const { return defence_.read(); }
-    Appearance& appearance() { return appearance_.write(); }
-    const Appearance& appearance() const { return appearance_.read(); }
-    const Appearance& appearanceRead() const { return appearance_.read(); }
-    Armoury& armoury() { return armoury_.write(); }
-    const Armoury& armoury() const { return armoury_.read(); }
-    const Armoury& armouryRead() const { return armoury_.read(); }
-    Pursuit& pursuit() { return pursuit_.write(); }
-    const Pursuit& pursuit() const { return pursuit_.read(); }
-    const Pursuit& pursuitRead() const { return pursuit_.read(); }
-    Holdings& holdings() { return holdings_.write(); }
-    const Holdings& holdings() const { return holdings_.read(); }
-    const Holdings& holdingsRead() const { return holdings_.read(); }
+    SideFight& fight() { return coldMade().fight.write(); }
+    const SideFight& fight() const { return cold().fight.read(); }
+    const SideFight& fightRead() const { return cold().fight.read(); }
+    SpellInput& spell() { return coldMade().spell.write(); }
+    const SpellInput& spell() const { return cold().spell.read(); }
+    const SpellInput& spellRead() const { return cold().spell.read(); }
+    Kit& kit() { return coldMade().kit.write(); }
+    const Kit& kit() const { return cold().kit.read(); }
+    const Kit& kitRead() const { return cold().kit.read(); }
+    Bookkeeping& books() { return coldMade().books.write(); }
+    const Bookkeeping& books() const { return cold().books.read(); }
+    const Bookkeeping& booksRead() const { return cold().books.read(); }
+    RigParts& parts() { return coldMade().parts.write(); }
+    const RigParts& parts() const { return cold().parts.read(); }
+    const RigParts& partsRead() const { return cold().parts.read(); }
+    Steering& steer() { return coldMade().steer.write(); }
+    const Steering& steer() const { return cold().steer.read(); }
+    const Steering& steerRead() const { return cold().steer.read(); }
+    Tumble& tumble() { return coldMade().tumble.write(); }
+    const Tumble& tumble() const { return cold().tumble.read(); }
+    const Tumble& tumbleRead() const { return cold().tumble.read(); }
+    Defence& defence() { return coldMade().defence.write(); }
+    const Defence& defence() const { return cold().defence.read(); }
+    const Defence& defenceRead() const { return cold().defence.read(); }
+    Appearance& appearance() { return coldMade().appearance.write(); }
+    const Appearance& appearance() const { return cold().appearance.read(); }
+    const Appearance& appearanceRead() const { return cold().appearance.read(); }
+    Armoury& armoury() { return coldMade().armoury.write(); }
+    const Armoury& armoury() const { return cold().armoury.read(); }
+    const Armoury& armouryRead() const { return cold().armoury.read(); }
+    Pursuit& pursuit() { return coldMade().pursuit.write(); }
+    const Pursuit& pursuit() const { return cold().pursuit.read(); }
+    const Pursuit& pursuitRead() const { return cold().pursuit.read(); }
+    Holdings& holdings() { return coldMade().holdings.write(); }
+    const Holdings& holdings() const { return cold().holdings.read(); }
+    const Holdings& holdingsRead() const { return cold().holdings.read(); }
     // The kind's shared values: a write gives this character its own copy.
     Traits& traits() { return traits_.write(); }
     const Traits& traits() const { return traits_.read(); }
@@ -655,34 +660,34 @@ public:
     void shareTraits() { traits_.share(); }
     // One field of a cold block, made only for a value other than the one read now.
     template <class M>
-    void put(M Steering::*field, const std::type_identity_t<M>& v) { steer_.put(field, v); }
+    void put(M Steering::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::steer, field, v); }
     template <class M>
-    void put(M Tumble::*field, const std::type_identity_t<M>& v) { tumble_.put(field, v); }
+    void put(M Tumble::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::tumble, field, v); }
     template <class M>
-    void put(M Defence::*field, const std::type_identity_t<M>& v) { defence_.put(field, v); }
+    void put(M Defence::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::defence, field, v); }
     template <class M>
-    void put(M Appearance::*field, const std::type_identity_t<M>& v) { appearance_.put(field, v); }
+    void put(M Appearance::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::appearance, field, v); }
     template <class M>
-    void put(M Armoury::*field, const std::type_identity_t<M>& v) { armoury_.put(field, v); }
+    void put(M Armoury::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::armoury, field, v); }
     template <class M>
-    void put(M Pursuit::*field, const std::type_identity_t<M>& v) { pursuit_.put(field, v); }
+    void put(M Pursuit::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::pursuit, field, v); }
     template <class M>
-    void put(M Holdings::*field, const std::type_identity_t<M>& v) { holdings_.put(field, v); }
+    void put(M Holdings::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::holdings, field, v); }
     template <class M>
     void put(M Traits::*field, const std::type_identity_t<M>& v) { traits_.put(field, v); }
     // Whether a block has been made yet.
-    bool fightMade() const { return fight_.made(); }
-    bool spellMade() const { return spell_.made(); }
-    bool kitMade() const { return kit_.made(); }
-    bool partsMade() const { return parts_.made(); }
-    bool booksMade() const { return books_.made(); }
-    bool steerMade() const { return steer_.made(); }
-    bool tumbleMade() const { return tumble_.made(); }
-    bool defenceMade() const { return defence_.made(); }
-    bool appearanceMade() const { return appearance_.made(); }
-    bool armouryMade() const { return armoury_.made(); }
-    bool pursuitMade() const { return pursuit_.made(); }
-    bool holdingsMade() const { return holdings_.made(); }
+    bool fightMade() const { return cold().fight.made(); }
+    bool spellMade() const { return cold().spell.made(); }
+    bool kitMade() const { return cold().kit.made(); }
+    bool partsMade() const { return cold().parts.made(); }
+    bool booksMade() const { return cold().books.made(); }
+    bool steerMade() const { return cold().steer.made(); }
+    bool tumbleMade() const { return cold().tumble.made(); }
+    bool defenceMade() const { return cold().defence.made(); }
+    bool appearanceMade() const { return cold().appearance.made(); }
+    bool armouryMade() const { return cold().armoury.made(); }
+    bool pursuitMade() const { return cold().pursuit.made(); }
+    bool holdingsMade() const { return cold().holdings.made(); }
 
     static constexpr uint64_t HeadLines();
 
@@ -691,18 +696,35 @@ public:
     void onDraw() override;
 
 private:
-    ColdBlock<SideFight> fight_;
-    ColdBlock<SpellInput> spell_;
-    ColdBlock<RigParts> parts_;
-    ColdBlock<Kit> kit_;
-    ColdBlock<Bookkeeping> books_;
-    ColdBlock<Steering> steer_;
-    ColdBlock<Tumble> tumble_;
-    ColdBlock<Defence> defence_;
-    ColdBlock<Appearance> appearance_;
-    ColdBlock<Armoury> armoury_;
-    ColdBlock<Pursuit> pursuit_;
-    ColdBlock<Holdings> holdings_;
+    // The cold blocks sit behind one pointer, made with the first block: a
+    // crowd that makes none pays for the one pointer alone.
+    struct ColdBlocks {
+        ColdBlock<SideFight> fight;
+        ColdBlock<SpellInput> spell;
+        ColdBlock<RigParts> parts;
+        ColdBlock<Kit> kit;
+        ColdBlock<Bookkeeping> books;
+        ColdBlock<Steering> steer;
+        ColdBlock<Tumble> tumble;
+        ColdBlock<Defence> defence;
+        ColdBlock<Appearance> appearance;
+        ColdBlock<Armoury> armoury;
+        ColdBlock<Pursuit> pursuit;
+        ColdBlock<Holdings> holdings;
+    };
+    const ColdBlocks& cold() const {
+        static const ColdBlocks* none = new ColdBlocks();  // never freed: characters may outlive statics
+        return cold_ ? *cold_ : *none;
+    }
+    ColdBlocks& coldMade() {
+        if (!cold_) cold_ = std::make_unique<ColdBlocks>();
+        return *cold_;
+    }
+    template <class T, class M>
+    void putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {
+        if (cold_ || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
+    }
+    std::unique_ptr<ColdBlocks> cold_;
 };
 
 // Kind whose entities the side-view machine walks to.
