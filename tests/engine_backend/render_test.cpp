@@ -364,95 +364,94 @@ TEST(WindowRender, DrawsSpritesWithAlphaAndReadsBack) {
 // SDL's software renderer overflows on a big triangle that samples far into
 // a large texture (a shape scaled up from the lower half of an atlas page):
 // such triangles are cut small, and draw whole.
+#include <optional>
+
 #include "engine/sdl/sdl_internal.h"
 
 namespace {
 
-TEST(SoftwareGeometry, BigTrianglesFarIntoAPageDrawWholeAndTheRestAsTheyAre) {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(surf, nullptr);
-    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
-    ASSERT_NE(ren, nullptr);
-    auto at = [&](int x, int y) {
-        SDL_RenderFlush(ren);
-        Uint8 r, g, b;
-        SDL_GetRGB(static_cast<Uint32*>(surf->pixels)[y * surf->pitch / 4 + x], surf->format, &r, &g, &b);
-        return MakeColor(r, g, b);
-    };
-    {
-        sdlx::SdlRenderer r(ren);
-        r.SetFrame(nullptr, 1280, 720);
-        const int page = r.CreateTarget(2048, 2048);
-        ASSERT_GE(page, 0);
-        r.SetTarget(page);
-        r.Clear(MakeColor(0, 200, 0), 1);
-        r.SetTarget(-1);
-        r.Clear(c_black, 1);
-        struct Case {
-            const char* name;
-            float x[4], y[4];  // a quad's corners on screen
-            float v0, v1;      // the texel rows it samples
-            int px, py;        // a point well inside it
-        };
-        const Case cases[] = {
-            // Rotated, running off the top: this one read outside the page before.
-            {"rotated, far down the page", {165.5f, 892.4f, 1114.5f, 387.6f}, {400.4f, -43.9f, 319.6f, 764.0f}, 1457, 1713,
-             640, 380},
-            {"screen-sized, far down the page", {0, 1280, 1280, 0}, {0, 0, 720, 720}, 1900, 2040, 900, 500},
-            {"small, near the top", {10, 60, 60, 10}, {10, 10, 60, 60}, 0, 64, 35, 35},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            r.SetTarget(-1);
-            r.Clear(c_black, 1);
-            gfx::RVert q[4];
-            const float u[4] = {195, 707, 707, 195}, v[4] = {c.v0, c.v0, c.v1, c.v1};
-            for (int i = 0; i < 4; ++i) q[i] = {c.x[i], c.y[i], 255, 255, 255, 255, u[i] / 2048, v[i] / 2048};
-            const int idx[6] = {0, 1, 2, 0, 2, 3};
-            r.Geometry(q, 4, idx, 6, page);
-            EXPECT_EQ(at(c.px, c.py), MakeColor(0, 200, 0));
-        }
+// A software renderer drawing into a 1280x720 surface, cleared black, with
+// one square page of the given size filled green.
+class SoftwareScreen {
+public:
+    explicit SoftwareScreen(int pageSize) {
+        surf_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+        if (surf_) ren_ = SDL_CreateSoftwareRenderer(surf_);
+        if (!ren_) return;
+        r.emplace(ren_);
+        r->SetFrame(nullptr, 1280, 720);
+        page = r->CreateTarget(pageSize, pageSize);
+        r->SetTarget(page);
+        r->Clear(MakeColor(0, 200, 0), 1);
+        r->SetTarget(-1);
+        r->Clear(c_black, 1);
     }
-    SDL_DestroyRenderer(ren);
-    SDL_FreeSurface(surf);
+    ~SoftwareScreen() {
+        r.reset();
+        if (ren_) SDL_DestroyRenderer(ren_);
+        if (surf_) SDL_FreeSurface(surf_);
+    }
+    bool ready() const { return r && page >= 0; }
+    int at(int x, int y) {
+        SDL_RenderFlush(ren_);
+        Uint8 cr, cg, cb;
+        SDL_GetRGB(static_cast<Uint32*>(surf_->pixels)[y * surf_->pitch / 4 + x], surf_->format, &cr, &cg, &cb);
+        return MakeColor(cr, cg, cb);
+    }
+    std::optional<sdlx::SdlRenderer> r;
+    int page = -1;
+
+private:
+    SDL_Surface* surf_ = nullptr;
+    SDL_Renderer* ren_ = nullptr;
+};
+
+TEST(SoftwareGeometry, BigTrianglesFarIntoAPageDrawWholeAndTheRestAsTheyAre) {
+    SoftwareScreen screen(2048);
+    ASSERT_TRUE(screen.ready());
+    struct Case {
+        const char* name;
+        float x[4], y[4];  // a quad's corners on screen
+        float v0, v1;      // the texel rows it samples
+        int px, py;        // a point well inside it
+    };
+    const Case cases[] = {
+        // Rotated, running off the top: this one read outside the page before.
+        {"rotated, far down the page", {165.5f, 892.4f, 1114.5f, 387.6f}, {400.4f, -43.9f, 319.6f, 764.0f}, 1457, 1713,
+         640, 380},
+        {"screen-sized, far down the page", {0, 1280, 1280, 0}, {0, 0, 720, 720}, 1900, 2040, 900, 500},
+        {"small, near the top", {10, 60, 60, 10}, {10, 10, 60, 60}, 0, 64, 35, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.r->SetTarget(-1);
+        screen.r->Clear(c_black, 1);
+        gfx::RVert q[4];
+        const float u[4] = {195, 707, 707, 195}, v[4] = {c.v0, c.v0, c.v1, c.v1};
+        for (int i = 0; i < 4; ++i) q[i] = {c.x[i], c.y[i], 255, 255, 255, 255, u[i] / 2048, v[i] / 2048};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        screen.r->Geometry(q, 4, idx, 6, screen.page);
+        EXPECT_EQ(screen.at(c.px, c.py), MakeColor(0, 200, 0));
+    }
 }
 
 // A ground tile bigger than the limit, a whole page drawn onto it, running
 // off the top and the left of the screen: cut, both halves still draw in
 // full (handed over together, two pieces that shared an edge went missing).
 TEST(SoftwareGeometry, ACutTileDrawsBothHalvesInFull) {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(surf, nullptr);
-    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
-    ASSERT_NE(ren, nullptr);
-    {
-        sdlx::SdlRenderer r(ren);
-        r.SetFrame(nullptr, 1280, 720);
-        const int page = r.CreateTarget(1026, 1026);
-        ASSERT_GE(page, 0);
-        r.SetTarget(page);
-        r.Clear(MakeColor(0, 200, 0), 1);
-        r.SetTarget(-1);
-        r.Clear(c_black, 1);
-        const float x0 = -117.16f, y0 = -397.82f, x1 = 540.09f, y1 = 259.43f, t0 = 1 / 1026.f, t1 = 1025 / 1026.f;
-        const gfx::RVert q[4] = {{x0, y0, 255, 255, 255, 255, t0, t0},
-                                 {x1, y0, 255, 255, 255, 255, t1, t0},
-                                 {x1, y1, 255, 255, 255, 255, t1, t1},
-                                 {x0, y1, 255, 255, 255, 255, t0, t1}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        r.Geometry(q, 4, idx, 6, page);
-        SDL_RenderFlush(ren);
-        int missing = 0;
-        for (int y = 2; y < 258; y += 8)
-            for (int x = 2; x < 538; x += 8) {
-                Uint8 cr, cg, cb;
-                SDL_GetRGB(static_cast<Uint32*>(surf->pixels)[y * surf->pitch / 4 + x], surf->format, &cr, &cg, &cb);
-                missing += MakeColor(cr, cg, cb) != MakeColor(0, 200, 0);
-            }
-        EXPECT_EQ(missing, 0);
-    }
-    SDL_DestroyRenderer(ren);
-    SDL_FreeSurface(surf);
+    SoftwareScreen screen(1026);
+    ASSERT_TRUE(screen.ready());
+    const float x0 = -117.16f, y0 = -397.82f, x1 = 540.09f, y1 = 259.43f, t0 = 1 / 1026.f, t1 = 1025 / 1026.f;
+    const gfx::RVert q[4] = {{x0, y0, 255, 255, 255, 255, t0, t0},
+                             {x1, y0, 255, 255, 255, 255, t1, t0},
+                             {x1, y1, 255, 255, 255, 255, t1, t1},
+                             {x0, y1, 255, 255, 255, 255, t0, t1}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    screen.r->Geometry(q, 4, idx, 6, screen.page);
+    int missing = 0;
+    for (int y = 2; y < 258; y += 8)
+        for (int x = 2; x < 538; x += 8) missing += screen.at(x, y) != MakeColor(0, 200, 0);
+    EXPECT_EQ(missing, 0);
 }
 
 }  // namespace
