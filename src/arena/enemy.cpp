@@ -140,6 +140,23 @@ void Enemy::onDrawLate() {
 
 // ---- EnemyRig ----
 
+namespace {
+
+// The end of the set-up that the rigged fighter and the rising zombie share:
+// a skeleton that walks up to fight from afar.
+void SkeletonFighterSetup(Enemy& e) {
+    e.put(&Pursuit::canBlock, false);
+    e.traits().kbDuringAttack = false;
+    e.traits().startTheFight = true;
+    e.traits().range = 640;
+    e.enemyTraits().hpBase = 60;
+    e.traits().lockOnHit = 15;
+    e.sprite = EnemySprite("sprite_skeleton_body");
+    e.put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
+}
+
+}  // namespace
+
 EnemyRig::EnemyRig() = default;
 
 void EnemyRig::onCreate() {
@@ -153,14 +170,7 @@ void EnemyRig::onCreate() {
     rig = false;
     put(&Defence::kick, false);
     traits().canBeInterrupted = false;
-    put(&Pursuit::canBlock, false);
-    traits().kbDuringAttack = false;
-    traits().startTheFight = true;
-    traits().range = 640;
-    enemyTraits().hpBase = 60;
-    traits().lockOnHit = 15;
-    sprite = EnemySprite("sprite_skeleton_body");
-    put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
+    SkeletonFighterSetup(*this);
 }
 
 void EnemyRig::onDraw() {
@@ -193,14 +203,7 @@ void EnemyZombie::onCreate() {
     put(&Defence::kick, false);
     put(&Steering::respectBounds, false);
     put(&Steering::usetSpeed, true);
-    put(&Pursuit::canBlock, false);
-    traits().kbDuringAttack = false;
-    traits().startTheFight = true;
-    traits().range = 640;
-    enemyTraits().hpBase = 60;
-    traits().lockOnHit = 15;
-    sprite = EnemySprite("sprite_skeleton_body");
-    put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
+    SkeletonFighterSetup(*this);
 }
 
 void EnemyZombie::onTimer(int n) {
