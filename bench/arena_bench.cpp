@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <malloc.h>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -197,6 +198,11 @@ void Measure(benchmark::State& state, Arena& arena, Body&& body, Between&& betwe
     state.counters["ms"] = ms / n;
     state.counters["allocs"] = double(allocs) / n;
     state.counters["rssMB"] = ResidentMb();
+    {
+        const struct mallinfo2 mi = mallinfo2();
+        state.counters["heapMB"] = double(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
+        state.counters["heapFreeMB"] = double(mi.fordblks) / (1024.0 * 1024.0);
+    }
     Counters(state, arena.app->world());
 }
 

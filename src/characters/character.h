@@ -20,6 +20,7 @@
 
 #include "engine/entity.h"
 #include "engine/handle.h"
+#include "engine/name.h"
 #include "engine/value.h"
 
 namespace game {
@@ -469,11 +470,11 @@ public:
 
     std::string uuid;  // the entity's id across co-op peers; "" for none
     int index = 0;
-    std::string ID = "UNDEFINED";
+    eng::Name ID = "UNDEFINED";
     bool remote = true;
     bool isOnline = false;
     int sync = 0;
-    std::string type = "none";
+    eng::Name type = "none";
     double dir = 1;
     double dmg = 0;
     Handle weapon{};
@@ -547,11 +548,11 @@ public:
     int jumpCount = 0;
     bool onGround = false;
 
-    // Spin, roll and flip
+    // Spin, roll and flip (the flag first: it fills the word onGround starts)
+    bool rollEndJump = false;
     double roll = 0;
     double rollSpeed = 5, rollSpeedAbs = 5;
     double targetAngle = 0;
-    bool rollEndJump = false;
 
     // Knockback
     double kbDirection = 0, kbPower = 0;
@@ -561,9 +562,9 @@ public:
     double hp = 100;
     double lock = 0;
     double lastHit = -1;
-    int hitCounter = 0;
     double pressure = 0;
     double rage = 0;
+    int hitCounter = 0;
     bool justHit = false;
     bool isAngry = false;
 
@@ -578,10 +579,10 @@ public:
     // `sprite` is eng::Entity::sprite (-1 by default).
 
     // Rig parts (the outfit, legs and pose of a drawn rig are in parts())
+    eng::SpriteId bodySprite = -1;
     // The baked look's key: kinds and outfits share a few, so each character
     // points at one kept copy (BakeryIdKept) rather than holding its own.
     const std::string* bakeryId = &BakeryIdKept("-");
-    eng::SpriteId bodySprite = -1;
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
     std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -592,26 +593,28 @@ public:
     eng::KindId enemyObject = eng::kNoKind, targetObject = eng::kNoKind;  // the Enemy kind, set at creation
     double windupMoveSpd = 0.5;
     // Written by a hit on any fighter (the rage strike), so kept here.
-    std::string fightState = "idle", fightStatePrev = "idle";
+    eng::Name fightState = "idle", fightStatePrev = "idle";
     double strikeID = 0;
-    std::string dodgeType = "none";
+    eng::Name dodgeType = "none";
     int statePrev = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
 
     // Carrying, vehicles, control and bookkeeping
-    std::string name;
+    eng::Name name;
     int level = 0, slot = 0;
     int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-    bool setup = false;
-    bool hasHead = false;
 
     // Hits and weapons (combat)
     double xHit = 0, yHit = 0;
-    int lastDamageType = 0;
     double shake = 0;
+    int lastDamageType = 0;
     // Bumped when a hit takes this character's shots in flight from it.
     int shotsDisowned = 0;
     bool canBeDodged = false;
+
+    // Bookkeeping flags, last so that they fill the word above
+    bool setup = false;
+    bool hasHead = false;
 
     // The cold blocks: a write makes the block, the const reads give the
     // defaults until then.

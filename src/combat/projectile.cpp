@@ -88,13 +88,6 @@ void ProjectileCheckOwner(Projectile& p) {
     }
 }
 
-namespace {
-// The kind names of removed shots, kept with their heap buffers for the next
-// shots' names (most kinds are too long to sit inside the string itself).
-using SpareIds = SpareRoom<std::string>;
-constexpr size_t kIdRoom = 31;  // the longest kind name fits
-}  // namespace
-
 struct ShotHitList::Node {
     std::vector<eng::Handle> hits;
     int refs = 0;
@@ -136,15 +129,6 @@ void ShotHitList::release() {
 }
 
 Projectile::Projectile() {
-    if (!SpareIds::take(ID)) {
-        // A batch at once: the names come back as the shots go, so the batches stop.
-        for (int i = 0; i < 63; ++i) {
-            std::string room;
-            room.reserve(kIdRoom);
-            SpareIds::give(std::move(room));
-        }
-        ID.reserve(kIdRoom);
-    }
     ID = "projectileDefault";
     sync = 0;
     ignoreAll = 10;
@@ -153,9 +137,6 @@ Projectile::Projectile() {
     visible = false;
 }
 
-Projectile::~Projectile() {
-    if (ID.capacity() >= kIdRoom) SpareIds::give(std::move(ID));
-}
 
 void Projectile::onCreate() {
     GameObject::onCreate();

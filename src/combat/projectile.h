@@ -50,7 +50,6 @@ class Projectile : public GameObject {
     SURVIVOR_KIND(Projectile, GameObject)
 public:
     Projectile();
-    ~Projectile() override;
 
     static constexpr uint64_t HeadLines();
 

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/handle.h"
+#include "engine/name.h"
 
 namespace eng {
 
@@ -45,6 +46,7 @@ public:
     Value(const char* s) : v_(std::string(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
     Value(std::string_view s) : v_(std::string(s)) {}
+    Value(const Name& s) : v_(s.str()) {}
     Value(Handle h) : v_(h) {}
     Value(FunctionId f) : v_(f) {}
     Value(Array a) : v_(std::make_shared<Array>(std::move(a))) {}

@@ -319,7 +319,7 @@ void DumpVehicles(eng::World& w, Value& out) {
         r["kind"] = v.kindName();
         r["state"] = v.state;
         const auto* rider = w.get<GameObject>(v.holdingsRead().owner);
-        r["rider"] = rider ? rider->ID : std::string("none");
+        r["rider"] = rider ? rider->ID.str() : std::string("none");
         r["shots"] = v.shots;
         r["used"] = v.used;
         r["ejectTrigger"] = v.ejectTrigger;
@@ -340,7 +340,7 @@ void DumpFollowers(eng::World& w, Value& out) {
         v["state"] = f.state;
         v["fightState"] = f.fightState;
         const auto* t = w.get<GameObject>(f.pursuitRead().target);
-        v["target"] = t ? t->ID : std::string("none");
+        v["target"] = t ? t->ID.str() : std::string("none");
         v["x"] = f.x;
         v["hp"] = f.hp;
         list.push(v);
