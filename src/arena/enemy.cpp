@@ -31,13 +31,14 @@ void ChangeState(Enemy& e, int state, int delay) {
 
 // Shows a slot unless it is already shown (so its animation runs on).
 void ShowSlot(Enemy& e, int slot) {
-    if (e.sprites[size_t(slot)] != -1 && e.sprite != e.sprites[size_t(slot)]) EnemySpriteSet(e, slot);
+    const eng::SpriteId s = e.traitsRead().sprites[size_t(slot)];
+    if (s != -1 && e.sprite != s) EnemySpriteSet(e, slot);
 }
 
 void DrawWholeBody(Character& c, eng::SpriteId s, double frame) {
     if (!c.inView || s < 0) return;
-    eng::draw::SpriteExt(s, frame, c.x, c.y + c.yBodyPush + c.yDrawPush, c.imageXscale, c.imageYscale,
-                         c.imageAngle + c.bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+    eng::draw::SpriteExt(s, frame, c.x, c.y + c.postureRead().yBodyPush + c.postureRead().yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.postureRead().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
 }
 
 }  // namespace
@@ -52,12 +53,12 @@ void Enemy::onCreate() {
     put(&EnemyTuning::moverDelay, 0);
     moverIsDelayed = false;
     put(&EnemyTuning::fixDirection, 0);
-    hitStarTime = 0;
-    hitStarScale = 0.1;
+    put(&Hits::hitStarTime, 0);
+    put(&Hits::hitStarScale, 0.1);
     put(&EnemyTuning::hitStarScaleMax, 1);
     hitStarAngle = double(eng::GlobalRng().integer(360));
-    xHit = x;
-    yHit = y;
+    put(&Hits::xHit, x);
+    put(&Hits::yHit, y);
     canBeAimedAt = true;
     isEnemy = true;
     dmg = 1;
@@ -109,15 +110,15 @@ void Enemy::onStep() {
     ++step;
     const double s = Sin01();
     bodyWiggle = traitsRead().bodyWiggleMax * s;
-    scaleWiggle = scaleWiggleMax * s;
+    scaleWiggle = postureRead().scaleWiggleMax * s;
     if (kb) {
         // On the ground the push dies away; in the air it keeps drifting.
         kbPower = (altitude <= 0 || flying) ? reach(kbPower, 0, 0.25) : reach(kbPower, 0.1, 0.1);
         if (kbPower == 0) {
             kb = false;
-            if (kbRoll > 0) {
+            if (defenceRead().kbRoll > 0) {
                 RigSetTargetAngle(*this, 0, true);
-                kbRoll = 0;
+                put(&Defence::kbRoll, 0);
             }
         } else {
             basex += kbPower * std::cos(kbDirection * kDeg);
@@ -130,12 +131,12 @@ void Enemy::onStep() {
 void Enemy::onDraw() {}
 
 void Enemy::onDrawLate() {
-    if (hitStarTime <= 0) return;
-    hitStarTime -= 1;
+    if (hitsRead().hitStarTime <= 0) return;
+    hits().hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
-    eng::draw::SpriteExt(star, 0, xHit, yHit, hitStarScale, hitStarScale, hitStarAngle, eng::c_white, 1);
-    hitStarScale = reach(hitStarScale, tuningRead().hitStarScaleMax, 0.12);
-    if (hitStarTime <= 0) hitStarScale = 0.1;
+    eng::draw::SpriteExt(star, 0, hitsRead().xHit, hitsRead().yHit, hitsRead().hitStarScale, hitsRead().hitStarScale, hitStarAngle, eng::c_white, 1);
+    put(&Hits::hitStarScale, reach(hitsRead().hitStarScale, tuningRead().hitStarScaleMax, 0.12));
+    if (hitsRead().hitStarTime <= 0) put(&Hits::hitStarScale, 0.1);
 }
 
 // ---- EnemyRig ----
@@ -233,7 +234,7 @@ void EnemyCustom::onDraw() {
         return;
     }
     if (inView && sprite >= 0)
-        eng::draw::SpriteExt(sprite, imageIndex, x, y + yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
+        eng::draw::SpriteExt(sprite, imageIndex, x, y + postureRead().yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
                              imageAlpha);
 }
 
@@ -242,7 +243,7 @@ void EnemyCustom::onDraw() {
 void ZombieGetUp(Character& c) {
     static const eng::SpriteId body = EnemySprite("sprite_zombie_body");
     static const eng::SpriteId leg = EnemySprite("sprite_bunny_leg");
-    c.yBodyPush = 0;
+    c.put(&Posture::yBodyPush, 0);
     c.bodySprite = body;
     c.put(&Appearance::legSprite, leg);
     c.state = 0;
@@ -262,7 +263,7 @@ void ZombiePopOut(Character& c) {
     if (!c.isStatic) return;
     c.state = 0;
     c.isStatic = false;
-    c.yBodyPush = 0;
+    c.put(&Posture::yBodyPush, 0);
     c.timer[1] = -1;
     if (c.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(c), EnemySpriteSlot::Walk);
 }
@@ -285,7 +286,7 @@ void SettleFlyerTraits(Enemy& e) {
 void BatStep(Character& c) {
     if (!c.is<Enemy>()) return;
     Enemy& e = static_cast<Enemy&>(c);
-    e.autoAngle = true;
+    e.put(&Posture::autoAngle, true);
     SettleFlyerTraits(e);
     // A corpse is knocked back too: it falls in state 0 and lies in 13 once the push has died away.
     if (e.dead) e.state = 13;
@@ -316,7 +317,7 @@ void BatStep(Character& c) {
 void SnowmanStep(Character& c) {
     if (!c.is<Enemy>()) return;
     Enemy& e = static_cast<Enemy&>(c);
-    e.autoAngle = true;
+    e.put(&Posture::autoAngle, true);
     SettleFlyerTraits(e);
     eng::World& w = eng::W();
     Mover* m = w.get<Mover>(e.mover);
@@ -334,7 +335,7 @@ void SnowmanStep(Character& c) {
             break;
         case 16:
             m->active = false;
-            e.thSpeed = 0;
+            e.put(&Steering::thSpeed, 0);
             ShowSlot(e, EnemySpriteSlot::Windup);
             if (DelayThis(e)) {
                 e.hSpeed = 5 * e.bdir;
@@ -378,7 +379,7 @@ void SnowballStep(Character& c) {
             c.bdir = 1;
             c.hSpeed = -c.hSpeed;
         } else {
-            c.thSpeed = c.bdir * c.hSpeedMax;
+            c.put(&Steering::thSpeed, c.bdir * c.hSpeedMax);
             if (c.onGround) RigJump(c, -12, c.hSpeed);
         }
     }

@@ -103,7 +103,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
         MakeBoom(e.x, e.y - 30, 1, 0, 0.05);
     } else if (!e.flying && !e.holdingsRead().bodyPart) {
         RigRoll(e, e.roll + 270, 10 * e.bdir);
-        e.yDrawPush = 15;
+        e.put(&Posture::yDrawPush, 15);
     }
     e.flying = false;
     e.dead = true;
@@ -183,7 +183,7 @@ void EnemyExplode(Character& e) {
             e.type = "enemyTypeZombie";
         }
         e.pin = 6;
-        e.shake = 20;
+        e.put(&Hits::shake, 20);
         KnockBackHard(e, -e.bdir, -10, 3);
         if (e.traitsRead().diesOnExplode) {
             ExplosionBlastCreate(e.x, e.ground, 1, e.id(), e.id());
@@ -219,7 +219,7 @@ bool EnemyPopHead(Character& e, double, double) {
         }
     }
     e.bodySprite = EnemySprite("sprite_zombie_headless");
-    e.canBeDodged = true;
+    e.put(&Defence::canBeDodged, true);
     return true;
 }
 

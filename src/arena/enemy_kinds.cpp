@@ -132,7 +132,7 @@ void EnemyDummy::onCreate() {
     ID = "enemyTrainingDummy";
     type = "enemySwing";
     traits().heightFix = 12;
-    traits().bodyWiggleMax = scaleWiggleMax = angleWiggleMax = 0;
+    traits().bodyWiggleMax = posture().scaleWiggleMax = angleWiggleMax = 0;
     xp = 1;
     coinDrop = 1;
     hpBase = 30;
@@ -291,10 +291,10 @@ void EnemyFlyer::onBeginStep() {
         case 1:
             if (toGoal > 128 || roll > 0 || kb) {
                 flyTimer = 0;
-                thSpeed = 5;
+                put(&Steering::thSpeed, 5);
             } else {
                 flyTimer += 1;
-                thSpeed = 4;
+                put(&Steering::thSpeed, 4);
                 if (toGoal > 1024 || !inView) {
                     state = 0;
                 } else if (flyTimer > 60 && t) {
@@ -312,10 +312,10 @@ void EnemyFlyer::onBeginStep() {
             break;
         case 3:
             steer().homing = true;
-            thSpeed = 4;
+            put(&Steering::thSpeed, 4);
             if (toGoal < 32 && !kb) {
                 turnToDir = true;
-                thSpeed = 0;
+                put(&Steering::thSpeed, 0);
                 if (t) {
                     books().moveToX = t->x;
                     books().moveToY = t->y;
@@ -332,7 +332,7 @@ void EnemyFlyer::onBeginStep() {
             // starts and the bee pulls up ahead of itself.
             if (DelayThis(*this)) {
                 direction = diveDir;
-                thSpeed = 16;
+                put(&Steering::thSpeed, 16);
                 steer().homing = false;
                 turnToDir = true;
                 FightingStateChange(*this, "strike");
@@ -343,7 +343,7 @@ void EnemyFlyer::onBeginStep() {
                     DelayThis(*this, 60);
                     state = 0;
                     hSpeed *= 0.8;
-                    thSpeed = 6;
+                    put(&Steering::thSpeed, 6);
                     books().moveToX = x + bdir * 256;
                     books().moveToY = y - 256;
                 }
@@ -380,7 +380,7 @@ void EnemyGhost::onCreate() {
     hpBase = kDefaultHpBase;
     traits().heightFix = 64;
     traits().bodyWiggleMax = 5;
-    scaleWiggleMax = 0.1;
+    put(&Posture::scaleWiggleMax, 0.1);
     traits().kbDuringAttack = false;
     traits().canBeInterrupted = false;
     traits().canDodge = true;
@@ -485,7 +485,7 @@ void EnemySlimey::onCreate() {
     type = "charger";
     traits().heightFix = 6;
     traits().bodyWiggleMax = 0;
-    scaleWiggleMax = 0.06;
+    put(&Posture::scaleWiggleMax, 0.06);
     traits().canBeInterrupted = false;
     traits().kbDuringAttack = false;
     xp = 3;
@@ -582,19 +582,19 @@ void EnemyTurret::onStep() {
     if (fightRead().distToTarget > fightRead().rangeMin && pursuitRead().attackDelay > 0) {
         pursuit().attackDelay -= 1;
         if (pursuitRead().attackDelay <= 0) {
-            if (lock <= 0) {
+            if (hitsRead().lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
             pursuit().attackDelay = fightRead().attackCooldown;
         }
-    } else if (fight().distToTarget < fight().rangeMin && justHit) {
+    } else if (fight().distToTarget < fight().rangeMin && hitsRead().justHit) {
         mouthScale = 0.5;
-        if (hitCounter == 1) {
+        if (hitsRead().hitCounter == 1) {
             const std::string text = _s("chat_bees");
             eng::W().each<Player>([&](Player& p) { Chat(p.id(), text); });
         }
-        if (hitCounter % 2 == 0) {
+        if (hitsRead().hitCounter % 2 == 0) {
             const double k = double(eng::GlobalRng().integer(4));
             const double heading = 90 + bdir * (50 - 5 * k);
             if (Projectile* b = SpawnProjectile("projectileBee", id(), x - bdir * 64, y - 36, 1024, heading)) {
@@ -606,7 +606,7 @@ void EnemyTurret::onStep() {
                 b->spd = 3;
             }
         }
-        justHit = false;
+        put(&Hits::justHit, false);
     }
     if (mouthScale < 0.9) mouthScale += 0.05;
 }

@@ -537,7 +537,7 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     t.baseFeetSpread = r.baseFeetSpread;
     t.baseFeetDist = r.baseFeetDist;
     e.put(&Tumble::rollHeightFix, r.rollHeightFix);
-    if (r.top) e.top = *r.top;
+    if (r.top) e.put(&Posture::top, *r.top);
 
     t.xpDrops = r.xpDrops;
     t.coinChance = r.coinChance;
@@ -600,7 +600,7 @@ void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     t.deathRoll = r.deathRoll;
     t.dust = r.dust;
     t.bleeds = r.bleeds;
-    e.autoAngle = r.autoAngle;
+    e.put(&Posture::autoAngle, r.autoAngle);
     et.drawSelf = r.drawSelf;
     t.weaponDrawOnChar = r.weaponDrawOnChar;
     if (r.depth) e.depth = *r.depth;
@@ -672,21 +672,22 @@ void EnemySetupRig(Enemy& e, eng::SpriteId body, eng::SpriteId leg, double size,
 
 void EnemySpriteSetup(Enemy& e, eng::SpriteId walk, eng::SpriteId dead, eng::SpriteId rise) {
     e.traits().newSprites = true;
-    e.sprites[EnemySpriteSlot::Walk] = walk;
-    e.sprites[EnemySpriteSlot::Dead] = dead;
-    e.sprites[EnemySpriteSlot::Rise] = rise;
+    e.traits().sprites[EnemySpriteSlot::Walk] = walk;
+    e.traits().sprites[EnemySpriteSlot::Dead] = dead;
+    e.traits().sprites[EnemySpriteSlot::Rise] = rise;
     e.sprite = walk;
     e.spriteImage = 0;
     e.imageSpeed = 0.1;
 }
 
 void EnemySpriteAdd(Enemy& e, int slot, eng::SpriteId sprite) {
-    if (slot >= 0 && slot < int(e.sprites.size())) e.sprites[size_t(slot)] = sprite;
+    if (slot < 0 || slot >= int(e.traitsRead().sprites.size())) return;
+    if (e.traitsRead().sprites[size_t(slot)] != sprite) e.traits().sprites[size_t(slot)] = sprite;
 }
 
 void EnemySpriteSet(Enemy& e, int slot) {
-    if (slot < 0 || slot >= int(e.sprites.size())) return;
-    eng::SpriteId s = e.sprites[size_t(slot)];
+    if (slot < 0 || slot >= int(e.traitsRead().sprites.size())) return;
+    eng::SpriteId s = e.traitsRead().sprites[size_t(slot)];
     if (s == -1) return;
     e.sprite = s;
     e.spriteImage = 0;
@@ -695,8 +696,8 @@ void EnemySpriteSet(Enemy& e, int slot) {
 void EnemyDraw(Enemy& e) {
     if (!e.inView) return;
     if (e.sprite >= 0)
-        eng::draw::SpriteExt(e.sprite, e.spriteImage, e.x, e.y + e.yBodyPush + e.yDrawPush, e.imageXscale,
-                             e.imageYscale, e.imageAngle + e.bodyLean * e.bdir, e.imageBlend, e.imageAlpha);
+        eng::draw::SpriteExt(e.sprite, e.spriteImage, e.x, e.y + e.postureRead().yBodyPush + e.postureRead().yDrawPush, e.imageXscale,
+                             e.imageYscale, e.imageAngle + e.postureRead().bodyLean * e.bdir, e.imageBlend, e.imageAlpha);
     e.spriteImage += e.imageSpeed;
 }
 

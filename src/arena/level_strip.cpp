@@ -67,9 +67,9 @@ void PlayersToLevel(LevelControl& lc) {
     eng::W().each<Player>([&](Player& p) {
         p.basex = p.x = x - 96 * i++;
         p.basey = p.y = floor;
-        p.hSpeed = p.thSpeed = 0;
+        p.hSpeed = p.steer().thSpeed = 0;
         p.bdir = lc.current.get("dir").num(1);
-        p.level = lc.level;
+        p.put(&Bookkeeping::level, lc.level);
     });
 }
 
@@ -182,7 +182,7 @@ void LevelDataInject(Character& c, const Value& map) {
     c.traits().ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
     c.steer().ldir = MapNum(map, "dir", 1);
-    c.level = int(MapNum(map, "level"));
+    c.put(&Bookkeeping::level, int(MapNum(map, "level")));
     if (c.is<Enemy>()) static_cast<Enemy&>(c).tuning().biome = map.get("biome").strOr("forest");
 }
 

@@ -65,10 +65,10 @@ void Saws::onEndStep() {
                 if (spent || e.dead || e.altitude != 0) return;
                 if (!CircleMeetsBox(s.x, s.y, hitboxSize, e.hbLeft, e.hbTop, e.hbRight, e.hbBottom)) return;
                 s.cooldown = kCutRest;
-                e.hitStarTime = 10;
-                e.xHit = e.x;
-                e.yHit = e.y;
-                e.hitStarScale = 0.1;
+                e.put(&Hits::hitStarTime, 10);
+                e.put(&Hits::xHit, e.x);
+                e.put(&Hits::yHit, e.y);
+                e.put(&Hits::hitStarScale, 0.1);
                 PlayPunchSound();
                 CharDealDamage(e, kCutDamage);
                 KnockbackChar(e, Heading(o->x, o->y, e.x, e.y), 2, 3);

@@ -75,7 +75,7 @@ void Vehicle::onCreate() {
     hSpeedMax = 5;
     steer().movement = 1;
     flying = true;
-    autoAngle = steer().homing = defence().canBeKnocked = false;
+    posture().autoAngle = steer().homing = defence().canBeKnocked = false;
     holdings().targetAltitude = 292;
     traits().heightFix = 0;
     if (!is<VehicleBike>() && ConfigExists() && Cfg("cfgSoundLevel").num() != 0) {
@@ -140,7 +140,7 @@ bool Vehicle::turnAtSides(double margin) {
         hSpeed = 0;
         bdir = turnTo;
     } else {
-        thSpeed = hSpeed = 0;
+        steer().thSpeed = hSpeed = 0;
         steer().targetDir = direction = turnTo > 0 ? 0 : 180;
     }
     ActionTimerReset(*this);
@@ -166,7 +166,7 @@ void VehicleEnter(Character& c, Vehicle& v) {
     v.holdings().hijacked = true;
     v.hSpeedMax = 8;
     v.steer().targetDir = v.direction = v.bdir >= 0 ? 0 : 180;
-    v.thSpeed = 3;
+    v.put(&Steering::thSpeed, 3);
     v.flying = false;
     if (auto* bike = v.is<VehicleBike>() ? static_cast<VehicleBike*>(&v) : nullptr) {
         if (auto* wheel = eng::W().get<BikeWheel>(bike->frontWheel))
@@ -241,7 +241,7 @@ void Vehicle::onStep() {
     if (Running()) {
         frameStart();
         if (state == 11) {
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
         } else if (state == 0) {
             holdings().targetAltitude = std::clamp(holdingsRead().targetAltitude, minAltitude, maxAltitude);
             myAltitude += (holdingsRead().targetAltitude - myAltitude) * 0.07;
@@ -251,25 +251,25 @@ void Vehicle::onStep() {
             // It holds its own height: a ridden plane (no longer flying) must
             // not gather the end pass's fall and sink through the ground.
             altSpeed = 0;
-            thSpeed = hSpeedMax;
+            put(&Steering::thSpeed, hSpeedMax);
             if (holdingsRead().owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
             if (turnAtSides(holdingsRead().owner && IsPlayerRider(*this) ? 64 : 192)) return;
-            if (holdingsRead().targetAltitude > myAltitude + 10) targetAngle = 10 * bdir;
-            else if (holdingsRead().targetAltitude < myAltitude - 10) targetAngle = -10 * bdir;
-            else targetAngle = 0;
+            if (holdingsRead().targetAltitude > myAltitude + 10) put(&Posture::targetAngle, 10 * bdir);
+            else if (holdingsRead().targetAltitude < myAltitude - 10) put(&Posture::targetAngle, -10 * bdir);
+            else put(&Posture::targetAngle, 0);
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
-            thSpeed = 2 * hSpeedMax;
+            put(&Steering::thSpeed, 2 * hSpeedMax);
             holdings().targetAltitude = 0;
             steer().targetDir -= bdir;  // the nose goes down a degree a frame
             direction = steerRead().targetDir;
-            targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
+            posture().targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
             if (height() < 0) {
                 CrashBoom(*this);
                 return;
             }
         }
-        imageAngle += std::clamp(AngleDiff(imageAngle, targetAngle), -3.0, 3.0);
+        imageAngle += std::clamp(AngleDiff(imageAngle, postureRead().targetAngle), -3.0, 3.0);
         if (sound >= 0 && step % 30 == 0) {
             double dist = 0;
             if (Player* p = w.first<Player>()) dist = std::floor(std::abs(p->x - x) / 64);
@@ -317,7 +317,7 @@ void Vehicle::onUser(int n) {
             }
             const double want = booksRead().input == 10 ? 180 : 0;
             if (NormalizedAngle(steerRead().targetDir) != want) {
-                thSpeed = hSpeed = 0;
+                steer().thSpeed = hSpeed = 0;
                 steer().targetDir = direction = want;
             }
             break;
@@ -396,15 +396,15 @@ void VehicleBike::onStep() {
     if (Running()) {
         frameStart();
         if (state == 11) {
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
         } else if (state == 0) {
             basey = ground - 64 + yAngleAdjust;
-            thSpeed = holdingsRead().owner ? (hSpeedMax + speedBonus) * bdir : 0;
+            put(&Steering::thSpeed, holdingsRead().owner ? (hSpeedMax + speedBonus) * bdir : 0);
             wheelAngle -= hSpeed;
             if (turnAtSides(32)) return;
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
             holdings().targetAltitude = 0;
             tBikeAngle = 0;
             if (hSpeed <= 0) {

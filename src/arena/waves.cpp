@@ -168,7 +168,7 @@ eng::Handle SpawnObjectAtLevel(const eng::Value& levelMap, int slot, const std::
         auto& c = static_cast<Character&>(*e);
         c.traits().ceiling = -300;
         c.put(&Steering::ldir, 1);
-        c.slot = slot;
+        c.put(&Bookkeeping::slot, slot);
     }
     if (e->is<Enemy>()) static_cast<Enemy&>(*e).put(&EnemyTuning::biome, "forest");
     return e->id();

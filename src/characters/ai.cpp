@@ -29,12 +29,12 @@ void CharDoDodge(Character& c, const std::string& move) {
     } else if (move == "jumpBack") {
         c.fight().dodgeDir = -c.fightRead().dirToTarget;
         c.vSpeed = c.fightRead().dodgevSpeed;
-        c.thSpeed = c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
+        c.steer().thSpeed = c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
         c.roll = 0;
         c.imageAngle = 0;
     } else if (move == "push") {
         c.vSpeed = -5;
-        c.thSpeed = c.hSpeed = 10 * c.fightRead().dirToTarget;
+        c.steer().thSpeed = c.hSpeed = 10 * c.fightRead().dirToTarget;
         c.basey -= 4;
         c.dir = c.fightRead().dirToTarget;
     }

@@ -129,7 +129,7 @@ void PlayerDash(Player& p) {
     StatInc("dashes");
     p.lastDashTime = MiscExists() ? misc().step : 0;
     RigJump(p, -5, 3 * p.hSpeedMax * p.bdir, true);
-    p.thSpeed = p.hSpeedMax * p.bdir;
+    p.put(&Steering::thSpeed, p.hSpeedMax * p.bdir);
     WeaponDoStrike(p, 2, "strikeFrontflip");
     SpinMore(p, 360, -10 * p.bdir);
     // Three puffs kicked out behind.
@@ -151,7 +151,7 @@ bool PlayerControls(Player& p) {
     }
     // Dead or not running: stand, and let a slow motion wear off.
     if (p.dead || !GameState("gameRunning")) {
-        p.thSpeed = 0;
+        p.put(&Steering::thSpeed, 0);
         if (MiscExists()) misc().spd = std::min(1.0, misc().spd + misc().spdChange);
         return false;
     }
@@ -302,7 +302,7 @@ bool PlayerControls(Player& p) {
                 } else {
                     p.longTouchUsed = true;
                     RigJump(p, -2, -0.8 * p.hSpeedMax * p.bdir, false);
-                    p.thSpeed = 0.7 * before;
+                    p.put(&Steering::thSpeed, 0.7 * before);
                     if (p.rangedSlowmo && MiscExists()) misc().spdStay = 20;
                     if (wpn) wpn->rangedShots = 0;
                     p.pin = 0;
@@ -367,7 +367,7 @@ bool PlayerControls(Player& p) {
         // Running
         if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spellRead().spellConsumeInput) {
             const bool sideHeld = p.leftCheck || p.rightCheck;
-            p.thSpeed = (!p.fullControl || sideHeld) ? p.hSpeedMax * p.bdir : 0;
+            p.put(&Steering::thSpeed, (!p.fullControl || sideHeld) ? p.hSpeedMax * p.bdir : 0);
             p.dir = p.bdir;
         }
         // Jump
@@ -406,13 +406,13 @@ bool PlayerControls(Player& p) {
             if (p.altitude > 128) {
                 WeaponDoStrike(p, 0, "strikeDownSlamHard");
                 p.vSpeed = 15;
-                p.targetAngle = 0;
+                p.put(&Posture::targetAngle, 0);
             } else if ((!OnGround(p) && p.kb) || p.jumpCount > 0 || p.altitude > 64) {
                 WeaponDoStrike(p, 0, "strikeDownSlam");
                 p.vSpeed = 15;
-                p.targetAngle = -10 * p.dir;
+                p.put(&Posture::targetAngle, -10 * p.dir);
             } else {
-                p.thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
+                p.steer().thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
                 RigRoll(p, 360, p.tumbleRead().rollAngleSpeed * -p.bdir);
                 StatInc("rolls");
                 CharLandParticles(p);
@@ -442,7 +442,7 @@ void PlayerSetLevel(Player& p, int level) {
     if (!lc || !lc->levels.isArray() || level < 0 || size_t(level) >= lc->levels.size()) return;
     const Value& rec = lc->levels.at(size_t(level));
     if (!rec.isRecord()) return;
-    p.level = level;
+    p.put(&Bookkeeping::level, level);
     p.ground = rec.get("floor").num();
     p.steer().ldir = rec.get("dir").num();
 }
@@ -481,11 +481,11 @@ bool CharShouldDodge(Character& c) {
     if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.defenceRead().timeSinceDamage >= 10 ||
         c.fightRead().dodges >= c.pursuitRead().dodgeMax)
         return false;
-    if (c.pressure > 100) {
+    if (c.hitsRead().pressure > 100) {
         c.state = CharState::Dodge;
         c.fight().dodgeMove = c.dodgeType;
         c.fight().dodges += 1;
-        c.pressure = -25;
+        c.put(&Hits::pressure, -25);
     }
     return false;
 }
@@ -493,11 +493,11 @@ bool CharShouldDodge(Character& c) {
 void CharDodgeStep(Character& c) {
     if (c.fightRead().dodgeMove == "roll") {
         if (c.roll > 0) {
-            c.thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
+            c.steer().thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
         } else {
             c.state = CharState::Decide;
             c.mDelay = 5;
-            c.thSpeed = 0;
+            c.put(&Steering::thSpeed, 0);
             c.hSpeed *= 0.5;
         }
     } else if (c.fightRead().dodgeMove == "jumpBack") {
@@ -505,13 +505,13 @@ void CharDodgeStep(Character& c) {
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.hSpeed *= 0.5;
-            c.thSpeed = 0;
+            c.put(&Steering::thSpeed, 0);
         }
     } else if (c.fightRead().dodgeMove == "push") {
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.mDelay = 5;
-            c.hSpeed = c.thSpeed = 0;
+            c.hSpeed = c.steer().thSpeed = 0;
         }
     }
 }

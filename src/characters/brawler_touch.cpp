@@ -269,7 +269,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
         }
     }
     if (p.step % 2 == 0) {
-        const double a = (90 + eng::GlobalRng().real(360) * p.bdir + p.bodyAngle) * kPi / 180;
+        const double a = (90 + eng::GlobalRng().real(360) * p.bdir + p.postureRead().bodyAngle) * kPi / 180;
         const double sx = p.x + 75 * std::cos(a), sy = p.y - 75 * std::sin(a);
         ParticleTable& t = Parts();
         if (t.starParticle >= 0) {
@@ -294,7 +294,7 @@ void PlayerSpellControlsHoldSides(Player& p) {
         p.spellRead().powerCooldown == 0) {
         p.spell().spellConsumeInput = true;
         p.canChangeDir = false;
-        p.thSpeed = 0;
+        p.put(&Steering::thSpeed, 0);
         p.roll = 0;
         p.rolling = false;
         p.spell().powerGrace = 10;
@@ -309,7 +309,7 @@ void PlayerSpellControlsHoldSides(Player& p) {
     // Hover while the pressed side stays held.
     if (p.spellRead().spellHoldKey == -1 || p.hold[size_t(p.spellRead().spellHoldKey)] <= 5 || p.spellRead().powerGrace <= 0) return;
     p.spell().powerGrace = 10;
-    p.thSpeed = -p.bdir;
+    p.put(&Steering::thSpeed, -p.bdir);
     p.roll = 0;
     p.rolling = false;
     p.spell().spellConsumeInput = true;

@@ -90,7 +90,7 @@ void EndStep(Character& c, const PassContext& ctx) {
             c.altitude = 0;
         }
     }
-    c.bodyAngle = c.imageAngle;
+    c.put(&Posture::bodyAngle, c.imageAngle);
     c.y = c.basey + c.bodyWiggle - c.altitude;
     c.x = c.basex;
 
@@ -107,7 +107,7 @@ void EndStep(Character& c, const PassContext& ctx) {
         if (c.kbCooldown > 0) --c.kbCooldown;
         if (c.god > 0) --c.god;
         if (c.dmgCooldown > 0) --c.dmgCooldown;
-        double bx = c.x + c.bbx * c.bdir, by = c.y + c.traitsRead().bby;
+        double bx = c.x + c.postureRead().bbx * c.bdir, by = c.y + c.traitsRead().bby;
         c.bbLeft = bx - c.traitsRead().bbWidthHalf;
         c.bbRight = bx + c.traitsRead().bbWidthHalf;
         c.bbTop = by - c.traitsRead().bbHeightHalf;
@@ -127,11 +127,11 @@ void EndStep(Character& c, const PassContext& ctx) {
     c.baseyp = c.basey;
 
     if (c.dead) {
-        ++c.deadTime;
-        if (c.selfDestruct > 0) {
-            if (--c.selfDestruct == 0) RemoveBody(c);
-        } else if (c.deadTime > 60 && !c.isPlayer && !c.keepTheBody) {
-            c.selfDestruct = 30;
+        ++c.tumble().deadTime;
+        if (c.tumbleRead().selfDestruct > 0) {
+            if (--c.tumble().selfDestruct == 0) RemoveBody(c);
+        } else if (c.tumbleRead().deadTime > 60 && !c.isPlayer && !c.tumbleRead().keepTheBody) {
+            c.put(&Tumble::selfDestruct, 30);
             EffectsRigFlash(c, -1, 5, 5);
         }
     }

@@ -51,14 +51,14 @@ void CharStep(Character& c) {
         c.imageAngle = 0;
     }
     if (!c.isStatic) {
-        if ((c.dead && !c.kb) || c.hanging || c.steerRead().hang > 0) {
-            c.thSpeed = 0;
+        if ((c.dead && !c.kb) || c.postureRead().hanging || c.steerRead().hang > 0) {
+            c.put(&Steering::thSpeed, 0);
             Brake(c);
         }
         if (c.steerRead().speedDelay > 0) {
             --c.steer().speedDelay;
         } else {
-            double t = c.thSpeed * c.armouryRead().eSpeedMod;
+            double t = c.steerRead().thSpeed * c.armouryRead().eSpeedMod;
             if (c.hSpeed <= t - c.traitsRead().accel) c.hSpeed += c.traitsRead().accel;
             else if (c.hSpeed >= t + c.traitsRead().accel) c.hSpeed -= c.traitsRead().accel;
             else c.hSpeed = t;
@@ -71,7 +71,7 @@ void CharStep(Character& c) {
     }
     if (c.steerRead().verticalLock) c.vSpeed = 0;
     c.bodyWiggle = c.traitsRead().bodyWiggleMax * sin01;
-    c.scaleWiggle = c.scaleWiggleMax * sin01;
+    c.scaleWiggle = c.postureRead().scaleWiggleMax * sin01;
 
     if (c.pin == 0 && c.steerRead().movement != 1) {
         c.basex += c.hSpeed * spd;
@@ -134,25 +134,25 @@ void CharStep(Character& c) {
             double a = carrier->imageAngle + (cbdir < 0 ? 180 - c.hookedAngle : c.hookedAngle);
             c.basex = carrier->x + c.hookedLen * std::cos(a * kDeg);
             c.basey = carrier->y - c.hookedLen * std::sin(a * kDeg);
-            c.thSpeed = ch ? ch->hSpeed : 0;
+            c.put(&Steering::thSpeed, ch ? ch->hSpeed : 0);
             c.bdir = cbdir;
             c.imageAngle = carrier->imageAngle + (ch ? ch->steerRead().vHookBodyAngle : 0) * c.bdir;
         }
     } else {
         if (c.kb) {
             if (c.roll > 0 && c.rollSpeed == 0) c.roll = 0;
-            if (c.roll > 0 && !c.autoAngle) {
-                c.thSpeed = -c.rollSpeed * 0.5;
-                c.hSpeed = c.thSpeed;
-            } else if (std::abs(c.thSpeed) >= 0.25) {
-                c.thSpeed = Reach(c.thSpeed, 0, 0.25);
+            if (c.roll > 0 && !c.postureRead().autoAngle) {
+                c.put(&Steering::thSpeed, -c.rollSpeed * 0.5);
+                c.hSpeed = c.steerRead().thSpeed;
+            } else if (std::abs(c.steerRead().thSpeed) >= 0.25) {
+                c.put(&Steering::thSpeed, Reach(c.steerRead().thSpeed, 0, 0.25));
             } else {
-                c.thSpeed = 0;
+                c.put(&Steering::thSpeed, 0);
                 c.kb = false;
                 c.roll = std::fmod(c.roll, 360.0);
             }
         } else if (c.rollEndJump && (c.roll > 0 || c.tumbleRead().slide > 0)) {
-            c.thSpeed = c.steerRead().rollMoveSpeed * c.bdir;
+            c.put(&Steering::thSpeed, c.steerRead().rollMoveSpeed * c.bdir);
         }
         c.jumpCount = 0;
         if (!c.onGround) {
@@ -191,7 +191,7 @@ void RigJump(Character& c, double v, double h, bool realJump) {
     c.hSpeed = h;
     c.basey -= std::abs(v);
     c.kb = false;
-    c.thSpeed = c.hSpeed;
+    c.put(&Steering::thSpeed, c.hSpeed);
 }
 
 void RigRoll(Character& c, double degrees, double speed) {
@@ -204,7 +204,7 @@ void RigRoll(Character& c, double degrees, double speed) {
 
 bool StopMoving(Character& c) {
     if (c.steerRead().usetSpeed) {
-        c.thSpeed = 0;
+        c.put(&Steering::thSpeed, 0);
         return c.hSpeed == 0;
     }
     if (c.hSpeed >= c.traitsRead().accel) {

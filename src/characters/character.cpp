@@ -59,7 +59,8 @@ void Character::onCreate() {
     ground = 0;
     basexp = x;
     baseyp = y;
-    top = bottom = y;
+    put(&Posture::top, y);
+    put(&Posture::bottom, y);
     isGameRunning = GameState("gameRunning");
     put(&Pursuit::targetOffScreen, isOnline);
     enemyObject = targetObject = Enemy::StaticKind();
@@ -123,7 +124,7 @@ void WeaponClear(Character& c) {
 void BodyBoxSet(Character& c, double width, double height, double offsetX, double offsetY) {
     c.traits().bbWidth = width * c.traitsRead().size;
     c.traits().bbHeight = height * c.traitsRead().size;
-    c.bbx = offsetX * c.traitsRead().size;
+    c.put(&Posture::bbx, offsetX * c.traitsRead().size);
     c.traits().bby = offsetY * c.traitsRead().size;
     c.traits().bbWidthHalf = c.traitsRead().bbWidth / 2;
     c.traits().bbHeightHalf = c.traitsRead().bbHeight / 2;
@@ -138,7 +139,7 @@ void FindNewTarget(Character& c, Handle except) {
     double best = 999999;
     Target* found = nullptr;
     eng::W().each<Target>([&](Target& t) {
-        if (!t.active || t.level != c.level || t.id() == except) return;
+        if (!t.active || t.level != c.booksRead().level || t.id() == except) return;
         double d = std::abs(c.x - t.x);
         if (d < best) {
             best = d;

@@ -275,6 +275,9 @@ struct Bookkeeping {
     double moveToX = 0, moveToY = 0;
     bool dummy = false;
     bool greeting = false;
+    int level = 0, slot = 0;
+    // The periodic action (ActionTimer)
+    int actionTimer = 60, actionTimes = 0, actionMax = 3;
 };
 
 // The earlier brawler's spell input.
@@ -303,6 +306,7 @@ struct Steering {
     double horMoveDir = 1;
     double ldir = 1;
     double rollMoveSpeed = 10;
+    double thSpeed = 0;  // the ground speed a fighter's moves aim at
     double vHookBodyAngle = 0;  // carriers: extra tilt given to what hangs on them
     bool homing = false;
     bool verticalLock = false, respectBounds = false, usetSpeed = true;
@@ -322,6 +326,38 @@ struct Tumble {
     double tmpAngle = 0;
     bool rollWobble = true;
     bool flip = false;
+    int selfDestruct = 0, deadTime = 0;
+    bool keepTheBody = false;
+};
+
+// The last hits taken: where, how hard, how often, and the star they leave.
+struct Hits {
+    double lock = 0;
+    double lastHit = -1;
+    double pressure = 0;
+    double rage = 0;
+    double xHit = 0, yHit = 0;
+    double shake = 0;
+    double hitStarTime = 0;
+    double hitStarScale = 0.1;  // an enemy's star, growing while hitStarTime lasts
+    int hitCounter = 0;
+    int lastDamageType = 0;
+    // Bumped when a hit takes this character's shots in flight from it.
+    int shotsDisowned = 0;
+    bool justHit = false;
+};
+
+// Drawing offsets, lean, aim heights and angle rules that few kinds change.
+struct Posture {
+    double bodyAngle = 0;
+    double scaleWiggleMax = 0;
+    double bbx = 0;
+    double yBodyPush = 0, yDrawPush = 0;
+    double bodyLean = 0;
+    double targetAngle = 0;
+    double top = 0, bottom = 0;
+    bool hanging = false;
+    bool autoAngle = true, adjustAngle = false;
 };
 
 // Knockback states, protection and what hits may do.
@@ -336,6 +372,8 @@ struct Defence {
     bool frozen = false;
     bool damageBump = true;
     bool canBeJumpedOn = false, kick = false;
+    bool canBeDodged = false;
+    double kbRoll = 0;  // the spin a knockback gives
 };
 
 // Tint, camera fixes, the hp bar and the rig's extra parts.
@@ -416,6 +454,8 @@ struct EnemyTuning {
 // boxes, reach, reactions to hits and the rewards of a kill (shared between
 // the characters of a kind, see SharedBlock).
 struct Traits {
+    // An enemy's sprite for each of its states (EnemySpriteSlot)
+    std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // Body and boxes
     double bodyHeight = 60;
     double hbx = 0, hby = 0, hbWidth = 70, hbHeight = 110;
@@ -510,37 +550,34 @@ public:
     // only while the character is in view, and the topics below hold the rest.
     // What the kind's set-up gives all its characters alike is in traits().
 private:
-    SharedBlock<Traits> traits_;  // read by the passes too: its pointer lies with them
+    // Read by the passes too: both pointers lie with them.
+    SharedBlock<Traits> traits_;
+    struct ColdBlocks;
+    std::unique_ptr<ColdBlocks> cold_;
 
 public:
     double hSpeed = 0;
     double basexp = 0, baseyp = 0;
     double altitude = 0, altSpeed = 0;
-    double bodyAngle = 0;
     double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
     double xAimAt = 0, yAimAt = 0;
-    double bodyWiggle = 0, scaleWiggle = 0, scaleWiggleMax = 0;
-    double hitStarTime = 0;
+    double bodyWiggle = 0, scaleWiggle = 0;
     int step = 0;
-    bool flying = false, justLanded = false, isStatic = false, hanging = false;
-    bool kb = false, rolling = false, autoAngle = true, adjustAngle = false, bumped = false;
+    bool flying = false, justLanded = false, isStatic = false;
+    bool kb = false, rolling = false, bumped = false;
     bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
     bool inVehicle = false, isGameRunning = false;
-    bool keepTheBody = false;
-    CharCallback stepScript;
+    void (*stepScript)(Character&) = nullptr;  // a kind's own step, from its set-up row
     // In view
     double kbCooldown = 0;
     double god = 0;
-    double bbx = 0;
     double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
     double finalShadowSize = 1;
     double squish = 0, scaleBumpValue = 0;
-    double yBodyPush = 0, yDrawPush = 0;
-    double bodyLean = 0, spriteImage = 0;
-    int selfDestruct = 0, deadTime = 0;
+    double spriteImage = 0;
 
     // Motion on the ground plane
-    double vSpeed = 0, thSpeed = 0;
+    double vSpeed = 0;
     double hSpeedMax = 3;
     int pin = 0;
 
@@ -552,25 +589,17 @@ public:
     bool rollEndJump = false;
     double roll = 0;
     double rollSpeed = 5, rollSpeedAbs = 5;
-    double targetAngle = 0;
 
     // Knockback
     double kbDirection = 0, kbPower = 0;
-    double kbRoll = 0, kbRollSpd = 0, kbRollSpdAbs = 0;
+    double kbRollSpd = 0, kbRollSpdAbs = 0;
 
-    // Health, protection and death
+    // Health (the last hits are in hits())
     double hp = 100;
-    double lock = 0;
-    double lastHit = -1;
-    double pressure = 0;
-    double rage = 0;
-    int hitCounter = 0;
-    bool justHit = false;
     bool isAngry = false;
 
-    // Aim heights
+    // Aim (the aim heights are in posture())
     Handle hitbox{};
-    double top = 0, bottom = 0;
 
     // View and drawing
     int flashTimes = 0;
@@ -584,7 +613,6 @@ public:
     // points at one kept copy (BakeryIdKept) rather than holding its own.
     const std::string* bakeryId = &BakeryIdKept("-");
     std::array<double, 2> earAngle{0, 0};  // two random whole degrees, set at creation
-    std::array<eng::SpriteId, 10> sprites{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     // Effects
     std::vector<Effect> effects;
@@ -599,25 +627,20 @@ public:
     int statePrev = 0;
     int mDelay = 0, delayTime = 0, delayEnd = 0;
 
-    // Carrying, vehicles, control and bookkeeping
+    // Carrying, vehicles, control and bookkeeping (the rest is in books())
     eng::Name name;
-    int level = 0, slot = 0;
-    int actionDelay = 60, actionTimer = 60, actionTimes = 0, actionMax = 3;
-
-    // Hits and weapons (combat)
-    double xHit = 0, yHit = 0;
-    double shake = 0;
-    int lastDamageType = 0;
-    // Bumped when a hit takes this character's shots in flight from it.
-    int shotsDisowned = 0;
-    bool canBeDodged = false;
-
-    // Bookkeeping flags, last so that they fill the word above
+    int actionDelay = 60;
     bool setup = false;
     bool hasHead = false;
 
     // The cold blocks: a write makes the block, the const reads give the
     // defaults until then.
+    Hits& hits() { return coldMade().hits.write(); }
+    const Hits& hits() const { return cold().hits.read(); }
+    const Hits& hitsRead() const { return cold().hits.read(); }
+    Posture& posture() { return coldMade().posture.write(); }
+    const Posture& posture() const { return cold().posture.read(); }
+    const Posture& postureRead() const { return cold().posture.read(); }
     SideFight& fight() { return coldMade().fight.write(); }
     const SideFight& fight() const { return cold().fight.read(); }
     const SideFight& fightRead() const { return cold().fight.read(); }
@@ -663,6 +686,12 @@ public:
     void shareTraits() { traits_.share(); }
     // One field of a cold block, made only for a value other than the one read now.
     template <class M>
+    void put(M Hits::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::hits, field, v); }
+    template <class M>
+    void put(M Posture::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::posture, field, v); }
+    template <class M>
+    void put(M Bookkeeping::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::books, field, v); }
+    template <class M>
     void put(M Steering::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::steer, field, v); }
     template <class M>
     void put(M Tumble::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::tumble, field, v); }
@@ -679,6 +708,8 @@ public:
     template <class M>
     void put(M Traits::*field, const std::type_identity_t<M>& v) { traits_.put(field, v); }
     // Whether a block has been made yet.
+    bool hitsMade() const { return cold().hits.made(); }
+    bool postureMade() const { return cold().posture.made(); }
     bool fightMade() const { return cold().fight.made(); }
     bool spellMade() const { return cold().spell.made(); }
     bool kitMade() const { return cold().kit.made(); }
@@ -702,6 +733,8 @@ private:
     // The cold blocks sit behind one pointer, made with the first block: a
     // crowd that makes none pays for the one pointer alone.
     struct ColdBlocks {
+        ColdBlock<Hits> hits;
+        ColdBlock<Posture> posture;
         ColdBlock<SideFight> fight;
         ColdBlock<SpellInput> spell;
         ColdBlock<RigParts> parts;
@@ -727,7 +760,6 @@ private:
     void putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {
         if (cold_ || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
     }
-    std::unique_ptr<ColdBlocks> cold_;
 };
 
 // Kind whose entities the side-view machine walks to.
@@ -876,10 +908,10 @@ public:
     bool canBeAimedAt = true;
     double hpMax = 100;
 
-    // Hit star, drawn late while hitStarTime lasts
-    double hitStarScale = 0.1, hitStarAngle = 0;
-    // Catalogue values copied at spawn
-    // Kind extras (arena/enemy_setup.cpp)
+    // Hit star, drawn late while hitStarTime lasts (its scale is in hits())
+    double hitStarAngle = 0;
+    // Kind extras (arena/enemy_setup.cpp): fight templates shared with
+    // followers read them by name, and the charger's step writes distCheck.
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0;
 
     // Catalogue scaling, the unsticking drift and the kind extras the crowd

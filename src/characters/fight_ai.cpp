@@ -21,7 +21,7 @@ template <class F>
 void ChargerPush(F& f, double inc, double top) {
     f.dir = f.dir < 0 ? -1 : 1;
     if (std::abs(f.hSpeed) < top) f.hSpeed = f.dir * (std::abs(f.hSpeed) + inc);
-    f.thSpeed = f.hSpeed;
+    f.put(&Steering::thSpeed, f.hSpeed);
     f.distCheck -= std::abs(f.hSpeed);
 }
 
@@ -39,7 +39,7 @@ void ChargerStep(F& f) {
         if (f.distCheck <= 0) {
             FightingStateChange(f, "strike");
             f.distCheck = f.traitsRead().attackDist;
-            f.hSpeed = f.thSpeed = 0;
+            f.hSpeed = f.steer().thSpeed = 0;
             Lock(f, 10);
             f.strikeID += 1;
         }
@@ -47,7 +47,7 @@ void ChargerStep(F& f) {
         f.dir = f.fight().dirToChar;
         ChargerPush(f, 0.4, f.attackSpd);
         if (f.distCheck <= 0) {
-            f.hSpeed = f.thSpeed = 0;
+            f.hSpeed = f.steer().thSpeed = 0;
             Lock(f, 30);
             DelayThis(f, 10);
             FightingStateChange(f, "idle");
@@ -62,10 +62,10 @@ void ZombieStep(F& f) {
     f.dir = f.bdir = f.fight().dirToTarget;
     const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
     if (f.fight().distToTarget > f.traitsRead().attackDist) {
-        f.thSpeed = walk;
+        f.put(&Steering::thSpeed, walk);
         FightingStateChange(f, "windup");
     } else if (f.fight().distToTarget < f.traitsRead().attackDist) {
-        f.thSpeed = walk * 0.5;
+        f.put(&Steering::thSpeed, walk * 0.5);
         if (DelayThis(f)) {
             RigJump(f, -2, 2 * f.bdir);
             FightingStateChange(f, "strike");
@@ -112,14 +112,14 @@ void FighterStep(F& f) {
     } else if (w && f.traitsRead().attackType != 2 &&
                ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.traitsRead().range && f.appearanceRead().inBounds))) {
         inRange = true;
-        f.thSpeed = (kind == 0 && dist > f.traitsRead().attackDist) ? windupWalk : 0;
+        f.put(&Steering::thSpeed, (kind == 0 && dist > f.traitsRead().attackDist) ? windupWalk : 0);
         if (f.traitsRead().attackType == 1) {
             const double leapFrom = f.windupDist - 256 + 92 - f.steerRead().targetDir * f.bdir * 92;
             if (f.bdir != f.fight().dirToChar) {
                 f.state = CharState::Decide;
             } else if (dist < leapFrom && dist > f.traitsRead().attackDist) {
-                f.thSpeed = windupWalk;
-                if (f.hSpeed == f.thSpeed && f.onGround) {
+                f.put(&Steering::thSpeed, windupWalk);
+                if (f.hSpeed == f.steerRead().thSpeed && f.onGround) {
                     inAttackRange = true;
                     w->charge = chargeNeeded - 1;
                     RigJump(f, -7, 1.5 * f.hSpeed);
@@ -130,16 +130,16 @@ void FighterStep(F& f) {
         }
     } else if (f.traitsRead().attackType == 2) {
         inRange = true;
-        f.thSpeed = 0;
+        f.put(&Steering::thSpeed, 0);
         if (dist > f.traitsRead().attackDist) {
-            f.thSpeed = windupWalk;
-            if (dist < f.windupDist && f.hSpeed == f.thSpeed && f.onGround && f.inView) {
+            f.put(&Steering::thSpeed, windupWalk);
+            if (dist < f.windupDist && f.hSpeed == f.steerRead().thSpeed && f.onGround && f.inView) {
                 RigJump(f, -4, 1.5 * f.hSpeed);
                 RigRoll(f, 310, -20 * f.bdir);
             }
         } else {
-            f.thSpeed = 1.5 * windupWalk;
-            if (f.hSpeed == f.thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
+            f.put(&Steering::thSpeed, 1.5 * windupWalk);
+            if (f.hSpeed == f.steerRead().thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
                 if (Projectile* p =
                         SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuitRead().attackRange)) {
                     p->visible = true;
@@ -154,7 +154,7 @@ void FighterStep(F& f) {
         }
         if (f.bdir != f.fight().dirToChar) f.state = CharState::Decide;
     } else {
-        f.thSpeed = walk;
+        f.put(&Steering::thSpeed, walk);
     }
 
     if (!DelayThis(f) || !w) return;
@@ -179,14 +179,14 @@ void FighterStep(F& f) {
             WeaponButtonRelease(*w, false);
             f.fight().stamina -= 10;
             f.fight().blockCounter = 0;
-            f.rage = 0;
+            f.put(&Hits::rage, 0);
             DelayThis(f, 10);
         }
     } else if (w->state == "charge") {
         WeaponButtonDown(*w, false);
-        if (w->charge > chargeNeeded || f.rage > 100) {
+        if (w->charge > chargeNeeded || f.hitsRead().rage > 100) {
             WeaponButtonRelease(*w, false);
-            f.rage = 0;
+            f.put(&Hits::rage, 0);
             DelayThis(f, 10);
         }
     }
@@ -202,7 +202,7 @@ bool FightingStep(F& f) {
     else if (f.type == "kamikaze") {
         FightingStateChange(f, "strike");
         f.dir = f.bdir = f.fightRead().dirToTarget;
-        if (f.fightRead().distToTarget > f.traitsRead().attackDist) f.thSpeed = f.hSpeedMax * f.bdir;
+        if (f.fightRead().distToTarget > f.traitsRead().attackDist) f.put(&Steering::thSpeed, f.hSpeedMax * f.bdir);
     } else if (f.type == "enemyTypeZombie")
         ZombieStep(f);
     else if (f.type == "enemyFighter" || f.type == "enemyTypeRanged")
@@ -244,8 +244,8 @@ void AttackUsed(Character&, Attack& attack, eng::Handle target) {
 }
 
 void EnemyAttackLeap(Character& c, Attack& a) {
-    c.thSpeed = (c.hSpeedMax + c.steerRead().hSpeedBonus) * c.bdir * a.windupSpdMod;
-    const bool atSpeed = c.onGround && c.hSpeed == c.thSpeed;
+    c.put(&Steering::thSpeed, (c.hSpeedMax + c.steerRead().hSpeedBonus) * c.bdir * a.windupSpdMod);
+    const bool atSpeed = c.onGround && c.hSpeed == c.steerRead().thSpeed;
     const double dist = c.fightRead().distToTarget;
     if (dist > a.attackDist && dist < a.windupDist) {
         if (atSpeed) RigJump(c, -4, c.hSpeed);

@@ -118,7 +118,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Approach:
                 if (fightRead().distToTarget > fightRead().followDist) {
-                    thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8;
+                    put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8);
                     if (bdir != fightRead().dirToTarget) {
                         pursuit().target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
@@ -137,7 +137,7 @@ void FollowerBase::onStep() {
                     strikeID += 1;
                 }
                 if (roll > 0) {
-                    thSpeed = hSpeed = 10 * bdir;
+                    steer().thSpeed = hSpeed = 10 * bdir;
                 } else {
                     CharStateChange(*this, CharState::Decide, 10);
                 }
@@ -147,7 +147,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::FollowerLeaving: {
                 if (const Player* p = w.first<Player>()) bdir = p->x > x ? -1 : 1;
-                thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir * 1.3;
+                put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 1.3);
                 if (!inView) {
                     w.destroy(this);
                     return;

@@ -40,8 +40,8 @@ void Player::onBeginStep() {
     downPress = eng::input::KeyPressed(eng::KeyDown);
     rightPress = eng::input::KeyPressed(eng::KeyRight);
     leftPress = eng::input::KeyPressed(eng::KeyLeft);
-    if (lock > 0) {
-        --lock;
+    if (hitsRead().lock > 0) {
+        --hits().lock;
         return;
     }
     eng::World& w = eng::W();
@@ -89,16 +89,16 @@ void Player::onBeginStep() {
     auto* tgt = w.get<Target>(pursuitRead().target);
     switch (state) {
         case CharState::Idle:
-            hSpeed = thSpeed = 0;
+            hSpeed = steer().thSpeed = 0;
             if (pursuitRead().target) bdir = fightRead().dirToTarget;
             break;
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
             Brake(*this, traitsRead().accel);  // twice the step's own braking
             break;
         case CharState::Decide:
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
             Brake(*this, traitsRead().accel);
             if (pursuitRead().target && RigOnGround(*this)) {
                 if (mDelay > 0) --mDelay;
@@ -111,7 +111,7 @@ void Player::onBeginStep() {
         case CharState::WalkToTarget:
             if (RigOnGround(*this)) {
                 bdir = fightRead().dirToTarget;
-                thSpeed = (hSpeedMax + steerRead().hSpeedBonus) * bdir;
+                put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir);
                 hSpeed += extra * bdir;
             }
             if (tgt) {
@@ -119,12 +119,12 @@ void Player::onBeginStep() {
                 // Exits come with the level strip; shop stands and speakers hold the player.
                 if (fightRead().distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
                     state = CharState::Wait;
-                    thSpeed = 0;
+                    put(&Steering::thSpeed, 0);
                 }
             } else if (auto* npc = w.get<Npc>(pursuitRead().target); npc && fightRead().distToTarget < npc->range) {
                 // Walked up to a talking NPC: wait by it while it talks.
                 state = CharState::Wait;
-                thSpeed = 0;
+                put(&Steering::thSpeed, 0);
                 if (!npc->fightRead().engaged) NpcEngage(*this, *npc);
             }
             break;
@@ -135,7 +135,7 @@ void Player::onBeginStep() {
                 } else {
                     dir = toFight >= 0 ? 1 : -1;
                     if (std::abs(toFight) > hSpeedMax && fightRead().turnedAtTarget) {
-                        thSpeed = (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir;
+                        put(&Steering::thSpeed, (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir);
                         if (wpn && wpn->state == "charge") state = CharState::Fight;
                     } else {
                         state = CharState::Fight;
@@ -147,10 +147,10 @@ void Player::onBeginStep() {
             if (tgt) tgt->engaged = true;
             if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && fightRead().turnedAtTarget) {
                 bdir = fightRead().dirToTarget;
-                thSpeed = hSpeedMax * bdir;
+                put(&Steering::thSpeed, hSpeedMax * bdir);
                 hSpeed += 0.3 * traitsRead().accel * bdir;
             } else {
-                thSpeed = 0;
+                put(&Steering::thSpeed, 0);
                 if (hSpeed == 0 && std::abs(toFight) > 356 && !(wpn && wpn->state == "charge"))
                     state = CharState::Approach;
             }
@@ -214,7 +214,7 @@ void PlayerBrawler::onStep() {
             basex = carrier->x + hookedLen * std::cos(a);
             altitude = std::max(0.0, basey - (carrier->y - hookedLen * std::sin(a)));
             altSpeed = vSpeed = 0;
-            hSpeed = thSpeed = carrier->hSpeed;
+            hSpeed = steer().thSpeed = carrier->hSpeed;
             bdir = carrier->bdir;
             onGround = altitude <= 0;
             imageAngle = carrier->imageAngle + carrier->steerRead().vHookBodyAngle * bdir;
@@ -241,11 +241,11 @@ void PlayerBrawler::onStep() {
         if (CharCallback cb = tumbleRead().onLandCallback) cb(*this);
     }
 
-    if ((dead && !kb) || steerRead().hang > 0) thSpeed = 0;
+    if ((dead && !kb) || steerRead().hang > 0) put(&Steering::thSpeed, 0);
     if (steerRead().speedDelay > 0) {
         --steer().speedDelay;
     } else {
-        const double t = thSpeed * armouryRead().eSpeedMod;
+        const double t = steerRead().thSpeed * armouryRead().eSpeedMod;
         if (hSpeed <= t - traitsRead().accel) hSpeed += traitsRead().accel;
         else if (hSpeed >= t + traitsRead().accel) hSpeed -= traitsRead().accel;
         else hSpeed = t;
@@ -262,15 +262,15 @@ void PlayerBrawler::onStep() {
         }
     }
     if (kb) {
-        if (std::abs(thSpeed) >= 0.25) {
-            thSpeed = thSpeed > 0 ? thSpeed - 0.25 : thSpeed + 0.25;
+        if (std::abs(steerRead().thSpeed) >= 0.25) {
+            put(&Steering::thSpeed, steerRead().thSpeed > 0 ? steerRead().thSpeed - 0.25 : steerRead().thSpeed + 0.25);
         } else {
-            thSpeed = 0;
+            put(&Steering::thSpeed, 0);
             kb = false;
             roll = std::fmod(roll, 360.0);
         }
     } else if (rollEndJump && (roll > 0 || tumbleRead().slide > 0)) {
-        thSpeed = steerRead().rollMoveSpeed * bdir;
+        put(&Steering::thSpeed, steerRead().rollMoveSpeed * bdir);
     }
     if (steerRead().hang > 0) {
         --steer().hang;
@@ -314,7 +314,7 @@ void TouchesNpc(Player& p, Npc& n) {
     TrackBallsSetType(TrackMode::Shop);
     NpcEngage(p, n);
     p.roll = p.tumble().slide = 0;
-    p.imageAngle = p.targetAngle = 0;
+    p.imageAngle = p.posture().targetAngle = 0;
 }
 
 }  // namespace

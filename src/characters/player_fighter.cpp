@@ -177,13 +177,13 @@ void PlayerFighter::onStep() {
     justLanded = tumble().justPeaked = false;
     steer().smod = traitsRead().scale * traitsRead().size;
     if ((dead && !kb) || steerRead().hang) {
-        thSpeed = 0;
+        put(&Steering::thSpeed, 0);
         clickReached = true;
         DestMarkerHide();
     }
     if (steerRead().verticalLock) vSpeed = 0;
     bodyWiggle = traitsRead().bodyWiggleMax * Sin01();
-    scaleWiggle = scaleWiggleMax * Sin01();
+    scaleWiggle = postureRead().scaleWiggleMax * Sin01();
 
     if (!dead) {
         // The touch stick steers while it is in use (held, or still coasting);
@@ -251,7 +251,7 @@ void PlayerFighter::onStep() {
     if (kb) {
         kbPower = reach(kbPower, 0, 0.25);
         if (kbPower == 0) {
-            if (kbRoll <= 0) kb = false;
+            if (defenceRead().kbRoll <= 0) kb = false;
         } else {
             MoveAlong(*this, kbPower, kbDirection);
         }

@@ -10,7 +10,7 @@ namespace game {
 
 eng::Handle SpawnPlayer(int slot, double x, double y) {
     PlayerFighter* p = eng::W().create<PlayerFighter>(x, y);
-    p->slot = slot;
+    p->put(&Bookkeeping::slot, slot);
     // Touch builds get their stick when the opening's plane lands.
     return p->id();
 }

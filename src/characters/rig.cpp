@@ -78,9 +78,9 @@ void RigSpriteReplace(Character& c, eng::SpriteId sprite) {
 }
 
 void RigSetTargetAngle(Character& c, double angle, bool now) {
-    c.targetAngle = angle;
+    c.put(&Posture::targetAngle, angle);
     if (now) c.imageAngle = angle;
-    c.adjustAngle = c.imageAngle != c.targetAngle;
+    c.put(&Posture::adjustAngle, c.imageAngle != c.postureRead().targetAngle);
 }
 
 void RigMoveLeg(Character& c, int leg) {
@@ -100,7 +100,7 @@ void RigMoveLeg(Character& c, int leg) {
 }
 
 void RigUpdateImageAngle(Character& c) {
-    if (!c.autoAngle) return;
+    if (!c.postureRead().autoAngle) return;
     const Clock k = ClockNow();
     c.imageXscale = c.traitsRead().scale * c.bdir - c.squish + c.scaleBumpValue;
     c.imageYscale = c.traitsRead().scale + c.squish + c.scaleBumpValue;
@@ -110,16 +110,16 @@ void RigUpdateImageAngle(Character& c) {
         if (c.scaleBumpValue == 0) c.bumped = false;
     }
 
-    if (c.hanging) RigSetTargetAngle(c, 15 * c.bdir);
+    if (c.postureRead().hanging) RigSetTargetAngle(c, 15 * c.bdir);
     if (c.dead) {
         c.put(&Traits::bodyWiggleMax, 0);
         if (c.roll == 0) RigSetTargetAngle(c, c.traitsRead().deathAngle * c.bdir);
     }
 
-    if (c.kb && c.kbRoll > 0) {
+    if (c.kb && c.defenceRead().kbRoll > 0) {
         c.imageAngle += c.kbRollSpd;
-        c.kbRoll -= c.kbRollSpdAbs;
-        if (c.kbRoll <= 0) RigSetTargetAngle(c, 0, true);
+        c.defence().kbRoll -= c.kbRollSpdAbs;
+        if (c.defenceRead().kbRoll <= 0) RigSetTargetAngle(c, 0, true);
     } else if (c.rolling && c.roll > 0) {
         c.imageAngle += c.rollSpeed * k.spd;
         c.roll -= c.rollSpeedAbs * k.spd;
@@ -132,31 +132,31 @@ void RigUpdateImageAngle(Character& c) {
             RigSetTargetAngle(c, 0, true);
             if (RigOnGround(c) && !c.dead && c.rollEndJump) RigJump(c, -4, c.hSpeed, false);
         }
-    } else if (c.adjustAngle) {
-        double diff = c.targetAngle - c.imageAngle;
+    } else if (c.postureRead().adjustAngle) {
+        double diff = c.postureRead().targetAngle - c.imageAngle;
         if (std::abs(diff) < 4) {
-            c.imageAngle = c.targetAngle;
+            c.imageAngle = c.postureRead().targetAngle;
         } else {
             c.imageAngle += diff > 0 ? 4 : -4;
         }
-        if (c.imageAngle == c.targetAngle) c.adjustAngle = false;
+        if (c.imageAngle == c.postureRead().targetAngle) c.put(&Posture::adjustAngle, false);
     }
 }
 
 void RigCalcSpritetPositions(Character& c) {
-    const double b = c.bdir == 1 ? c.bodyAngle : c.imageAngle + 180;
-    c.parts().eyeAngleFixed0 = c.bodyAngle + c.parts().eyeAngle[0] * c.bdir;
-    c.parts().eyeAngleFixed1 = c.bodyAngle + c.parts().eyeAngle[1] * c.bdir;
-    c.parts().legAngleFixed0 = c.bodyAngle + c.parts().legAngle[0] * c.bdir;
-    c.parts().legAngleFixed1 = c.bodyAngle + c.parts().legAngle[1] * c.bdir;
-    c.parts().earAngleFixed0 = c.bodyAngle + c.earAngle[0] * c.bdir;
-    c.parts().earAngleFixed1 = c.bodyAngle + c.earAngle[1] * c.bdir;
-    c.parts().gorpelAngleFixed = c.bodyAngle + c.partsRead().gorpelAngle * c.bdir;
+    const double b = c.bdir == 1 ? c.postureRead().bodyAngle : c.imageAngle + 180;
+    c.parts().eyeAngleFixed0 = c.postureRead().bodyAngle + c.parts().eyeAngle[0] * c.bdir;
+    c.parts().eyeAngleFixed1 = c.postureRead().bodyAngle + c.parts().eyeAngle[1] * c.bdir;
+    c.parts().legAngleFixed0 = c.postureRead().bodyAngle + c.parts().legAngle[0] * c.bdir;
+    c.parts().legAngleFixed1 = c.postureRead().bodyAngle + c.parts().legAngle[1] * c.bdir;
+    c.parts().earAngleFixed0 = c.postureRead().bodyAngle + c.earAngle[0] * c.bdir;
+    c.parts().earAngleFixed1 = c.postureRead().bodyAngle + c.earAngle[1] * c.bdir;
+    c.parts().gorpelAngleFixed = c.postureRead().bodyAngle + c.partsRead().gorpelAngle * c.bdir;
 
     // Feet
     c.parts().feetRad = c.traitsRead().baseFeetSpread * c.steerRead().smod;
     const double fd = c.traitsRead().baseFeetDist * c.steerRead().smod - c.bodyWiggle;
-    const double fa = b + (c.partsRead().legStartAngle - c.bodyLean) * c.bdir;
+    const double fa = b + (c.partsRead().legStartAngle - c.postureRead().bodyLean) * c.bdir;
     c.parts().fx = c.x + LenX(fd, fa);
     c.parts().fy = c.y + LenY(fd, fa);
     c.parts().f1x = c.partsRead().fx - LenX(c.partsRead().feetRad, b);
@@ -201,7 +201,7 @@ void RigAlignBodyParts(Character& c) {
     const Clock k = ClockNow();
     const double s1 = k.s1, s3 = k.s3;
     c.parts().gorpelAngle = 0;
-    c.bodyLean = c.traitsRead().maxBodyLean;
+    c.put(&Posture::bodyLean, c.traitsRead().maxBodyLean);
     c.parts().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);
@@ -241,7 +241,7 @@ void RigAlignBodyParts(Character& c) {
             SetLegs(c, 0);
             c.parts().legPos = {0, 0};
             c.parts().legDir = {1, -1};
-            c.targetAngle = 0;
+            c.put(&Posture::targetAngle, 0);
         } else {
             c.parts().legRange = c.partsRead().legRangeMax * c.partsRead().mSpeedMod;
             c.parts().legSpd = std::max(0.1, c.partsRead().legSpdMax * c.partsRead().mSpeedMod);
@@ -250,12 +250,12 @@ void RigAlignBodyParts(Character& c) {
             c.bodyWiggle = -std::abs(5 * c.partsRead().mSpeedMod * c.parts().legPos[0]);
             if (forward) {
                 SetEars(c, 10 * s3, -10 * s3);
-                c.targetAngle = 20 * c.dir;
+                c.put(&Posture::targetAngle, 20 * c.dir);
             } else {
-                c.targetAngle = -5 * c.dir;
+                c.put(&Posture::targetAngle, -5 * c.dir);
             }
         }
-        c.adjustAngle = true;
+        c.put(&Posture::adjustAngle, true);
     }
 
     RigUpdateImageAngle(c);
@@ -263,8 +263,8 @@ void RigAlignBodyParts(Character& c) {
 }
 
 void RigAlignBodyPartsForBake(Character& c) {
-    c.bodyLean = 0;
-    c.bodyAngle = 0;
+    c.put(&Posture::bodyLean, 0);
+    c.put(&Posture::bodyAngle, 0);
     c.parts().mSpeedMod = 0;
     c.parts().earDistWiggle = 0;
     SetEyes(c, -10);
@@ -272,7 +272,7 @@ void RigAlignBodyPartsForBake(Character& c) {
     SetLegs(c, 0);
     c.parts().legPos = {0, 0};
     c.parts().legDir = {1, -1};
-    c.targetAngle = 0;
+    c.put(&Posture::targetAngle, 0);
     c.imageAngle = 0;
     c.bodyWiggle = 0;
     RigCalcSpritetPositions(c);

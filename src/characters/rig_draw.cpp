@@ -58,7 +58,7 @@ bool RigDraw(Character& c) {
     if (c.appearanceRead().drawEars)
         draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r2x, c.partsRead().r2y,
                         c.partsRead().earAngleFixed1);
-    draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.bodyLean * c.bdir);
+    draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.postureRead().bodyLean * c.bdir);
     if (hd == 2) DrawHat(c);
     if (c.partsRead().hasPants && c.partsRead().pantsSprite >= 0) DrawLayer(c, c.partsRead().pantsSprite, 0);
     if (hd == 1) DrawHat(c);
@@ -90,8 +90,8 @@ bool RigDraw(Character& c) {
 
 bool RigDrawBaked(Character& c) {
     if (c.appearanceRead().bakedSprite < 0) return false;
-    eng::draw::SpriteExt(c.appearanceRead().bakedSprite, 0, c.x, c.y + c.yDrawPush, c.imageXscale, c.imageYscale,
-                         c.imageAngle + c.bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+    eng::draw::SpriteExt(c.appearanceRead().bakedSprite, 0, c.x, c.y + c.postureRead().yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.postureRead().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
     return true;
 }
 
@@ -206,7 +206,7 @@ eng::SpriteId ProfileSprite(Player& p) {
         eng::draw::SurfaceSetTarget(surf);  // a new surface starts transparent
         model.x = 64;
         model.y = 104;
-        model.bodyAngle = 0;
+        model.put(&Posture::bodyAngle, 0);
         model.inView = true;
         model.rig = true;
         model.appearance().canDrawRig = true;
@@ -233,7 +233,7 @@ void BakeRig(Character& c) {
     eng::draw::SurfaceSetTarget(surf);  // a new surface starts transparent
     const double keepX = c.x, keepY = c.y;
     c.x = 128;
-    c.y = 128 + c.yBodyPush;
+    c.y = 128 + c.postureRead().yBodyPush;
     RigAlignBodyPartsForBake(c);
     c.put(&Traits::weaponDrawOnChar, false);
     c.imageBlend = eng::c_white;

@@ -125,9 +125,9 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         return false;
     }
 
-    V->justHit = true;
-    V->hitCounter += 1;
-    if (V->traitsRead().canRage) V->rage += 40;
+    V->put(&Hits::justHit, true);
+    V->hits().hitCounter += 1;
+    if (V->traitsRead().canRage) V->hits().rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -218,8 +218,8 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (!world.find(victim)) return true;
     }
 
-    V->lock = V->traitsRead().lockOnHit;
-    V->lastHit = strikeId;
+    V->put(&Hits::lock, V->traitsRead().lockOnHit);
+    V->put(&Hits::lastHit, strikeId);
     if (A->isPlayer) StatChange("dmgDealt", damage);
 
     if (V->isPlayer) {
@@ -232,34 +232,34 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (poison) EffectAdd(*V, EffectId::Poison, 5, 1);
         if (V->traitsRead().canBeInterrupted) V->dmgCooldown = 20;
         V->god = 1;
-        if (V->isStatic) V->shake = 10;
+        if (V->isStatic) V->put(&Hits::shake, 10);
         V->put(&Defence::timeSinceDamage, 0);
         if (V->state != CharState::Dodge) {
             if (P) {
-                V->lastDamageType = 1;
-                V->pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
+                V->put(&Hits::lastDamageType, 1);
+                V->hits().pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
             } else {
-                V->lastDamageType = 0;
-                V->pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
+                V->put(&Hits::lastDamageType, 0);
+                V->hits().pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
             }
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
             if (V->state == CharState::Wait) CharStateChange(*V, V->defenceRead().kbState);
             if (V->state != CharState::Dodge && V->traitsRead().canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
         }
-        if (V->type == "enemyFighter" && V->rage > 100) {
+        if (V->type == "enemyFighter" && V->hitsRead().rage > 100) {
             V->pin = 0;
             V->dmgCooldown = 0;
             V->mDelay = 0;
-            V->lock = 0;
+            V->put(&Hits::lock, 0);
             V->put(&Defence::freeze, 0);
             V->fightState = "strike";
             V->state = CharState::Fight;
             if (Weapon* vw = world.get<Weapon>(V->weapon)) vw->lock = 0;
         }
-        V->hitStarTime = 10;
-        V->xHit = starX;
-        V->yHit = starY;
+        V->put(&Hits::hitStarTime, 10);
+        V->put(&Hits::xHit, starX);
+        V->put(&Hits::yHit, starY);
         CharDamage(*V, damage);
         if (CharIsDead(V)) EnemyDestroy(*V, attacker, true, killKind);
     }
@@ -337,7 +337,7 @@ bool CharGetsDamageOnHit(Character& c, double n) {
 }
 
 void CharHang(Character& c, double v) {
-    c.hanging = true;
+    c.put(&Posture::hanging, true);
     c.steer().hang = int(v);
 }
 
@@ -350,7 +350,7 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
     c.kbPower = power * c.traitsRead().kbRatio;
     c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.traitsRead().kbRatio;
     if (spins > 0) {
-        c.kbRoll += 360 * spins;
+        c.defence().kbRoll += 360 * spins;
         c.kbRollSpd = 10 * c.bdir;
         c.kbRollSpdAbs = std::fabs(c.kbRollSpd);
     }
@@ -366,11 +366,11 @@ void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool, bool 
     c.kbCooldown = 10;
     bool sameSign = (c.hSpeed > 0) == (dir > 0) && c.hSpeed != 0;
     if (!sameSign || std::fabs(c.hSpeed) < hKb) {
-        c.thSpeed = hKb * dir / weight;
-        c.hSpeed = c.thSpeed;
+        c.put(&Steering::thSpeed, hKb * dir / weight);
+        c.hSpeed = c.steerRead().thSpeed;
         c.dir = dir;
     }
-    c.basex += 2 * c.thSpeed;
+    c.basex += 2 * c.steerRead().thSpeed;
 }
 
 bool KnockBack(Character& c, double dir, double vKb, double hKb) {
@@ -383,8 +383,8 @@ bool KnockBack(Character& c, double dir, double vKb, double hKb) {
     bool sameSign = (c.hSpeed > 0) == (dir > 0) && c.hSpeed != 0;
     if (!sameSign || std::fabs(c.hSpeed) < hKb) {
         c.dir = dir;
-        c.thSpeed = hKb * dir;
-        c.hSpeed = c.thSpeed;
+        c.put(&Steering::thSpeed, hKb * dir);
+        c.hSpeed = c.steerRead().thSpeed;
     }
     return true;
 }

@@ -60,7 +60,7 @@ void WeaponTouchesPlayer(Weapon& w, Character& owner) {
     if (owner.dead || !w.hasHitbox) return;
     if (w.state != "strike" && w.doesDamage <= 0) return;
     Player* p = eng::W().get<Player>(owner.pursuitRead().target);
-    if (!p || p == &owner || p->lastHit == w.strikeID || owner.bdir != owner.fightRead().dirToTarget) return;
+    if (!p || p == &owner || p->hitsRead().lastHit == w.strikeID || owner.bdir != owner.fightRead().dirToTarget) return;
     if (WeaponShapeMeetsBox(w, p->hbLeft, p->hbTop, p->hbRight, p->hbBottom)) CharGetsHitByWeapon(owner.id(), p->id());
 }
 
@@ -129,7 +129,7 @@ bool WeaponShouldHit(const Weapon& w, const Character& c) {
     const Character* o = OwnerOf(w);
     if (!o || w.strikeType == "strikeRanged") return false;
     if (!((w.state == "strike" && w.strikeTime > 1) || w.doesDamage > 0)) return false;
-    return c.lastHit != w.strikeID && Faces(*o, c) && (o->pursuitRead().target == c.id() || o->isPlayer);
+    return c.hitsRead().lastHit != w.strikeID && Faces(*o, c) && (o->pursuitRead().target == c.id() || o->isPlayer);
 }
 
 bool WeaponIsInStrike(const Weapon& w) {
@@ -208,7 +208,7 @@ void WeaponMeleeHits(Weapon& w) {
         p.ignoreWeapons = 10;
     });
     world.each<Enemy>([&](Enemy& e) {
-        if (!world.exists(owner) || e.dead || e.god != 0 || e.lastHit == w.strikeID) return;
+        if (!world.exists(owner) || e.dead || e.god != 0 || e.hitsRead().lastHit == w.strikeID) return;
         if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
         CharGetsHitByWeapon(owner, e.id());
     });
@@ -217,7 +217,7 @@ void WeaponMeleeHits(Weapon& w) {
     const Character* striker = world.get<Character>(owner);
     if (!striker || !striker->isPlayer) return;
     world.each<FollowerBase>([&](FollowerBase& e) {
-        if (!e.isEnemy || !world.exists(owner) || e.dead || e.god != 0 || e.lastHit == w.strikeID) return;
+        if (!e.isEnemy || !world.exists(owner) || e.dead || e.god != 0 || e.hitsRead().lastHit == w.strikeID) return;
         if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
         CharGetsHitByWeapon(owner, e.id());
     });

@@ -133,7 +133,7 @@ void PlayerRevive(Player& p) {
         if (c.is<Enemy>()) {
             c.state = 0;
             c.mDelay = 60;
-            c.rage = 0;
+            c.put(&Hits::rage, 0);
             c.isAngry = true;
         } else if (c.holdingsRead().isVehicle) {
             c.state = 0;
@@ -155,7 +155,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
     const double push = PointDirectionLifted(e.x, e.y, p.x, p.y);
     const ParticleTable& pt = Parts();
     if (e.ID == "enemySnowball") {
-        if (e.defenceRead().canBeJumpedOn && p.bottom < e.top) {
+        if (e.defenceRead().canBeJumpedOn && p.postureRead().bottom < e.postureRead().top) {
             Punch(0.5);
             RigJump(p, -4, p.hSpeed);
             p.jumpCount = 1;
@@ -198,7 +198,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
 
     Enemy* en = e.is<Enemy>() ? static_cast<Enemy*>(&e) : nullptr;
     double strike = en ? en->strikeID : 0;
-    if (e.traitsRead().doesBodyDamage && strike != p.lastHit && p.god == 0) {
+    if (e.traitsRead().doesBodyDamage && strike != p.hitsRead().lastHit && p.god == 0) {
         Punch(0.8);
         double h = PointDirectionLifted(e.x, e.y, p.x, p.y) * kDeg;
         PartCircle(pt.psFront, e.x + 64 * std::cos(h), e.y - 64 * std::sin(h), pt.starParticle, 6);

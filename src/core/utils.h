@@ -121,15 +121,39 @@ void Wait(E& other, double n) {
     other.waiting = true;
 }
 
+// Characters keep their lock in hits() and their action timer in books(),
+// blocks made on the first write (so a read must not make one); other users
+// hold the fields themselves.
+template <class E>
+const auto& LockRead(const E& e) {
+    if constexpr (requires { e.hitsRead(); }) return e.hitsRead();
+    else return e;
+}
+template <class E>
+auto& LockWrite(E& e) {
+    if constexpr (requires { e.hits(); }) return e.hits();
+    else return e;
+}
+template <class E>
+const auto& TimerRead(const E& e) {
+    if constexpr (requires { e.booksRead(); }) return e.booksRead();
+    else return e;
+}
+template <class E>
+auto& TimerWrite(E& e) {
+    if constexpr (requires { e.books(); }) return e.books();
+    else return e;
+}
+
 template <class E>
 void Lock(E& self, double n) {
-    self.lock = n;
+    if (LockRead(self).lock != n) LockWrite(self).lock = n;
 }
 // True once the lock has run out.
 template <class E>
 bool Lock(E& self) {
-    if (self.lock > 0) {
-        self.lock -= 1;
+    if (LockRead(self).lock > 0) {
+        LockWrite(self).lock -= 1;
         return false;
     }
     return true;
@@ -138,25 +162,25 @@ bool Lock(E& self) {
 template <class E>
 void ActionTimerSet(E& self, double delay, double max) {
     self.actionDelay = delay;
-    self.actionMax = max;
-    self.actionTimes = 0;
-    self.actionTimer = delay;
+    TimerWrite(self).actionMax = max;
+    TimerWrite(self).actionTimes = 0;
+    TimerWrite(self).actionTimer = delay;
 }
 template <class E>
 void ActionTimerReset(E& self) {
-    self.actionTimes = 0;
-    self.actionTimer = self.actionDelay;
+    TimerWrite(self).actionTimes = 0;
+    TimerWrite(self).actionTimer = self.actionDelay;
 }
 // Counts down; at 0 it re-arms and is true once actionMax rounds have passed
 // (every round when actionMax is 0). A delay of 0 never fires.
 template <class E>
 bool ActionTimer(E& self) {
-    if (self.actionTimer > 0) {
-        self.actionTimer -= 1;
-        if (self.actionTimer <= 0) {
-            self.actionTimes += 1;
-            self.actionTimer = self.actionDelay;
-            return self.actionTimes >= self.actionMax || self.actionMax == 0;
+    if (TimerRead(self).actionTimer > 0) {
+        TimerWrite(self).actionTimer -= 1;
+        if (TimerRead(self).actionTimer <= 0) {
+            TimerWrite(self).actionTimes += 1;
+            TimerWrite(self).actionTimer = self.actionDelay;
+            return TimerRead(self).actionTimes >= TimerRead(self).actionMax || TimerRead(self).actionMax == 0;
         }
     }
     return false;

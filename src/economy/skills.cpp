@@ -308,7 +308,7 @@ void SkillStep(Character& c) {
             break;
         case 6:
             c.roll = 180;
-            c.thSpeed = 0;
+            c.put(&Steering::thSpeed, 0);
             if (step > 60) {
                 ends = true;
             } else if (step % 2 == 0) {
@@ -325,7 +325,7 @@ void SkillStep(Character& c) {
             }
             break;
         case 7:
-            c.hSpeed = c.thSpeed = 0;
+            c.hSpeed = c.steer().thSpeed = 0;
             if (AtPeak(c)) {
                 RigJump(c, -6, 0);
                 RigRoll(c, 360, 20 * d);
@@ -395,7 +395,7 @@ void SkillEnd(Character& c, int move) {
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {
         c.steer().verticalLock = false;
-        c.thSpeed = c.hSpeedMax * Facing(c);
+        c.put(&Steering::thSpeed, c.hSpeedMax * Facing(c));
     }
 }
 

@@ -37,7 +37,7 @@ void RunEnd(const std::string& state, bool force) {
         }
         c.flashTimes = 0;
         c.imageBlend = c.appearanceRead().blendColor;
-        c.selfDestruct = 0;
+        c.put(&Tumble::selfDestruct, 0);
     });
     // Vehicles took state 11 with the characters; their engines fall silent.
     VehiclesFreeSounds();

@@ -212,7 +212,7 @@ bool NpcEngage(Character& player, Npc& npc) {
     npc.targetStatePrev = player.state == CharState::Wait ? npc.targetStatePrev : player.state;
     player.state = CharState::Wait;
     player.pursuit().target = npc.id();
-    player.thSpeed = 0;
+    player.put(&Steering::thSpeed, 0);
     if (player.isPlayer) static_cast<Player&>(player).upToNpc = true;
     npc.bdir = npc.fight().dirToTarget = player.x > npc.x ? 1 : -1;
     Log("NpcEngage: " + npc.ID);
@@ -326,7 +326,7 @@ bool NpcPlayerControls(Player& p) {
         if (found && NpcEngage(p, *found)) {
             RigJump(p, -3, 0, false);
             p.roll = 0;
-            p.targetAngle = p.bodyAngle = 0;
+            p.posture().targetAngle = p.posture().bodyAngle = 0;
             return true;
         }
     }
@@ -358,7 +358,7 @@ void NpcTouchStep(Npc& npc) {
     eng::W().each<TrackBall>([](TrackBall& t) { t.type = TrackMode::Shop; });
     NpcEngage(*toucher, npc);
     toucher->roll = toucher->tumble().slide = 0;
-    toucher->bodyAngle = toucher->targetAngle = 0;
+    toucher->posture().bodyAngle = toucher->posture().targetAngle = 0;
 }
 
 // ---- Dressing ----
@@ -510,10 +510,10 @@ void NpcOfferStep(Npc& npc) {
     }
     if (!npc.active) {
         npc.showIcon = false;
-        if (npc.lock > 0) {
-            --npc.lock;
+        if (npc.hitsRead().lock > 0) {
+            --npc.hits().lock;
         } else {
-            npc.thSpeed = -6.5;
+            npc.put(&Steering::thSpeed, -6.5);
             npc.bdir = -1;
             if (CameraExists()) {
                 const Camera& cam = camera();

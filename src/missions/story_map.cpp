@@ -209,7 +209,7 @@ void ShowStoryMap(LevelObject& stand) {
     eng::W().each<Player>([&](Player& p) {
         p.pursuit().target = stand.id();
         p.hSpeed *= 0.5;
-        p.thSpeed = 0;
+        p.put(&Steering::thSpeed, 0);
         p.state = CharState::Wait;
         p.fight().engaged = true;
     });

@@ -353,7 +353,7 @@ TEST(EnemySetup, DrawsInTheRowsOrder) {
         const std::string look = looks[copy.integer(3)];
         EXPECT_DOUBLE_EQ(z->hSpeedMax, speed);
         EXPECT_EQ(z->traitsRead().scale, scale);
-        EXPECT_EQ(z->sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
+        EXPECT_EQ(z->traitsRead().sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
         EXPECT_EQ(eng::GlobalRng().next(), copy.next());
     }
     {
@@ -390,7 +390,7 @@ TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
             hi = std::max(hi, z->hSpeedMax);
             EXPECT_TRUE(z->isStatic);
             EXPECT_TRUE(z->visible);
-            EXPECT_EQ(z->sprite, z->sprites[game::EnemySpriteSlot::Rise]);
+            EXPECT_EQ(z->sprite, z->traitsRead().sprites[game::EnemySpriteSlot::Rise]);
             EXPECT_TRUE(z->traitsRead().scale == 0.9 || z->traitsRead().scale == 0.95 || z->traitsRead().scale == 0.85);
             EXPECT_EQ(z->traitsRead().size, z->traitsRead().scale);
         }
@@ -454,8 +454,8 @@ TEST(EnemySetup, FrameSpriteSlots) {
     EXPECT_DOUBLE_EQ(shark->spriteImage, 0);
 
     game::Enemy* snow = r.spawn("enemySnowman", 0, 300);
-    EXPECT_EQ(snow->sprites[game::EnemySpriteSlot::Windup], eng::SpriteFind("sprite_snowman_windup"));
-    EXPECT_EQ(snow->sprites[game::EnemySpriteSlot::Strike], eng::SpriteFind("sprite_snowman_strike"));
+    EXPECT_EQ(snow->traitsRead().sprites[game::EnemySpriteSlot::Windup], eng::SpriteFind("sprite_snowman_windup"));
+    EXPECT_EQ(snow->traitsRead().sprites[game::EnemySpriteSlot::Strike], eng::SpriteFind("sprite_snowman_strike"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // An arena enemy that is spawned, shot, knocked back and chases the hero
 // never makes the character blocks it does not use (fight state, spell
 // input, kit, rig parts, bookkeeping, steering, tumble extras, defence,
-// appearance, armoury, pursuit, holdings, tuning): a crowd of thousands would
-// pay for them otherwise.
+// posture, appearance, armoury, pursuit, holdings, tuning): a crowd of
+// thousands would pay for them otherwise. The shot makes the hit record
+// alone, and only once it lands; one it kills also makes its death's pose
+// and time.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,17 +24,22 @@ TEST(EnemyColdBlocks, ShotAndChasingEnemiesMakeNone) {
         game::Enemy* e = r.spawn(kind, 260, 0);
         ASSERT_NE(e, nullptr) << kind;
         r.step(90);  // past the rise and the proxy's wait
+        EXPECT_FALSE(e->hitsMade()) << kind;
         const double hp = e->hp;
         game::SpawnProjectile("projectileBullet", r.hero->id(), e->x - 60, e->y - 20, 400, 0.0);
         r.step(20);
         EXPECT_LT(e->hp, hp) << kind << " was not hit";
+        EXPECT_TRUE(e->hitsMade()) << kind;
+        // A kill writes its own death pose and counts the time it lies there.
+        const bool alive = !e->dead;
+        if (alive) EXPECT_FALSE(e->postureMade()) << kind;
         EXPECT_FALSE(e->fightMade()) << kind;
         EXPECT_FALSE(e->spellMade()) << kind;
         EXPECT_FALSE(e->kitMade()) << kind;
         EXPECT_FALSE(e->partsMade()) << kind;
         EXPECT_FALSE(e->booksMade()) << kind;
         EXPECT_FALSE(e->steerMade()) << kind;
-        EXPECT_FALSE(e->tumbleMade()) << kind;
+        if (alive) EXPECT_FALSE(e->tumbleMade()) << kind;
         EXPECT_FALSE(e->defenceMade()) << kind;
         EXPECT_FALSE(e->appearanceMade()) << kind;
         EXPECT_FALSE(e->armouryMade()) << kind;

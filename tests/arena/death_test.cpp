@@ -52,7 +52,7 @@ TEST(EnemyDeath, AGunKillCreditsTheHeroAndCountsTheKind) {
     EXPECT_EQ(game::StatTotal("enemyShark"), before.kind + 1);
     EXPECT_FALSE(shark->hbActive);
     EXPECT_EQ(shark->sprite, eng::SpriteFind("sprite_shark_dead"));
-    EXPECT_DOUBLE_EQ(shark->yDrawPush, 15);  // rolled over onto its back
+    EXPECT_DOUBLE_EQ(shark->postureRead().yDrawPush, 15);  // rolled over onto its back
     // A second death changes nothing.
     EXPECT_FALSE(game::EnemyDestroy(*shark, r.hero->id(), true, 2));
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
@@ -169,7 +169,7 @@ TEST(EnemyDeath, ABatFallsAndLiesUpsideDown) {
     EXPECT_DOUBLE_EQ(bat->altitude, 0);
     EXPECT_EQ(bat->state, 13);
     EXPECT_EQ(bat->imageSpeed, 0);
-    EXPECT_DOUBLE_EQ(bat->targetAngle, 180 * bat->bdir);
+    EXPECT_DOUBLE_EQ(bat->postureRead().targetAngle, 180 * bat->bdir);
 }
 
 TEST(EnemyDeath, AShotBatKeepsFlappingUntilItsFallEnds) {

@@ -27,7 +27,7 @@ TEST(EnemyZombie, BuriedSixtyFramesUncountedThenWalks) {
     r.step(1);
     EXPECT_FALSE(z->isStatic);
     EXPECT_EQ(z->state, 0);
-    EXPECT_EQ(z->sprite, z->sprites[game::EnemySpriteSlot::Walk]);
+    EXPECT_EQ(z->sprite, z->traitsRead().sprites[game::EnemySpriteSlot::Walk]);
     r.step(5);
     EXPECT_LT(m->x, x0);  // the proxy's first wait was already over: it walks at once
 }
@@ -41,7 +41,7 @@ TEST(EnemyZombie, ShotWhileBuriedItRisesAtOnce) {
     game::CharGetsHitByWeapon(r.hero->id(), z->id(), p->id(), 1);
     EXPECT_FALSE(z->isStatic);
     EXPECT_EQ(z->timer[1], -1);
-    EXPECT_EQ(z->hitStarTime, 10);
+    EXPECT_EQ(z->hitsRead().hitStarTime, 10);
 }
 
 TEST(EnemyZombie, APilotStaysBuriedAndHiddenUntilABlastPopsItOut) {
@@ -86,21 +86,21 @@ TEST(EnemyHitStar, GrowsOverTenFramesAndAHitRestartsTheCount) {
     r.quiet();
     game::Enemy* e = r.spawn("enemyShark", 300, 0);
     r.step(1);
-    e->hitStarTime = 10;
+    e->put(&game::Hits::hitStarTime, 10);
     r.step(1);
-    EXPECT_EQ(e->hitStarTime, 9);
-    EXPECT_NEAR(e->hitStarScale, 0.22, 1e-9);
+    EXPECT_EQ(e->hitsRead().hitStarTime, 9);
+    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.22, 1e-9);
     r.step(4);
-    EXPECT_NEAR(e->hitStarScale, 0.7, 1e-9);
-    e->hitStarTime = 10;  // a second hit: the count again, the scale as reached
+    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.7, 1e-9);
+    e->put(&game::Hits::hitStarTime, 10);  // a second hit: the count again, the scale as reached
     r.step(1);
-    EXPECT_NEAR(e->hitStarScale, 0.82, 1e-9);
+    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.82, 1e-9);
     r.step(8);
-    EXPECT_EQ(e->hitStarTime, 1);
-    EXPECT_DOUBLE_EQ(e->hitStarScale, 1);
+    EXPECT_EQ(e->hitsRead().hitStarTime, 1);
+    EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 1);
     r.step(1);
-    EXPECT_EQ(e->hitStarTime, 0);
-    EXPECT_DOUBLE_EQ(e->hitStarScale, 0.1);
+    EXPECT_EQ(e->hitsRead().hitStarTime, 0);
+    EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 0.1);
 }
 
 }  // namespace

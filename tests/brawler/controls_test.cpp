@@ -293,7 +293,7 @@ TEST_F(Keys, NothingMovesWhileTheGameIsPaused) {
     h.step();
     Press(eng::KeyUp);
     EXPECT_EQ(p->jumpCount, 0);
-    EXPECT_DOUBLE_EQ(p->thSpeed, 0);
+    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 0);
 }
 
 TEST(BrawlerQuestions, SequencesDirectionsAndComboChecks) {

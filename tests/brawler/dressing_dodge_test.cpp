@@ -51,15 +51,15 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
     for (const Case& k : {Case{100, false}, Case{101, true}, Case{150, true}, Case{500, false}}) {
         SCOPED_TRACE(k.pressure);
         c.state = game::CharState::Decide;
-        c.pressure = k.pressure;
+        c.put(&game::Hits::pressure, k.pressure);
         EXPECT_FALSE(game::CharShouldDodge(c));
         EXPECT_EQ(c.state == game::CharState::Dodge, k.dodges);
-        EXPECT_EQ(c.pressure, k.dodges ? -25 : k.pressure);
+        EXPECT_EQ(c.hitsRead().pressure, k.dodges ? -25 : k.pressure);
     }
     EXPECT_EQ(c.fightRead().dodges, 2) << "the third is over the limit";
     c.fight().dodges = 0;
     c.state = game::CharState::Decide;
-    c.pressure = 200;
+    c.put(&game::Hits::pressure, 200);
     c.defence().timeSinceDamage = 10;
     game::CharShouldDodge(c);
     EXPECT_EQ(c.state, game::CharState::Decide) << "only right after a hit";
@@ -106,12 +106,12 @@ TEST(Levels, APlayerTakesItsLevelsFloorAndDirection) {
     lc->levels = strip;
     game::Player* p = h.world().create<game::Player>(0, 0);
     game::PlayerSetLevel(*p, 1);
-    EXPECT_EQ(p->level, 1);
+    EXPECT_EQ(p->booksRead().level, 1);
     EXPECT_DOUBLE_EQ(p->ground, 900);
     EXPECT_DOUBLE_EQ(p->steerRead().ldir, -1);
     EXPECT_TRUE(h.logHas("PlayerSetLevel: 1"));
     game::PlayerSetLevel(*p, 5);  // no such level: nothing changes
-    EXPECT_EQ(p->level, 1);
+    EXPECT_EQ(p->booksRead().level, 1);
 }
 
 }  // namespace

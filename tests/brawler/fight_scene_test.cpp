@@ -94,7 +94,7 @@ TEST_F(FightScene, StrikesAndCombosHitTheCactus) {
     KeyUp(eng::KeyRight);
     const int n = h.stepUntil([&] { return cactus->hp < hp0; }, 30);
     ASSERT_GT(n, 0) << "the swing never reached the cactus";
-    EXPECT_EQ(cactus->lastHit, W()->strikeID);
+    EXPECT_EQ(cactus->hitsRead().lastHit, W()->strikeID);
     Settle();
     // The next side press on the ground is the other move of the combo.
     p->basex = cactus->x - 120;
@@ -297,9 +297,9 @@ TEST_F(FightScene, AnObstacleKnocksTheHeroBackOnceAKnockback) {
     EXPECT_EQ(o->shake, 10 - 1) << "shaken, and one frame of it worn off";
     EXPECT_LT(p->hSpeed, 0) << "thrown back, away from it";
     // Nothing more while the knockback lasts.
-    const double kbSpeed = p->thSpeed;
+    const double kbSpeed = p->steerRead().thSpeed;
     h.step();
-    EXPECT_GT(p->thSpeed, kbSpeed - 1e-9);
+    EXPECT_GT(p->steerRead().thSpeed, kbSpeed - 1e-9);
     h.world().destroy(o);
     // A broken one lets the hero through.
     h.stepUntil([&] { return !p->kb; }, 200);

@@ -102,11 +102,11 @@ TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     EXPECT_EQ(p->bdir, -1) << "the stance keeps the facing";
     EXPECT_EQ(p->spellRead().spellHoldKey, game::HoldIndex::Right);
     EXPECT_EQ(p->spellRead().powerCooldown, 90);
-    EXPECT_DOUBLE_EQ(p->thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
+    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
     EXPECT_EQ(p->spellRead().powerGrace, 10);
     h.step(5);  // Right held 6 frames: the hover
     EXPECT_TRUE(p->spellRead().spellConsumeInput);
-    EXPECT_DOUBLE_EQ(p->thSpeed, 1) << "a slow drift backward";
+    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 1) << "a slow drift backward";
     EXPECT_DOUBLE_EQ(p->tumbleRead().gravMod, 0.2);
     EXPECT_EQ(p->spellRead().powerGrace, 10) << "renewed while hovering";
     KeyDown(eng::KeyUp);

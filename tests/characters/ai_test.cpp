@@ -102,7 +102,7 @@ TEST_F(AiWorld, DodgeMoves) {
         EXPECT_EQ(c.fightRead().dodgeDir, -1);
         EXPECT_EQ(c.vSpeed, -5);
         EXPECT_EQ(c.hSpeed, -12);
-        EXPECT_EQ(c.thSpeed, -12);
+        EXPECT_EQ(c.steerRead().thSpeed, -12);
         EXPECT_EQ(c.roll, 0);
         EXPECT_EQ(c.imageAngle, 0);
     }

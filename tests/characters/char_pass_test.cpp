@@ -164,7 +164,7 @@ TEST_F(FieldWorld, DeadEnemyBlinksAfter60PassesAndGoesOnThe91st) {
         Passes(c, 60, inView);
         EXPECT_FALSE(c.flashing);
         Passes(c, 1, inView);  // deadTime 61
-        EXPECT_EQ(c.selfDestruct, 30);
+        EXPECT_EQ(c.tumbleRead().selfDestruct, 30);
         Passes(c, 29, inView);
         ASSERT_TRUE(w.exists(h)) << inView;
         c.inView = inView;
@@ -180,21 +180,21 @@ TEST_F(FieldWorld, DeadPlayersAndKeptBodiesStay) {
     p.dead = true;
     Still& k = Make(500, 300);
     k.dead = true;
-    k.keepTheBody = true;
+    k.put(&Tumble::keepTheBody, true);
     for (int i = 0; i < 200; ++i) {
         p.inView = k.inView = true;
         CharsEndStep();
     }
-    EXPECT_EQ(p.deadTime, 200);
-    EXPECT_EQ(p.selfDestruct, 0);
-    EXPECT_EQ(k.selfDestruct, 0);
+    EXPECT_EQ(p.tumbleRead().deadTime, 200);
+    EXPECT_EQ(p.tumbleRead().selfDestruct, 0);
+    EXPECT_EQ(k.tumbleRead().selfDestruct, 0);
 }
 
 TEST_F(FieldWorld, CactusRemovedWithoutSproutsWhenSpawningIsOff) {
     Still& c = Make(400, 300);
     c.ID = "enemyCactus";
     c.dead = true;
-    c.selfDestruct = 1;
+    c.put(&Tumble::selfDestruct, 1);
     eng::Handle h = c.id();
     c.inView = true;
     CharsEndStep();

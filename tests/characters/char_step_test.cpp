@@ -26,7 +26,7 @@ TEST_F(StepWorld, FrozenCharacterKeepsItsSpeedsAndPosition) {
     Character& k = c();
     k.defence().freeze = 3;
     k.hSpeed = 2;
-    k.thSpeed = 2;
+    k.put(&Steering::thSpeed, 2);
     k.justLanded = true;
     CharStep(k);
     EXPECT_EQ(k.hSpeed, 2);
@@ -37,7 +37,7 @@ TEST_F(StepWorld, FrozenCharacterKeepsItsSpeedsAndPosition) {
 
 TEST_F(StepWorld, SpeedEasesByAccelAndSettlesExactlyOnTheTarget) {
     Character& k = c();
-    k.thSpeed = 3;
+    k.put(&Steering::thSpeed, 3);
     k.armoury().eSpeedMod = 0.3;
     for (int i = 1; i <= 8; ++i) {
         CharStep(k);
@@ -52,7 +52,7 @@ TEST_F(StepWorld, SpeedEasesByAccelAndSettlesExactlyOnTheTarget) {
 TEST_F(StepWorld, SpeedDelayHoldsTheEasingButNotTheMove) {
     Character& k = c();
     k.hSpeed = 1;
-    k.thSpeed = 3;
+    k.put(&Steering::thSpeed, 3);
     k.steer().speedDelay = 5;
     for (int i = 0; i < 5; ++i) CharStep(k);
     EXPECT_EQ(k.hSpeed, 1);
@@ -77,10 +77,10 @@ TEST_F(StepWorld, PinStopsThePlaneMoveAndCountsDownWhenSteered) {
 TEST_F(StepWorld, PlaneKnockbackShrinksAndEnds) {
     Character& k = c();
     k.kb = true;
-    k.thSpeed = 2;
+    k.put(&Steering::thSpeed, 2);
     for (int i = 1; i <= 8; ++i) {
         CharStep(k);
-        EXPECT_DOUBLE_EQ(k.thSpeed, 2 - 0.25 * i) << i;
+        EXPECT_DOUBLE_EQ(k.steerRead().thSpeed, 2 - 0.25 * i) << i;
         EXPECT_TRUE(k.kb) << i;
     }
     CharStep(k);
@@ -90,9 +90,9 @@ TEST_F(StepWorld, PlaneKnockbackShrinksAndEnds) {
     k.kb = true;
     k.roll = 90;
     k.rollSpeed = 6;
-    k.autoAngle = false;
+    k.put(&Posture::autoAngle, false);
     CharStep(k);
-    EXPECT_EQ(k.thSpeed, -3);
+    EXPECT_EQ(k.steerRead().thSpeed, -3);
     EXPECT_TRUE(k.kb);
 }
 
@@ -159,9 +159,9 @@ TEST_F(StepWorld, StopMovingBrakesOrClearsTheTarget) {
     EXPECT_FALSE(StopMoving(k));
     EXPECT_DOUBLE_EQ(k.hSpeed, 0.4);
     k.steer().usetSpeed = true;
-    k.thSpeed = 3;
+    k.put(&Steering::thSpeed, 3);
     EXPECT_FALSE(StopMoving(k));
-    EXPECT_EQ(k.thSpeed, 0);
+    EXPECT_EQ(k.steerRead().thSpeed, 0);
 }
 
 TEST_F(StepWorld, GrabThrowableHooksItAndTheCarrierPlacesIt) {

@@ -34,12 +34,12 @@ struct FightWorld : FieldWorld {
 
 TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
     FollowerBase& f = Fighter("charger", 800);
-    f.lock = 3;
+    f.put(&Hits::lock, 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(EnemyFightingStep(f));
         EXPECT_EQ(f.fightState, "idle");
     }
-    EXPECT_EQ(f.lock, 0);
+    EXPECT_EQ(f.hitsRead().lock, 0);
     EXPECT_TRUE(EnemyFightingStep(f));
     EXPECT_EQ(f.fightState, "windup");
 }
@@ -91,7 +91,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.distCheck, 384);
     EXPECT_EQ(f.hSpeed, 0);
-    EXPECT_EQ(f.lock, 10);
+    EXPECT_EQ(f.hitsRead().lock, 10);
     EXPECT_NEAR(backed + 0.2 * 36, 133.2, 1e-6);  // the last frame's speed was zeroed
 
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(EnemyFightingStep(f));
@@ -108,7 +108,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     EXPECT_NEAR(top, 10, 1e-6);
     EXPECT_EQ(f.fightState, "idle");
     EXPECT_EQ(f.state, CharState::Decide);
-    EXPECT_EQ(f.lock, 30);
+    EXPECT_EQ(f.hitsRead().lock, 30);
     EXPECT_EQ(f.mDelay, 10);
 }
 
@@ -119,11 +119,11 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.bdir, -1);
-    EXPECT_EQ(f.thSpeed, -4);
+    EXPECT_EQ(f.steerRead().thSpeed, -4);
     f.fight().distToTarget = 150;
-    f.thSpeed = 0;
+    f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_EQ(f.steerRead().thSpeed, 0);
 }
 
 TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
@@ -131,14 +131,14 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     f.traits().attackDist = 200;
     f.steer().hSpeedBonus = 1;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 5);
+    EXPECT_EQ(f.steerRead().thSpeed, 5);
     EXPECT_EQ(f.fightState, "windup");
 
     // Exactly at the attack distance it neither walks nor strikes.
     f.fight().distToTarget = 200;
-    f.thSpeed = 7;
+    f.put(&Steering::thSpeed, 7);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 7);
+    EXPECT_EQ(f.steerRead().thSpeed, 7);
     EXPECT_EQ(f.fightState, "windup");
 
     f.fight().distToTarget = 150;
@@ -147,7 +147,7 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
         f.onGround = true;  // the shared step lands each hop at once
         const double y = f.basey;
         EnemyFightingStep(f);
-        if (f.basey == y) EXPECT_EQ(f.thSpeed, 2.5);
+        if (f.basey == y) EXPECT_EQ(f.steerRead().thSpeed, 2.5);
         if (f.basey != y) {
             strikes.push_back(frame);
             EXPECT_EQ(f.fightState, "strike");
@@ -163,34 +163,34 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
 TEST_F(FightWorld, AZombieInTheAirOrKnockedBackWaits) {
     FollowerBase& f = Fighter("enemyTypeZombie", 700);
     f.onGround = false;
-    f.thSpeed = 0;
+    f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_EQ(f.steerRead().thSpeed, 0);
     f.onGround = true;
     f.kb = true;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_EQ(f.steerRead().thSpeed, 0);
 }
 
 TEST_F(FightWorld, AFighterRestsFirst) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
     f.fight().fightRest = 3;
-    f.thSpeed = 0;
+    f.put(&Steering::thSpeed, 0);
     for (int i = 0; i < 3; ++i) {
         EnemyFightingStep(f);
-        EXPECT_EQ(f.thSpeed, 0) << i;
+        EXPECT_EQ(f.steerRead().thSpeed, 0) << i;
     }
     EXPECT_EQ(f.fightRead().fightRest, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 4);
+    EXPECT_EQ(f.steerRead().thSpeed, 4);
 }
 
 TEST_F(FightWorld, AFighterInAWindupOnlyFightsFromStrikeOrIdle) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
     f.fightState = "windup";
-    f.thSpeed = 0;
+    f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_EQ(f.steerRead().thSpeed, 0);
 }
 
 // Melee distances: windup distance 128, attack distance 50, windup walk 0.5.
@@ -205,7 +205,7 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
         f.windupMoveSpd = 0.5;
         f.fight().stamina = 0;  // no swings, only the walk
         EnemyFightingStep(f);
-        EXPECT_EQ(f.thSpeed, r.thSpeed) << r.dist;
+        EXPECT_EQ(f.steerRead().thSpeed, r.thSpeed) << r.dist;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     FollowerBase& f = Fighter("enemyFighter", 430);
     f.traits().attackDist = 50;
     f.traits().strikeOnCharge = false;
-    f.rage = 30;
+    f.put(&Hits::rage, 30);
     f.fight().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
@@ -221,7 +221,7 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     wp.charge = 11;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.rage, 0);
+    EXPECT_EQ(f.hitsRead().rage, 0);
     EXPECT_EQ(f.fightRead().blockCounter, 0);
     EXPECT_EQ(f.mDelay, 10);
     // The delay holds the next ten decisions.
@@ -259,7 +259,7 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
     wp.charge = 11;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.thSpeed, -4);  // it walks on the way it faces
+    EXPECT_EQ(f.steerRead().thSpeed, -4);  // it walks on the way it faces
 }
 
 TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
@@ -292,14 +292,14 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
     f.fight().stamina = 5;  // too tired to start a swing
-    f.rage = 120;
+    f.put(&Hits::rage, 120);
     Weapon& wp = WeaponOf(f);
     wp.chargeMin[0] = 50;
     wp.attack = 0;
     wp.state = "charge";
     wp.charge = 3;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.rage, 0);
+    EXPECT_EQ(f.hitsRead().rage, 0);
     EXPECT_EQ(f.mDelay, 10);
 }
 
@@ -307,7 +307,7 @@ TEST_F(FightWorld, WithoutAWeaponAFighterOnlyWalks) {
     FollowerBase& f = Fighter("enemyFighter", 430);
     WeaponClear(f);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.thSpeed, 4);  // no weapon: never in range
+    EXPECT_EQ(f.steerRead().thSpeed, 4);  // no weapon: never in range
     EXPECT_EQ(f.fightRead().stamina, 100);
 }
 
@@ -373,7 +373,7 @@ TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
         EnemyFightingStep(f);
         EXPECT_EQ(f.vSpeed, r.vSpeed) << r.dist;
         EXPECT_EQ(f.roll, r.roll) << r.dist;
-        EXPECT_EQ(f.thSpeed, r.thSpeed) << r.dist;
+        EXPECT_EQ(f.steerRead().thSpeed, r.thSpeed) << r.dist;
         if (r.roll != 0) EXPECT_EQ(f.rollSpeed, -20);
     }
 }
@@ -441,7 +441,7 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
         c.hSpeed = 6;
         EnemyAddAttack(c, AttackLeap(600, 400));
         EnemyFighting(c);
-        EXPECT_NEAR(c.thSpeed, r.hSpeed, 1e-9) << r.dist;  // a jump carries its speed on
+        EXPECT_NEAR(c.steerRead().thSpeed, r.hSpeed, 1e-9) << r.dist;  // a jump carries its speed on
         EXPECT_EQ(c.vSpeed, r.vSpeed) << r.dist;
         EXPECT_NEAR(c.hSpeed, r.hSpeed, 1e-9) << r.dist;
         EXPECT_EQ(c.roll, r.roll) << r.dist;

@@ -101,7 +101,7 @@ TEST_F(Followers, APetWithoutEnemiesFollowsTheHero) {
     f.hSpeedMax = 5;  // the pet's top speed has a random part
     const double x0 = f.basex;
     h.step();
-    EXPECT_NEAR(f.thSpeed, -4, 1e-9);
+    EXPECT_NEAR(f.steerRead().thSpeed, -4, 1e-9);
     EXPECT_NEAR(f.hSpeed, -0.1, 1e-9);
     EXPECT_NEAR(f.basex, x0 - 0.1, 1e-9);
     const int n = h.stepUntil([&] { return f.fightRead().distToTarget < 200; }, 400);
@@ -123,7 +123,7 @@ TEST_F(Followers, APetFightsAnEnemyAndHitsIt) {
     EXPECT_EQ(f.state, CharState::Fight);
     EXPECT_EQ(f.mDelay, 30);
     // A computer fighter's strike carries no damage of its own; the hit lands.
-    int n = h.stepUntil([&] { return d->hitCounter > 0; }, 900);
+    int n = h.stepUntil([&] { return d->hitsRead().hitCounter > 0; }, 900);
     EXPECT_GT(n, 0) << "the pet never hit the enemy";
     EXPECT_TRUE(f.isAngry);
 }
@@ -153,7 +153,7 @@ TEST_F(Followers, AnExpiredPetWalksAwayAndIsRemovedOutOfView) {
     h.step();
     EXPECT_EQ(f.state, CharState::FollowerLeaving);
     EXPECT_EQ(f.bdir, 1);  // away from the hero on its left
-    EXPECT_GT(f.thSpeed, 0);
+    EXPECT_GT(f.steerRead().thSpeed, 0);
     const eng::Handle weapon = f.weapon;
     int n = h.stepUntil([&] { return Gone(id); }, 1200);
     EXPECT_GT(n, 0);
@@ -496,9 +496,9 @@ TEST_F(Followers, IdleSlowsToAStopAndTheStrikeEndFacesTheTarget) {
     Follower& f = Pet("petChicken", 300);
     h.step();
     f.state = CharState::Idle;
-    f.hSpeed = f.thSpeed = 1;
+    f.hSpeed = f.steer().thSpeed = 1;
     h.step();
-    EXPECT_EQ(f.thSpeed, 0);
+    EXPECT_EQ(f.steerRead().thSpeed, 0);
     EXPECT_NEAR(f.hSpeed, 0.9, 1e-9);
     h.step(10);  // 0.1 a frame, the last step landing exactly on 0
     EXPECT_EQ(f.hSpeed, 0);

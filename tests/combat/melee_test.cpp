@@ -155,7 +155,7 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         {"an aimed shot", true, [](Weapon& wp, game::Character&, game::Character&) { wp.strikeType = "strikeRanged"; },
          false},
         {"already hit by this strike", true,
-         [](Weapon& wp, game::Character&, game::Character& v) { v.lastHit = wp.strikeID; }, false},
+         [](Weapon& wp, game::Character&, game::Character& v) { v.hits().lastHit = wp.strikeID; }, false},
         {"facing away", true, [](Weapon&, game::Character& o, game::Character&) { o.bdir = -1; }, false},
         {"a friend", true, [](Weapon&, game::Character&, game::Character& v) { v.pursuit().isFriend = true; }, false},
         {"a ghost", true, [](Weapon&, game::Character&, game::Character& v) { v.defence().ghost = true; }, false},
@@ -178,7 +178,7 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         wp.hasHitbox = true;
         o.bdir = 1;
         o.pursuit().target = {};
-        v->lastHit = -1;
+        v->put(&game::Hits::lastHit, -1);
         v->pursuit().isFriend = v->defence().ghost = false;
         v->appearance().hasHitbox = true;
         c.arrange(wp, o, *v);
@@ -190,7 +190,7 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
     heroWp.strikeTime = 2;
     heroWp.hasHitbox = true;
     hero->bdir = 1;
-    v->lastHit = -1;
+    v->put(&game::Hits::lastHit, -1);
     v->hookedTo = owner->id();
     EXPECT_FALSE(game::WeaponShouldHit(heroWp, *v));
     v->defence().hookedDamage = true;
@@ -216,7 +216,7 @@ TEST_F(Melee, ASwingHitsFromItsThirdFrameOncePerStrikeAndTheNextStrikeAgain) {
     EXPECT_EQ(d->hp, hp) << "no hit on the first two strike frames";
     step();
     EXPECT_LT(d->hp, hp) << "hit on the third";
-    EXPECT_EQ(d->lastHit, first);
+    EXPECT_EQ(d->hitsRead().lastHit, first);
     const double afterOne = d->hp;
     while (wp.state == "strike") step();
     step(12);  // the strike's end, its lock and the frames it still hurts
@@ -226,7 +226,7 @@ TEST_F(Melee, ASwingHitsFromItsThirdFrameOncePerStrikeAndTheNextStrikeAgain) {
     EXPECT_EQ(wp.strikeID, first + 1);
     step(3);
     EXPECT_LT(d->hp, afterOne) << "a new strike id hits again";
-    EXPECT_EQ(d->lastHit, first + 1);
+    EXPECT_EQ(d->hitsRead().lastHit, first + 1);
 }
 
 TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
@@ -257,7 +257,7 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
         v->defence().ghost = false;
         step();
         // (Another character's blow deals no damage of its own: the hit shows in the strike id.)
-        EXPECT_EQ(v->lastHit == wp.strikeID, c.hit);
+        EXPECT_EQ(v->hitsRead().lastHit == wp.strikeID, c.hit);
         while (wp.state != "idle" && guard++ < 200) step();
         w().destroy(v, false);
     }
@@ -587,7 +587,7 @@ TEST_F(Melee, ABlockTurnsAStrikesShotAwayFromTheBlocker) {
         p->x = hero->x;
         p->y = hero->y;
         hero->god = 0;
-        hero->lastHit = -1;
+        hero->put(&game::Hits::lastHit, -1);
         const double heading = p->direction;
         ASSERT_TRUE(game::ProjectileHitsCharacter(*p, *hero));
         EXPECT_EQ(p->alive(), !c.destroyOnBlock);
@@ -619,12 +619,12 @@ TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hero->god = 0;
-        hero->lastHit = -1;
+        hero->put(&game::Hits::lastHit, -1);
         wp->hasHitbox = c.hasHitbox;
         game::WeaponDoStrike(*owner, 0, "strikeDefault");
         owner->bdir = c.bdir;
         step();
-        EXPECT_EQ(hero->lastHit == wp->strikeID, c.hit);
+        EXPECT_EQ(hero->hitsRead().lastHit == wp->strikeID, c.hit);
         while (wp->state != "idle") step();
         owner->bdir = 1;
     }

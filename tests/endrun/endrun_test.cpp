@@ -110,12 +110,12 @@ TEST_F(EndOfRun, TheSaveOnDiskHoldsTheNewBestBeforeTheNextFrame) {
 
 TEST_F(EndOfRun, StillLivingCharactersStopAndLoseTheirPendingSelfDestruct) {
     game::PlayerFighter* hero = Hero();
-    hero->selfDestruct = 40;
+    hero->put(&game::Tumble::selfDestruct, 40);
     hero->flashTimes = 5;
     hero->hSpeed = 6;
     game::GameEnd("gameOver");
     EXPECT_EQ(hero->state, 11);
-    EXPECT_EQ(hero->selfDestruct, 0);
+    EXPECT_EQ(hero->tumbleRead().selfDestruct, 0);
     EXPECT_EQ(hero->flashTimes, 0);
     EXPECT_EQ(hero->hSpeed, 0);
 }

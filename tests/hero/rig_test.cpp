@@ -48,7 +48,7 @@ TEST_F(RigFixture, WalkingAtFullStrideSwingsTheLegsInOppositionAndBobsTheBody) {
     EXPECT_DOUBLE_EQ(c.partsRead().legRange, 90);
     EXPECT_DOUBLE_EQ(c.partsRead().legSpd, 0.2);
     EXPECT_NEAR(lowest, -5, 1e-9);
-    EXPECT_DOUBLE_EQ(c.targetAngle, 20);  // leaning into the walk
+    EXPECT_DOUBLE_EQ(c.postureRead().targetAngle, 20);  // leaning into the walk
     EXPECT_DOUBLE_EQ(c.parts().eyeAngle[0], -10);
 }
 
@@ -78,7 +78,7 @@ TEST_F(RigFixture, StandingStillEasesTheTiltBackByFourDegreesAFrame) {
         EXPECT_EQ(c.parts().eyeAngle[0], -10);
     }
     EXPECT_EQ(angles, (std::vector<double>{6, 2, 0, 0}));
-    EXPECT_FALSE(c.adjustAngle);
+    EXPECT_FALSE(c.postureRead().adjustAngle);
     EXPECT_TRUE(c.appearanceRead().canDrawRig);
 }
 
@@ -123,7 +123,7 @@ TEST_F(RigFixture, ADeadBodyTiltsTowardItsDeathAngleUnlessStillRolling) {
     c.dead = true;
     c.bdir = c.dir = -1;
     game::RigAlignBodyParts(c);
-    EXPECT_EQ(c.targetAngle, -90);
+    EXPECT_EQ(c.postureRead().targetAngle, -90);
     EXPECT_EQ(c.imageAngle, -4);
     EXPECT_EQ(c.traitsRead().bodyWiggleMax, 0);
 
@@ -132,7 +132,7 @@ TEST_F(RigFixture, ADeadBodyTiltsTowardItsDeathAngleUnlessStillRolling) {
     r.dead = true;
     game::RigRoll(r, 360, 12);
     game::RigAlignBodyParts(r);
-    EXPECT_NE(r.targetAngle, 90);
+    EXPECT_NE(r.postureRead().targetAngle, 90);
     EXPECT_EQ(r.imageAngle, 12);
 }
 

@@ -34,7 +34,7 @@ struct NpcScene : brawler_test::Fixture {
     // The hero at x; without input it stands still there (it would run on).
     void HeroAt(double x, bool input = false) {
         p->books().noControl = input ? 0 : 1000000;
-        p->hSpeed = p->thSpeed = 0;
+        p->hSpeed = p->steer().thSpeed = 0;
         p->x = p->basex = p->basexp = x;
     }
     Npc* Place(double x, int trigger = 5) {
@@ -108,14 +108,14 @@ TEST_F(NpcScene, ADoneNpcWaitsOutItsLockThenWalksOffLeftAndGoes) {
     HeroAt(1000);
     h.step();
     npc->active = false;
-    npc->lock = 30;
+    npc->put(&game::Hits::lock, 30);
     const double x0 = npc->x;
     h.step(30);
     EXPECT_DOUBLE_EQ(npc->x, x0);
-    EXPECT_EQ(npc->lock, 0);
+    EXPECT_EQ(npc->hitsRead().lock, 0);
     h.step(5);
     EXPECT_LT(npc->x, x0);
-    EXPECT_DOUBLE_EQ(npc->thSpeed, -6.5);
+    EXPECT_DOUBLE_EQ(npc->steerRead().thSpeed, -6.5);
     EXPECT_EQ(npc->bdir, -1);
     const eng::Handle id = npc->id();
     const double vLeft = game::camera().vLeft;

@@ -71,7 +71,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          [](FollowerBase& f) {
              auto& d = static_cast<EnemyDummy&>(f);
              EXPECT_EQ(d.traitsRead().bodyWiggleMax, 0);
-             EXPECT_EQ(d.scaleWiggleMax, 0);
+             EXPECT_EQ(d.postureRead().scaleWiggleMax, 0);
              EXPECT_EQ(d.angleWiggleMax, 0);
              EXPECT_EQ(d.baseDmg, 0);
              EXPECT_EQ(d.swingSlowDown, 0.08);
@@ -113,7 +113,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         {"ghost", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyGhost>(400); }, "0", "-1", 64, 20,
          [](FollowerBase& f) {
              EXPECT_EQ(f.traitsRead().bodyWiggleMax, 5);
-             EXPECT_EQ(f.scaleWiggleMax, 0.1);
+             EXPECT_EQ(f.postureRead().scaleWiggleMax, 0.1);
              EXPECT_FALSE(f.traitsRead().kbDuringAttack);
              EXPECT_FALSE(f.traitsRead().canBeInterrupted);
              EXPECT_TRUE(f.traitsRead().canDodge);
@@ -152,7 +152,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         {"slime", [](Kinds& k) -> FollowerBase& { return k.Place<EnemySlimey>(400); }, "enemySlime", "charger", 6, 20,
          [](FollowerBase& f) {
              EXPECT_EQ(f.traitsRead().bodyWiggleMax, 0);
-             EXPECT_EQ(f.scaleWiggleMax, 0.06);
+             EXPECT_EQ(f.postureRead().scaleWiggleMax, 0.06);
              EXPECT_FALSE(f.traitsRead().canBeInterrupted);
              EXPECT_FALSE(f.traitsRead().kbDuringAttack);
              EXPECT_EQ(static_cast<EnemySlimey&>(f).baseDmg, 10);
@@ -291,7 +291,7 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     EXPECT_EQ(b.fightStatePrev, "strike");
     EXPECT_FALSE(b.turnToDir);
     EXPECT_TRUE(b.steerRead().homing);
-    EXPECT_EQ(b.thSpeed, 6);
+    EXPECT_EQ(b.steerRead().thSpeed, 6);
     EXPECT_EQ(b.mDelay, 60);
 
     // Sixty frames of rest, then a new goal.
@@ -401,11 +401,11 @@ TEST_F(TurretFixture, StruckCloseItShoutsOnceAndSendsABeeEverySecondHit) {
     };
     std::vector<int> bees;
     for (int hit = 1; hit <= 6; ++hit) {
-        t.justHit = true;
-        t.hitCounter = hit;
+        t.put(&Hits::justHit, true);
+        t.put(&Hits::hitCounter, hit);
         const std::vector<int64_t> at = Watch(t, "projectileBee", 1);
         bees.push_back(int(at.size()));
-        EXPECT_FALSE(t.justHit) << hit;
+        EXPECT_FALSE(t.hitsRead().justHit) << hit;
         EXPECT_NEAR(t.mouthScale, 0.55, 1e-9) << hit;
         if (hit == 1) EXPECT_EQ(bubbles(), 1);
     }
@@ -457,8 +457,8 @@ TEST_F(Kinds, TheMacesBlobStrikesTheHeroUpClose) {
     const Weapon* wp = w().get<Weapon>(b.weapon);
     ASSERT_NE(wp, nullptr);
     EXPECT_EQ(wp->ID[0], "weaponMace");
-    const double before = hero->lastHit;
-    EXPECT_GE(h.stepUntil([&] { return hero->lastHit != before && hero->lastHit == wp->strikeID; }, 600), 0);
+    const double before = hero->hitsRead().lastHit;
+    EXPECT_GE(h.stepUntil([&] { return hero->hitsRead().lastHit != before && hero->hitsRead().lastHit == wp->strikeID; }, 600), 0);
     EXPECT_EQ(b.dmg, 0);
 }
 

@@ -166,7 +166,7 @@ TEST(StripSpawning, TheCheckFillsTheStageAtTheChosenSlotsAndTheLastKillEndsTheWa
     EXPECT_TRUE(e->ID == "enemyZombie" || e->ID == "enemyZombieBomber") << e->ID;
     EXPECT_EQ(lc.lastZid, Value(e->ID));
     // Placed on its slot a frame ago; its proxy has walked it a step since.
-    EXPECT_NEAR(e->basex, game::SpotToDistance(e->slot), 16) << "moved off the origin to its slot";
+    EXPECT_NEAR(e->basex, game::SpotToDistance(e->booksRead().slot), 16) << "moved off the origin to its slot";
     EXPECT_NE(e->basex, 0);
     EXPECT_NEAR(e->basey, 690, 16) << "on the map's ground line";
 
@@ -270,7 +270,7 @@ TEST(StripSpawning, OneSeedOneRun) {
         Value out = Value::array();
         out.push(s.h->dump().get("levelStrip"));
         s.world().each<game::Enemy>([&](game::Enemy& e) {
-            out.push(Value::array({Value(e.ID), Value(e.slot), Value(std::round(e.basex))}));
+            out.push(Value::array({Value(e.ID), Value(e.booksRead().slot), Value(std::round(e.basex))}));
         });
         return out;
     };

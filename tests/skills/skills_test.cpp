@@ -304,7 +304,7 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     EXPECT_FALSE(c.appearanceRead().hideWeapon);
     EXPECT_EQ(c.traitsRead().scale, 1);
     EXPECT_TRUE(c.tumbleRead().rollWobble);
-    EXPECT_EQ(c.thSpeed, -c.hSpeedMax);
+    EXPECT_EQ(c.steerRead().thSpeed, -c.hSpeedMax);
 }
 
 TEST(SkillMoves, UnknownMoveNumbersRunUntilEndedByHand) {
