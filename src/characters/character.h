@@ -83,21 +83,30 @@ struct Attack {
 };
 
 // A group of cold fields made on the first write, so a crowd that never uses
-// it pays a pointer each; reads before then see the defaults.
+// it pays a pointer each; reads before then see the defaults. Until then the
+// pointer points at the one shared copy of the defaults, so that a read is a
+// plain load: the crowd's passes read these on every frame.
 template <class T>
 class ColdBlock {
 public:
+    ColdBlock() : p_(Defaults()) {}
+    ~ColdBlock() {
+        if (made()) delete p_;
+    }
+    ColdBlock(const ColdBlock&) = delete;
+    ColdBlock& operator=(const ColdBlock&) = delete;
+
     T& write() {
-        if (!p_) p_ = std::make_unique<T>();
+        if (!made()) p_ = new T();
         return *p_;
     }
-    const T& read() const { return p_ ? *p_ : Defaults(); }
-    bool made() const { return p_ != nullptr; }
+    const T& read() const { return *p_; }
+    bool made() const { return p_ != Defaults(); }
     // Writes one field, making the block only when the value is not what a
     // read gives now: creation code states many defaults again.
     template <class M>
     void put(M T::*field, const std::type_identity_t<M>& v) {
-        if (p_ || !SameValue(read().*field, v)) write().*field = v;
+        if (made() || !SameValue(read().*field, v)) write().*field = v;
     }
     // Whether a read of the field gives this value now, bit for bit.
     template <class M>
@@ -114,12 +123,14 @@ private:
         else
             return a == b;
     }
-    // A function static, so that a read during another file's static set-up finds it made.
-    static const T& Defaults() {
-        static const T d{};
+    // A function static, so that a block made during another file's static
+    // set-up finds it made; never freed (characters may outlive statics), and
+    // never written: a write makes the block first.
+    static T* Defaults() {
+        static T* const d = new T();
         return d;
     }
-    std::unique_ptr<T> p_;
+    T* p_;
 };
 
 // Values that a kind's set-up gives all of its characters alike. Once a
@@ -553,7 +564,7 @@ private:
     // Read by the passes too: both pointers lie with them.
     SharedBlock<Traits> traits_;
     struct ColdBlocks;
-    std::unique_ptr<ColdBlocks> cold_;
+    ColdBlocks* cold_ = NoCold();  // the shared empty set until the first write
 
 public:
     double hSpeed = 0;
@@ -748,18 +759,27 @@ private:
         ColdBlock<Pursuit> pursuit;
         ColdBlock<Holdings> holdings;
     };
-    const ColdBlocks& cold() const {
-        static const ColdBlocks* none = new ColdBlocks();  // never freed: characters may outlive statics
-        return cold_ ? *cold_ : *none;
+    // Never freed (characters may outlive statics) and never written.
+    static ColdBlocks* NoCold() {
+        static ColdBlocks* const none = new ColdBlocks();
+        return none;
     }
+    const ColdBlocks& cold() const { return *cold_; }
     ColdBlocks& coldMade() {
-        if (!cold_) cold_ = std::make_unique<ColdBlocks>();
+        if (cold_ == NoCold()) cold_ = new ColdBlocks();
         return *cold_;
     }
     template <class T, class M>
     void putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {
-        if (cold_ || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
+        if (cold_ != NoCold() || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
     }
+
+public:
+    ~Character() override {
+        if (cold_ != NoCold()) delete cold_;
+    }
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
 };
 
 // Kind whose entities the side-view machine walks to.
