@@ -521,10 +521,8 @@ public:
 
     std::string uuid;  // the entity's id across co-op peers; "" for none
     int index = 0;
-    eng::Name ID = "UNDEFINED";
-    bool remote = true;
-    bool isOnline = false;
     int sync = 0;
+    eng::Name ID = "UNDEFINED";
     eng::Name type = "none";
     double dir = 1;
     double dmg = 0;
@@ -537,6 +535,8 @@ public:
     double basex = 0, basey = 0;
     double bdir = 1;
     int ignoreAll = 0;
+    bool remote = true;
+    bool isOnline = false;
     bool isPlayer = false, isEnemy = false, isFollower = false, isBoss = false;
     bool active = true;  // hides Entity::active(): use eng::Entity::active() for the world's flag
     bool dead = false, destroyed = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ std::vector<KindInfo>& Kinds() {
     return kinds;
 }
 }  // namespace
+
+KindList& KindList::operator=(std::initializer_list<KindId> kinds) {
+    // Never freed: entities may outlive statics.
+    static auto* kept = new std::set<std::vector<KindId>>();
+    list_ = kinds.size() == 0 ? nullptr : &*kept->emplace(kinds).first;
+    return *this;
+}
 
 KindId RegisterKind(const char* name, KindId parent) {
     Kinds().push_back({name, parent});

@@ -4,6 +4,7 @@
 // child that runs its parent's event calls the base method.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <new>
 #include <string>
 #include <vector>
@@ -72,6 +73,22 @@ private:
     bool listed_ = false;  // on a world's list of timer holders
 };
 
+// The kinds an entity tests overlaps with. A handful of kinds set a list,
+// all of their entities the same one, so each holds a pointer to one kept
+// copy of its list.
+class KindList {
+public:
+    KindList() = default;
+    KindList& operator=(std::initializer_list<KindId> kinds);
+    bool empty() const { return list_ == nullptr; }
+    size_t size() const { return list_ ? list_->size() : 0; }
+    const KindId* begin() const { return list_ ? list_->data() : nullptr; }
+    const KindId* end() const { return list_ ? list_->data() + list_->size() : nullptr; }
+
+private:
+    const std::vector<KindId>* list_ = nullptr;  // null for none
+};
+
 class Entity {
     // The world's flags first: every phase reads them for every entity, so
     // they share a cache line with the object's start and the fields below.
@@ -111,9 +128,9 @@ public:
     bool persistent = false;
     SpriteId sprite = -1;
     double x = 0, y = 0, xprevious = 0, yprevious = 0;
-    double speed = 0, imageSpeed = 1, gravity = 0, friction = 0, depth = 0;
+    double speed = 0, imageSpeed = 1, depth = 0;
     // Kinds this entity wants overlap events with (tested after built-in motion).
-    std::vector<KindId> overlapKinds;
+    KindList overlapKinds;
     double imageIndex = 0;
     double direction = 0;
     double imageXscale = 1, imageYscale = 1, imageAngle = 0;
@@ -126,7 +143,6 @@ private:
     uint64_t serial_ = 0;
 
 public:
-    double gravityDirection = 270;
     Timers timer;
 
     void setHV(double hspeed, double vspeed);  // speed and direction from components
@@ -168,10 +184,10 @@ constexpr uint64_t LineSpan(size_t from, size_t to) {
 }
 
 // What the world's walks and the kinds' per-frame events read of every
-// entity: the fields before gravityDirection.
+// entity: the fields before the timers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-inline constexpr size_t kEntityHotBytes = offsetof(Entity, gravityDirection);
+inline constexpr size_t kEntityHotBytes = offsetof(Entity, timer);
 #pragma GCC diagnostic pop
 
 }  // namespace eng

@@ -526,14 +526,6 @@ void World::step() {
         if (!e->alive_) continue;
         if (!e->overlapKinds.empty()) overlapping_.push_back(e);
         if (!e->active_) continue;
-        if (e->gravity != 0) {
-            double gr = e->gravityDirection * M_PI / 180.0;
-            e->setHV(e->hspeed() + e->gravity * std::cos(gr), e->vspeed() - e->gravity * std::sin(gr));
-        }
-        if (e->friction != 0 && e->speed != 0) {
-            double s = e->speed > 0 ? std::max(0.0, e->speed - e->friction) : std::min(0.0, e->speed + e->friction);
-            e->speed = s;
-        }
         if (e->speed != 0) {
             double d = e->direction * M_PI / 180.0;
             e->x += e->speed * std::cos(d);

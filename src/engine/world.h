@@ -10,7 +10,7 @@
 //      one set to 1 anywhere later fires in the next frame)
 //   5. key presses of this frame -> onKeyPress
 //   6. frame phase (onStep)
-//   7. built-in motion: gravity, friction, then x/y by speed and direction
+//   7. built-in motion: x/y by speed and direction
 //   8. overlap events for entities that listed kinds in overlapKinds
 //   9. end-frame phase (onEndStep)
 //  10. animation: imageIndex advances by imageSpeed; wrapping fires onAnimationEnd
@@ -130,7 +130,7 @@ private:
     // gathering visit: all but the inert ones.
     enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16, kEvWorld = 32 };
     // A kind whose `kInert` is true promises that its entities stay invisible
-    // and spriteless, are never moved by speed or gravity and test no
+    // and spriteless, are never moved by speed and test no
     // overlaps, so the world's own passes leave them out (a crowd's proxies
     // would otherwise be half of every such pass).
     template <class T>

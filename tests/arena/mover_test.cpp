@@ -244,7 +244,6 @@ TEST(Mover, StaysInertThroughACrowdsFight) {
             EXPECT_FALSE(e->visible);
             EXPECT_LT(e->sprite, 0);
             EXPECT_EQ(e->speed, 0);
-            EXPECT_EQ(e->gravity, 0);
             EXPECT_TRUE(e->overlapKinds.empty());
         }
     }

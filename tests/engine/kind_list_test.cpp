@@ -1,0 +1,26 @@
+// An entity's overlap kinds point at one kept copy per distinct list.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/entity.h"
+
+namespace {
+
+TEST(KindList, EqualListsShareOneCopyAndAnEmptyOneHoldsNone) {
+    eng::KindList a, b, c, none;
+    a = {3, 5};
+    b = {3, 5};
+    c = {5, 3};
+    EXPECT_EQ(a.begin(), b.begin());
+    EXPECT_NE(a.begin(), c.begin());
+    EXPECT_EQ(std::vector<eng::KindId>(c.begin(), c.end()), (std::vector<eng::KindId>{5, 3}));
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.begin(), none.end());
+    a = {};
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(a.size(), 0u);
+    EXPECT_EQ(b.size(), 2u);
+}
+
+}  // namespace
