@@ -54,8 +54,6 @@ bool Collider::box(double& l, double& t, double& r, double& b) const {
 void Mover::onCreate() {
     visible = false;
     roamDir = eng::GlobalRng().integer(1) == 0 ? 180 : 0;
-    xPrev = x;
-    yPrev = y;
 }
 
 bool MoverStepToward(Mover& m, double gx, double gy, double len) {
@@ -125,8 +123,8 @@ void Mover::onEndStep() {
         return;
     }
     mSpeed = reach(mSpeed, tSpeed, accel);
-    xPrev = x;
-    yPrev = y;
+    // Where this step starts: a step that should move but does not is stuck.
+    const double xPrev = x, yPrev = y;
     if (state == CharState::Asleep) {
         if (roamWait > 0 && --roamWait == 0) {
             roamDir = RoamDirection();

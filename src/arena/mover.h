@@ -27,14 +27,13 @@ public:
     bool active = false;
     bool isGameRunning = false;
     bool waiting = true;
+    bool headingFromVector = false;  // see headX
     int state = 5;
+    int roamWait = 0;
     double mSpeed = 0, tSpeed = 1, accel = 0.1;
     int stuckTime = 0, actTime = 0;
-    double xPrev = 0, yPrev = 0;
     // While no obstacle exists the heading is kept as a unit vector (no trigonometry per step).
     double headX = 1, headY = 0;
-    bool headingFromVector = false;
-    int roamWait = 0;
     double wait = 60;
     double roamDir = 0;
     double rx = 0, ry = 0;
@@ -57,7 +56,7 @@ public:
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 // Its step reads its position on the first line and the fields above.
 constexpr uint64_t Mover::HeadLines() {
-    return eng::LineSpan(0, 1) | eng::LineSpan(offsetof(Mover, owner), offsetof(Mover, roamWait));
+    return eng::LineSpan(0, 1) | eng::LineSpan(offsetof(Mover, owner), offsetof(Mover, roamDir));
 }
 #pragma GCC diagnostic pop
 
