@@ -91,13 +91,17 @@ class ColdBlock {
 public:
     ColdBlock() : p_(Defaults()) {}
     ~ColdBlock() {
-        if (made()) delete p_;
+        if (!made()) return;
+        p_->~T();
+        eng::PoolGive(p_, sizeof(T));
     }
     ColdBlock(const ColdBlock&) = delete;
     ColdBlock& operator=(const ColdBlock&) = delete;
 
+    // From the entity pool: a crowd's hits make many of a kind, and a
+    // block given back is the next one's.
     T& write() {
-        if (!made()) p_ = new T();
+        if (!made()) p_ = new (eng::PoolTake(sizeof(T))) T();
         return *p_;
     }
     const T& read() const { return *p_; }
@@ -766,7 +770,7 @@ private:
     }
     const ColdBlocks& cold() const { return *cold_; }
     ColdBlocks& coldMade() {
-        if (cold_ == NoCold()) cold_ = new ColdBlocks();
+        if (cold_ == NoCold()) cold_ = new (eng::PoolTake(sizeof(ColdBlocks))) ColdBlocks();
         return *cold_;
     }
     template <class T, class M>
@@ -776,7 +780,9 @@ private:
 
 public:
     ~Character() override {
-        if (cold_ != NoCold()) delete cold_;
+        if (cold_ == NoCold()) return;
+        cold_->~ColdBlocks();
+        eng::PoolGive(cold_, sizeof(ColdBlocks));
     }
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;

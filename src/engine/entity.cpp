@@ -79,7 +79,7 @@ constexpr bool kPooled = true;
 #endif
 }  // namespace
 
-void* Entity::operator new(std::size_t n) {
+void* PoolTake(std::size_t n) {
     if (!kPooled || n > kLargestPooled) return ::operator new(n);
     const size_t cls = (n ? n - 1 : 0) / kLine;
     ++g_pool.live;
@@ -101,7 +101,7 @@ void* Entity::operator new(std::size_t n) {
     return p;
 }
 
-void Entity::operator delete(void* p, std::size_t n) noexcept {
+void PoolGive(void* p, std::size_t n) noexcept {
     if (!p) return;
     if (!kPooled || n > kLargestPooled) {
         ::operator delete(p);
@@ -113,6 +113,9 @@ void Entity::operator delete(void* p, std::size_t n) noexcept {
     head = b;
     --g_pool.live;
 }
+
+void* Entity::operator new(std::size_t n) { return PoolTake(n); }
+void Entity::operator delete(void* p, std::size_t n) noexcept { PoolGive(p, n); }
 
 // Kinds that start a block of fields on a cache line are line-aligned, as
 // every pooled block is; only the heap's own blocks need asking for it.

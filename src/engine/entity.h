@@ -32,6 +32,11 @@ struct EntityPoolStats {
     size_t liveBlocks = 0;
 };
 EntityPoolStats EntityPool();
+// A block of the entity pool (whole cache lines, a free list per size class)
+// for other small objects that crowds make and drop, so that they come from
+// chunks rather than one heap allocation each. Give back with the same size.
+void* PoolTake(std::size_t n);
+void PoolGive(void* p, std::size_t n) noexcept;
 
 class World;
 
