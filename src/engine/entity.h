@@ -132,6 +132,7 @@ public:
     bool visible = true;
     bool persistent = false;
     SpriteId sprite = -1;
+    SpriteId mask = -1;  // collision shape; the sprite when -1 (beside it: a box test reads both)
     double x = 0, y = 0, xprevious = 0, yprevious = 0;
     double speed = 0, imageSpeed = 1, depth = 0;
     // Kinds this entity wants overlap events with (tested after built-in motion).
@@ -141,7 +142,6 @@ public:
     double imageXscale = 1, imageYscale = 1, imageAngle = 0;
     double imageAlpha = 1;
     int imageBlend = c_white;
-    SpriteId mask = -1;  // collision shape; the sprite when -1
 
 private:
     Handle id_{};

@@ -196,7 +196,8 @@ void World::adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head) {
     if (events & kEvStep) withStep_.push_back(raw);
     if (events & kEvEnd) withEnd_.push_back(raw);
     if (events & kEvWorld) worldly_.push_back(raw);
-    for (KindId k = raw->kind(); k != kNoKind; k = KindParent(k)) {
+    // The root kind's list would repeat the creation order: kindList gives that.
+    for (KindId k = raw->kind(); k != kNoKind && k != Entity::StaticKind(); k = KindParent(k)) {
         if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
         byKind_[size_t(k)].push_back(raw);
     }
@@ -236,9 +237,11 @@ Entity* World::find(Handle h) const {
 }
 
 const std::vector<Entity*>& World::kindList(KindId k) const {
+    if (k == Entity::StaticKind()) return order_;
     return size_t(k) < byKind_.size() ? byKind_[size_t(k)] : kEmptyList;
 }
 std::vector<Entity*>& World::kindList(KindId k) {
+    if (k == Entity::StaticKind()) return order_;
     if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
     return byKind_[size_t(k)];
 }
