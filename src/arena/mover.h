@@ -29,9 +29,9 @@ public:
     bool waiting = true;
     bool headingFromVector = false;  // see headX
     int state = 5;
-    int roamWait = 0;
+    int actTime = 0;  // on the line the enemy's frame update writes
     double mSpeed = 0, tSpeed = 1, accel = 0.1;
-    int stuckTime = 0, actTime = 0;
+    int stuckTime = 0, roamWait = 0;
     // While no obstacle exists the heading is kept as a unit vector (no trigonometry per step).
     double headX = 1, headY = 0;
     double wait = 60;

@@ -571,6 +571,7 @@ private:
     ColdBlocks* cold_ = NoCold();  // the shared empty set until the first write
 
 public:
+    double hp = 100;  // beside the pointers: the aim and hit grids' filters read it
     double hSpeed = 0;
     double basexp = 0, baseyp = 0;
     double altitude = 0, altSpeed = 0;
@@ -609,8 +610,7 @@ public:
     double kbDirection = 0, kbPower = 0;
     double kbRollSpd = 0, kbRollSpdAbs = 0;
 
-    // Health (the last hits are in hits())
-    double hp = 100;
+    // Health (hp is at the top; the last hits are in hits())
     bool isAngry = false;
 
     // Aim (the aim heights are in posture())
