@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <set>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,34 @@ std::vector<KindInfo>& Kinds() {
 }
 }  // namespace
 
+namespace {
+// The kept lists by place (the first is the empty one) and by content. Never
+// freed: entities may outlive statics.
+std::vector<std::vector<KindId>>& KeptLists() {
+    static auto* lists = new std::vector<std::vector<KindId>>(1);
+    return *lists;
+}
+}  // namespace
+
 KindList& KindList::operator=(std::initializer_list<KindId> kinds) {
-    // Never freed: entities may outlive statics.
-    static auto* kept = new std::set<std::vector<KindId>>();
-    list_ = kinds.size() == 0 ? nullptr : &*kept->emplace(kinds).first;
+    static auto* places = new std::map<std::vector<KindId>, uint16_t>();
+    if (kinds.size() == 0) {
+        id_ = 0;
+        return *this;
+    }
+    std::vector<KindId> list(kinds);
+    auto it = places->find(list);
+    if (it == places->end()) {
+        auto& lists = KeptLists();
+        if (lists.size() > UINT16_MAX) throw std::length_error("too many overlap lists");
+        it = places->emplace(list, uint16_t(lists.size())).first;
+        lists.push_back(std::move(list));
+    }
+    id_ = it->second;
     return *this;
 }
+const KindId* KindList::begin() const { return KeptLists()[id_].data(); }
+const KindId* KindList::end() const { return KeptLists()[id_].data() + KeptLists()[id_].size(); }
 
 KindId RegisterKind(const char* name, KindId parent) {
     Kinds().push_back({name, parent});

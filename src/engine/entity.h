@@ -79,19 +79,20 @@ private:
 };
 
 // The kinds an entity tests overlaps with. A handful of kinds set a list,
-// all of their entities the same one, so each holds a pointer to one kept
-// copy of its list.
+// all of their entities the same one, so each holds the place of one kept
+// copy of its list: two bytes, which fit on the entity's first line beside
+// the flags the world's motion pass reads.
 class KindList {
 public:
     KindList() = default;
     KindList& operator=(std::initializer_list<KindId> kinds);
-    bool empty() const { return list_ == nullptr; }
-    size_t size() const { return list_ ? list_->size() : 0; }
-    const KindId* begin() const { return list_ ? list_->data() : nullptr; }
-    const KindId* end() const { return list_ ? list_->data() + list_->size() : nullptr; }
+    bool empty() const { return id_ == 0; }
+    size_t size() const { return size_t(end() - begin()); }
+    const KindId* begin() const;
+    const KindId* end() const;
 
 private:
-    const std::vector<KindId>* list_ = nullptr;  // null for none
+    uint16_t id_ = 0;  // a place among the kept lists; 0 for none
 };
 
 class Entity {
@@ -131,12 +132,12 @@ public:
     // rest comes last.
     bool visible = true;
     bool persistent = false;
+    // Kinds this entity wants overlap events with (tested after built-in motion).
+    KindList overlapKinds;
     SpriteId sprite = -1;
     SpriteId mask = -1;  // collision shape; the sprite when -1 (beside it: a box test reads both)
     double x = 0, y = 0, xprevious = 0, yprevious = 0;
     double speed = 0, imageSpeed = 1, depth = 0;
-    // Kinds this entity wants overlap events with (tested after built-in motion).
-    KindList overlapKinds;
     double imageIndex = 0;
     double direction = 0;
     double imageXscale = 1, imageYscale = 1, imageAngle = 0;

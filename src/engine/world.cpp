@@ -524,7 +524,6 @@ void World::step() {
     overlapping_.clear();
     for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
         Ahead(worldly_, i, n);
-        AheadField(worldly_, i, n, &Entity::overlapKinds);
         Entity* e = worldly_[i];
         if (!e->alive_) continue;
         if (!e->overlapKinds.empty()) overlapping_.push_back(e);
