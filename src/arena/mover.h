@@ -39,7 +39,8 @@ public:
     double rx = 0, ry = 0;
     double heading = 0;  // current heading of the avoidance step, degrees
 
-    // Never drawn, animated or moved by speed: the world's own passes skip it.
+    // Never drawn, animated or moved by speed, and no one reads where it was
+    // last frame: the world's own passes skip it.
     static constexpr bool kInert = true;
 
     // The proxy is blocked where a box of this half-size around it meets a Collider.

@@ -499,9 +499,9 @@ void World::step() {
         async_.clear();
         for (auto& ev : events) phase([&](Entity& e) { e.onAsync(ev); });
     }
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        Ahead(order_, i, n);
-        Entity* e = order_[i];
+    for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
+        Ahead(worldly_, i, n);
+        Entity* e = worldly_[i];
         e->xprevious = e->x;
         e->yprevious = e->y;
     }

@@ -4,7 +4,7 @@
 // One frame, in this order (the only place it is written down):
 //   1. async results queued since the last frame -> onAsync of every entity
 //   2. input polled into this frame's flags (by the loop, before step())
-//   3. xprevious/yprevious saved; begin-frame phase (onBeginStep)
+//   3. xprevious/yprevious saved (inert kinds keep none); begin-frame phase (onBeginStep)
 //   4. frame timers: each armed timer counts down; reaching 0 fires onTimer
 //      (so a timer set to 1 during the begin-frame phase fires this frame,
 //      one set to 1 anywhere later fires in the next frame)
@@ -130,9 +130,9 @@ private:
     // gathering visit: all but the inert ones.
     enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16, kEvWorld = 32 };
     // A kind whose `kInert` is true promises that its entities stay invisible
-    // and spriteless, are never moved by speed and test no
-    // overlaps, so the world's own passes leave them out (a crowd's proxies
-    // would otherwise be half of every such pass).
+    // and spriteless, are never moved by speed, test no overlaps and need no
+    // previous position, so the world's own passes leave them out (a crowd's
+    // proxies would otherwise be half of every such pass).
     template <class T>
     static constexpr bool InertKind() {
         if constexpr (requires { T::kInert; })
