@@ -110,7 +110,13 @@ public:
     // read gives now: creation code states many defaults again.
     template <class M>
     void put(M T::*field, const std::type_identity_t<M>& v) {
-        if (made() || !SameValue(read().*field, v)) write().*field = v;
+        // A plain value written over an equal one changes nothing, made or
+        // not, so the crowd's per-frame puts skip the test for a block.
+        if constexpr (std::is_trivially_copyable_v<M>) {
+            if (!SameValue(read().*field, v)) write().*field = v;
+        } else if (made() || !SameValue(read().*field, v)) {
+            write().*field = v;
+        }
     }
     // Whether a read of the field gives this value now, bit for bit.
     template <class M>
@@ -775,7 +781,8 @@ private:
     }
     template <class T, class M>
     void putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {
-        if (cold_ != NoCold() || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
+        const bool plain = std::is_trivially_copyable_v<M>;  // see ColdBlock::put
+        if ((!plain && cold_ != NoCold()) || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
     }
 
 public:
