@@ -155,7 +155,6 @@ void Entity::operator delete(void* p, std::size_t n, std::align_val_t a) noexcep
 
 EntityPoolStats EntityPool() { return {g_pool.chunks, g_pool.live}; }
 
-KindId Entity::StaticKind() { return 0; }
 
 void Entity::setHV(double h, double v) {
     speed = std::sqrt(h * h + v * v);

@@ -114,7 +114,7 @@ public:
     static void* operator new(std::size_t n, std::align_val_t a);
     static void operator delete(void* p, std::size_t n, std::align_val_t a) noexcept;
 
-    static KindId StaticKind();
+    static constexpr KindId StaticKind() { return 0; }  // the root kind, registered first
     virtual KindId kind() const { return StaticKind(); }
     virtual const char* kindName() const { return "Entity"; }
     bool isA(KindId k) const { return KindIsA(kind(), k); }
