@@ -91,9 +91,7 @@ class ColdBlock {
 public:
     ColdBlock() : p_(Defaults()) {}
     ~ColdBlock() {
-        if (!made()) return;
-        p_->~T();
-        eng::PoolGive(p_, sizeof(T));
+        if (made()) eng::PoolDelete(p_);
     }
     ColdBlock(const ColdBlock&) = delete;
     ColdBlock& operator=(const ColdBlock&) = delete;
@@ -101,7 +99,7 @@ public:
     // From the entity pool: a crowd's hits make many of a kind, and a
     // block given back is the next one's.
     T& write() {
-        if (!made()) p_ = new (eng::PoolTake(sizeof(T))) T();
+        if (!made()) p_ = eng::PoolNew<T>();
         return *p_;
     }
     const T& read() const { return *p_; }
@@ -776,7 +774,7 @@ private:
     }
     const ColdBlocks& cold() const { return *cold_; }
     ColdBlocks& coldMade() {
-        if (cold_ == NoCold()) cold_ = new (eng::PoolTake(sizeof(ColdBlocks))) ColdBlocks();
+        if (cold_ == NoCold()) cold_ = eng::PoolNew<ColdBlocks>();
         return *cold_;
     }
     template <class T, class M>
@@ -787,9 +785,7 @@ private:
 
 public:
     ~Character() override {
-        if (cold_ == NoCold()) return;
-        cold_->~ColdBlocks();
-        eng::PoolGive(cold_, sizeof(ColdBlocks));
+        if (cold_ != NoCold()) eng::PoolDelete(cold_);
     }
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;

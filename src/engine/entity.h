@@ -37,6 +37,16 @@ EntityPoolStats EntityPool();
 // chunks rather than one heap allocation each. Give back with the same size.
 void* PoolTake(std::size_t n);
 void PoolGive(void* p, std::size_t n) noexcept;
+// An object made in and given back to the pool, its size always its own.
+template <class T>
+T* PoolNew() {
+    return new (PoolTake(sizeof(T))) T();
+}
+template <class T>
+void PoolDelete(T* p) noexcept {
+    p->~T();
+    PoolGive(p, sizeof(T));
+}
 
 class World;
 
