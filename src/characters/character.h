@@ -563,38 +563,49 @@ class Character : public GameObject {
 public:
     Character();
 
-    // What the passes over every character read each frame (the end pass,
-    // bounds, hit boxes, an enemy's step and draw) lies together, so a
-    // crowd's pass touches a few lines of each; next comes what they read
-    // only while the character is in view, and the topics below hold the rest.
-    // What the kind's set-up gives all its characters alike is in traits().
+    // What the passes over every character read each frame lies together,
+    // so a crowd's pass touches few lines of each. The first line holds what
+    // the light passes (bounds, hit and aim grids, shadows, the draws) read:
+    // the flags, the block pointers, hp and the drawn frame; the next three
+    // what the frame update and the end pass read besides. The topics below
+    // hold the rest. What the kind's set-up gives all its characters alike is
+    // in traits().
 private:
-    // Read by the passes too: both pointers lie with them.
     SharedBlock<Traits> traits_;
     struct ColdBlocks;
     ColdBlocks* cold_ = NoCold();  // the shared empty set until the first write
 
+protected:
+    // An enemy's kind values (see Enemy): declared here, not in Enemy, so that
+    // they share this line; Enemy's own fields begin past the cold ones below.
+    SharedBlock<EnemyTraits> enemyTraits_;
+
 public:
-    double hp = 100;  // beside the pointers: the aim and hit grids' filters read it
-    double hSpeed = 0;
-    double basexp = 0, baseyp = 0;
-    double altitude = 0, altSpeed = 0;
-    double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
-    double xAimAt = 0, yAimAt = 0;
-    double bodyWiggle = 0, scaleWiggle = 0;
-    int step = 0;
+    double hp = 100;
+    double finalShadowSize = 1;
+    double spriteImage = 0;
     bool flying = false, justLanded = false, isStatic = false;
     bool kb = false, rolling = false, bumped = false;
     bool hbActive = true, inView = false, flashing = false, rig = false, hasEffects = false;
     bool inVehicle = false, isGameRunning = false;
+    // An enemy's: whether its path-finding proxy runs or waits (arena/mover.h),
+    // and whether the aim may pick it (a follower's never).
+    bool moverIsActive = false, moverIsDelayed = false;
+    bool canBeAimedAt = true;
+
+    double hbLeft = 0, hbRight = 0, hbTop = 0, hbBottom = 0;
+    Handle mover{};  // an enemy's proxy
+    int step = 0;
     void (*stepScript)(Character&) = nullptr;  // a kind's own step, from its set-up row
-    // In view
+    double hSpeed = 0;
+    double basexp = 0, baseyp = 0;
+    double altitude = 0, altSpeed = 0;
+    double xAimAt = 0, yAimAt = 0;
+    double bodyWiggle = 0, scaleWiggle = 0;
     double kbCooldown = 0;
     double god = 0;
     double bbLeft = 0, bbRight = 0, bbTop = 0, bbBottom = 0;
-    double finalShadowSize = 1;
     double squish = 0, scaleBumpValue = 0;
-    double spriteImage = 0;
 
     // Motion on the ground plane
     double vSpeed = 0;
@@ -925,16 +936,8 @@ class Enemy : public Character {
 public:
     Enemy();
 
-    // Read by every frame update and draw: the path-finding proxy
-    // (arena/mover.h), whether the kind draws itself, and what the kind
-    // scripts set each frame.
-    Handle mover{};
-private:
-    SharedBlock<EnemyTraits> enemyTraits_;
-
-public:
-    bool moverIsActive = false, moverIsDelayed = false;
-    bool canBeAimedAt = true;
+    // The proxy, its flags and the kind's values (enemyTraits()) are
+    // Character's first fields: the crowd's passes read them with the rest.
     double hpMax = 100;
 
     // Hit star, drawn late while hitStarTime lasts (its scale is in hits())
@@ -965,8 +968,6 @@ public:
     template <class M>
     void put(M EnemyTraits::*field, const std::type_identity_t<M>& v) { enemyTraits_.put(field, v); }
 
-    static constexpr uint64_t HeadLines();
-
     void onCreate() override;
     void onDestroy() override;
     void onTimer(int n) override;
@@ -984,14 +985,12 @@ constexpr uint64_t GameObject::HeadLines() {
     return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject));
 }
 constexpr uint64_t Character::HeadLines() {
-    return GameObject::HeadLines() | eng::LineSpan(offsetof(Character, hSpeed), offsetof(Character, stepScript));
+    return GameObject::HeadLines() | eng::LineSpan(offsetof(Character, traits_), offsetof(Character, vSpeed));
 }
-constexpr uint64_t Enemy::HeadLines() {
-    return Character::HeadLines() | eng::LineSpan(offsetof(Enemy, mover), offsetof(Enemy, canBeAimedAt));
-}
-// A crowd's frame reads four lines of a character past the world's own:
-// the object's line and the head of the per-frame block.
-static_assert(offsetof(Character, stepScript) - offsetof(GameObject, ground) <= 4 * 64);
+// A crowd's frame reads five lines of a character past the world's own: the
+// object's line and the character's four; the light passes' fields share one.
+static_assert(offsetof(Character, vSpeed) - offsetof(GameObject, ground) <= 5 * 64);
+static_assert(offsetof(Character, hp) / 64 == offsetof(Character, canBeAimedAt) / 64);
 static_assert(eng::kEntityHotBytes <= 3 * 64);
 #pragma GCC diagnostic pop
 

@@ -26,6 +26,7 @@ void FaceTarget(Character& c) {
 
 FollowerBase::FollowerBase() {
     state = CharState::Decide;
+    canBeAimedAt = false;
     isEnemy = true;
     traits().range = 192;
     hp = dmg = 1;

@@ -14,7 +14,6 @@ public:
     FollowerBase();
 
     bool scaleDmg = true, scaleHp = true;
-    bool canBeAimedAt = false;
     bool ignoreStep = false;
     bool expired = false;  // once set, the follower leaves
     double lvl = 0;
