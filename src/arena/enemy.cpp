@@ -131,7 +131,10 @@ void Enemy::onStep() {
 void Enemy::onDraw() {}
 
 void Enemy::onDrawLate() {
-    if (hitsRead().hitStarTime <= 0) return;
+    if (hitsRead().hitStarTime <= 0) {
+        restDrawLate(true);  // until a hit writes the record (Character::hits, put)
+        return;
+    }
     hits().hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
     eng::draw::SpriteExt(star, 0, hitsRead().xHit, hitsRead().yHit, hitsRead().hitStarScale, hitsRead().hitStarScale, hitStarAngle, eng::c_white, 1);

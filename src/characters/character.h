@@ -665,7 +665,11 @@ public:
 
     // The cold blocks: a write makes the block, the const reads give the
     // defaults until then.
-    Hits& hits() { return coldMade().hits.write(); }
+    // A write to the hit record may start the hit star: it wakes a resting late draw.
+    Hits& hits() {
+        restDrawLate(false);
+        return coldMade().hits.write();
+    }
     const Hits& hits() const { return cold().hits.read(); }
     const Hits& hitsRead() const { return cold().hits.read(); }
     Posture& posture() { return coldMade().posture.write(); }
@@ -716,7 +720,9 @@ public:
     void shareTraits() { traits_.share(); }
     // One field of a cold block, made only for a value other than the one read now.
     template <class M>
-    void put(M Hits::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::hits, field, v); }
+    void put(M Hits::*field, const std::type_identity_t<M>& v) {
+        if (putCold(&ColdBlocks::hits, field, v)) restDrawLate(false);
+    }
     template <class M>
     void put(M Posture::*field, const std::type_identity_t<M>& v) { putCold(&ColdBlocks::posture, field, v); }
     template <class M>
@@ -789,9 +795,11 @@ private:
         return *cold_;
     }
     template <class T, class M>
-    void putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {
+    bool putCold(ColdBlock<T> ColdBlocks::*block, M T::*field, const M& v) {  // whether it wrote
         const bool plain = std::is_trivially_copyable_v<M>;  // see ColdBlock::put
-        if ((!plain && cold_ != NoCold()) || !(cold().*block).reads(field, v)) (coldMade().*block).put(field, v);
+        if ((plain || cold_ == NoCold()) && (cold().*block).reads(field, v)) return false;
+        (coldMade().*block).put(field, v);
+        return true;
     }
 
 public:

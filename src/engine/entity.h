@@ -112,6 +112,7 @@ class Entity {
     bool active_ = true;
     uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
     uint8_t head_ = 0;  // the lines the event phases fetch ahead: a place in the world's table (set by the world)
+    static constexpr uint8_t kLateRests = 64;  // in events_, beside the world's own bits
 
 public:
     virtual ~Entity() = default;
@@ -134,6 +135,10 @@ public:
     Handle id() const { return id_; }
     bool alive() const { return alive_; }
     bool active() const { return active_; }
+    // A kind whose late draw has nothing to draw on most frames (an enemy's
+    // hit star) rests it, and the world's draw skips the call until it is
+    // woken: in a crowd, each idle call reads two lines of an entity.
+    void restDrawLate(bool rest) { events_ = rest ? events_ | kLateRests : events_ & ~kLateRests; }
     uint64_t serial() const { return serial_; }  // creation order
 
     // Built-in fields, read and written freely by the game. The ones the

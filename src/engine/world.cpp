@@ -580,7 +580,7 @@ void World::drawWorld() {
         AheadField(worldly_, i, n, &Entity::depth);
         Entity* e = worldly_[i];
         if (e->alive_ && e->active_ && e->visible) {
-            const uintptr_t tags = (e->events_ & kEvDrawLate ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0);
+            const uintptr_t tags = (DrawsLate(e->events_) ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0);
             drawKeys_.push_back({DepthKey(e->depth), reinterpret_cast<uintptr_t>(e) | tags});
             unordered |= std::isnan(e->depth);
         }
@@ -607,7 +607,7 @@ void World::drawWorld() {
         std::stable_sort(drawList_.begin(), drawList_.end(),
                          [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
         for (Entity* e : drawList_) {
-            if (e->events_ & kEvDrawLate) drawLate_.push_back(e);
+            if (DrawsLate(e->events_)) drawLate_.push_back(e);
             if (e->events_ & kEvDrawOverlay) drawOverlay_.push_back(e);
         }
     }

@@ -103,4 +103,25 @@ TEST(EnemyHitStar, GrowsOverTenFramesAndAHitRestartsTheCount) {
     EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 0.1);
 }
 
+// Between hits the enemy's late draw rests; either way of writing the hit
+// record wakes it, and the star then counts from its first frame.
+TEST(EnemyHitStar, ARestingStarWakesOnEitherWriteOfTheHitRecord) {
+    Field r;
+    r.quiet();
+    game::Enemy* e = r.spawn("enemyShark", 300, 0);
+    r.step(3);
+    for (bool byPut : {true, false}) {
+        SCOPED_TRACE(byPut ? "put" : "hits()");
+        if (byPut)
+            e->put(&game::Hits::hitStarTime, 10);
+        else
+            e->hits().hitStarTime = 10;
+        r.step(1);
+        EXPECT_EQ(e->hitsRead().hitStarTime, 9);
+        r.step(12);
+        EXPECT_EQ(e->hitsRead().hitStarTime, 0);
+        EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 0.1);
+    }
+}
+
 }  // namespace
