@@ -23,10 +23,12 @@ void CharsCheckBounds() {
     const eng::ViewSpace& v = cam.camera;
     double left = v.x - 128, right = v.x + v.w + 128, top = v.y - 128, bottom = v.y + v.h + 128;
     int n = 0;
-    eng::W().each<Character>([&](Character& c) {
-        c.inView = c.x > left && c.x < right && c.y < bottom && c.y > top;
-        n += c.inView;
-    });
+    eng::W().eachAhead<Character>(
+        [&](Character& c) {
+            c.inView = c.x > left && c.x < right && c.y < bottom && c.y > top;
+            n += c.inView;
+        },
+        &Character::x, &Character::inView);
     cam.enemiesInView = n;
     HitGridsViewChanged();
 }
@@ -147,7 +149,9 @@ void CharEndStep(Character& c) {
 void CharsEndStep() {
     PassContext ctx;
     if (MiscExists()) ctx.sin01 = misc().sin01;
-    eng::W().each<Character>([&](Character& c) { EndStep(c, ctx); });
+    eng::W().eachAhead<Character>([&](Character& c) { EndStep(c, ctx); }, &Character::sprite, &Character::imageAngle,
+                                  &Character::basex, &Character::inView, &Character::hbLeft, &Character::altitude,
+                                  &Character::kbCooldown);
 }
 
 void CharJumpParticles(Character& c) {

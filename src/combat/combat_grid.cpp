@@ -173,13 +173,15 @@ void TakeHitBoxes() {
     gHits.allBuilt = gHits.enemiesBuilt = gHits.playersBuilt = false;
     gHits.enemies.pickFrom(gHit.grid);
     // One pass, while each character is at hand (FilterEnemies' test).
-    eng::W().each<Character>([](Character& c) {
-        const uint32_t i = uint32_t(gHit.grid.size());
-        gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
-        if (gHit.grid.size() == i) return;
-        if (c.isPlayer) gHits.players.pick(i);
-        if (c.isEnemy && c.inView) gHits.enemies.pick(i);
-    });
+    eng::W().eachAhead<Character>(
+        [](Character& c) {
+            const uint32_t i = uint32_t(gHit.grid.size());
+            gHit.grid.add(&c, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
+            if (gHit.grid.size() == i) return;
+            if (c.isPlayer) gHits.players.pick(i);
+            if (c.isEnemy && c.inView) gHits.enemies.pick(i);
+        },
+        eng::Entity::IdField(), &Character::isPlayer, &Character::inView, &Character::hbLeft);
 }
 }  // namespace
 
@@ -219,9 +221,11 @@ void HitGridsViewChanged() {
 
 const PointGrid& AimGrid() {
     if (!Fresh(gAim)) {
-        eng::W().each<Enemy>([](Enemy& e) {
-            if (e.canBeAimedAt && !e.dead && e.hp > 0) gAim.grid.add(&e, e.x, e.y);
-        });
+        eng::W().eachAhead<Enemy>(
+            [](Enemy& e) {
+                if (e.canBeAimedAt && !e.dead && e.hp > 0) gAim.grid.add(&e, e.x, e.y);
+            },
+            &Enemy::x, eng::Entity::IdField(), &Enemy::dead, &Enemy::hp);
         gAim.grid.build();
     }
     return gAim.grid;
@@ -229,7 +233,8 @@ const PointGrid& AimGrid() {
 
 const PointGrid& GroundGrid() {
     if (!Fresh(gGround)) {
-        eng::W().each<Character>([](Character& c) { gGround.grid.add(&c, c.x, c.ground); });
+        eng::W().eachAhead<Character>([](Character& c) { gGround.grid.add(&c, c.x, c.ground); }, &Character::x,
+                                      eng::Entity::IdField(), &Character::ground);
         gGround.grid.build();
     }
     return gGround.grid;

@@ -133,6 +133,7 @@ public:
     bool is() const { return isA(T::StaticKind()); }
 
     Handle id() const { return id_; }
+    static constexpr Handle Entity::*IdField() { return &Entity::id_; }  // for asking for its line ahead
     bool alive() const { return alive_; }
     bool active() const { return active_; }
     // A kind whose late draw has nothing to draw on most frames (an enemy's

@@ -90,6 +90,23 @@ public:
             if (e->alive_ && e->active_) fn(*static_cast<T*>(e));
         }
     }
+    // each(), asking ahead for the lines of the given fields (pointers to
+    // members of T or its bases): a pass over a crowd that reads a few
+    // fields of each finds them come, where the hardware alone guesses
+    // badly once some entities skip a line.
+    template <class T, class F, class... P>
+    void eachAhead(F&& fn, P... fields) {
+        constexpr size_t kFieldsAhead = 8;
+        auto& list = kindList(T::StaticKind());
+        for (size_t i = 0, n = list.size(); i < n; ++i) {
+            if (i + kFieldsAhead < n) {
+                T* a = static_cast<T*>(list[i + kFieldsAhead]);
+                (__builtin_prefetch(&(a->*fields)), ...);
+            }
+            Entity* e = list[i];
+            if (e->alive_ && e->active_) fn(*static_cast<T*>(e));
+        }
+    }
     template <class T>
     int count() const { return countKind(T::StaticKind()); }
     int countKind(KindId k) const;
