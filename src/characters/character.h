@@ -993,7 +993,11 @@ constexpr uint64_t GameObject::HeadLines() {
     return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject));
 }
 constexpr uint64_t Character::HeadLines() {
-    return GameObject::HeadLines() | eng::LineSpan(offsetof(Character, traits_), offsetof(Character, vSpeed));
+    // A frame update reads the first line, the object's and three of the
+    // character's; the rest of the entity's and the in-view line are the
+    // draw's and the end pass's.
+    return eng::LineSpan(0, 64) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject)) |
+           eng::LineSpan(offsetof(Character, traits_), offsetof(Character, kbCooldown));
 }
 // A crowd's frame reads five lines of a character past the world's own: the
 // object's line and the character's four; the light passes' fields share one.
