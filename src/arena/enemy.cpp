@@ -178,6 +178,10 @@ void EnemyRig::onCreate() {
 }
 
 void EnemyRig::onDraw() {
+    if (!inView) {
+        restDraw(true);  // both ways of drawing it draw nothing out of view
+        return;
+    }
     if (traitsRead().newSprites) {
         EnemyDraw(*this);
         return;
@@ -236,7 +240,11 @@ void EnemyCustom::onDraw() {
         EnemyDraw(*this);
         return;
     }
-    if (inView && sprite >= 0)
+    if (!inView) {
+        restDraw(true);
+        return;
+    }
+    if (sprite >= 0)
         eng::draw::SpriteExt(sprite, imageIndex, x, y + postureRead().yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
                              imageAlpha);
 }

@@ -694,7 +694,10 @@ void EnemySpriteSet(Enemy& e, int slot) {
 }
 
 void EnemyDraw(Enemy& e) {
-    if (!e.inView) return;
+    if (!e.inView) {
+        e.restDraw(true);  // until it comes into view (CharsCheckBounds, CharCheckBounds)
+        return;
+    }
     if (e.sprite >= 0)
         eng::draw::SpriteExt(e.sprite, e.spriteImage, e.x, e.y + e.postureRead().yBodyPush + e.postureRead().yDrawPush, e.imageXscale,
                              e.imageYscale, e.imageAngle + e.postureRead().bodyLean * e.bdir, e.imageBlend, e.imageAlpha);

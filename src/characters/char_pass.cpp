@@ -26,6 +26,7 @@ void CharsCheckBounds() {
     eng::W().eachAhead<Character>(
         [&](Character& c) {
             c.inView = c.x > left && c.x < right && c.y < bottom && c.y > top;
+            if (c.inView) c.restDraw(false);  // a draw resting out of view has work again
             n += c.inView;
         },
         &Character::x, &Character::inView);
@@ -38,6 +39,7 @@ void CharCheckBounds(Character& c) {
     const eng::ViewSpace& v = camera().camera;
     double pad = 156 * c.traitsRead().size;
     c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
+    if (c.inView) c.restDraw(false);
     c.appearance().inBounds = true;
 }
 

@@ -112,7 +112,7 @@ class Entity {
     bool active_ = true;
     uint8_t events_ = 0xFF;  // the per-frame events the kind overrides (set by the world)
     uint8_t head_ = 0;  // the lines the event phases fetch ahead: a place in the world's table (set by the world)
-    static constexpr uint8_t kLateRests = 64;  // in events_, beside the world's own bits
+    static constexpr uint8_t kLateRests = 64, kDrawRests = 128;  // in events_, beside the world's own bits
 
 public:
     virtual ~Entity() = default;
@@ -140,6 +140,9 @@ public:
     // hit star) rests it, and the world's draw skips the call until it is
     // woken: in a crowd, each idle call reads two lines of an entity.
     void restDrawLate(bool rest) { events_ = rest ? events_ | kLateRests : events_ & ~kLateRests; }
+    // Likewise the draw, for a kind whose draw does nothing for a while (an
+    // enemy out of view): whoever may give it something to draw wakes it.
+    void restDraw(bool rest) { events_ = rest ? events_ | kDrawRests : events_ & ~kDrawRests; }
     uint64_t serial() const { return serial_; }  // creation order
 
     // Built-in fields, read and written freely by the game. The ones the

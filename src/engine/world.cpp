@@ -116,10 +116,10 @@ K* SortKeys(std::vector<K>& a, std::vector<K>& tmp) {
     return RadixSort(sorted, sorted == a.data() ? tmp.data() : a.data(), n, 0);
 }
 
-// An entity's address keeps its low bits free for two flags of the draw.
-constexpr uintptr_t kTagLate = 1, kTagOverlay = 2;
-static_assert(alignof(Entity) >= 4);
-inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kTagLate | kTagOverlay)); }
+// An entity's address keeps its low bits free for three flags of the draw.
+constexpr uintptr_t kTagLate = 1, kTagOverlay = 2, kTagResting = 4;
+static_assert(alignof(Entity) >= 8);
+inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kTagLate | kTagOverlay | kTagResting)); }
 
 // The sets of lines the kinds' events read (Entity::head_ is a place in
 // it); a handful of kinds keep sets of their own.
@@ -580,13 +580,16 @@ void World::drawWorld() {
         AheadField(worldly_, i, n, &Entity::depth);
         Entity* e = worldly_[i];
         if (e->alive_ && e->active_ && e->visible) {
-            const uintptr_t tags = (DrawsLate(e->events_) ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0);
+            // A resting draw is left out, unless the entity still draws late or over.
+            const uintptr_t tags = (DrawsLate(e->events_) ? kTagLate : 0) | (e->events_ & kEvDrawOverlay ? kTagOverlay : 0) |
+                                   (e->events_ & Entity::kDrawRests ? kTagResting : 0);
+            if (tags == kTagResting) continue;
             drawKeys_.push_back({DepthKey(e->depth), reinterpret_cast<uintptr_t>(e) | tags});
             unordered |= std::isnan(e->depth);
         }
     }
     clock.emplace(FrameProfile::DrawSort);
-    drawList_.resize(drawKeys_.size());
+    drawList_.clear();
     drawLate_.clear();
     drawOverlay_.clear();
     if (!unordered) {
@@ -597,19 +600,20 @@ void World::drawWorld() {
         for (size_t i = 0; i < drawKeys_.size(); ++i) {
             const uintptr_t t = sorted[i].e;
             Entity* e = Untagged(t);
-            drawList_[i] = e;
+            if (!(t & kTagResting)) drawList_.push_back(e);
             if (t & kTagLate) drawLate_.push_back(e);
             if (t & kTagOverlay) drawOverlay_.push_back(e);
         }
     } else {
         // A depth that is not a number orders with nothing: the stable merge copes.
-        for (size_t i = 0; i < drawKeys_.size(); ++i) drawList_[i] = Untagged(drawKeys_[i].e);
+        for (const DrawKey& k : drawKeys_) drawList_.push_back(Untagged(k.e));
         std::stable_sort(drawList_.begin(), drawList_.end(),
                          [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
         for (Entity* e : drawList_) {
             if (DrawsLate(e->events_)) drawLate_.push_back(e);
             if (e->events_ & kEvDrawOverlay) drawOverlay_.push_back(e);
         }
+        std::erase_if(drawList_, [](const Entity* e) { return e->events_ & Entity::kDrawRests; });
     }
     clock.emplace(FrameProfile::Draw);
     for (size_t i = 0; i < drawList_.size(); ++i) {

@@ -146,7 +146,7 @@ private:
     // kEvWorld marks the kinds the world's own motion, animation and draw
     // gathering visit: all but the inert ones.
     enum : uint8_t { kEvBegin = 1, kEvStep = 2, kEvEnd = 4, kEvDrawLate = 8, kEvDrawOverlay = 16, kEvWorld = 32 };
-    static_assert(Entity::kLateRests > kEvWorld);
+    static_assert(Entity::kLateRests > kEvWorld && Entity::kDrawRests > kEvWorld);
     // Whether the draw calls an entity's late draw: its kind has one, not resting.
     static bool DrawsLate(uint8_t events) { return (events & (kEvDrawLate | Entity::kLateRests)) == kEvDrawLate; }
     // A kind whose `kInert` is true promises that its entities stay invisible

@@ -231,6 +231,43 @@ TEST(WorldPasses, LateAndOverlayDrawsGoInDrawOrderToTheLivingOnly) {
     }
 }
 
+// A resting draw is skipped and a resting late draw too; the entity keeps
+// its place for whichever of its draws still runs, and waking restores both.
+TEST(WorldPasses, RestingDrawsAreSkippedAndTheOthersKeepTheirOrder) {
+    for (bool withNan : {false, true}) {
+        SCOPED_TRACE(withNan ? "a depth that is not a number" : "plain depths");
+        eng::World world;
+        auto layered = [&](const char* tag, double depth) {
+            auto* e = world.create<Layered>(0, 0);
+            e->tag = tag;
+            e->depth = depth;
+            return e;
+        };
+        Layered* a = layered("a", 3);
+        Layered* b = layered("b", 2);
+        Layered* c = layered("c", 1);
+        if (withNan) world.create<Drawn>(0, 0)->depth = std::nan("");
+        auto late = [&] {
+            g_trace.clear();
+            world.drawWorld();
+            std::vector<std::string> got;
+            for (auto& t : g_trace)
+                if (!t.empty()) got.push_back(t);
+            return got;
+        };
+        a->restDraw(true);  // still draws late
+        b->restDraw(true);
+        b->restDrawLate(true);  // nothing left to draw
+        c->restDrawLate(true);
+        EXPECT_EQ(late(), (std::vector<std::string>{"c", "a:late"}));
+        a->restDraw(false);
+        b->restDraw(false);
+        b->restDrawLate(false);
+        c->restDrawLate(false);
+        EXPECT_EQ(late(), (std::vector<std::string>{"a", "b", "c", "a:late", "b:late", "c:late"}));
+    }
+}
+
 // A tester that wakes the next one when it touches a target.
 class Tester : public eng::Entity {
     SURVIVOR_KIND(Tester, eng::Entity)
