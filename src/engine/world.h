@@ -96,7 +96,7 @@ public:
     // badly once some entities skip a line.
     template <class T, class F, class... P>
     void eachAhead(F&& fn, P... fields) {
-        constexpr size_t kFieldsAhead = 8;
+        constexpr size_t kFieldsAhead = 32;  // a light pass runs through the crowd faster than a line comes
         auto& list = kindList(T::StaticKind());
         for (size_t i = 0, n = list.size(); i < n; ++i) {
             if (i + kFieldsAhead < n) {
