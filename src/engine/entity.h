@@ -146,9 +146,9 @@ public:
     uint64_t serial() const { return serial_; }  // creation order
 
     // Built-in fields, read and written freely by the game. The ones the
-    // world's walks read for every entity fill the first two lines; the
-    // next holds what the kinds' events and draws read each frame, and the
-    // rest comes last.
+    // world's walks read for every entity fill the first two lines, with the
+    // handle (the grids read it for every character); the next holds what
+    // moving by speed and some draws read, and the rest comes last.
     bool visible = true;
     bool persistent = false;
     // Kinds this entity wants overlap events with (tested after built-in motion).
@@ -158,13 +158,17 @@ public:
     double x = 0, y = 0, xprevious = 0, yprevious = 0;
     double speed = 0, imageSpeed = 1, depth = 0;
     double imageIndex = 0;
-    double direction = 0;
-    double imageXscale = 1, imageYscale = 1, imageAngle = 0;
-    double imageAlpha = 1;
-    int imageBlend = c_white;
 
 private:
     Handle id_{};
+
+public:
+    double imageXscale = 1, imageYscale = 1, imageAngle = 0;
+    double imageAlpha = 1;
+    int imageBlend = c_white;
+    double direction = 0;
+
+private:
     uint64_t serial_ = 0;
 
 public:
