@@ -126,13 +126,17 @@ inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kT
 uint64_t g_headLines[256] = {1};
 size_t g_headCount = 1;
 
+template <size_t D = kAhead>
 inline void Ahead(const std::vector<Entity*>& list, size_t i, size_t n) {
-    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+    if (i + D < n) __builtin_prefetch(list[i + D]);
 }
-template <class M>
+template <size_t D = kAhead, class M>
 inline void AheadField(const std::vector<Entity*>& list, size_t i, size_t n, M Entity::*field) {
-    if (i + kAhead < n) __builtin_prefetch(&(list[i + kAhead]->*field));
+    if (i + D < n) __builtin_prefetch(&(list[i + D]->*field));
 }
+// The world's own walks (previous positions, motion, animation, draw
+// gathering) do little with each entity, so they ask further ahead.
+constexpr size_t kWalkAhead = 40;
 // An event phase over fewer entities finds their lines still cached from
 // the last frame, and asking for them again only costs.
 constexpr size_t kHeadsAheadFrom = 8192;
@@ -500,7 +504,7 @@ void World::step() {
         for (auto& ev : events) phase([&](Entity& e) { e.onAsync(ev); });
     }
     for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
-        Ahead(worldly_, i, n);
+        Ahead<kWalkAhead>(worldly_, i, n);
         Entity* e = worldly_[i];
         e->xprevious = e->x;
         e->yprevious = e->y;
@@ -523,7 +527,7 @@ void World::step() {
     // phase waits for the next one anyway.
     overlapping_.clear();
     for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
-        Ahead(worldly_, i, n);
+        Ahead<kWalkAhead>(worldly_, i, n);
         Entity* e = worldly_[i];
         if (!e->alive_) continue;
         if (!e->overlapKinds.empty()) overlapping_.push_back(e);
@@ -556,8 +560,8 @@ void World::step() {
     phaseOf(withEnd_, [](Entity& e) { e.onEndStep(); });
     clock.emplace(FrameProfile::Animation);
     for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
-        Ahead(worldly_, i, n);
-        AheadField(worldly_, i, n, &Entity::imageSpeed);
+        Ahead<kWalkAhead>(worldly_, i, n);
+        AheadField<kWalkAhead>(worldly_, i, n, &Entity::imageSpeed);
         Entity& e = *worldly_[i];
         if (!e.alive_ || !e.active_ || e.sprite < 0 || e.imageSpeed == 0) continue;
         int frames = SpriteFrames(e.sprite);
@@ -576,8 +580,8 @@ void World::drawWorld() {
     drawKeys_.clear();
     bool unordered = false;
     for (size_t i = 0, n = worldly_.size(); i < n; ++i) {
-        Ahead(worldly_, i, n);
-        AheadField(worldly_, i, n, &Entity::depth);
+        Ahead<kWalkAhead>(worldly_, i, n);
+        AheadField<kWalkAhead>(worldly_, i, n, &Entity::depth);
         Entity* e = worldly_[i];
         if (e->alive_ && e->active_ && e->visible) {
             // A resting draw is left out, unless the entity still draws late or over.
