@@ -760,6 +760,7 @@ public:
     bool holdingsMade() const { return cold().holdings.made(); }
 
     static constexpr uint64_t HeadLines();
+    static constexpr uint64_t DrawLines();  // the entity's, the object's and the first of its own
 
     void onCreate() override;
     void onStep() override;  // CharStep
@@ -991,6 +992,10 @@ private:
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr uint64_t GameObject::HeadLines() {
     return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject));
+}
+constexpr uint64_t Character::DrawLines() {
+    return eng::LineSpan(0, eng::kEntityHotBytes) | eng::LineSpan(offsetof(GameObject, ground), sizeof(GameObject)) |
+           eng::LineSpan(offsetof(Character, traits_), offsetof(Character, hbLeft));
 }
 constexpr uint64_t Character::HeadLines() {
     // A frame update reads the first line, the object's and three of the

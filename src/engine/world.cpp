@@ -121,9 +121,12 @@ constexpr uintptr_t kTagLate = 1, kTagOverlay = 2, kTagResting = 4;
 static_assert(alignof(Entity) >= 8);
 inline Entity* Untagged(uintptr_t t) { return reinterpret_cast<Entity*>(t & ~(kTagLate | kTagOverlay | kTagResting)); }
 
-// The sets of lines the kinds' events read (Entity::head_ is a place in
-// it); a handful of kinds keep sets of their own.
-uint64_t g_headLines[256] = {1};
+// The sets of lines the kinds' events and draws read (Entity::head_ is a
+// place in it); a handful of kinds keep sets of their own.
+struct HeadLines {
+    uint64_t step, draw;
+};
+HeadLines g_headLines[256] = {{1, 1}};
 size_t g_headCount = 1;
 
 template <size_t D = kAhead>
@@ -142,11 +145,11 @@ constexpr size_t kWalkAhead = 40;
 constexpr size_t kHeadsAheadFrom = 8192;
 }  // namespace
 
-uint8_t World::HeadIndex(uint64_t lines) {
+uint8_t World::HeadIndex(uint64_t lines, uint64_t drawLines) {
     for (size_t i = 0; i < g_headCount; ++i)
-        if (g_headLines[i] == lines) return uint8_t(i);
+        if (g_headLines[i].step == lines && g_headLines[i].draw == drawLines) return uint8_t(i);
     if (g_headCount == std::size(g_headLines)) return 0;  // the first line only
-    g_headLines[g_headCount] = lines;
+    g_headLines[g_headCount] = {lines, drawLines};
     return uint8_t(g_headCount++);
 }
 
@@ -448,7 +451,7 @@ void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
             if (i + kAhead < n) {
                 const Entity* a = list[i + kAhead];
                 const char* p = reinterpret_cast<const char*>(a);
-                for (uint64_t m = g_headLines[a->head_] & ~uint64_t(1); m; m &= m - 1)
+                for (uint64_t m = g_headLines[a->head_].step & ~uint64_t(1); m; m &= m - 1)
                     __builtin_prefetch(p + 64 * __builtin_ctzll(m));
             }
         }
@@ -620,8 +623,17 @@ void World::drawWorld() {
         std::erase_if(drawList_, [](const Entity* e) { return e->events_ & Entity::kDrawRests; });
     }
     clock.emplace(FrameProfile::Draw);
-    for (size_t i = 0; i < drawList_.size(); ++i) {
-        Ahead(drawList_, i, drawList_.size());
+    // In depth order the entities lie anywhere in memory, and no hardware
+    // guesses where: an entity's first line well ahead, then the rest of
+    // what its draw reads.
+    for (size_t i = 0, n = drawList_.size(); i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(drawList_[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            const Entity* a = drawList_[i + kAhead];
+            const char* p = reinterpret_cast<const char*>(a);
+            for (uint64_t m = g_headLines[a->head_].draw & ~uint64_t(1); m; m &= m - 1)
+                __builtin_prefetch(p + 64 * __builtin_ctzll(m));
+        }
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
     }
     for (size_t i = 0; i < drawLate_.size(); ++i) {

@@ -61,7 +61,7 @@ public:
         e->x = e->xprevious = x;
         e->y = e->yprevious = y;
         static int head = -1;  // the kind's place in the table, found at its first creation
-        if (head < 0) head = HeadIndex(HeadLinesOf<T>());
+        if (head < 0) head = HeadIndex(HeadLinesOf<T>(), DrawLinesOf<T>());
         adopt(std::move(owned), EventsOf<T>(), uint8_t(head));
         e->onCreate();
         return e;
@@ -180,8 +180,18 @@ private:
         else
             return LineSpan(0, std::min<size_t>(1024, sizeof(T)));
     }
-    // The place of a set of lines in the table the phases read (made once per kind).
-    static uint8_t HeadIndex(uint64_t lines);
+    // The lines its draw reads: the kind's own set when it keeps one, else
+    // the entity's own fields.
+    template <class T>
+    static constexpr uint64_t DrawLinesOf() {
+        if constexpr (requires { T::DrawLines(); })
+            return T::DrawLines();
+        else
+            return LineSpan(0, kEntityHotBytes);
+    }
+    // The place of a kind's sets of lines in the table the phases and the
+    // draw read (made once per kind).
+    static uint8_t HeadIndex(uint64_t lines, uint64_t drawLines);
     void adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head);
     void compact();
     friend class Timers;
