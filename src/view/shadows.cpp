@@ -18,9 +18,6 @@ namespace game {
 
 namespace {
 constexpr double kScaleTargets[5] = {1.6, 1.8, 2.0, 2.2, 2.4};
-// The shadow pass walks every character, spread over the heap: asking for the
-// fields of the ones this far ahead hides most of the wait.
-constexpr size_t kAhead = 8;
 }
 
 const char* DropKindName(DropKind k) { return k == DropKind::Xp ? "xp" : "coin"; }
@@ -90,29 +87,18 @@ void Shadows::onDraw() {
         if (scaleDest < 1.4) scaleDest += 0.1;
     }
     DrawDrops();
-    // The world's each(), with the characters ahead asked for.
-    auto& list = eng::W().kindList(Character::StaticKind());
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        if (i + kAhead < n) {
-            const Character& a = *static_cast<const Character*>(list[i + kAhead]);
-            __builtin_prefetch(&a.inView);
-            __builtin_prefetch(&a.isPlayer);
-            __builtin_prefetch(&a.basex);
-            __builtin_prefetch(&a.ground);
-            __builtin_prefetch(&a.finalShadowSize);
-        }
-        eng::Entity* e = list[i];
-        if (!e->alive() || !e->active()) continue;
-        Character& c = *static_cast<Character*>(e);
-        if (!c.inView) continue;
-        if (c.isPlayer && !c.dead && !c.inVehicle) {
-            eng::draw::SpriteExt(s.indicator, 0, c.basex, c.ground, c.finalShadowSize, c.finalShadowSize, 0,
-                                 eng::c_white, 1);
-        } else if (drawShadows) {
-            eng::draw::SpriteExt(s.shadow, 0, c.basex, c.ground, c.finalShadowSize, c.finalShadowSize, 0,
-                                 eng::c_white, 1);
-        }
-    }
+    eng::W().eachAhead<Character>(
+        [&](Character& c) {
+            if (!c.inView) return;
+            if (c.isPlayer && !c.dead && !c.inVehicle) {
+                eng::draw::SpriteExt(s.indicator, 0, c.basex, c.ground, c.finalShadowSize, c.finalShadowSize, 0,
+                                     eng::c_white, 1);
+            } else if (drawShadows) {
+                eng::draw::SpriteExt(s.shadow, 0, c.basex, c.ground, c.finalShadowSize, c.finalShadowSize, 0,
+                                     eng::c_white, 1);
+            }
+        },
+        &Character::x, &Character::basex, &Character::inView);
     DrawCratesGround(drawShadows);
     SawsDrawGround();
 }
