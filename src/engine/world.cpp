@@ -243,10 +243,7 @@ Entity* World::find(Handle h) const {
     return e && e->active_ ? e : nullptr;
 }
 
-const std::vector<Entity*>& World::kindList(KindId k) const {
-    if (k == Entity::StaticKind()) return order_;
-    return size_t(k) < byKind_.size() ? byKind_[size_t(k)] : kEmptyList;
-}
+const std::vector<Entity*>& World::NoEntities() { return kEmptyList; }
 std::vector<Entity*>& World::kindList(KindId k) {
     if (k == Entity::StaticKind()) return order_;
     if (size_t(k) >= byKind_.size()) byKind_.resize(size_t(k) + 1);
@@ -257,12 +254,6 @@ int World::countKind(KindId k) const {
     int n = 0;
     for (Entity* e : kindList(k)) n += e->alive_ && e->active_;
     return n;
-}
-
-Entity* World::firstKind(KindId k) const {
-    for (Entity* e : kindList(k))
-        if (e->alive_ && e->active_) return e;
-    return nullptr;
 }
 
 void Timers::list() {

@@ -112,8 +112,16 @@ public:
     int countKind(KindId k) const;
     template <class T>
     T* first() const { return static_cast<T*>(firstKind(T::StaticKind())); }
-    Entity* firstKind(KindId k) const;
-    const std::vector<Entity*>& kindList(KindId k) const;
+    // Inline: the crowd asks for the hero and the like once per entity a frame.
+    Entity* firstKind(KindId k) const {
+        for (Entity* e : kindList(k))
+            if (e->alive_ && e->active_) return e;
+        return nullptr;
+    }
+    const std::vector<Entity*>& kindList(KindId k) const {
+        if (k == Entity::StaticKind()) return order_;
+        return size_t(k) < byKind_.size() ? byKind_[size_t(k)] : NoEntities();
+    }
     std::vector<Entity*>& kindList(KindId k);
     // All live entities (active or not) in creation order.
     const std::vector<Entity*>& all() const { return order_; }
@@ -216,6 +224,7 @@ private:
     // In creation order, the entities of the kinds that are not inert.
     std::vector<Entity*> worldly_;
     std::vector<std::vector<Entity*>> byKind_;
+    static const std::vector<Entity*>& NoEntities();  // the list of a kind never made
     // The timer holders: in creation order, and the ones listed since the
     // last timer phase (in the order they were listed).
     std::vector<Entity*> timed_, timedNew_, timedTmp_;
