@@ -187,16 +187,18 @@ public:
     void onDrawOverlay() override { g_trace.push_back(tag + ":overlay"); }
 };
 
+Layered* MakeLayered(eng::World& world, const char* tag, double depth) {
+    auto* e = world.create<Layered>(0, 0);
+    e->tag = tag;
+    e->depth = depth;
+    return e;
+}
+
 TEST(WorldPasses, LateAndOverlayDrawsGoInDrawOrderToTheLivingOnly) {
     for (bool withNan : {false, true}) {
         SCOPED_TRACE(withNan ? "a depth that is not a number" : "plain depths");
         eng::World world;
-        auto layered = [&](const char* tag, double depth) {
-            auto* e = world.create<Layered>(0, 0);
-            e->tag = tag;
-            e->depth = depth;
-            return e;
-        };
+        auto layered = [&](const char* tag, double depth) { return MakeLayered(world, tag, depth); };
         Layered* a = layered("a", 1);
         auto* plain = world.create<Drawn>(0, 0);
         plain->tag = "plain";
@@ -237,12 +239,7 @@ TEST(WorldPasses, RestingDrawsAreSkippedAndTheOthersKeepTheirOrder) {
     for (bool withNan : {false, true}) {
         SCOPED_TRACE(withNan ? "a depth that is not a number" : "plain depths");
         eng::World world;
-        auto layered = [&](const char* tag, double depth) {
-            auto* e = world.create<Layered>(0, 0);
-            e->tag = tag;
-            e->depth = depth;
-            return e;
-        };
+        auto layered = [&](const char* tag, double depth) { return MakeLayered(world, tag, depth); };
         Layered* a = layered("a", 3);
         Layered* b = layered("b", 2);
         Layered* c = layered("c", 1);
