@@ -145,19 +145,6 @@ constexpr size_t kWalkAhead = 40;
 constexpr size_t kHeadsAheadFrom = 8192;
 }  // namespace
 
-// Two steps: an entity's first line well ahead, then, once it has come,
-// the rest of the lines of its kind's set (Entity::head_ is on the first).
-inline void World::AheadLines(const std::vector<Entity*>& list, size_t i, size_t n, bool draw) {
-    if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
-    if (i + kAhead < n) {
-        const Entity* a = list[i + kAhead];
-        const char* p = reinterpret_cast<const char*>(a);
-        const HeadLines& h = g_headLines[a->head_];
-        for (uint64_t m = (draw ? h.draw : h.step) & ~uint64_t(1); m; m &= m - 1)
-            __builtin_prefetch(p + 64 * __builtin_ctzll(m));
-    }
-}
-
 uint8_t World::HeadIndex(uint64_t lines, uint64_t drawLines) {
     for (size_t i = 0; i < g_headCount; ++i)
         if (g_headLines[i].step == lines && g_headLines[i].draw == drawLines) return uint8_t(i);
@@ -446,10 +433,19 @@ template <class F>
 void World::phaseOf(std::vector<Entity*>& list, F&& fn) {
     const bool heads = list.size() >= kHeadsAheadFrom;
     for (size_t i = 0, n = list.size(); i < n; ++i) {
-        if (!heads)
+        if (!heads) {
             Ahead(list, i, n);
-        else
-            AheadLines(list, i, n, false);
+        } else {
+            // Two steps: an entity's first line well ahead, then, once it
+            // has come, the rest of the lines its events read.
+            if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
+            if (i + kAhead < n) {
+                const Entity* a = list[i + kAhead];
+                const char* p = reinterpret_cast<const char*>(a);
+                for (uint64_t m = g_headLines[a->head_].step & ~uint64_t(1); m; m &= m - 1)
+                    __builtin_prefetch(p + 64 * __builtin_ctzll(m));
+            }
+        }
         Entity* e = list[i];
         if (e->alive_ && e->active_) fn(*e);
     }
@@ -619,9 +615,16 @@ void World::drawWorld() {
     }
     clock.emplace(FrameProfile::Draw);
     // In depth order the entities lie anywhere in memory, and no hardware
-    // guesses where: what each one's draw reads is asked for ahead.
+    // guesses where: an entity's first line well ahead, then the rest of
+    // what its draw reads.
     for (size_t i = 0, n = drawList_.size(); i < n; ++i) {
-        AheadLines(drawList_, i, n, true);
+        if (i + 2 * kAhead < n) __builtin_prefetch(drawList_[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            const Entity* a = drawList_[i + kAhead];
+            const char* p = reinterpret_cast<const char*>(a);
+            for (uint64_t m = g_headLines[a->head_].draw & ~uint64_t(1); m; m &= m - 1)
+                __builtin_prefetch(p + 64 * __builtin_ctzll(m));
+        }
         if (drawList_[i]->alive_ && drawList_[i]->active_) drawList_[i]->onDraw();
     }
     for (size_t i = 0; i < drawLate_.size(); ++i) {

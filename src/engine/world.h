@@ -200,7 +200,6 @@ private:
     // The place of a kind's sets of lines in the table the phases and the
     // draw read (made once per kind).
     static uint8_t HeadIndex(uint64_t lines, uint64_t drawLines);
-    static void AheadLines(const std::vector<Entity*>& list, size_t i, size_t n, bool draw);  // the step's or the draw's
     void adopt(std::unique_ptr<Entity> e, uint8_t events, uint8_t head);
     void compact();
     friend class Timers;
