@@ -616,7 +616,8 @@ void World::drawWorld() {
     clock.emplace(FrameProfile::Draw);
     // In depth order the entities lie anywhere in memory, and no hardware
     // guesses where: an entity's first line well ahead, then the rest of
-    // what its draw reads.
+    // what its draw reads (as phaseOf does; written out here, since a helper
+    // shared by both measured slower in this loop).
     for (size_t i = 0, n = drawList_.size(); i < n; ++i) {
         if (i + 2 * kAhead < n) __builtin_prefetch(drawList_[i + 2 * kAhead]);
         if (i + kAhead < n) {
