@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -70,7 +74,7 @@ namespace {
 constexpr size_t kLine = 64;
 constexpr size_t kLargestPooled = 8192;
 constexpr size_t kClassCount = kLargestPooled / kLine;
-constexpr size_t kChunkBytes = 256 * 1024;
+constexpr size_t kChunkBytes = 2 * 1024 * 1024;  // the size of a huge page
 
 struct FreeBlock {
     FreeBlock* next;
@@ -93,6 +97,35 @@ struct Pool {
 };
 constinit Pool g_pool;
 
+#if defined(__linux__)
+constexpr int kMadvCollapse = 25;  // MADV_COLLAPSE, which older headers lack
+
+// A chunk straight from the system, aligned to its size, so that once full
+// it can lie on one huge page.
+char* NewChunk() {
+    void* m = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(m);
+    const uintptr_t chunk = (start + kChunkBytes - 1) & ~uintptr_t(kChunkBytes - 1);
+    if (chunk > start) munmap(m, chunk - start);
+    munmap(reinterpret_cast<void*>(chunk + kChunkBytes), start + kChunkBytes - chunk);
+    return reinterpret_cast<char*>(chunk);
+}
+
+// A walk over a crowd meets a new 4 KB page every entity or two; on one huge
+// page a whole chunk of them needs a single TLB entry, which is what keeps a
+// 20,000-enemy crowd's walks as cheap per entity as a small one's. Only full
+// chunks move, so a class's newest chunk holds just the pages it touched.
+// Best effort: where the system cannot, the chunk stays on small pages.
+void ChunkFilled(char* chunk) { madvise(chunk, kChunkBytes, kMadvCollapse); }
+#else
+char* NewChunk() {
+    char* raw = static_cast<char*>(::operator new(kChunkBytes + kLine));
+    return reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kLine - 1) & ~uintptr_t(kLine - 1));
+}
+void ChunkFilled(char*) {}
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer each entity is its own allocation, so a use
 // after destruction is still caught.
@@ -114,8 +147,8 @@ void* PoolTake(std::size_t n) {
     char*& cursor = g_pool.cursor[cls];
     if (size_t(g_pool.end[cls] - cursor) < block) {
         // The rest of the old chunk stays unused: less than one block.
-        char* raw = static_cast<char*>(::operator new(kChunkBytes + kLine));
-        cursor = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kLine - 1) & ~uintptr_t(kLine - 1));
+        if (g_pool.end[cls]) ChunkFilled(g_pool.end[cls] - kChunkBytes);
+        cursor = NewChunk();
         g_pool.end[cls] = cursor + kChunkBytes;
         ++g_pool.chunks;
     }

@@ -101,6 +101,23 @@ TEST(EntityPool, SteadyChurnTakesNoMoreChunksAndGivesEveryBlockBack) {
     EXPECT_EQ(eng::EntityPool().liveBlocks, liveBefore);  // the world's end frees the rest
 }
 
+// A crowd of one kind fills chunk after chunk, and each full chunk is handed
+// to the system to move onto a huge page: what lives in it must come through.
+TEST(EntityPool, ACrowdThatFillsChunksKeepsItsContents) {
+    eng::World world;
+    const size_t chunksBefore = eng::EntityPool().chunks;
+    std::vector<Stamped> crowd;
+    for (int i = 0; i < 1500; ++i) crowd.push_back(Make<Crowd>(world, static_cast<unsigned char>(1 + i % 251)));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_GE(eng::EntityPool().chunks, chunksBefore + 2);  // 1,500 blocks of 3,712 bytes span three chunks
+#else
+    (void)chunksBefore;
+#endif
+    world.step();
+    world.endFrame();
+    for (const Stamped& s : crowd) ASSERT_TRUE(s.intact(s.e, s.mark));
+}
+
 // A kind that starts a group of its fields on a cache line.
 template <size_t Bytes>
 class Lined : public eng::Entity {
