@@ -109,7 +109,7 @@ void Blast::onDraw() {
 
 // ---- Throws ----
 
-eng::Handle ThrowNade(Character& c, double angle, const std::string& kind) {
+eng::Handle ThrowNade(Character& c, double angle, std::string_view kind) {
     c.kit().nadeProjectile = kind;
     StatInc("nadeUses");
     Projectile* p = SpawnProjectile(kind, c.id(), c.x + 20 * c.bdir, c.y - 40, 800, angle, &c);

@@ -4,6 +4,7 @@
 // player's damage, death and revive, blasts and throws.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "combat/blast.h"           // blast rings, throws, carried bodies, traps
 #include "combat/combat_grid.h"     // the character grids of the hit tests
@@ -70,6 +71,6 @@ bool AmmoUse(Character& c, double n);
 eng::Handle ExplosionBlastCreate(double x, double y, double damage = 1, eng::Handle ignore = {},
                                  eng::Handle trigger = {}, eng::KindId ignoreKind = eng::kNoKind);
 // Throws a grenade-like projectile from the character's hand; the projectile.
-eng::Handle ThrowNade(Character& c, double angle, const std::string& kind = "projectileGrenade");
+eng::Handle ThrowNade(Character& c, double angle, std::string_view kind = "projectileGrenade");
 
 }  // namespace game

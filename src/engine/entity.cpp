@@ -35,19 +35,28 @@ std::vector<std::vector<KindId>>& KeptLists() {
 }
 }  // namespace
 
+// Orders kept lists by content, and finds one by a list not yet kept, so
+// that an entity made with a list already kept (a mine, a trap) allocates nothing.
+struct ListOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    }
+};
+
 KindList& KindList::operator=(std::initializer_list<KindId> kinds) {
-    static auto* places = new std::map<std::vector<KindId>, uint16_t>();
+    static auto* places = new std::map<std::vector<KindId>, uint16_t, ListOrder>();
     if (kinds.size() == 0) {
         id_ = 0;
         return *this;
     }
-    std::vector<KindId> list(kinds);
-    auto it = places->find(list);
+    auto it = places->find(kinds);
     if (it == places->end()) {
         auto& lists = KeptLists();
         if (lists.size() > UINT16_MAX) throw std::length_error("too many overlap lists");
-        it = places->emplace(list, uint16_t(lists.size())).first;
-        lists.push_back(std::move(list));
+        it = places->emplace(std::vector<KindId>(kinds), uint16_t(lists.size())).first;
+        lists.emplace_back(kinds);
     }
     id_ = it->second;
     return *this;

@@ -23,4 +23,17 @@ TEST(KindList, EqualListsShareOneCopyAndAnEmptyOneHoldsNone) {
     EXPECT_EQ(b.size(), 2u);
 }
 
+// A list and its prefixes or extensions are different lists, found again by content.
+TEST(KindList, ListsThatShareAPrefixKeepTheirOwnCopies) {
+    eng::KindList shortest, middle, longest, again;
+    middle = {7, 9};
+    shortest = {7};
+    longest = {7, 9, 11};
+    again = {7, 9};
+    EXPECT_EQ(again.begin(), middle.begin());
+    EXPECT_EQ(std::vector<eng::KindId>(shortest.begin(), shortest.end()), (std::vector<eng::KindId>{7}));
+    EXPECT_EQ(std::vector<eng::KindId>(middle.begin(), middle.end()), (std::vector<eng::KindId>{7, 9}));
+    EXPECT_EQ(std::vector<eng::KindId>(longest.begin(), longest.end()), (std::vector<eng::KindId>{7, 9, 11}));
+}
+
 }  // namespace
