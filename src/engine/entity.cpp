@@ -35,8 +35,9 @@ std::vector<std::vector<KindId>>& KeptLists() {
 }
 }  // namespace
 
-// Orders kept lists by content, and finds one by a list not yet kept, so
-// that an entity made with a list already kept (a mine, a trap) allocates nothing.
+// Orders kept lists by content and finds one by the asked list itself, with
+// no copy, so an entity made with a list already kept (a mine, a trap)
+// allocates nothing.
 struct ListOrder {
     using is_transparent = void;
     template <class A, class B>
@@ -122,9 +123,9 @@ char* NewChunk() {
 }
 
 // A walk over a crowd meets a new 4 KB page every entity or two; on one huge
-// page a whole chunk of them needs a single TLB entry, which is what keeps a
-// 20,000-enemy crowd's walks as cheap per entity as a small one's. Only full
-// chunks move, so a class's newest chunk holds just the pages it touched.
+// page a whole chunk of them needs a single TLB entry, so a 20,000-enemy
+// crowd's walks stop missing the TLB at every entity. Only full chunks move,
+// so a class's newest chunk holds just the pages it touched.
 // Best effort: where the system cannot, the chunk stays on small pages.
 void ChunkFilled(char* chunk) { madvise(chunk, kChunkBytes, kMadvCollapse); }
 #else
