@@ -215,7 +215,6 @@ TEST(WorldPasses, LateAndOverlayDrawsGoInDrawOrderToTheLivingOnly) {
         for (auto& t : g_trace)
             if (!t.empty()) got.push_back(t);
         if (withNan) {
-            // Where the odd one draws is the merge's business; the rest keep their order.
             // Where the odd one lands is the merge's business; the late and
             // overlay draws still follow the order the others drew in.
             ASSERT_EQ(got.size(), 11u);
