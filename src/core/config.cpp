@@ -72,6 +72,8 @@ void Config::onCreate() {
     unlocks = Value::record();
     saveNeeded = false;
     saveHeld = saveHeldSaid = false;
+    heldFiles.clear();
+    heldSaid.clear();
     for (auto& inv : inventories) inv = Value::record();
 
     // 7. Platform flags and display defaults.

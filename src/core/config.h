@@ -65,6 +65,9 @@ public:
     // kept aside: it is never written over, and saves stay pending.
     bool saveHeld = false;
     bool saveHeldSaid = false;  // the refusal is logged once
+    // Every held player's file (see PlayerFileLoad), and those whose refused
+    // write was logged.
+    std::vector<std::string> heldFiles, heldSaid;
 
     // Input and interface state
     int inputDelay = 10;

@@ -243,7 +243,7 @@ std::string BadCopyStamp() {
 // Copies the damaged save under a new name, then drops the oldest copies past
 // the bound (never the one just made). The name kept, or "" when no copy
 // could be made.
-std::string KeepBadCopy(const std::string& file) {
+std::string KeepBadCopy(const std::string& file, std::string_view who) {
     const std::string stamp = BadCopyStamp();
     std::string kept;
     for (int n = 1; n <= kBadCopyTries && kept.empty(); ++n) {
@@ -260,27 +260,19 @@ std::string KeepBadCopy(const std::string& file) {
     for (const auto& old : copies) {
         if (excess == 0) break;
         if (old == kept) continue;
-        if (eng::files::Remove(old)) Log("DataLoad: removed the oldest damaged copy " + old);
+        if (eng::files::Remove(old)) Log(std::string(who) + ": removed the oldest damaged copy " + old);
         --excess;
     }
     return kept;
 }
 
 // The file on disk is not written over for the rest of the launch.
-void HoldSave(const std::string& why) {
-    config().saveHeld = true;
-    Log("DataLoad: " + why + "; it is not written over this launch (saves stay pending)");
-}
-
-void LogProblems(const LoadReport& report) {
-    size_t shown = 0;
-    for (const auto& p : report.problems) {
-        if (++shown > 10) {
-            Log("DataLoad: ... and " + std::to_string(report.problems.size() - 10) + " more");
-            break;
-        }
-        Log("DataLoad: " + p);
-    }
+void HoldFile(const std::string& file, const std::string& why, std::string_view who) {
+    Config& c = config();
+    const bool save = file == c.dataFile;
+    if (save) c.saveHeld = true;
+    if (std::find(c.heldFiles.begin(), c.heldFiles.end(), file) == c.heldFiles.end()) c.heldFiles.push_back(file);
+    Log(std::string(who) + ": " + why + "; it is not written over this launch" + (save ? " (saves stay pending)" : ""));
 }
 
 // Deepest bracket nesting outside strings; the JSON conversion recurses, so
@@ -401,12 +393,17 @@ bool FileTooLarge(std::string_view path) {
     return !ec && size > kMaxFileBytes;
 }
 
-// The save as a value (the number -1 when it does not parse). A number past
-// the double range comes back as an infinity instead of failing the file.
-Value ParseSave(const std::string& file) {
-    Value data = JsonLoad(file);
-    if (data != Value(-1) || FileTooLarge(file)) return data;
-    const std::string text = StringFromFile(file);
+// The save's text as a value (the number -1 when it does not parse). A number
+// past the double range comes back as an infinity instead of failing the file.
+Value ParseSave(std::string text) {
+    // Read as StringFromFile reads: up to the first zero byte, but in browsers.
+    if (!(ConfigExists() && config().browser)) {
+        auto zero = text.find('\0');
+        if (zero != std::string::npos) text.resize(zero);
+    }
+    Value data = JsonParseBounded(text);
+    if (data.isUndefined()) data = -1;
+    if (data != Value(-1)) return data;
     if (JsonDepth(text) > kMaxJsonDepth) return data;
     std::string marked;
     if (MarkHugeNumbers(text, marked) == 0) return data;
@@ -465,33 +462,21 @@ void DataLoad() {
     c.saveHeld = c.saveHeldSaid = false;
     for (const auto& n : eng::files::RemoveStaleTemps())
         Log("DataLoad: removed " + n + ", left by a save that never finished");
-    std::string why;
-    switch (eng::files::Probe(file, &why)) {
-        case eng::files::Presence::Missing: break;
-        case eng::files::Presence::Unreadable:
-            // Not damaged, out of reach (permissions, a folder in its place):
-            // nothing about it is known, so nothing may replace it.
-            platform::AnalyticsAddErrorEvent(5, "unable to load the file\n" + file);
-            HoldSave(file + " cannot be read (" + why + ")");
-            break;
-        case eng::files::Presence::Readable: {
-            LoadReport report;
-            Value data = ParseSave(file);
-            if (!data.isRecord()) {
-                report.add(data == Value(-1) ? "the text does not parse" : "the top is " + Kind(data));
-            } else {
-                LoadCfg(data, report);
-                LoadStats(data, report);
-                LoadInventories(data, report);
-                LoadUnlocks(data, report);
-            }
-            if (report.problems.empty()) break;
-            const std::string kept = KeepBadCopy(file);
-            if (!kept.empty()) Log("DataLoad: " + file + " is damaged; a copy is kept as " + kept);
-            else HoldSave(file + " is damaged and no copy could be kept");
-            LogProblems(report);
-            break;
+    PlayerFile read = PlayerFileLoad(file, "DataLoad");
+    if (read.state == PlayerFile::State::Held && read.unreadable)
+        platform::AnalyticsAddErrorEvent(5, "unable to load the file\n" + file);
+    if (read.state == PlayerFile::State::Read) {
+        LoadReport report;
+        Value data = ParseSave(std::move(read.text));
+        if (!data.isRecord()) {
+            report.add(data == Value(-1) ? "the text does not parse" : "the top is " + Kind(data));
+        } else {
+            LoadCfg(data, report);
+            LoadStats(data, report);
+            LoadInventories(data, report);
+            LoadUnlocks(data, report);
         }
+        if (!report.problems.empty()) PlayerFileDamaged(file, report.problems, "DataLoad");
     }
     SettingsUpdate();
     Up().unlocksCheckAll();
@@ -527,10 +512,47 @@ void DataSave() {
 
 // --- Files ---
 
-void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& problems, std::string_view who) {
+PlayerFile PlayerFileLoad(const std::string& file, std::string_view who) {
+    PlayerFile out;
+    if (!ConfigExists()) return out;
+    Config& c = config();
+    c.heldFiles.erase(std::remove(c.heldFiles.begin(), c.heldFiles.end(), file), c.heldFiles.end());
+    c.heldSaid.erase(std::remove(c.heldSaid.begin(), c.heldSaid.end(), file), c.heldSaid.end());
+    std::string why;
+    switch (eng::files::Probe(file, &why)) {
+        case eng::files::Presence::Missing: return out;
+        case eng::files::Presence::Unreadable:
+            // Not damaged, out of reach (permissions, a folder in its place):
+            // nothing about it is known, so nothing may replace it.
+            out.state = PlayerFile::State::Held;
+            out.unreadable = true;
+            HoldFile(file, file + " cannot be read (" + why + ")", who);
+            return out;
+        case eng::files::Presence::Readable: break;
+    }
+    if (FileTooLarge(file)) {
+        out.state = PlayerFile::State::Held;
+        HoldFile(file, file + " is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MiB the game reads",
+                 who);
+        return out;
+    }
+    std::optional<std::string> text = eng::files::ReadText(file);
+    if (!text) {
+        out.state = PlayerFile::State::Held;
+        out.unreadable = true;
+        HoldFile(file, file + " cannot be read", who);
+        return out;
+    }
+    out.state = PlayerFile::State::Read;
+    out.text = std::move(*text);
+    return out;
+}
+
+bool PlayerFileDamaged(const std::string& file, const std::vector<std::string>& problems, std::string_view who) {
     const std::string lead = std::string(who) + ": ";
-    const std::string kept = KeepBadCopy(file);
-    Log(lead + file + " is damaged; " + (kept.empty() ? "no copy could be kept" : "a copy is kept as " + kept));
+    const std::string kept = ConfigExists() ? KeepBadCopy(file, who) : std::string();
+    if (!kept.empty()) Log(lead + file + " is damaged; a copy is kept as " + kept);
+    else if (ConfigExists()) HoldFile(file, file + " is damaged and no copy could be kept", who);
     size_t shown = 0;
     for (const auto& p : problems) {
         if (++shown > 10) {
@@ -539,10 +561,25 @@ void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& pr
         }
         Log(lead + p);
     }
+    return !kept.empty();
+}
+
+bool FileHeld(std::string_view path) {
+    if (!ConfigExists()) return false;
+    const auto& held = config().heldFiles;
+    return std::find(held.begin(), held.end(), path) != held.end();
 }
 
 bool FileWrite(std::string_view path, const Value& text) {
     if (path.empty()) return false;
+    if (FileHeld(path)) {
+        auto& said = config().heldSaid;
+        if (std::find(said.begin(), said.end(), path) == said.end()) {
+            said.emplace_back(path);
+            Log("FileWrite: " + std::string(path) + " was not loaded and stays as it is; nothing written");
+        }
+        return false;
+    }
     if (!text.isString()) {
         Log("FileWrite: unsupported data");
         return false;

@@ -29,11 +29,10 @@ void SettingsUpdate();
 // The eight settings defaults, then the enemy table.
 void DefaultsInit();
 // Reads the save into the settings, statistics, inventories and unlocks, then
-// applies the settings and tests the unlocks. A damaged file is copied to
-// "survivor.json.YYYYMMDD-HHMMSS.NN.bad" (the last five copies stay) and
-// whatever in it is sound is still taken. A file that cannot be read, or a
-// damaged one no copy could be made of, is held: DataSave never writes over
-// it and saves stay pending. Unfinished temporary saves are removed first.
+// applies the settings and tests the unlocks. The file is a player's file
+// (PlayerFileLoad): whatever in a damaged one is sound is still taken, and
+// while it is held DataSave never writes over it and saves stay pending.
+// Unfinished temporary saves are removed first.
 void DataLoad();
 // Writes the save, unless the file on disk is held (see DataLoad).
 void DataSave();
@@ -42,12 +41,27 @@ eng::Value SaveDataRecord();
 
 // --- Files ---
 
-// Keeps a damaged file beside the original as file + ".YYYYMMDD-HHMMSS.NN.bad"
-// (the next write cannot lose it; the newest five stay) and logs why, each
-// line led by `who`: the first ten problems.
-void FileKeepBadCopy(const std::string& file, const std::vector<std::string>& problems, std::string_view who);
+// A player's file: the save and its side files ("items.json",
+// "missions.json") are loaded under the same rules. One out of reach (no
+// permission, a folder or a pipe in its place) or past kMaxFileBytes is held;
+// a damaged one is copied aside as file + ".YYYYMMDD-HHMMSS.NN.bad" (the
+// newest five stay) before anything replaces it, and is held when no copy can
+// be made. A held file is not written over for the rest of the launch:
+// FileWrite refuses it. Log lines are led by `who`.
+struct PlayerFile {
+    enum class State { Missing, Held, Read } state = State::Missing;
+    bool unreadable = false;  // held because it could not be opened
+    std::string text;         // the whole file when Read
+};
+PlayerFile PlayerFileLoad(const std::string& file, std::string_view who);
+// The file read was damaged: keeps the copy and logs why (the first ten
+// problems), or holds the file when no copy could be made. True when the file
+// may now be replaced.
+bool PlayerFileDamaged(const std::string& file, const std::vector<std::string>& problems, std::string_view who);
+bool FileHeld(std::string_view path);
 
-// Empty path: nothing. A value that is not text is refused with a log line.
+// Empty path: nothing. A value that is not text, or a held file, is refused
+// with a log line.
 bool FileWrite(std::string_view path, const eng::Value& text);
 // The whole text; "" when the file cannot be opened (or is unreasonably large).
 std::string FileRead(std::string_view path);

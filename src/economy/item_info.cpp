@@ -108,24 +108,6 @@ Value ValidateInfo(Value parsed, InfoReport& report) {
     return parsed;
 }
 
-void KeepBadCopy(const InfoReport& report) {
-    const std::string bad = std::string(kInfoFile) + ".bad";
-    bool kept = eng::files::Copy(kInfoFile, bad);
-    if (!kept) {
-        if (auto text = eng::files::ReadText(kInfoFile)) kept = eng::files::WriteText(bad, *text);
-    }
-    Log(std::string("ItemsReadInfo: ") + kInfoFile + " is damaged; " +
-        (kept ? "a copy is kept as " + bad : "no copy could be kept"));
-    size_t shown = 0;
-    for (const auto& p : report.problems) {
-        if (++shown > 10) {
-            Log("ItemsReadInfo: ... and " + std::to_string(report.problems.size() - 10) + " more");
-            break;
-        }
-        Log("ItemsReadInfo: " + p);
-    }
-}
-
 }  // namespace
 
 bool SlotIsWeapon(std::string_view slot) {
@@ -288,9 +270,9 @@ void ItemShowItemBubbles(ItemBubble& cell, const std::string& id) {
 void ItemsReadInfo() {
     if (!ConfigExists()) return;
     Value info = ItemInfoCreate();
-    const std::string text = eng::files::Exists(kInfoFile) ? FileRead(kInfoFile) : std::string();
-    if (!text.empty()) {
-        Value parsed = JsonParseBounded(text);
+    const PlayerFile file = PlayerFileLoad(kInfoFile, "ItemsReadInfo");
+    if (file.state == PlayerFile::State::Read && !file.text.empty()) {
+        Value parsed = JsonParseBounded(file.text);
         InfoReport report;
         if (!parsed.isRecord()) {
             Log("Error: failed to parse items.json");
@@ -298,7 +280,7 @@ void ItemsReadInfo() {
         } else {
             info = ValidateInfo(parsed, report);
         }
-        if (!report.problems.empty()) KeepBadCopy(report);
+        if (!report.problems.empty()) PlayerFileDamaged(kInfoFile, report.problems, "ItemsReadInfo");
     }
     config().itemInfo = info;
     ItemsAcknowledge();
@@ -326,7 +308,9 @@ void ItemsAcknowledge() {
 
 void ItemsSaveInfo() {
     if (!ConfigExists()) return;
-    if (!JsonSave(kInfoFile, config().itemInfo)) Log(std::string("ItemsSaveInfo: unable to write ") + kInfoFile);
+    // A held file was refused and logged once by the write itself.
+    if (!JsonSave(kInfoFile, config().itemInfo) && !FileHeld(kInfoFile))
+        Log(std::string("ItemsSaveInfo: unable to write ") + kInfoFile);
 }
 
 }  // namespace game

@@ -168,8 +168,8 @@ struct ItemBubble {
 // An undefined count counts as 1.
 bool ItemShowBubble(ItemBubble& cell, int colourSet, const eng::Value& count, int mode = 3);
 void ItemShowItemBubbles(ItemBubble& cell, const std::string& id);
-// Reads "items.json" (type-checked; a damaged file is kept as "items.json.bad")
-// and acknowledges the catalogue.
+// Reads "items.json" (type-checked, loaded and held as the save is: see
+// PlayerFileLoad) and acknowledges the catalogue.
 void ItemsReadInfo();
 void ItemsAcknowledge();
 void ItemsSaveInfo();

@@ -110,7 +110,8 @@ bool ReadScript(const std::string& path, std::string& text, std::string& error) 
 
 std::string DefaultDataDir() {
     // The user's data folder, as SDL's preferred path would give it on Linux.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/survivor";
+    // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/survivor";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/survivor";
     return "survivor-data";
 }

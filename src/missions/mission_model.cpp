@@ -345,7 +345,8 @@ bool MissionsSave() {
     Value out = Value::array();
     for (const MissionRef& m : list) out.push(MissionToJson(*m));
     if (!JsonSave(kMissionsFile, out)) {
-        Log(std::string("MissionsSave: unable to write ") + kMissionsFile);
+        // A held file was refused and logged once by the write itself.
+        if (!FileHeld(kMissionsFile)) Log(std::string("MissionsSave: unable to write ") + kMissionsFile);
         return false;
     }
     return true;
@@ -354,18 +355,12 @@ bool MissionsSave() {
 MissionList MissionsLoad(bool* restarted) {
     if (restarted) *restarted = false;
     MissionList result;
-    if (!eng::files::Exists(kMissionsFile)) return result;
+    PlayerFile file = PlayerFileLoad(kMissionsFile, "MissionsLoad");
+    if (file.state != PlayerFile::State::Read) return result;
     Problems problems;
     bool failed = false;
-    std::optional<std::string> text = eng::files::ReadText(kMissionsFile);
-    if (!text) {
-        problems.add("the file cannot be read");
-        failed = true;
-    } else if (text->size() > kMaxFileBytes) {
-        problems.add("the file is too large");
-        failed = true;
-    } else if (!text->empty()) {
-        Value data = JsonParseBounded(*text);
+    if (!file.text.empty()) {
+        Value data = JsonParseBounded(file.text);
         if (data.isUndefined()) {
             problems.add("the text does not parse");
             failed = true;
@@ -409,7 +404,7 @@ MissionList MissionsLoad(bool* restarted) {
         }
     }
     if (failed) Log("Error: failed to parse missions.json");
-    if (!problems.list.empty()) FileKeepBadCopy(kMissionsFile, problems.list, "MissionsLoad");
+    if (!problems.list.empty()) PlayerFileDamaged(kMissionsFile, problems.list, "MissionsLoad");
     return result;
 }
 

@@ -52,8 +52,8 @@ inline constexpr const char* kMissionsFile = "missions.json";
 bool MissionsSave();
 // Reads the file into a new list without installing it, saving, or touching
 // the current list. A completed daily below day 5 comes back as the next
-// day's, waiting from now; `restarted` tells whether that happened. A
-// damaged file is kept as "missions.json.bad" and logged.
+// day's, waiting from now; `restarted` tells whether that happened. The
+// file is loaded and held as the save is (see PlayerFileLoad).
 MissionList MissionsLoad(bool* restarted = nullptr);
 // Start-up: reads the saved list and installs it; a profile without missions
 // starts "mBasicTraining"; then, when anything changed, one save.

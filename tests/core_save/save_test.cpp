@@ -432,12 +432,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "survivor.json cannot be read (Permission denied)", 0, true},
         HeldCase{"damaged_on_a_nearly_full_disk", [](const std::string& f) { WriteAll(f, Junk(64 << 10)); },
                  "survivor.json is damaged and no copy could be kept", 16 << 10},
-        HeldCase{"damaged_and_too_large_to_copy",
+        HeldCase{"past_the_read_cap",
                  [](const std::string& f) {
                      WriteAll(f, Junk(100));
                      fs::resize_file(f, 65u << 20);  // sparse: no real disk use
                  },
-                 "survivor.json is damaged and no copy could be kept"}),
+                 "survivor.json is larger than the 8 MiB the game reads"},
+        HeldCase{"just_past_the_read_cap",
+                 [](const std::string& f) {
+                     WriteAll(f, R"({"cfg":{"cfgMusicLevel":0.1}})");
+                     fs::resize_file(f, (8u << 20) + 1);
+                 },
+                 "survivor.json is larger than the 8 MiB the game reads"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once the file is back in reach, the next launch loads and saves as usual.

@@ -1,6 +1,9 @@
 // The item-info record: unread unlocks and their group counts, unseen items,
 // the badges, and "items.json" read back across a restart.
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "items_support.h"
 
@@ -143,8 +146,14 @@ TEST(ItemInfo, ADamagedFileIsKeptAsideAndTheSoundPartsTaken) {
         opt.dataDir = dir;
         test::Harness h(opt);
         Boot(h);
-        EXPECT_EQ(fs::exists(dir + "/items.json.bad"), c.keptAside);
-        if (c.keptAside) EXPECT_EQ(items_test::ReadFile(dir + "/items.json.bad"), c.text);
+        std::vector<std::string> kept;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (std::regex_match(e.path().filename().string(), std::regex(R"(items\.json\.\d{8}-\d{6}\.\d{2}\.bad)")))
+                kept.push_back(e.path().string());
+        EXPECT_FALSE(fs::exists(dir + "/items.json.bad"));
+        ASSERT_EQ(kept.size(), c.keptAside ? 1u : 0u);
+        if (c.keptAside) EXPECT_EQ(items_test::ReadFile(kept[0]), c.text);
+        if (c.keptAside) EXPECT_TRUE(h.logHas("ItemsReadInfo: items.json is damaged; a copy is kept as "));
         const Value& info = Info();
         EXPECT_TRUE(info.get("unlocks").isArray());
         EXPECT_TRUE(info.get("unseen").isArray());

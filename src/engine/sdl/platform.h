@@ -17,7 +17,7 @@ bool Windowed();
 bool PumpEvents();
 void BeginFrame();  // frame target bound and cleared
 void EndFrame();    // present (window)
-bool SavePng(const std::string& path);
+bool EncodePng(std::string& bytes);  // the frame just ended, as PNG bytes
 std::string LastError();  // SDL's text for the last failure
 bool ReadPixel(int x, int y, int& color);  // BGR like MakeColor
 

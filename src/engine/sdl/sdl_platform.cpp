@@ -396,19 +396,64 @@ void EndFrame() {
     }
 }
 
-bool SavePng(const std::string& path) {
+namespace {
+// An SDL stream that grows a string: the PNG is made in memory and the
+// caller writes it, so a failed write can be seen.
+struct PngSink {
+    std::string* bytes;
+    size_t at;
+};
+Sint64 SinkSize(SDL_RWops* rw) { return Sint64(static_cast<PngSink*>(rw->hidden.unknown.data1)->bytes->size()); }
+Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* k = static_cast<PngSink*>(rw->hidden.unknown.data1);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(k->at) : Sint64(k->bytes->size());
+    if (base + offset < 0) return -1;
+    k->at = size_t(base + offset);
+    return Sint64(k->at);
+}
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SinkWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+    auto* k = static_cast<PngSink*>(rw->hidden.unknown.data1);
+    const size_t len = size * n;
+    if (k->bytes->size() < k->at + len) k->bytes->resize(k->at + len);
+    std::memcpy(k->bytes->data() + k->at, p, len);
+    k->at += len;
+    return n;
+}
+int SinkClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodeSurface(SDL_Surface* surface, std::string& bytes) {
+    bytes.clear();
+    PngSink sink{&bytes, 0};
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->size = SinkSize;
+    rw->seek = SinkSeek;
+    rw->read = SinkRead;
+    rw->write = SinkWrite;
+    rw->close = SinkClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &sink;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0 && !bytes.empty();
+}
+}  // namespace
+
+bool EncodePng(std::string& bytes) {
     State& s = S();
     if (!s.active) return false;
     gfx::Flush();
     SDL_RenderFlush(s.ren);
-    if (!s.windowed) return IMG_SavePNG(s.surface, path.c_str()) == 0;
+    if (!s.windowed) return EncodeSurface(s.surface, bytes);
     if (!s.frame) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.frameW, s.frameH, 32, SDL_PIXELFORMAT_RGB888);
     if (!shot) return false;
     SDL_Texture* prev = SDL_GetRenderTarget(s.ren);
     SDL_SetRenderTarget(s.ren, s.frame);
     bool ok = SDL_RenderReadPixels(s.ren, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+              EncodeSurface(shot, bytes);
     SDL_SetRenderTarget(s.ren, prev);
     SDL_FreeSurface(shot);
     return ok;
