@@ -13,6 +13,46 @@ namespace game {
 
 LevelControl* levelControl() { return eng::W().first<LevelControl>(); }
 
+eng::Value LevelControlDump() {
+    using eng::Value;
+    const LevelControl* lc = levelControl();
+    if (!lc) return Value::null();
+    Value lv = Value::record();
+    lv["firstLevelHold"] = lc->firstLevelHold;
+    lv["active"] = lc->active;
+    lv["spawnEnemies"] = lc->spawnEnemies;
+    lv["wave"] = lc->wave;
+    lv["waveShown"] = lc->wave + 1;
+    lv["points"] = lc->points;
+    lv["nextWaveSpawns"] = lc->nextWaveSpawns;
+    lv["spawnBreak"] = lc->spawnBreak;
+    lv["maxEnemiesInArena"] = lc->maxEnemiesInArena;
+    lv["enemyCount"] = lc->enemyCount;
+    lv["spawnCheckSteps"] = lc->spawnCheckSteps;
+    lv["endGameIn"] = lc->endGameIn;
+    lv["timeSinceHpDrop"] = lc->timeSinceHpDrop;
+    Value counts = Value::array();
+    for (int c : lc->enemyCounts) counts.push(c);
+    lv["enemyCounts"] = counts;
+    Value empty = Value::array();
+    for (int s : lc->emptySectors) empty.push(s);
+    lv["emptySectors"] = empty;
+    Value wi = Value::record();
+    wi["index"] = lc->waveInfo.index;
+    Value pool = Value::array(), bigs = Value::array();
+    for (const auto& id : lc->waveInfo.pool) pool.push(id);
+    for (const auto& id : lc->waveInfo.bigs) bigs.push(id);
+    wi["pool"] = pool;
+    wi["bigs"] = bigs;
+    wi["bigFreq"] = lc->waveInfo.bigFreq;
+    wi["spawns"] = lc->waveInfo.spawns;
+    wi["xpRatio"] = lc->waveInfo.xpRatio;
+    wi["enemySpeed"] = lc->waveInfo.enemySpeed;
+    wi["hpBonus"] = lc->waveInfo.hpBonus;
+    lv["waveInfo"] = wi;
+    return lv;
+}
+
 void RunControllerCreate() {
     LevelControl* lc = eng::W().create<LevelControl>(0, 0);
     lc->firstLevelHold = true;

@@ -91,6 +91,8 @@ public:
 };
 
 LevelControl* levelControl();  // nullptr outside a run
+// The run controller's fields for the state dump; null outside a run.
+eng::Value LevelControlDump();
 
 // Creates the player of `slot` at (x, y) on the field; no entity when the
 // player kind cannot be made.

@@ -22,40 +22,8 @@ using eng::Value;
 
 namespace {
 
-// The arena: the wave fields of the run controller and the enemies on the field by kind.
+// The arena: the enemies on the field by kind (the run controller dumps itself).
 void DumpArena(eng::World& w, eng::Value& out) {
-    if (LevelControl* lc = levelControl()) {
-        eng::Value& lv = out["levelControl"];
-        if (!lv.isRecord()) lv = eng::Value::record();
-        lv["wave"] = lc->wave;
-        lv["waveShown"] = lc->wave + 1;
-        lv["nextWaveSpawns"] = lc->nextWaveSpawns;
-        lv["spawnBreak"] = lc->spawnBreak;
-        lv["maxEnemiesInArena"] = lc->maxEnemiesInArena;
-        lv["enemyCount"] = lc->enemyCount;
-        lv["spawnCheckSteps"] = lc->spawnCheckSteps;
-        lv["endGameIn"] = lc->endGameIn;
-        lv["timeSinceHpDrop"] = lc->timeSinceHpDrop;
-        eng::Value counts = eng::Value::array();
-        for (int c : lc->enemyCounts) counts.push(c);
-        lv["enemyCounts"] = counts;
-        eng::Value empty = eng::Value::array();
-        for (int s : lc->emptySectors) empty.push(s);
-        lv["emptySectors"] = empty;
-        eng::Value wi = eng::Value::record();
-        wi["index"] = lc->waveInfo.index;
-        eng::Value pool = eng::Value::array(), bigs = eng::Value::array();
-        for (const auto& id : lc->waveInfo.pool) pool.push(id);
-        for (const auto& id : lc->waveInfo.bigs) bigs.push(id);
-        wi["pool"] = pool;
-        wi["bigs"] = bigs;
-        wi["bigFreq"] = lc->waveInfo.bigFreq;
-        wi["spawns"] = lc->waveInfo.spawns;
-        wi["xpRatio"] = lc->waveInfo.xpRatio;
-        wi["enemySpeed"] = lc->waveInfo.enemySpeed;
-        wi["hpBonus"] = lc->waveInfo.hpBonus;
-        lv["waveInfo"] = wi;
-    }
     std::map<std::string, int> alive, dead;
     int total = 0, deadTotal = 0, buried = 0;
     w.each<Enemy>([&](Enemy& e) {
@@ -1078,19 +1046,7 @@ Value DumpState(eng::World& world) {
     out["entities"] = ents;
     out["persistent"] = pers;
 
-    if (LevelControl* lc = levelControl()) {
-        Value lv = Value::record();
-        lv["firstLevelHold"] = lc->firstLevelHold;
-        lv["active"] = lc->active;
-        lv["spawnEnemies"] = lc->spawnEnemies;
-        lv["wave"] = lc->wave;
-        lv["points"] = lc->points;
-        lv["maxEnemiesInArena"] = lc->maxEnemiesInArena;
-        lv["endGameIn"] = lc->endGameIn;
-        out["levelControl"] = lv;
-    } else {
-        out["levelControl"] = Value::null();
-    }
+    out["levelControl"] = LevelControlDump();
 
     // The run's upgrade table: each row's tier by id (empty outside a run).
     Value upgrades = Value::record();
