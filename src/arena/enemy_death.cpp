@@ -209,7 +209,7 @@ bool EnemyPopHead(Character& e, double, double) {
         }
     } else {
         EffectsClear(e);
-        if (!(ConfigExists() && config().release == 4)) SpawnHeadCopy(e);
+        if (!IsZubrix()) SpawnHeadCopy(e);
         // The body walks on headless.
         if (e.is<Enemy>()) {
             Enemy& en = static_cast<Enemy&>(e);

@@ -66,7 +66,7 @@ void Character::onCreate() {
     enemyObject = targetObject = Enemy::StaticKind();
     if (ConfigExists()) {
         flashColor = config().colorRed;
-        if (config().release == 10) spell().spellControl = "holdSides";
+        if (IsSteam()) spell().spellControl = "holdSides";
     }
     earAngle = {double(eng::GlobalRng().integer(360)), double(eng::GlobalRng().integer(360))};
     timer[0] = 1;

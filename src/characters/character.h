@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/draw.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
 #include "engine/name.h"
@@ -633,7 +634,7 @@ public:
 
     // View and drawing
     int flashTimes = 0;
-    int flashColor = 6250451;  // Config.colorRed
+    int flashColor = eng::RgbHex(0xD35F5F);  // Config.colorRed
     int flashDur = 7;
     // `sprite` is eng::Entity::sprite (-1 by default).
 

@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 int64_t RandWhole(int64_t n) { return eng::GlobalRng().integer(n); }
-int Red() { return ConfigExists() ? config().colorRed : 6250451; }
+int Red() { return config().colorRed; }
 }  // namespace
 
 // ---- Blast ring ----

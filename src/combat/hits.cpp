@@ -303,7 +303,7 @@ void CharDealDamage(Character& c, double n) {
 void CharGetDamage(Character& c, double n) { PopDamage(c, n, false); }
 
 void CharGetsEffectDamage(Character& c, double dmg, int colour) {
-    int red = ConfigExists() ? config().colorRed : 6250451;
+    int red = config().colorRed;
     EffectsRigFlash(c, red, 2, 7);
     // The damage number takes the effect's colour.
     if (PopDmgText* pop = PopDamage(c, dmg, false)) pop->strokeColor = colour;
@@ -323,7 +323,7 @@ void CharGetsEffectDamage(Character& c, double dmg, int colour) {
 bool CharGetsDamageOnHit(Character& c, double n) {
     n = std::floor(n);
     if (n == 0 || c.hp <= n) return false;
-    int red = ConfigExists() ? config().colorRed : 6250451;
+    int red = config().colorRed;
     EffectsRigFlash(c, red, 2, 7);
     if (CanBeKnockbacked(c)) {
         c.vSpeed = -0.9;

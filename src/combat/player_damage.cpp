@@ -45,7 +45,7 @@ bool PlayerReceivesDamage(Character& c, double n, eng::Handle enemy) {
     }
     if (!p.defenceRead().canGetHurt) return false;
     if (CameraExists()) CameraShake(40);
-    EffectsRigFlash(p, ConfigExists() ? config().colorRed : 6250451, 4, 8);
+    EffectsRigFlash(p, config().colorRed, 4, 8);
     PlayerDamage(p, n, enemy);
     PlaySoundAtGain("snd_shatter", 0.7);
     double fx = p.x, fy = p.y;

@@ -96,7 +96,7 @@ void WeaponRing::onEndStep() {
 
 WeaponTrail* WeaponTrailCreate(Weapon& w) {
     auto* t = eng::W().create<WeaponTrail>(w.x, w.y);
-    t->color = int(MeleeProp(w, 7, 16777215));
+    t->color = int(MeleeProp(w, 7, eng::c_white));
     t->width = MeleeProp(w, 8, 58);
     t->slim = MeleeProp(w, 9, 1) != 0;
     t->track = w.id();

@@ -27,7 +27,15 @@ const char* const kDigitSprites[14] = {"d_0", "d_1", "d_2", "d_3", "d_4", "d_5",
                                        "d_7", "d_8", "d_9", "d_proc", "d_plus", "d_minus", "d_slash"};
 }  // namespace
 
-Config& config() { return *g_config; }
+// Without a Config (before the splash scene makes it, after shutdown, in
+// tests of one part) a stand-in at the defaults answers: reads give the
+// defaults and nothing saves what is written to it. Call sites that choose
+// their own value when none lives keep asking ConfigExists().
+Config& config() {
+    if (g_config) return *g_config;
+    static Config* const standIn = new Config();  // never freed: may be read during exit
+    return *standIn;
+}
 bool ConfigExists() { return g_config && g_config->alive(); }
 
 Config::~Config() {

@@ -106,12 +106,26 @@ public:
     bool performance = false;
     bool bounceOffWalls = true;
 
-    // Colour constants (blue-green-red)
-    int colorDark = 5460844, colorGreen = 2265974, colorRed = 6250451, colorRedLight = 8882142,
-        colorGreenLight = 6280077, colorYellow = 52479, colorBlue = 14460031, colorBlueLight = 15320751,
-        colorGoldLight = 5037055, colorLightPink = 11911923, colorDarkPink = 9479149, colorDarkerPink = 9072529,
-        colorSandLighter = 12838638, colorSandLight = 8900062, colorSandDarker = 7780279, colorGold = 1900543,
-        colorTextStroke = 6732781, colorTransLight = 8900062, colorTransDark = 7780279;
+    // Colour constants (blue-green-red integers, written as 0xRRGGBB)
+    int colorDark = eng::RgbHex(0x6C5353),
+        colorGreen = eng::RgbHex(0x769322),
+        colorRed = eng::RgbHex(0xD35F5F),
+        colorRedLight = eng::RgbHex(0xDE8787),
+        colorGreenLight = eng::RgbHex(0x8DD35F),
+        colorYellow = eng::RgbHex(0xFFCC00),
+        colorBlue = eng::RgbHex(0x7FA4DC),
+        colorBlueLight = eng::RgbHex(0xAFC6E9),
+        colorGoldLight = eng::RgbHex(0xFFDB4C),
+        colorLightPink = eng::RgbHex(0xF3C2B5),
+        colorDarkPink = eng::RgbHex(0xEDA390),
+        colorDarkerPink = eng::RgbHex(0x916F8A),
+        colorSandLighter = eng::RgbHex(0xEEE6C3),
+        colorSandLight = eng::RgbHex(0xDECD87),
+        colorSandDarker = eng::RgbHex(0xB7B776),
+        colorGold = eng::RgbHex(0xFFFF1C),
+        colorTextStroke = eng::RgbHex(0xEDBB66),
+        colorTransLight = eng::RgbHex(0xDECD87),
+        colorTransDark = eng::RgbHex(0xB7B776);
 
     bool initialized = false;
 
@@ -125,8 +139,10 @@ public:
     void onKeyPress(int key) override;
 };
 
-// The one Config (valid once the splash scene has created it).
+// The one Config; before the splash scene has created it (and after it is
+// gone) a stand-in holding the defaults, so a read is always safe.
 Config& config();
+// Whether the real Config lives.
 bool ConfigExists();
 
 }  // namespace game

@@ -228,7 +228,7 @@ void DropPopCoins(double x, double y, double amount) {
 }
 
 eng::Handle PopCoins(double x, double y, double n) {
-    const int gold = ConfigExists() ? config().colorGoldLight : 5037055;
+    const int gold = config().colorGoldLight;
     // One depth step behind the floating texts' default of -99999.
     PopDmgText* pop = PopNumber(x, y, n, gold, 0.05, 0.7, 30, true, -99998);
     return pop ? pop->id() : eng::Handle{};

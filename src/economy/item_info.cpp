@@ -239,10 +239,10 @@ bool ItemShowBubble(ItemBubble& cell, int colourSet, const Value& count, int mod
         cell.showBubble = true;
         cell.bubbleText = mode == 3 ? StrArg::NumberText(n) : "";
         if (colourSet == 1) {
-            cell.bubbleColor = 39935;
+            cell.bubbleColor = eng::RgbHex(0xFF9B00);
             cell.bubbleBorder = 21972;
         } else if (colourSet == 0) {
-            cell.bubbleColor = 43656;
+            cell.bubbleColor = eng::RgbHex(0x88AA00);
             cell.bubbleBorder = 2193511;
         }
         return true;
@@ -255,12 +255,12 @@ void ItemShowItemBubbles(ItemBubble& cell, const std::string& id) {
     if (ItemWasRecentlyUnlocked(id)) {
         ItemShowBubble(cell, 1, 1, 2);
         cell.bubbleText = "!";
-        cell.bubbleStroke = 8882142;
+        cell.bubbleStroke = eng::RgbHex(0xDE8787);
         cell.isFreshUnlock = true;
     } else if (ItemIsUnseen(id)) {
         ItemShowBubble(cell, 0, 1, 2);
         cell.bubbleText = "N";
-        cell.bubbleStroke = 2193511;
+        cell.bubbleStroke = eng::RgbHex(0x677821);
         cell.isUnseen = true;
     } else {
         cell.showBubble = false;

@@ -13,6 +13,10 @@
 namespace eng {
 
 inline constexpr int MakeColor(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+// A colour written as it is usually read, 0xRRGGBB (as "#RRGGBB").
+inline constexpr int RgbHex(std::uint32_t rgb) {
+    return MakeColor(int((rgb >> 16) & 255), int((rgb >> 8) & 255), int(rgb & 255));
+}
 inline constexpr int ColorR(int c) { return c & 255; }
 inline constexpr int ColorG(int c) { return (c >> 8) & 255; }
 inline constexpr int ColorB(int c) { return (c >> 16) & 255; }

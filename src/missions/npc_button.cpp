@@ -237,7 +237,7 @@ void NPCButton::onDrawLate() {
         d::SetHAlign(eng::HAlign::Center);
         d::SetVAlign(eng::VAlign::Middle);
         d::SetColor(eng::c_white);
-        const int pink = ConfigExists() ? config().colorDarkerPink : 9072529;
+        const int pink = config().colorDarkerPink;
         draw_stroked_transformed(bx, by + 96 * popupScale, title, 0.5 * popupScale, pink);
         d::SetHAlign(eng::HAlign::Left);
         d::SetVAlign(eng::VAlign::Top);

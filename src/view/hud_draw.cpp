@@ -29,8 +29,8 @@ constexpr double kEps = 1e-9;
 
 double Misc01(double Misc::*field) { return MiscExists() ? misc().*field : 0; }
 
-int ColourGoldLight() { return ConfigExists() ? config().colorGoldLight : 5037055; }
-int ColourDarkPink() { return ConfigExists() ? config().colorDarkPink : 9479149; }
+int ColourGoldLight() { return config().colorGoldLight; }
+int ColourDarkPink() { return config().colorDarkPink; }
 
 // Unscaled width of a number in the digit font with at least `lead` digits,
 // without building anything.

@@ -178,7 +178,7 @@ void ChatBubble::onDrawLate() {
         else if (x + bw / 2 > vr - 16) x = vr - 16 - bw / 2;
         y = o->yprevious - bh - charOffset + 20 * (lineCount - 1) + yoffset;
         if (scale > 0) {
-            const int pink = ConfigExists() ? config().colorDarkerPink : 9072529;
+            const int pink = config().colorDarkerPink;
             const double l = x - bw / 2, t = y - bh / 2, r = x + bw / 2, b = y + bh / 2;
             const double tx = o->xprevious - 16;
             const double radius = std::min(18.0, bh / 2);

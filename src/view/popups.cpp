@@ -79,7 +79,7 @@ bool PopLife::step() {
 void PopDmgText::onCreate() {
     basex = x;
     depth = -99999;
-    strokeColor = ConfigExists() ? config().colorGreen : 2265974;
+    strokeColor = config().colorGreen;
 }
 
 void PopDmgText::onStep() {
@@ -157,7 +157,7 @@ PopDmgText* PopHeal(Character& c, double amount, bool) {
 }
 
 PopDmgText* PopLevelUp(Character& c) {
-    const int pink = ConfigExists() ? config().colorDarkPink : 9479149;
+    const int pink = config().colorDarkPink;
     PopDmgText* p = MakeWord(c.x + c.dir * c.hSpeed, c.y - 84, _s("chat_level_up"), pink, 1);
     p->life.mDelay = 60;
     p->life.pop = false;
@@ -167,8 +167,8 @@ PopDmgText* PopLevelUp(Character& c) {
 
 PopDmgText* PopBlocked(Character& c, double amount) {
     if (amount <= 1) return nullptr;
-    int outline = ConfigExists() ? config().colorGreenLight : 6280077;
-    if (c.isPlayer) outline = ConfigExists() ? config().colorRedLight : 8882142;
+    int outline = config().colorGreenLight;
+    if (c.isPlayer) outline = config().colorRedLight;
     PopDmgText* p = MakeWord(c.x, c.y - 128, NumberText(std::round(amount)), outline, 0.9);
     p->life.scale = 0.3;
     p->life.pop = false;

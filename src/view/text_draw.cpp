@@ -226,12 +226,12 @@ void draw_text_outline_ext(double x, double y, std::string_view text, int outlin
 }
 
 void draw_stroked(double x, double y, std::string_view text, int outline) {
-    if (outline < 0) outline = ConfigExists() ? config().colorDark : 5460844;
+    if (outline < 0) outline = config().colorDark;
     draw_text_outline(x, y, text, StrokeWidth(), outline, Fidelity());
 }
 
 void draw_stroked_transformed(double x, double y, std::string_view text, double scale, int outline, double angle) {
-    if (outline < 0) outline = ConfigExists() ? config().colorDarkerPink : 9072529;
+    if (outline < 0) outline = config().colorDarkerPink;
     draw_text_outline_transformed(x, y, text, StrokeWidth(), outline, scale, angle);
 }
 

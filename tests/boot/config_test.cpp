@@ -122,4 +122,36 @@ TEST(ConfigRouting, TimerOneReArmedBeforeItFiresAppliesTheLevelsOnce) {
     EXPECT_EQ(c.timer[1], -1);
 }
 
+// Before a Config lives and after it is gone, config() answers with the
+// defaults instead of dereferencing nothing; the real one answers while it lives.
+TEST(ConfigStandIn, ReadsWithoutAConfigGiveTheDefaults) {
+    ASSERT_FALSE(game::ConfigExists());
+    EXPECT_EQ(game::config().colorRed, 6250451);
+    EXPECT_EQ(game::config().dataFile, "survivor.json");
+    {
+        Harness h;
+        ASSERT_TRUE(game::ConfigExists());
+        game::config().inputDelay = 3;
+        EXPECT_EQ(game::config().inputDelay, 3);
+    }
+    ASSERT_FALSE(game::ConfigExists());
+    EXPECT_EQ(game::config().inputDelay, 10) << "the stand-in, not what the last Config held";
+}
+
+// The palette reads as hex and keeps its blue-green-red values.
+TEST(ConfigStandIn, PaletteColoursKeepTheirValues) {
+    static_assert(eng::RgbHex(0xD35F5F) == eng::MakeColor(0xD3, 0x5F, 0x5F));
+    const game::Config& c = game::config();
+    const std::pair<int, int> palette[] = {
+        {c.colorDark, 5460844},      {c.colorGreen, 2265974},      {c.colorRed, 6250451},
+        {c.colorRedLight, 8882142},  {c.colorGreenLight, 6280077}, {c.colorYellow, 52479},
+        {c.colorBlue, 14460031},     {c.colorBlueLight, 15320751}, {c.colorGoldLight, 5037055},
+        {c.colorLightPink, 11911923}, {c.colorDarkPink, 9479149},  {c.colorDarkerPink, 9072529},
+        {c.colorSandLighter, 12838638}, {c.colorSandLight, 8900062}, {c.colorSandDarker, 7780279},
+        {c.colorGold, 1900543},      {c.colorTextStroke, 6732781}, {c.colorTransLight, 8900062},
+        {c.colorTransDark, 7780279},
+    };
+    for (const auto& [now, was] : palette) EXPECT_EQ(now, was);
+}
+
 }  // namespace
