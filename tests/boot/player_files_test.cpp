@@ -85,6 +85,7 @@ std::string Picture(const std::string& path) {
         for (const auto& e : fs::directory_iterator(path)) out += e.path().filename().string() + ";";
         return out;
     }
+    if (fs::is_fifo(st)) return "pipe";
     const auto perms = fs::status(path).permissions();
     std::string out = "file:" + std::to_string(fs::file_size(path)) + ":" + std::to_string(int(perms)) + ":";
     fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
@@ -136,6 +137,8 @@ TEST(PlayerFiles, ASideFileThatWasNotLoadedIsNeverWrittenOver) {
              Write(f + "/mine.txt", "mine");
          },
          "cannot be read (a folder)"},
+        {"a pipe in its place", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "cannot be read (not a regular file)"},
         {"no read permission",
          [](const std::string& f) {
              Write(f, R"({"unlocks": ["tophat"]})");
@@ -158,7 +161,8 @@ TEST(PlayerFiles, ASideFileThatWasNotLoadedIsNeverWrittenOver) {
             if (c.permissionBits && ::geteuid() == 0) {
                 // Root reads files whatever their permission bits; the folder
                 // case covers a file out of reach.
-                std::printf("[  SKIPPED ] %s %s: running as root\n", side, c.name);
+                // (Not gtest's skip mark: that would pass the whole test off as skipped.)
+                std::printf("note: %s, %s: not tried as root\n", side, c.name);
                 continue;
             }
             const std::string dir = test::TempDir("survivor-files");
