@@ -97,7 +97,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.put(&Appearance::blendExpire, 0);
     e.put(&Appearance::blendColor, eng::c_white);
     e.imageBlend = eng::c_white;
-    if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, 8421504, 1, 90);
+    if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, eng::RgbHex(0x808080), 1, 90);
     if (e.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(e), EnemySpriteSlot::Dead);
     if (!e.traitsRead().deathRoll) {
         MakeBoom(e.x, e.y - 30, 1, 0, 0.05);

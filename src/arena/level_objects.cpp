@@ -80,7 +80,7 @@ void IconDraw(const LevelObject& o) {
     const double s = o.iconScale + std::abs(0.1 * Sin01());
     const double a = o.iconAngle + 2 * Sin01();
     const double iy = o.y - o.iconOffset;
-    if (back >= 0) eng::draw::SpriteExt(back, mobile ? 0 : 1, o.x, iy, s, s, 0, 43656, 1);
+    if (back >= 0) eng::draw::SpriteExt(back, mobile ? 0 : 1, o.x, iy, s, s, 0, eng::RgbHex(0x88AA00), 1);
     static const eng::SpriteId arrow = LevelSprite("sprite_action_arrow");
     if (mobile) eng::draw::SpriteExt(arrow, o.iconIndex, o.x, iy, s, s, a, eng::c_white, 1);
     else if (keys >= 0) eng::draw::SpriteExt(keys, 0, o.x, iy, s, s, a, eng::c_white, 1);

@@ -498,7 +498,7 @@ void VehicleBike::onDraw() {
     eng::draw::SpriteExt(s.bike, 0, x, y, bdir * traitsRead().scale, traitsRead().scale, angle, appearanceRead().blendColor, 1);
     if (ejectIcon && MiscExists()) {
         const double sc = 0.6 + std::abs(0.1 * misc().sin01);
-        eng::draw::SpriteExt(eng::SpriteFind("sprite_ui_bgs_128"), 1, x, y + 64, sc, sc, 270, 43656, 1);
+        eng::draw::SpriteExt(eng::SpriteFind("sprite_ui_bgs_128"), 1, x, y + 64, sc, sc, 270, eng::RgbHex(0x88AA00), 1);
         eng::draw::SpriteExt(eng::SpriteFind("sprite_pc_action_icons"), 1, x, y + 64, sc, sc, 270, eng::c_white, 1);
     }
 }

@@ -141,7 +141,7 @@ const MeleeRow kMelee[] = {
     {.id = "craftPickaxe", .sprite = "sprite_weapon_craft_pickaxe", .icon = 16, .damage = 5, .length = 105,
      .price = 50},
     {.id = "weaponMjolnir", .sprite = "sprite_weapon_mjolnir", .icon = 108, .damage = 5, .length = 100,
-     .props = {{7, 2807039.0}}, .lock = {"snowKills", 50}},
+     .props = {{7, double(eng::RgbHex(0xFFD42A))}}, .lock = {"snowKills", 50}},
     {.id = "ramboKnife", .sprite = "sprite_weapon_rambo_knife", .icon = 9, .damage = 4, .length = 90,
      .lock = {"meleeKills", 200}},
     {.id = "weaponMace", .sprite = "sprite_weapon_mace", .icon = 13, .damage = 6, .length = 105,
@@ -182,7 +182,7 @@ const MeleeRow kMelee[] = {
     {.id = "weaponGuitar", .sprite = "sprite_weapon_guitar", .icon = 79, .damage = 5, .length = 120,
      .lock = {"statXpLevel", 20}},
     {.id = "weaponSwBaton", .sprite = "sprite_weapon_sw_baton", .icon = 105, .damage = 4, .length = 110,
-     .props = {{14, 0.1}, {7, 16772778.0}}, .lock = {"levelsCompleted", 15, 1}},
+     .props = {{14, 0.1}, {7, double(eng::RgbHex(0xAAEEFF))}}, .lock = {"levelsCompleted", 15, 1}},
     {.id = "weaponScythe", .sprite = "sprite_weapon_scythe", .icon = 81, .damage = 6, .length = 140,
      .lock = {"enemySkeletonSmallr", 100}},
     {.id = "weaponPencil", .sprite = "sprite_weapon_pencil", .icon = 83, .damage = 3, .length = 100,
@@ -210,7 +210,7 @@ const MeleeRow kMelee[] = {
     {.id = "weaponKatana", .sprite = "sprite_weapon_katana", .icon = 104, .damage = 5, .length = 140,
      .lock = {"meleeKills", 1000}},
     {.id = "weaponLightsaber", .sprite = "sprite_weapon_lightsaber", .icon = 49, .damage = 4, .length = 148,
-     .props = {{7, 6250751.0}, {8, 64.0}, {9, false}}, .lock = {"meleeKills", 400}},
+     .props = {{7, double(eng::RgbHex(0xFF605F))}, {8, 64.0}, {9, false}}, .lock = {"meleeKills", 400}},
 };
 // clang-format on
 

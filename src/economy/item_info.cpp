@@ -240,10 +240,10 @@ bool ItemShowBubble(ItemBubble& cell, int colourSet, const Value& count, int mod
         cell.bubbleText = mode == 3 ? StrArg::NumberText(n) : "";
         if (colourSet == 1) {
             cell.bubbleColor = eng::RgbHex(0xFF9B00);
-            cell.bubbleBorder = 21972;
+            cell.bubbleBorder = eng::RgbHex(0xD45500);
         } else if (colourSet == 0) {
             cell.bubbleColor = eng::RgbHex(0x88AA00);
-            cell.bubbleBorder = 2193511;
+            cell.bubbleBorder = eng::RgbHex(0x677821);
         }
         return true;
     }

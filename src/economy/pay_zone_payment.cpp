@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 // The colours of the zone's frame: lit while the hero stands inside.
-constexpr int kZoneLit = 2807039;   // #FFD42A
-constexpr int kZoneIdle = 2906784;  // #A05A2C
+constexpr int kZoneLit = eng::RgbHex(0xFFD42A);
+constexpr int kZoneIdle = eng::RgbHex(0xA05A2C);
 
 // The run's player, the one who pays (none before the set-up places it).
 Player* Payer() {

@@ -569,7 +569,7 @@ void Npc::onDraw() {
         const bool mobile = Mobile();
         const double s = iconScale + std::abs(0.1 * s01);
         const double a = moveIconAngle + s01 * 2;
-        if (back >= 0) d::SpriteExt(back, mobile ? 0 : 1, x, icony, iconScale, iconScale, 0, 43656, 1);
+        if (back >= 0) d::SpriteExt(back, mobile ? 0 : 1, x, icony, iconScale, iconScale, 0, eng::RgbHex(0x88AA00), 1);
         if (mobile) d::SpriteExt(moveIcon, iconIndex, x, icony, s, s, a, eng::c_white, 1);
         else if (keys >= 0) d::SpriteExt(keys, 0, x, icony, s, s, a, eng::c_white, 1);
     } else if (showAlert != 0) {

@@ -251,7 +251,7 @@ void draw_sprite_origin_ext(eng::SpriteId sprite, double frame, double ox, doubl
 void draw_hidden_origin_ext(eng::SpriteId sprite, double frame, double ox, double oy, double x, double y,
                             double xscale, double yscale, double angle, int colour, double alpha) {
     // A flat silhouette: the sprite darkened to nothing, then the silhouette tint added on top.
-    constexpr int kHidden = 10783390;  // #9E8AA4
+    constexpr int kHidden = eng::RgbHex(0x9E8AA4);
     draw_sprite_origin_ext(sprite, frame, ox, oy, x, y, xscale, yscale, angle, eng::c_black, alpha * 0.5);
     d::SetAdditive(true);
     draw_sprite_origin_ext(sprite, frame, ox, oy, x, y, xscale, yscale, angle, kHidden, alpha * 0.5);
