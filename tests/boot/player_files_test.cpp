@@ -202,7 +202,8 @@ TEST(PlayerFiles, EachDamagedLaunchKeepsItsOwnCopyAndTheLastFiveStay) {
             Write(dir + "/" + side, written.back());
             Outcome r = Launch(dir);
             ASSERT_EQ(r.code, 0) << r.output;
-            EXPECT_TRUE(Has(r.log, std::string(side) + " is damaged; a copy is kept as " + side + ".")) << Joined(r.log);
+            EXPECT_TRUE(Has(r.log, std::string(side) + " is damaged; a copy is kept as " + side + "."))
+                << Joined(r.log);
             const size_t first = launch + 1 > 5 ? size_t(launch + 1 - 5) : 0;
             EXPECT_EQ(BadCopies(dir, side), std::multiset<std::string>(written.begin() + long(first), written.end()))
                 << "after launch " << launch;
