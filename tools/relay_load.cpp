@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         o.port = 0;
         o.maxClients = clients + 16;
         o.maxRoom = std::max(16, clients / rooms + 1);
+        o.maxPerAddress = 0;  // every peer comes from this one address
         // The in-process relay's peer budget (0: none, to see the loop's own fairness).
         o.peerMessages = Arg(argc, argv, "--peer-messages", o.peerMessages);
         o.peerBytes = size_t(Arg(argc, argv, "--peer-bytes", int(o.peerBytes)));
