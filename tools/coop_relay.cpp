@@ -26,7 +26,7 @@ int Usage(const char* why) {
                  "  --max-per-address N   connections from one address (default 64; 0: no cap)\n"
                  "  --peer-messages N     a peer's messages a second (default 600; 0: no limit)\n"
                  "  --peer-bytes N        a peer's bytes a second (default 4194304; 0: no limit)\n"
-                 "  --max-buffered BYTES  buffers of all connections together (default 268435456)\n"
+                 "  --max-buffered BYTES  buffers of all connections together (default 268435456; 0: no bound)\n"
                  "  --join-timeout-ms N   a connection that has not joined by then is closed (default 10000)\n"
                  "  --stall-timeout-ms N  a frame left incomplete this long closes its connection (default 10000)\n"
                  "  --budget-ms N         the span the peer budget counts over (default 1000)\n");
