@@ -656,6 +656,7 @@ void NetworkLeave() {
     n.server = -1;
     n.isHost = false;
     n.state = "gameWaiting";
+    n.roomMembers.clear();
     g_pendingJoins.clear();
 }
 

@@ -4,8 +4,12 @@
 // Everything that arrives is outside input. Host-only messages count only
 // from the current host and the relay's own only from the relay: on the
 // relay path our relay stamps every message it passes on with "sender" (the
-// id the peer joined with), and its own messages carry no stamp; on Steam
-// the transport names the sender, who must be a member of the lobby.
+// id the peer joined with, a member of the room its "lobby-info" names),
+// and its own messages carry no stamp; on Steam the transport names the
+// sender, who must be a member of the lobby. A message is one whole map
+// with at most one "sender": bytes after the map or a second "sender" are
+// how a stamp would be forged, so both are refused.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <msgpack.hpp>
@@ -204,14 +208,31 @@ static void DecodeAndHandle(std::span<const uint8_t> payload, NetSource src, con
     msgpack::object obj;
     std::string err;
     eng::Value msg = eng::Value::record();
-    bool ok = platform::wire::Unpack(payload, g_zone, obj, err);
+    size_t used = 0;
+    bool ok = platform::wire::Unpack(payload, g_zone, obj, err, &used);
     if (ok && obj.type != msgpack::type::MAP) {
         ok = false;
         err = "not a map";
     }
-    if (ok) {
-        const bool isSync = platform::wire::Text(platform::wire::Field(obj, "cmd")) == "sync";
-        for (uint32_t i = 0; ok && i < obj.via.map.size; ++i) {
+    bool refused = false;
+    if (ok && used != payload.size()) {
+        NetRefuse("frame", "bytes after the map");
+        refused = true;
+    }
+    if (ok && !refused) {
+        const std::string_view cmd = platform::wire::Text(platform::wire::Field(obj, "cmd"));
+        const bool isSync = cmd == "sync";
+        int senders = 0;
+        for (uint32_t i = 0; i < obj.via.map.size; ++i) {
+            const msgpack::object_kv& kv = obj.via.map.ptr[i];
+            if (kv.key.type == msgpack::type::STR && std::string_view(kv.key.via.str.ptr, kv.key.via.str.size) == "sender")
+                ++senders;
+        }
+        if (senders > 1) {
+            NetRefuse(cmd, "more than one \"sender\"");
+            refused = true;
+        }
+        for (uint32_t i = 0; ok && !refused && i < obj.via.map.size; ++i) {
             const msgpack::object_kv& kv = obj.via.map.ptr[i];
             if (kv.key.type != msgpack::type::STR) {
                 ok = false;
@@ -231,7 +252,7 @@ static void DecodeAndHandle(std::span<const uint8_t> payload, NetSource src, con
     }
     if (!ok) {
         Log(std::string(failure) + err);
-    } else {
+    } else if (!refused) {
         try {
             HandlePacket(msg, src);
         } catch (const std::exception& e) {
@@ -285,6 +306,8 @@ void HandlePacket(const eng::Value& msg, NetSource src) {
             if (IsRelayCmd(cmd)) return NetRefuse(cmd, "a relay message sent by a peer");
             if (!IsId(stamp)) return NetRefuse(cmd, "a bad sender stamp");
             sender = stamp.str();
+            if (std::find(n.roomMembers.begin(), n.roomMembers.end(), sender) == n.roomMembers.end())
+                return NetRefuse(cmd, "the sender is not in the room");
         }
     } else {
         if (IsRelayCmd(cmd)) return NetRefuse(cmd, "a relay message over Steam");
@@ -410,6 +433,14 @@ void HandlePacket(const eng::Value& msg, NetSource src) {
         Log("Relay message: " + text);
         InfoBarShow(text, 300);
     } else if (cmd == "lobby-info") {
+        const eng::Value& members = msg.get("members");
+        if (!members.isUndefined()) {
+            if (!members.isArray() || members.size() > 64) return NetRefuse(cmd, "members is not a short list");
+            for (const eng::Value& m : members.arr())
+                if (!IsId(m)) return NetRefuse(cmd, "a member is not an id");
+            n.roomMembers.clear();
+            for (const eng::Value& m : members.arr()) n.roomMembers.push_back(m.str());
+        }
         Log("Lobby info: " + ValueText(msg.get("count").isNumber() ? msg.get("count") : eng::Value(0)));
     }
     // "spawn", "game-info", "host-msg" and unknown cmds: only the receipt time.

@@ -170,6 +170,7 @@ void ServerConnect(Server& s) {
     n.pingDelay = 0;
     n.useSteam = n.lobbyReady = n.isHost = false;
     n.halfpack.clear();
+    n.roomMembers.clear();
     if (s.port == 0 && SteamUp()) n.steamId = platform::Steam().userId();
     n.ID = NetworkId(&s);
     ServerOpen(s);
@@ -183,6 +184,7 @@ void ServerDisconnect(Server& s, bool tell) {
     s.socket = -1;
     n.server = -1;
     n.isHost = false;
+    n.roomMembers.clear();
     if (tell) PopQuickInfo(_s("net_label_network_error"), _s("net_disconnected"));
     if (eng::W().sceneName() != "RoomMain") RoomTransition("RoomMain", 0, true, false);
 }

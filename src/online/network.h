@@ -70,6 +70,9 @@ public:
     int pingFreq = 100, pingDelay = 0;
     // "room-ready" before the run's field is up is acted on once it is.
     bool roomReadyPending = false;
+    // The relay room's members, as its last "lobby-info" named them: a stamp
+    // naming anyone else is refused.
+    std::vector<std::string> roomMembers;
     // Messages refused by the sender and field checks, and the last reason.
     int refused = 0;
     std::string lastRefusal;

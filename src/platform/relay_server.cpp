@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -89,8 +91,9 @@ bool MapHeader(std::span<const uint8_t> p, size_t& headerLen, uint32_t& count) {
     return false;
 }
 
-// The frame of a payload map with one more key, "sender": id. Keys read
-// later win, so the stamp overrides any "sender" the peer wrote itself.
+// The frame of a payload map with one more key, "sender": id. The payload
+// is exactly one map (checked before), so the stamp is its last pair: keys
+// read later win, and it overrides any "sender" the peer wrote itself.
 void StampedFrame(std::span<const uint8_t> payload, const std::string& id, std::vector<uint8_t>& out) {
     size_t hl = 0;
     uint32_t n = 0;
@@ -123,8 +126,30 @@ void StampedFrame(std::span<const uint8_t> payload, const std::string& id, std::
 
 constexpr size_t kMaxId = 64;
 constexpr size_t kMaxRoomName = 31;
-// A reader this far behind is dropped rather than buffered for ever.
-constexpr size_t kMaxBacklog = size_t(8) << 20;
+// A reader this far behind is dropped rather than buffered for ever; at
+// least twice what a flooding peer gets through in its two seconds, so the
+// flood drops its sender, not its readers.
+constexpr size_t kMinBacklog = size_t(8) << 20;
+// Buffers above this are given back once empty.
+constexpr size_t kKeepCapacity = 64 * 1024;
+
+using Clock = std::chrono::steady_clock;
+
+// What the relay says on stderr when it refuses or drops something (at most
+// one line a second of each kind).
+enum Kind { kNotOneMap, kOversize, kOverBudget, kBudgetDrop, kSlowReader, kJoinTimeout, kStall, kPerAddress,
+            kMemory, kKinds };
+constexpr const char* kKindText[kKinds] = {
+    "refused a frame that is not one whole map",
+    "refused a message too large once stamped",
+    "dropped frames past the peer's budget",
+    "dropped a peer past its budget two seconds running",
+    "dropped a reader too far behind",
+    "closed a connection that did not join in time",
+    "closed a connection whose frame stayed incomplete",
+    "refused a connection past the per-address cap",
+    "dropped the connection holding the most, to bound the buffers",
+};
 
 }  // namespace
 
@@ -132,11 +157,22 @@ struct RelayServer::Impl {
     struct Client {
         int fd = -1;
         uint64_t order = 0;
+        uint32_t addr = 0;  // the peer's IPv4 address, network order
         std::string id, room;
         bool joined = false;
         bool dead = false;
         wire::FrameCutter cut;
         std::vector<uint8_t> out;
+        Clock::time_point since;         // connected, or last left a room: the join timeout runs from here
+        bool partial = false;            // an incomplete frame is held ...
+        Clock::time_point partialSince;  // ... since then
+        // The budget: this "second"'s frames and bytes, and whether it and the
+        // one before went past it.
+        Clock::time_point windowStart;
+        int windowFrames = 0;
+        size_t windowBytes = 0;
+        bool overNow = false, overBefore = false;
+        size_t held() const { return cut.capacity() + out.capacity(); }
     };
     struct Room {
         std::vector<Client*> members;  // joining order
@@ -153,15 +189,58 @@ struct RelayServer::Impl {
     std::vector<uint8_t> buf = std::vector<uint8_t>(256 * 1024);
     std::vector<uint8_t> stamped;
     uint64_t in = 0, outCount = 0;
+    RelayCounts counts;
+    Clock::time_point now = Clock::now();
+    std::unordered_map<uint32_t, int> perAddress;
+    // Out of descriptors: the listening socket rests until then.
+    Clock::time_point acceptResumes;
+    bool outOfDescriptors = false;
+    struct Note {
+        Clock::time_point last;
+        bool said = false;
+        uint64_t quiet = 0;
+    };
+    std::array<Note, kKinds> notes{};
 
     void log(const char* fmt, const std::string& a, const std::string& b) const {
         if (opt.log) std::fprintf(stderr, fmt, a.c_str(), b.c_str());
     }
+    // One line a second of each kind at most: a flood of refusals must not
+    // become a flood of log lines.
+    void note(Kind k, const Client& c) {
+        if (!opt.log) return;
+        Note& n = notes[k];
+        if (n.said && now - n.last < std::chrono::seconds(1)) {
+            ++n.quiet;
+            return;
+        }
+        char who[80];
+        if (c.joined) {
+            std::snprintf(who, sizeof who, "%s", c.id.c_str());
+        } else {
+            in_addr a{c.addr};
+            char ip[INET_ADDRSTRLEN] = "?";
+            inet_ntop(AF_INET, &a, ip, sizeof ip);
+            std::snprintf(who, sizeof who, "a connection from %s", ip);
+        }
+        if (n.quiet) std::fprintf(stderr, "relay: %s: %s (and %llu more)\n", kKindText[k], who, (unsigned long long)n.quiet);
+        else std::fprintf(stderr, "relay: %s: %s\n", kKindText[k], who);
+        n.last = now;
+        n.said = true;
+        n.quiet = 0;
+    }
+    void kill(Client& c, Kind k, uint64_t& count) {
+        if (c.dead) return;
+        c.dead = true;
+        ++count;
+        note(k, c);
+    }
+    size_t maxBacklog() const { return std::max(kMinBacklog, 4 * opt.peerBytes); }
 
     void queue(Client& c, std::span<const uint8_t> frame) {
         if (c.dead) return;
-        if (c.out.size() + frame.size() > kMaxBacklog) {
-            c.dead = true;
+        if (c.out.size() + frame.size() > maxBacklog()) {
+            kill(c, kSlowReader, counts.slowReaders);
             return;
         }
         c.out.insert(c.out.end(), frame.begin(), frame.end());
@@ -178,9 +257,16 @@ struct RelayServer::Impl {
             if (m != except) queue(*m, f);
     }
 
+    void lobbyInfo(Room& r, const std::string& name) {
+        eng::Value members = eng::Value::array();
+        for (const Client* m : r.members) members.push(m->id);
+        toRoom(r, eng::Value::record({{"cmd", "lobby-info"}, {"room", name}, {"count", r.members.size()}, {"members", members}}));
+    }
+
     void leave(Client& c) {
         if (!c.joined) return;
         c.joined = false;
+        c.since = now;
         auto it = rooms.find(c.room);
         if (it == rooms.end()) return;
         Room& r = it->second;
@@ -195,7 +281,7 @@ struct RelayServer::Impl {
             log("relay: %s hosts %s\n", r.host, c.room);
             toRoom(r, eng::Value::record({{"cmd", "host"}, {"hostId", r.host}}));
         }
-        toRoom(r, eng::Value::record({{"cmd", "lobby-info"}, {"room", c.room}, {"count", r.members.size()}}));
+        lobbyInfo(r, c.room);
     }
 
     void say(Client& c, const char* text) { queue(c, eng::Value::record({{"cmd", "message"}, {"msg", text}})); }
@@ -230,7 +316,7 @@ struct RelayServer::Impl {
         log("relay: %s joined %s\n", c.id, c.room);
         queue(c, eng::Value::record({{"cmd", "welcome"}, {"hostId", r.host}}));
         queue(c, eng::Value::record({{"cmd", "room-ready"}}));
-        toRoom(r, eng::Value::record({{"cmd", "lobby-info"}, {"room", c.room}, {"count", r.members.size()}}));
+        lobbyInfo(r, c.room);
     }
 
     void serverInfo(Client& c) {
@@ -242,20 +328,52 @@ struct RelayServer::Impl {
         queue(c, eng::Value::record({{"cmd", "server-info"}, {"lobbies", lobbies}, {"count", clients.size()}}));
     }
 
+    // Counts a frame against the peer's budget; false when it is past it.
+    bool withinBudget(Client& c, size_t bytes) {
+        if (opt.peerMessages <= 0 && opt.peerBytes == 0) return true;
+        const auto window = std::chrono::milliseconds(std::max(1, opt.budgetMs));
+        if (now - c.windowStart >= window) {
+            const auto k = (now - c.windowStart) / window;
+            c.overBefore = k == 1 && c.overNow;
+            c.windowStart += window * k;
+            c.windowFrames = 0;
+            c.windowBytes = 0;
+            c.overNow = false;
+        }
+        ++c.windowFrames;
+        c.windowBytes += bytes;
+        if ((opt.peerMessages <= 0 || c.windowFrames <= opt.peerMessages) &&
+            (opt.peerBytes == 0 || c.windowBytes <= opt.peerBytes))
+            return true;
+        ++counts.overBudget;
+        if (!c.overNow) note(kOverBudget, c);
+        c.overNow = true;
+        if (c.overBefore) kill(c, kBudgetDrop, counts.budgetDrops);
+        return false;
+    }
+
     void handle(Client& c, std::span<const uint8_t> payload) {
+        if (c.dead) return;
         ++in;
+        if (!withinBudget(c, payload.size() + 4)) return;
         msgpack::object_handle oh;
+        size_t off = 0;
         try {
-            size_t off = 0;
             const msgpack::unpack_limit limit(wire::kMaxItems, wire::kMaxItems, wire::kMaxText, wire::kMaxText,
                                               wire::kMaxText, wire::kMaxDepth + 1);
             oh = msgpack::unpack(reinterpret_cast<const char*>(payload.data()), payload.size(), off, nullptr,
                                  nullptr, limit);
         } catch (const std::exception&) {
-            return;  // not a message: dropped, the stream stays in step
+            off = 0;  // not a message: dropped, the stream stays in step
         }
+        // Exactly one map and nothing after it: bytes after the map would come
+        // before the stamp, and a reader could take them for the last pair.
         const msgpack::object& msg = oh.get();
-        if (msg.type != msgpack::type::MAP) return;
+        if (off != payload.size() || msg.type != msgpack::type::MAP) {
+            ++counts.notOneMap;
+            note(kNotOneMap, c);
+            return;
+        }
         const std::string_view cmd = Text(Field(msg, "cmd"));
         if (cmd == "ping") {
             const msgpack::object* t = Field(msg, "t");
@@ -271,6 +389,13 @@ struct RelayServer::Impl {
             auto it = rooms.find(c.room);
             if (it == rooms.end()) return;
             StampedFrame(payload, c.id, stamped);
+            // Judged as it goes out: a frame at the limit grows past it once
+            // stamped, and would make every reader hang up.
+            if (stamped.size() - 4 > wire::kMaxFrame) {
+                ++counts.oversize;
+                note(kOversize, c);
+                return;
+            }
             for (Client* m : it->second.members)
                 if (m != &c) queue(*m, stamped);
             if (cmd == "bye") leave(c);
@@ -281,40 +406,77 @@ struct RelayServer::Impl {
         leave(c);
         if (c.fd >= 0) ::close(c.fd);
         c.fd = -1;
+        auto it = perAddress.find(c.addr);
+        if (it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
     }
 
     void accept() {
         for (;;) {
-            int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) return;
+            sockaddr_in from{};
+            socklen_t len = sizeof from;
+            int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&from), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                // Out of descriptors the connection stays waiting and the
+                // socket stays readable: polling it again at once would spin.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    acceptResumes = now + std::chrono::milliseconds(std::max(1, opt.acceptPauseMs));
+                    ++counts.acceptPauses;
+                    if (!outOfDescriptors && opt.log)
+                        std::fprintf(stderr, "relay: out of file descriptors: taking no connections for now\n");
+                    outOfDescriptors = true;
+                }
+                return;
+            }
+            if (outOfDescriptors && opt.log) std::fprintf(stderr, "relay: taking connections again\n");
+            outOfDescriptors = false;
+            const uint32_t addr = from.sin_addr.s_addr;
             if (int(clients.size()) >= opt.maxClients) {
                 ::close(fd);
                 continue;
             }
+            if (opt.maxPerAddress > 0 && perAddress[addr] >= opt.maxPerAddress) {
+                ::close(fd);
+                ++counts.perAddress;
+                Client probe;
+                probe.addr = addr;
+                note(kPerAddress, probe);
+                continue;
+            }
+            ++perAddress[addr];
             int one = 1;
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             auto c = std::make_unique<Client>();
             c->fd = fd;
+            c->addr = addr;
             c->order = nextOrder++;
+            c->since = c->windowStart = now;
             clients.emplace(fd, std::move(c));
         }
     }
 
+    // One buffer at most a turn, so that one busy peer cannot hold the loop
+    // while the other rooms wait.
     void read(Client& c) {
-        for (;;) {
-            ssize_t n = ::recv(c.fd, buf.data(), buf.size(), 0);
-            if (n > 0) {
-                if (!c.cut.feed(std::span<const uint8_t>(buf.data(), size_t(n)),
-                                [&](std::span<const uint8_t> p) { handle(c, p); })) {
-                    c.dead = true;  // a frame above the limit
-                    return;
-                }
-                if (size_t(n) < buf.size()) return;
-                continue;
+        ssize_t n = ::recv(c.fd, buf.data(), buf.size(), 0);
+        if (n > 0) {
+            bool whole = false;
+            if (!c.cut.feed(std::span<const uint8_t>(buf.data(), size_t(n)), [&](std::span<const uint8_t> p) {
+                    whole = true;
+                    handle(c, p);
+                })) {
+                c.dead = true;  // a frame above the limit
+                return;
             }
-            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) c.dead = true;
+            if (c.cut.tailSize() == 0) {
+                c.partial = false;
+                if (c.cut.capacity() > kKeepCapacity) c.cut.release();
+            } else if (whole || !c.partial) {
+                c.partial = true;
+                c.partialSince = now;
+            }
             return;
         }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) c.dead = true;
     }
 
     void write(Client& c) {
@@ -326,6 +488,42 @@ struct RelayServer::Impl {
             }
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) c.dead = true;
             return;
+        }
+        if (c.out.capacity() > kKeepCapacity) std::vector<uint8_t>().swap(c.out);
+    }
+
+    void reap() {
+        for (auto it = clients.begin(); it != clients.end();) {
+            if (it->second->dead) {
+                drop(*it->second);
+                it = clients.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // Connections that never joined or left a frame half sent, and, while
+    // the buffers in all pass their bound, the connection holding the most.
+    void sweep() {
+        const auto joinLimit = std::chrono::milliseconds(opt.joinTimeoutMs);
+        const auto stallLimit = std::chrono::milliseconds(opt.stallTimeoutMs);
+        size_t total = 0;
+        for (auto& [fd, cp] : clients) {
+            Client& c = *cp;
+            if (!c.joined && opt.joinTimeoutMs > 0 && now - c.since > joinLimit)
+                kill(c, kJoinTimeout, counts.joinTimeouts);
+            if (c.partial && opt.stallTimeoutMs > 0 && now - c.partialSince > stallLimit)
+                kill(c, kStall, counts.stalls);
+            if (!c.dead) total += c.held();
+        }
+        while (opt.maxBuffered > 0 && total > opt.maxBuffered) {
+            Client* largest = nullptr;
+            for (auto& [fd, cp] : clients)
+                if (!cp->dead && (!largest || cp->held() > largest->held())) largest = cp.get();
+            if (!largest) break;
+            total -= largest->held();
+            kill(*largest, kMemory, counts.memoryDrops);
         }
     }
 };
@@ -370,10 +568,24 @@ int RelayServer::port() const { return d_->boundPort; }
 void RelayServer::step(int timeoutMs) {
     Impl& d = *d_;
     if (d.listenFd < 0) return;
+    d.now = Clock::now();
+    // While out of descriptors the listening socket sits out (a negative fd
+    // is skipped by poll), and the wait ends when it may be tried again.
+    const bool resting = d.now < d.acceptResumes;
+    if (resting) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(d.acceptResumes - d.now).count();
+        timeoutMs = timeoutMs < 0 ? int(left) : std::min(timeoutMs, int(left));
+    }
     d.fds.clear();
-    d.fds.push_back({d.listenFd, POLLIN, 0});
+    d.fds.push_back({resting ? -1 : d.listenFd, POLLIN, 0});
     for (auto& [fd, c] : d.clients) d.fds.push_back({fd, short(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
-    if (::poll(d.fds.data(), d.fds.size(), timeoutMs) <= 0) return;
+    const int ready = ::poll(d.fds.data(), d.fds.size(), timeoutMs);
+    d.now = Clock::now();
+    if (ready <= 0) {
+        d.sweep();
+        d.reap();
+        return;
+    }
     if (d.fds[0].revents & POLLIN) d.accept();
     for (size_t i = 1; i < d.fds.size(); ++i) {
         if (!d.fds[i].revents) continue;
@@ -386,14 +598,8 @@ void RelayServer::step(int timeoutMs) {
     // then drop what died.
     for (auto& [fd, c] : d.clients)
         if (!c->out.empty()) d.write(*c);
-    for (auto it = d.clients.begin(); it != d.clients.end();) {
-        if (it->second->dead) {
-            d.drop(*it->second);
-            it = d.clients.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    d.sweep();
+    d.reap();
 }
 
 size_t RelayServer::clientCount() const { return d_->clients.size(); }
@@ -411,5 +617,11 @@ std::vector<std::string> RelayServer::membersOf(const std::string& room) const {
 }
 uint64_t RelayServer::framesIn() const { return d_->in; }
 uint64_t RelayServer::framesOut() const { return d_->outCount; }
+const RelayCounts& RelayServer::counts() const { return d_->counts; }
+size_t RelayServer::buffered() const {
+    size_t total = 0;
+    for (const auto& [fd, c] : d_->clients) total += c->held();
+    return total;
+}
 
 }  // namespace platform

@@ -13,8 +13,21 @@
 //   other member of its room, stamped with "sender": the id the client
 //   joined with. The stamp is always the relay's own: a peer cannot choose
 //   it, and the relay's own messages never carry one.
-// A frame above 1 MiB, a second id in one room or a reader that falls far
-// behind drops that client.
+// - "lobby-info" also names the room's members in joining order
+//   ("members"), so a game can tell a stamp of its room from any other.
+//
+// What it refuses (the frame is dropped and counted, the client stays): a
+// frame that is not exactly one MessagePack map (bytes after the map would
+// land before the stamp and could be read as another "sender"); a peer
+// message whose stamped frame would pass the frame limit; frames past a
+// peer's budget for the current second.
+// What drops a client: a length field above 1 MiB, a second id in one
+// room, a peer past its budget two seconds running, a reader that falls far
+// behind, no join within the join timeout, a frame left incomplete past the
+// stall timeout, and, when the relay's buffers in all pass their bound, the
+// client holding the most. A connection past the per-address cap or
+// --max-clients is closed as it comes. Out of file descriptors, the relay
+// stops taking connections for a moment instead of spinning.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +40,31 @@ struct RelayOptions {
     int port = 1338;  // 0: an ephemeral port (see RelayServer::port)
     int maxClients = 4096;
     int maxRoom = 16;
-    bool log = false;  // one line per join, leave and host change on stderr
+    int maxPerAddress = 64;                       // connections from one address
+    // A peer's budget a second (0: none). Frames past it are dropped; a peer
+    // past it two seconds running is dropped, never the readers it floods.
+    int peerMessages = 600;
+    size_t peerBytes = size_t(4) << 20;
+    int budgetMs = 1000;                          // the budget's "second" (shorter in tests)
+    int joinTimeoutMs = 10000;                    // connected, not joined: closed
+    int stallTimeoutMs = 10000;                   // a frame incomplete this long: closed
+    size_t maxBuffered = size_t(256) << 20;       // all connections' buffers together
+    int acceptPauseMs = 250;                      // listening paused this long when out of descriptors
+    bool log = false;  // one line per join, leave, host change and drop on stderr
+};
+
+// What the relay refused and dropped since it started.
+struct RelayCounts {
+    uint64_t notOneMap = 0;      // frames that were not exactly one map
+    uint64_t oversize = 0;       // peer messages too large once stamped
+    uint64_t overBudget = 0;     // frames past a peer's budget
+    uint64_t budgetDrops = 0;    // peers dropped for it
+    uint64_t slowReaders = 0;    // readers too far behind
+    uint64_t joinTimeouts = 0;   // connections that never joined
+    uint64_t stalls = 0;         // connections whose frame stayed incomplete
+    uint64_t perAddress = 0;     // connections refused past the per-address cap
+    uint64_t memoryDrops = 0;    // connections dropped to bound the buffers
+    uint64_t acceptPauses = 0;   // times it ran out of descriptors
 };
 
 // The relay's room when "join" names none.
@@ -55,6 +92,9 @@ public:
     std::vector<std::string> membersOf(const std::string& room) const;
     uint64_t framesIn() const;
     uint64_t framesOut() const;
+    const RelayCounts& counts() const;
+    // Bytes held in connection buffers (read tails and write queues).
+    size_t buffered() const;
 
 private:
     struct Impl;

@@ -164,7 +164,8 @@ bool Decode(std::span<const uint8_t> bytes, eng::Value& out, std::string& error)
 
 bool ToValue(const msgpack::object& o, eng::Value& out, std::string& error) { return ToValueAt(o, out, 0, error); }
 
-bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object& out, std::string& error) {
+bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object& out, std::string& error,
+            size_t* used) {
     if (bytes.empty()) {
         error = "empty message";
         return false;
@@ -174,6 +175,7 @@ bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object
         const msgpack::unpack_limit limit(kMaxItems, kMaxItems, kMaxText, kMaxText, kMaxText, kMaxDepth + 1);
         out = msgpack::unpack(zone, reinterpret_cast<const char*>(bytes.data()), bytes.size(), off, nullptr, nullptr,
                               limit);
+        if (used) *used = off;
         return true;
     } catch (const std::exception& e) {
         error = e.what();

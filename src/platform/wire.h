@@ -33,7 +33,7 @@ bool AppendFrame(const eng::Value& msg, std::vector<uint8_t>& out);
 std::vector<uint8_t> Frame(const eng::Value& msg);
 
 // Decodes one MessagePack value from the start of `bytes` (bytes after it
-// are not read). False with the reason in `error` when it is not a value
+// are not read; the game's own receiving refuses them, see wire_object.h). False with the reason in `error` when it is not a value
 // within the limits.
 bool Decode(std::span<const uint8_t> bytes, eng::Value& out, std::string& error);
 
@@ -78,6 +78,10 @@ public:
     }
     size_t tailSize() const { return tail_.size(); }
     void clear() { tail_.clear(); }
+    // The memory held for the tail, and giving it back (a server holding
+    // many connections does, once no tail is held).
+    size_t capacity() const { return tail_.capacity(); }
+    void release() { std::vector<uint8_t>().swap(tail_); }
 
 private:
     std::vector<uint8_t> tail_;

@@ -13,8 +13,10 @@ namespace platform::wire {
 
 // Unpacks one value from the start of `bytes` into `zone` (its memory is
 // kept for reuse: clear the zone when done). False with the reason when it
-// is not a value within the limits.
-bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object& out, std::string& error);
+// is not a value within the limits. `used` (when given) gets the bytes the
+// value took: a receiver that wants one whole message compares it.
+bool Unpack(std::span<const uint8_t> bytes, msgpack::zone& zone, msgpack::object& out, std::string& error,
+            size_t* used = nullptr);
 // The decoder's own conversion, with its limits.
 bool ToValue(const msgpack::object& o, eng::Value& out, std::string& error);
 // A map's field by key; nullptr when missing or not a map.

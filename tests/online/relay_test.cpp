@@ -116,6 +116,57 @@ TEST(Relay, TheFirstJoinerHostsAndTheNextHostsWhenItLeaves) {
     EXPECT_TRUE(r.until([&] { return r.server.roomCount() == 0; }));
 }
 
+TEST(Relay, LobbyInfoNamesTheRoomsMembersInJoiningOrder) {
+    Relay r;
+    WirePeer& a = r.peer();
+    WirePeer& b = r.peer();
+    a.send(Join("aaaa", "one"));
+    r.take(a, "welcome");
+    b.send(Join("bbbb", "one"));
+    r.take(b, "welcome");
+    // The joiner hears it after its welcome, so it knows the room before any
+    // member's message comes.
+    EXPECT_EQ(r.take(b, "lobby-info").get("members"), Value::array({"aaaa", "bbbb"}));
+    r.settle();
+    Value seen;
+    for (const Value& v : a.inbox())
+        if (v.get("cmd").str() == "lobby-info") seen = v;
+    EXPECT_EQ(seen.get("members"), Value::array({"aaaa", "bbbb"}));
+    a.close();
+    Value left = r.take(b, "lobby-info");
+    EXPECT_EQ(left.get("members"), Value::array({"bbbb"}));
+    EXPECT_EQ(left.get("count").num(), 1);
+}
+
+// A frame that is not exactly one map goes nowhere and is counted; the
+// sender stays and its next message goes on.
+TEST(Relay, RefusesAndCountsFramesThatAreNotOneWholeMap) {
+    Relay r;
+    WirePeer& a = r.peer();
+    WirePeer& b = r.peer();
+    a.send(Join("aaaa"));
+    r.take(a, "welcome");
+    b.send(Join("bbbb"));
+    r.take(b, "welcome");
+    const std::vector<std::vector<uint8_t>> bad = {
+        {0xc0},                                  // not a map
+        {0x91, 0x00},                            // an array
+        {0x81, 0xa3, 'c', 'm', 'd', 0xa5, 'i', 'n', 'p', 'u', 't', 0xc0},  // a byte after the map
+        {0x82, 0xa3, 'c', 'm', 'd', 0xa5, 'i', 'n', 'p', 'u', 't'},        // a map short of a pair
+    };
+    for (const auto& payload : bad) {
+        std::vector<uint8_t> f(4);
+        platform::wire::WriteLength(f.data(), uint32_t(payload.size()));
+        for (uint8_t x : payload) f.push_back(x);
+        a.sendRaw(f);
+    }
+    a.send(Value::record({{"cmd", "stats"}, {"clientId", "aaaa"}}));
+    EXPECT_TRUE(r.take(b, "stats").isRecord());
+    EXPECT_FALSE(r.has(b, "input"));
+    EXPECT_EQ(r.server.counts().notOneMap, bad.size());
+    EXPECT_TRUE(a.connected());
+}
+
 TEST(Relay, PeerMessagesGoToTheRestOfTheRoomStampedWithTheSender) {
     Relay r;
     WirePeer& a = r.peer();

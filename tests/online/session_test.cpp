@@ -84,6 +84,10 @@ struct Session {
         const std::string me = network().ID;
         deliver(Value::record({{"cmd", "welcome"}, {"hostId", host.empty() ? me : host}}));
         deliver(Value::record({{"cmd", "room-ready"}}));
+        // The relay names the room's members; the peers these tests speak for are in it.
+        Value members = Value::array({me, "peer-b"});
+        if (!host.empty()) members.push(host);
+        deliver(Value::record({{"cmd", "lobby-info"}, {"room", "lobby"}, {"count", members.size()}, {"members", members}}));
         EXPECT_GE(h.stepUntil([&] {
             return h.world().sceneName() == "RoomGame" && h.world().first<PlayerFighter>() &&
                    h.world().first<PlayerFighter>()->clientId == me;
@@ -260,6 +264,70 @@ TEST(CoopSession, MessagesFromTheWrongSenderAreRefusedAndLogged) {
     s.h.world().each<Player>([&](Player& p) { remote += p.clientId == "peer-b"; });
     EXPECT_EQ(remote, 0);
     (void)me;
+}
+
+// What a relay that let a stamp be forged would hand on: bytes after the map,
+// a second "sender", a sender from outside the room. Each is refused.
+TEST(CoopSession, AStampThatCouldBeForgedIsRefused) {
+    Session s;
+    s.join("the-host");
+    PlayerSpawn("peer-b", 5);
+    s.h.step();
+    auto enc = [](const Value& v) {
+        std::vector<uint8_t> out;
+        platform::wire::Encode(v, out);
+        return out;
+    };
+    auto map = [&](const std::vector<std::pair<std::string, Value>>& pairs, std::vector<uint8_t> after = {}) {
+        std::vector<uint8_t> out{uint8_t(0x80 | pairs.size())};
+        for (const auto& [k, v] : pairs) {
+            for (uint8_t b : enc(Value(k))) out.push_back(b);
+            for (uint8_t b : enc(v)) out.push_back(b);
+        }
+        for (uint8_t b : after) out.push_back(b);
+        std::vector<uint8_t> f(4);
+        platform::wire::WriteLength(f.data(), uint32_t(out.size()));
+        for (uint8_t b : out) f.push_back(b);
+        return f;
+    };
+    std::vector<uint8_t> stampB = enc(Value("sender"));
+    for (uint8_t b : enc(Value("peer-b"))) stampB.push_back(b);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> frame;
+    };
+    const std::vector<Case> cases = {
+        {"the host's stamp, the real one after the map",
+         map({{"cmd", "bye"}, {"from", "the-host"}, {"sender", "the-host"}}, stampB)},
+        {"two stamps", map({{"cmd", "bye"}, {"from", "peer-b"}, {"sender", "peer-b"}, {"sender", "peer-b"}})},
+        {"a relay message, the stamp pushed out", map({{"cmd", "host"}, {"hostId", "peer-b"}}, stampB)},
+        {"a game over, the stamp pushed out",
+         map({{"cmd", "game-event"}, {"event", "gameOver"}, {"sender", "the-host"}}, stampB)},
+        {"a sender from outside the room", map({{"cmd", "bye"}, {"from", "outsider"}, {"sender", "outsider"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = network().refused;
+        s.p.sockets.emitData(s.sock, c.frame);
+        s.h.step();
+        EXPECT_EQ(network().refused, before + 1);
+    }
+    EXPECT_TRUE(s.h.logHas("bytes after the map"));
+    EXPECT_TRUE(s.h.logHas("more than one \"sender\""));
+    EXPECT_TRUE(s.h.logHas("the sender is not in the room"));
+    EXPECT_EQ(network().hostId, "the-host");
+    EXPECT_NE(network().state, "gameOver");
+    int remote = 0;
+    s.h.world().each<Player>([&](Player& p) { remote += p.clientId == "peer-b"; });
+    EXPECT_EQ(remote, 1);
+    // The member list follows the relay: one who left no longer speaks.
+    s.deliver(Value::record({{"cmd", "lobby-info"}, {"room", "lobby"}, {"count", 2},
+                             {"members", Value::array({network().ID, "the-host"})}}));
+    s.h.step();
+    const int before = network().refused;
+    s.deliver(s.fromPeer(Value::record({{"cmd", "bye"}, {"from", "peer-b"}}), "peer-b"));
+    s.h.step();
+    EXPECT_EQ(network().refused, before + 1);
 }
 
 TEST(CoopSession, AFrameAboveOneMebibyteDropsTheConnection) {
