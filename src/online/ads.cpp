@@ -3,6 +3,7 @@
 // between frames; every answer is matched to the request it answers.
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "characters/characters.h"
@@ -143,8 +144,10 @@ void RewardEarned(AdChannel channel, const std::string& type) {
     AdsRewardFinished(intent, arg);
 }
 
-// A rewarded advertisement left the screen: watched, closed early or never shown.
-void RewardedEnded(AdChannel channel, const std::string& type) {
+// A rewarded advertisement left the screen: watched, closed early or never
+// shown. One that was never shown then lets the control that asked for it
+// say that there was no advertisement.
+void RewardedEnded(AdChannel channel, const std::string& type, bool showFailed) {
     std::optional<AdRequest> r = AdRequestClose(channel);
     if (r && !r->paid) {
         Log("REWARDED CLOSED WITHOUT A REWARD: " + r->intent);
@@ -153,6 +156,7 @@ void RewardedEnded(AdChannel channel, const std::string& type) {
     AdsAudioRelease();
     AdsReload();
     IntentFieldsSync(false);
+    if (showFailed && r && !r->paid && r->onShowFailed) r->onShowFailed();
 }
 
 bool Type(const std::string& type, AdKind kind, const char* what) { return type == platform::AdEventType(kind, what); }
@@ -299,7 +303,7 @@ void AdsReload() {
     for (AdKind k : platform::kAdKinds) platform::Ads().load(k);
 }
 
-void AdsShowRewarded(const std::string& intent, const eng::Value& arg) {
+void AdsShowRewarded(const std::string& intent, const eng::Value& arg, std::function<void()> onShowFailed) {
     Config& c = config();
     c.adIntent = intent;
     c.adArg = arg;
@@ -321,10 +325,12 @@ void AdsShowRewarded(const std::string& intent, const eng::Value& arg) {
     Log("Attempt to show the ad");
     const bool video = platform::Ads().isLoaded(AdKind::RewardedVideo);
     const AdChannel channel = video ? AdChannel::RewardedVideo : AdChannel::RewardedInterstitial;
-    if (!AdRequestOpen(channel, intent, arg)) {
+    AdRequest* r = AdRequestOpen(channel, intent, arg);
+    if (!r) {
         Log("An advertisement of that kind is on screen already: " + intent + " is not shown");
         return;
     }
+    r->onShowFailed = std::move(onShowFailed);
     MusicSilence();
     platform::Ads().show(video ? AdKind::RewardedVideo : AdKind::RewardedInterstitial);
     CardTakesInput();
@@ -391,10 +397,10 @@ void AdsOnSocialEvent(const eng::Value& data) {
     } else if (Type(type, AdKind::Interstitial, "OnDismissed") || Type(type, AdKind::Interstitial, "OnShowFailed")) {
         InterstitialEnded(type);
     } else if (Type(type, AdKind::RewardedVideo, "OnDismissed") || Type(type, AdKind::RewardedVideo, "OnShowFailed")) {
-        RewardedEnded(AdChannel::RewardedVideo, type);
+        RewardedEnded(AdChannel::RewardedVideo, type, Type(type, AdKind::RewardedVideo, "OnShowFailed"));
     } else if (Type(type, AdKind::RewardedInterstitial, "OnDismissed") ||
                Type(type, AdKind::RewardedInterstitial, "OnShowFailed")) {
-        RewardedEnded(AdChannel::RewardedInterstitial, type);
+        RewardedEnded(AdChannel::RewardedInterstitial, type, Type(type, AdKind::RewardedInterstitial, "OnShowFailed"));
     } else if (Type(type, AdKind::RewardedVideo, "OnFullyShown")) {
         MusicSilence();
     } else if (Type(type, AdKind::RewardedVideo, "OnReward")) {

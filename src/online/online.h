@@ -1,6 +1,7 @@
 #pragma once
 // The public face of online co-op and the platform services: the session,
 // advertising and consent, the web portal, co-op statistics.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,12 @@ void AdsShowAvailablePopup();
 // requests advertisements and clears the intent.
 void AdsIntentProcess();
 void AdsReload();
-void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1);
+// Shows a rewarded advertisement for the intent. A show the network then
+// fails is ended like a dismissal (audio back, advertisements requested,
+// nothing paid), and then `onShowFailed` runs: the pressed control's own
+// reaction to there being no advertisement after all.
+void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1,
+                     std::function<void()> onShowFailed = {});
 // Counts and stamps the advertisement and pays the intent.
 void AdsRewardFinished(const std::string& intent, const eng::Value& arg = -1);
 bool AdsShouldShowBanner();

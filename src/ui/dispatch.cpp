@@ -3,6 +3,7 @@
 // the element's own callback, radio selection, and last the case of its ID.
 // Actions that belong to screens not built yet go to their owners' entry
 // points (ui.h, online.h), which log that they are not there yet.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,22 @@ void AdRequested(UiElement& e) {
     e.active = false;
     e.bounce = false;
     if (Button* b = AsButton(e)) b->bg = 2;
+}
+
+// The network could not show the advertisement after all: the button says so,
+// as it does when none is loaded, and one greyed out by the request takes
+// presses again.
+std::function<void()> NoAdAfterAll(UiElement& e, bool reactivate) {
+    return [h = e.id(), reactivate] {
+        UiElement* b = eng::W().get<UiElement>(h);
+        if (!b) return;
+        if (reactivate) {
+            b->active = true;
+            b->bounce = b->focused;
+            if (Button* button = AsButton(*b)) button->bg = 0;
+        }
+        Say(*b, "info_no_ads_available");
+    };
 }
 
 void StartMode(const std::string& mode, int players) {
@@ -66,6 +83,7 @@ void RandomCard(UiElement& e) {
     if (auto* p = eng::W().get<MenuPopup>(e.menu)) UpgradeChooseRandom(*p);
 }
 
+// Without an advertisement TAKE ALL does nothing, so a failed show says nothing either.
 void TakeAll(UiElement& e) { AdsShowRewarded("takeAll", eng::Value(e.menu)); }
 
 void Restart(UiElement& e) {
@@ -102,7 +120,7 @@ void BoostUp(UiElement& e) {
     const eng::Value boost = ValueOf(e);
     if (b && b->adButton) {
         if (AdsHasRewardedVideo()) {
-            AdsShowRewarded("boost", boost);
+            AdsShowRewarded("boost", boost, NoAdAfterAll(e, true));
             AdRequested(e);
         } else {
             Say(e, "info_no_ads_available");
@@ -122,7 +140,7 @@ void Revive(UiElement& e) {
     if (!PlayerCanBeRevived(eng::W().get<Player>(GameGetPlayer()))) {
         Say(e, "info_player_cant_be_revived");
     } else if (AdsHasRewardedVideo()) {
-        AdsShowRewarded("revive", -1);
+        AdsShowRewarded("revive", -1, NoAdAfterAll(e, true));
         AdRequested(e);
     } else {
         Say(e, "info_no_ads_available");
@@ -130,7 +148,7 @@ void Revive(UiElement& e) {
 }
 
 void RewardVideo(UiElement& e) {
-    if (AdsHasRewardedVideo()) AdsShowRewarded("coins", 50);
+    if (AdsHasRewardedVideo()) AdsShowRewarded("coins", 50, NoAdAfterAll(e, false));
     else Say(e, "info_no_ads_available");
 }
 
