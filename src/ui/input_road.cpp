@@ -71,42 +71,47 @@ bool ConfirmBubbles(const Pointer& ptr) {
     return false;
 }
 
-// Pointer presses and releases on the elements; true when one took the pointer.
-bool PointerOnElements(const Pointer& ptr) {
-    const auto& list = eng::W().kindList(UiElement::StaticKind());
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        eng::Entity* ent = list[i];
-        if (!ent->alive() || !ent->active()) continue;
-        auto& e = static_cast<UiElement&>(*ent);
-        e.hovered = e.canBeHovered && e.ignore == 0 && e.contains(ptr.x, ptr.y);
-        if (!e.interactive || !e.hovered) continue;
-        if (!e.isScrollable) {
-            if (!ptr.pressed) continue;
-            if (e.focusable && !e.focused) UiFocusItem(&e);
-            if (e.selectable) e.selected = true;
-            ButtonActivated(e);
-            return true;
-        }
-        if (config().isDragging || !ptr.released) continue;
-        bool confirmed = true;
-        if (e.focusable && !e.focused) {
-            UiFocusItem(&e);
-            confirmed = false;
-        }
-        if (!e.ignoreRelease) {
-            if (e.onRelease) {
-                auto run = e.onRelease;
-                run(e, confirmed);
-            } else {
-                ButtonActivated(e);
-            }
-        }
-        return true;
+// The pointer's road to an element it pressed (or, for a scrolling card,
+// released on without a drag). What it does that Enter's road does not: it
+// first gives the element the focus (a press can land on any element, not
+// only the focused one) and a press selects a selectable element; and it
+// always ends in ButtonActivated, so every pointer activation gets the
+// 10-frame input pause (the hero's controls must not take the same press)
+// and the hidden, ignoring and locked guards and select-first, since a
+// pointer may land on an element that is hiding, new or locked. A scrolling
+// card's own release handler stands in for ButtonActivated.
+void ActivateByPointer(UiElement& e, bool release) {
+    if (!release) {
+        if (e.focusable && !e.focused) UiFocusItem(&e);
+        if (e.selectable) e.selected = true;
+        ButtonActivated(e);
+        return;
     }
-    return false;
+    // The first release on an unfocused card only focuses it: not confirmed.
+    bool confirmed = true;
+    if (e.focusable && !e.focused) {
+        UiFocusItem(&e);
+        confirmed = false;
+    }
+    if (e.ignoreRelease) return;
+    if (e.onRelease) {
+        auto run = e.onRelease;
+        run(e, confirmed);
+    } else {
+        ButtonActivated(e);
+    }
 }
 
-void Enter(UiElement& cur) {
+// Enter's road to the current (focused) element. What it does that the
+// pointer's road does not: it acts only on an active element, and a locked
+// one says its message here; it marks the activation as the player's own
+// (userAction); a selectable element flips its selection instead of acting;
+// and an element's own onEnter (after its activate event: a checkbox
+// toggles, a slider steps) or callback runs directly, without
+// ButtonActivated's input pause and guards, since Enter can only reach the
+// focused element, already known to be active and unlocked. Only an element
+// without those reaches ButtonActivated, as a pointer press would.
+void ActivateByEnter(UiElement& cur) {
     if (cur.active && !cur.locked) {
         cur.userAction = true;
         if (cur.selectable) {
@@ -128,6 +133,27 @@ void Enter(UiElement& cur) {
         PlaySoundAtGain("snd_buzz", 0.3);
         cur.shake = 10;
     }
+}
+
+// Pointer presses and releases on the elements; true when one took the pointer.
+bool PointerOnElements(const Pointer& ptr) {
+    const auto& list = eng::W().kindList(UiElement::StaticKind());
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        eng::Entity* ent = list[i];
+        if (!ent->alive() || !ent->active()) continue;
+        auto& e = static_cast<UiElement&>(*ent);
+        e.hovered = e.canBeHovered && e.ignore == 0 && e.contains(ptr.x, ptr.y);
+        if (!e.interactive || !e.hovered) continue;
+        if (!e.isScrollable) {
+            if (!ptr.pressed) continue;
+            ActivateByPointer(e, false);
+            return true;
+        }
+        if (config().isDragging || !ptr.released) continue;
+        ActivateByPointer(e, true);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -177,7 +203,7 @@ void InterfaceControls() {
         }
     }
 
-    if (cur && cur->alive() && InputPressed(InputKey::Confirm)) Enter(*cur);
+    if (cur && cur->alive() && InputPressed(InputKey::Confirm)) ActivateByEnter(*cur);
 }
 
 void UiInputDelay(int frames) {
