@@ -69,6 +69,12 @@ void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1,
                      std::function<void()> onShowFailed = {});
 // Counts and stamps the advertisement and pays the intent.
 void AdsRewardFinished(const std::string& intent, const eng::Value& arg = -1);
+// What a paid advertisement gives, by its intent ("revive" stands the heroes
+// up, "coins" pays coins, "takeAll" takes the offer's upgrades, "boost" and
+// "item"). The run flow installs it at boot, so the ad road itself reaches
+// no hero, wallet or screen; until then a reward is counted and pays nothing.
+using AdRewardPayer = void (*)(const std::string& intent, const eng::Value& arg);
+void AdsSetRewardPayer(AdRewardPayer pay);
 bool AdsShouldShowBanner();
 void AdsShowBanner();
 // Clears Config.bannerVisible; true when the banner was showing.
