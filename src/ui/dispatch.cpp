@@ -12,6 +12,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -257,14 +258,26 @@ const std::unordered_map<std::string_view, Case>& Cases() {
     return cases;
 }
 
+// Step 1 of every activation, before any guard.
+void ActivationFeedback(const std::string& id, int& shake) {
+    PlaySoundSingle("snd_click");
+    Log("ButtonActivated / " + id);
+    shake = 5;
+    UiInputDelay(10);
+}
+
 }  // namespace
 
+bool ButtonActivated(MissionItem& card) {
+    ActivationFeedback(card.ID, card.shake);
+    if (card.hide || card.ignore > 0) return false;
+    Log("Button ID is missing: " + card.ID);
+    return true;
+}
+
 bool ButtonActivated(UiElement& e) {
-    PlaySoundSingle("snd_click");
-    Log("ButtonActivated / " + e.ID);
-    e.shake = 5;
     if (Button* b = AsButton(e)) b->point = false;
-    UiInputDelay(10);
+    ActivationFeedback(e.ID, e.shake);
 
     if (e.hide || e.ignore > 0) return false;
     if (e.locked) {

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "ui/popups.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
@@ -22,7 +23,8 @@ constexpr double kDragDistance = 15;
 
 struct Pointer {
     bool pressed = false, held = false, released = false;
-    double x = 0, y = 0;  // world coordinates
+    double x = 0, y = 0;    // world coordinates
+    double ox = 0, oy = 0;  // overlay coordinates (the mission cards stand there)
 };
 
 // The left mouse button, or the first touch (a real touch wins).
@@ -36,9 +38,13 @@ Pointer ReadPointer() {
     if (touch) {
         p.x = TouchWorldX(0);
         p.y = TouchWorldY(0);
+        p.ox = TouchOverlayX(0);
+        p.oy = TouchOverlayY(0);
     } else {
         p.x = MouseWorldX();
         p.y = MouseWorldY();
+        p.ox = MouseOverlayX();
+        p.oy = MouseOverlayY();
     }
     return p;
 }
@@ -156,15 +162,29 @@ bool PointerOnElements(const Pointer& ptr) {
     return false;
 }
 
+// A press on a mission card goes the UI road too (the cards stand on the
+// overlay and open their tasks by themselves); true when one took it.
+bool PressOnMissionCard(const Pointer& ptr) {
+    if (!ptr.pressed) return false;
+    MissionItem* card = MissionCardAt(ptr.ox, ptr.oy);
+    if (!card) return false;
+    ButtonActivated(*card);
+    return true;
+}
+
 }  // namespace
 
 void InterfaceControls() {
     if (!ConfigExists()) return;
     Config& c = config();
     if (c.showingAd) return;
-    if (!ui::FirstElement([](UiElement& e) { return e.active; })) return;
-
     const Pointer ptr = ReadPointer();
+    // With no element active the road ends, but a card still takes its press.
+    if (!ui::FirstElement([](UiElement& e) { return e.active; })) {
+        PressOnMissionCard(ptr);
+        return;
+    }
+
     if (ptr.pressed) c.lastInput = UiInputKind::Pointer;
     else if (eng::input::AnyKeyPressed()) c.lastInput = UiInputKind::Keyboard;
 
@@ -180,6 +200,7 @@ void InterfaceControls() {
 
     if (ConfirmBubbles(ptr)) return;
     if (PointerOnElements(ptr)) return;
+    if (PressOnMissionCard(ptr)) return;
 
     UiElement* cur = UiFindFocused();
     if (!cur) cur = UiFocusByIndex(0, true);
