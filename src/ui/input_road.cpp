@@ -114,9 +114,9 @@ void ActivateByPointer(UiElement& e, bool release) {
 // (userAction); a selectable element flips its selection instead of acting;
 // and an element's own onEnter (after its activate event: a checkbox
 // toggles, a slider steps) or callback runs directly, without
-// ButtonActivated's input pause and guards, since Enter can only reach the
-// focused element, already known to be active and unlocked. Only an element
-// without those reaches ButtonActivated, as a pointer press would.
+// ButtonActivated's input pause and guards, since Enter reaches only the
+// focused element and only once it is found active and unlocked here. Only
+// an element without those reaches ButtonActivated, as a pointer press would.
 void ActivateByEnter(UiElement& cur) {
     if (cur.active && !cur.locked) {
         cur.userAction = true;
