@@ -7,6 +7,7 @@
 
 #include "ads_support.h"
 #include "arena/arena.h"
+#include "economy/economy.h"
 #include "engine/input.h"
 #include "support/landing.h"
 #include "support/ui_press.h"
@@ -97,6 +98,54 @@ TEST_F(ShowFail, TheWardrobesCoinCellsNoteSaysSoInPlaceOfGettingYouCoins) {
     ASSERT_TRUE(note.isRecord());
     EXPECT_EQ(note.get("text").strOr(""), kNoAds) << "the note must not stay at \"Getting you coins...\"";
     EXPECT_EQ(note.get("kind").strOr(""), "note");
+    EXPECT_EQ(StatTotal("coins"), coins);
+    ExpectEndedLikeADismissal();
+}
+
+// A wardrobe cell of an item paid by one advertisement (price 1): the
+// catalogue has none today, so the test prices a visible, unowned and
+// unlocked head item so.
+TEST_F(ShowFail, AnAdPricedItemsCellNoteSaysThereIsNoAdvertisementAndNothingIsBought) {
+    OutfitButtonClicked();
+    h.step(60);
+    eng::Value d = h.dump();
+    const eng::Value& els = d.get("ui").get("elements");
+    std::string id;
+    double x = 0, y = 0, price = 0;
+    for (size_t i = 0; i < els.size() && id.empty(); ++i) {
+        const eng::Value& e = els.at(i);
+        if (e.get("kind").strOr("") != "ItemItem") continue;
+        eng::Value rec = ItemGetById(e.get("text").strOr(""));
+        if (!rec.isRecord() || ItemIsOwned(rec) || rec.get("itemLocked").truthy() || rec.get("itemPrice").num() < 2)
+            continue;
+        price = rec.get("itemPrice").num();
+        rec["itemPrice"] = 1;  // records share their contents: the catalogue's own
+        id = rec.get("itemId").str();
+        x = e.get("x").num() + e.get("w").num() / 2;
+        y = e.get("y").num() + e.get("h").num() / 2;
+    }
+    ASSERT_FALSE(id.empty()) << "no unowned, unlocked head item on screen";
+    // The catalogue outlives the test: its price comes back at the end.
+    struct Restore {
+        std::string id;
+        double price;
+        ~Restore() {
+            eng::Value rec = ItemGetById(id);
+            if (rec.isRecord()) rec["itemPrice"] = price;
+        }
+    } restore{id, price};
+    WidgetItemsUpdate();
+    const double coins = StatTotal("coins");
+    test::ClickAt(h, x, y);
+    h.step(10);
+    test::ClickAt(h, x, y);
+    EXPECT_TRUE(h.logHas("Attempt to show the ad"));
+    h.step(2);
+    const eng::Value note = test::DumpBubble(h, "btnNone");
+    ASSERT_TRUE(note.isRecord()) << "no note on the cell";
+    EXPECT_EQ(note.get("text").strOr(""), kNoAds);
+    EXPECT_EQ(note.get("kind").strOr(""), "note");
+    EXPECT_FALSE(ItemIsOwned(ItemGetById(id)));
     EXPECT_EQ(StatTotal("coins"), coins);
     ExpectEndedLikeADismissal();
 }
