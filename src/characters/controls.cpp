@@ -13,10 +13,14 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "online/online.h"
-#include "ui/ui.h"
 #include "view/view.h"
 
 namespace game {
+
+ControlsHooks& ControlsUp() {
+    static ControlsHooks hooks;
+    return hooks;
+}
 
 namespace {
 
@@ -149,7 +153,7 @@ void SurvivorControls(PlayerFighter& p) {
         p.joystickDown = false;  // a held stick is no press during the delay
     }
     if (p.mPress) {
-        if (UiElementHovered()) p.mPress = p.mCheck = false;
+        if (ControlsUp().pointerOnUi()) p.mPress = p.mCheck = false;
         if (p.mPress) {
             if (auto* t = eng::W().get<Character>(p.targetMaybe)) {
                 eng::W().each<Character>([](Character& c) { c.appearance().targetted = false; });
@@ -167,7 +171,7 @@ void SurvivorControls(PlayerFighter& p) {
     }
 
     if (p.showPopup > 0 && !p.dead && !p.defenceRead().frozen) {
-        if (--p.showPopup == 0) DialogShowUpgrades();
+        if (--p.showPopup == 0) ControlsUp().levelUpOfferDue();
     }
 
     if (p.levelUp > 0) {

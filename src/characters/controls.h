@@ -8,6 +8,18 @@ namespace game {
 
 class PlayerFighter;
 
+// What the arena controls ask of the screens above them. The run flow fills
+// these in at boot (InstallUpcalls); until then no UI element is under the
+// pointer and no offer opens, which is what a bare world in a test wants.
+struct ControlsHooks {
+    // Some UI element is under the pointer: the hero takes no press then.
+    bool (*pointerOnUi)() = [] { return false; };
+    // The level-up float's wait ran out on a hero who may choose: the
+    // upgrade offer opens.
+    void (*levelUpOfferDue)() = [] {};
+};
+ControlsHooks& ControlsUp();
+
 // The player's begin-frame controls while the run runs.
 void SurvivorControls(PlayerFighter& p);
 // Equips the auto-fire gun of the item id; `factor` scales a special gun's time.

@@ -490,6 +490,7 @@ void World::gotoSceneNow(const std::string& name) {
 
 void World::step() {
     ++frame_;
+    timersAhead_ = true;
     graveyard_.clear();
     std::optional<PhaseClock> clock(std::in_place, FrameProfile::Begin);
     if (!async_.empty()) {
@@ -506,6 +507,7 @@ void World::step() {
     phaseOf(withBegin_, [](Entity& e) { e.onBeginStep(); });
     clock.emplace(FrameProfile::Timers);
     runTimers();
+    timersAhead_ = false;
     compact();
     clock.emplace(FrameProfile::Keys);
     if (input::AnyKeyPressed()) {

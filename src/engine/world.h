@@ -143,6 +143,9 @@ public:
     void drawOverlay();  // overlay draw, then the overlay hook
     void endFrame();     // performs a pending scene change
     int64_t frame() const { return frame_; }
+    // This frame's timers have not counted down yet (async results and the
+    // begin-frame phase): a timer set to 1 now fires in this very frame.
+    bool timersAhead() const { return timersAhead_; }
 
     // Drawn over everything after the overlay draw (the scene transition).
     std::function<void()> overlayHook;
@@ -241,6 +244,7 @@ private:
     bool sweepAll_ = false;
     uint64_t nextSerial_ = 1;
     int64_t frame_ = 0;
+    bool timersAhead_ = false;
     std::vector<SceneDef> scenes_;
     SceneDef scene_;
     std::string pendingScene_;

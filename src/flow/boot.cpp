@@ -142,6 +142,13 @@ void InstallUpcalls() {
     u.menusTakeBack = MenusTakeBack;
     u.mainMenuBack = MainMenuBack;
     u.tutorialsAtEnd = TutorialsAtEnd;
+
+    // The hero's controls and the ad road react through the flow: the screens
+    // answer for the pointer and the level-up offer, and the flow pays the rewards.
+    ControlsHooks& controls = ControlsUp();
+    controls.pointerOnUi = UiElementHovered;
+    controls.levelUpOfferDue = DialogShowUpgrades;
+    AdsSetRewardPayer(AdRewardPay);
 }
 
 void BootGame(eng::World& world) {

@@ -413,9 +413,36 @@ void DumpUi(eng::World& w, Value& out) {
         v["inPosition"] = p.inPosition;
         popups.push(v);
     });
+    // Speech bubbles and the cells' notes, each with what it belongs to: the
+    // owner's ID when that is a UI element, and the owner's kind.
+    Value bubbles = Value::array();
+    auto owned = [&](Value& v, eng::Handle owner) {
+        const eng::Entity* o = w.find(owner);
+        const UiElement* el = w.get<UiElement>(owner);
+        v["ID"] = el ? Value(el->ID) : Value();
+        v["of"] = o ? Value(std::string(o->kindName())) : Value();
+    };
+    w.each<ChatBubble>([&](ChatBubble& b) {
+        Value v = Value::record();
+        v["kind"] = "speech";
+        v["text"] = b.text;
+        owned(v, b.owner);
+        v["hiding"] = b.hide;
+        bubbles.push(v);
+    });
+    w.each<ConfirmPop>([&](ConfirmPop& c) {
+        static const char* const kKinds[] = {"confirm", "note", "adNote"};
+        Value v = Value::record();
+        v["kind"] = c.type >= 0 && c.type <= 2 ? kKinds[c.type] : "confirm";
+        v["text"] = c.text;
+        owned(v, c.owner);
+        v["hiding"] = c.hide;
+        bubbles.push(v);
+    });
     Value ui = Value::record();
     ui["elements"] = elements;
     ui["popups"] = popups;
+    ui["bubbles"] = bubbles;
     // The item panel: its chooser, the slot shown and the focused cell.
     Value wardrobe = Value::record();
     const WidgetItems* panel = WidgetGetCurrent();

@@ -11,9 +11,15 @@
 
 namespace game {
 
-// Fills in the core's upcalls with the real subsystems. BootGame calls it;
-// a test that drives the core in a bare world may call it itself.
+// Fills in the core's upcalls with the real subsystems, and the hooks through
+// which the hero's controls and the ad road reach the flow and the screens.
+// BootGame calls it; a test that drives the core in a bare world may call it itself.
 void InstallUpcalls();
+// What a paid rewarded advertisement gives, by its intent: the heroes stand
+// up ("revive"), coins with the coin sound and the info strip ("coins"), the
+// level-up offer's cards ("takeAll"), a new run with the boost ("boost"), the
+// item bought for free and worn ("item"). InstallUpcalls installs it.
+void AdRewardPay(const std::string& intent, const eng::Value& arg);
 // Registers RoomSplash, RoomMain and RoomGame and enters RoomSplash.
 void BootGame(eng::World& world);
 // A JSON-ready picture of the running game, for --dump-state and the tests.

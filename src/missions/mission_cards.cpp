@@ -438,4 +438,13 @@ void MissionCardsTempHide() {
     eng::W().each<MissionItem>([](MissionItem& c) { c.tempHide = true; });
 }
 
+MissionItem* MissionCardAt(double ox, double oy) {
+    MissionItem* hit = nullptr;
+    eng::W().each<MissionItem>([&](MissionItem& c) {
+        if (hit || !c.mission || !c.interactive || c.hide || c.tempHide || c.ignore > 0) return;
+        if (ox >= c.left && ox <= c.right && oy >= c.top && oy <= c.bottom) hit = &c;
+    });
+    return hit;
+}
+
 }  // namespace game

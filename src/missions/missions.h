@@ -117,6 +117,10 @@ void MissionCardsMarkCompleted(std::string_view id);
 void MissionControlsHide();
 // The wardrobe panel is open: every card slides out for this frame.
 void MissionCardsTempHide();
+// The first card, in creation order, whose box holds that overlay point and
+// that takes a press there itself (interactive, not hiding or tucked away):
+// the UI road hands it to the dispatcher too. Null when there is none.
+MissionItem* MissionCardAt(double overlayX, double overlayY);
 
 // ---- NPCs, the story and the tutorial ----
 

@@ -6,6 +6,7 @@
 // never be paid by an earlier one's result. Networks answer shows of one
 // kind one at a time, so at most one request is out per channel.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ struct AdRequest {
     AdChannel channel = AdChannel::Interstitial;
     bool paid = false;  // its reward came (it no longer holds the audio)
     int64_t frame = 0;  // the frame it went out
+    // The pressed control's own answer when the network could not show it.
+    std::function<void()> onShowFailed;
 };
 
 // A new request on the channel, or nullptr when one is out there already.

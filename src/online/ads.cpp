@@ -1,14 +1,13 @@
 // The advertising controller: when an interstitial may interrupt, rewarded
-// advertisements on request, and what each one pays. The networks answer
-// between frames; every answer is matched to the request it answers.
+// advertisements on request, and which request each result pays. The
+// networks answer between frames; every answer is matched to the request it
+// answers. What a reward gives is the run flow's (AdsSetRewardPayer).
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
-#include "characters/characters.h"
-#include "combat/combat.h"
 #include "core/core.h"
-#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "online/ad_requests.h"
@@ -16,8 +15,6 @@
 #include "platform/ads.h"
 #include "platform/portal.h"
 #include "platform/services.h"
-#include "ui/ui.h"
-#include "view/view.h"
 
 namespace game {
 
@@ -27,7 +24,6 @@ namespace {
 
 constexpr double kInterstitialGapMinutes = 3;
 constexpr double kAdItemPrice = 35;
-constexpr int kCoinMessageFrames = 300;
 constexpr size_t kPortalSentKept = 64;
 
 struct AdsState {
@@ -41,6 +37,27 @@ struct AdsState {
 AdsState& S() {
     static AdsState s;
     return s;
+}
+
+// The ad road's two statistics live in the total store that Config keeps:
+// "adPlays" it counts (with a save, as StatTotalChange would), "plays" it
+// only reads for the log.
+double TotalStat(const char* key) {
+    if (!ConfigExists()) return 0;
+    const eng::Value& v = config().statsTotal.get(key);
+    return v.isNumeric() ? v.num() : 0;
+}
+
+void CountAdPlay() {
+    if (!ConfigExists()) return;
+    config().statsTotal["adPlays"] = TotalStat("adPlays") + 1;
+    config().saveNeeded = true;
+}
+
+// Kept apart from the state AdsInit resets: installed once, at boot.
+AdRewardPayer& Payer() {
+    static AdRewardPayer pay = nullptr;
+    return pay;
 }
 
 int64_t Frame() {
@@ -82,36 +99,6 @@ void IntentFieldsSync(bool clearArg) {
     if (clearArg) c.adArg = -1;
 }
 
-void Pay(const std::string& intent, const eng::Value& arg) {
-    eng::World& w = eng::W();
-    if (intent == "revive") {
-        w.each<Player>([](Player& p) { PlayerRevive(p); });
-    } else if (intent == "coins") {
-        const double n = arg.num();
-        if (n > 0) {
-            CoinsChange(n);
-            PlaySound("snd_coin");
-            InfoBarShow(_s("info_awarded_coins_for_ad", n), kCoinMessageFrames);
-        }
-    } else if (intent == "takeAll") {
-        // The reward comes well after the press: the offer may have closed since.
-        const eng::Handle dialog = arg.handle();
-        if (w.exists(dialog)) UpgradeTakeAll(dialog);
-        else Log("TAKE ALL: the level-up offer is gone, nothing is taken");
-    } else if (intent == "boost") {
-        MenuHideAll();
-        config().restartBoost = arg;
-        game().isRestart = false;
-        GameStart(GameModsForMode(game().mods.get("mId").strOr(game().MID)));
-    } else if (intent == "item") {
-        if (!arg.isRecord()) return;
-        eng::Value item = arg;  // records share their contents: the catalogue's own
-        GlobalShopBuyItem(item, true);
-        WidgetItemsShowBought(arg);
-        w.each<Player>([&](Player& p) { ItemEquip(p, arg); });
-    }
-}
-
 // The interstitial's end runs its own request's intent, and only "restart" does anything.
 void IntentRun(const std::string& intent) {
     Log("PROCESS INTENT: " + intent);
@@ -143,8 +130,10 @@ void RewardEarned(AdChannel channel, const std::string& type) {
     AdsRewardFinished(intent, arg);
 }
 
-// A rewarded advertisement left the screen: watched, closed early or never shown.
-void RewardedEnded(AdChannel channel, const std::string& type) {
+// A rewarded advertisement left the screen: watched, closed early or never
+// shown. One that was never shown then lets the control that asked for it
+// say that there was no advertisement.
+void RewardedEnded(AdChannel channel, const std::string& type, bool showFailed) {
     std::optional<AdRequest> r = AdRequestClose(channel);
     if (r && !r->paid) {
         Log("REWARDED CLOSED WITHOUT A REWARD: " + r->intent);
@@ -153,6 +142,7 @@ void RewardedEnded(AdChannel channel, const std::string& type) {
     AdsAudioRelease();
     AdsReload();
     IntentFieldsSync(false);
+    if (showFailed && r && !r->paid && r->onShowFailed) r->onShowFailed();
 }
 
 bool Type(const std::string& type, AdKind kind, const char* what) { return type == platform::AdEventType(kind, what); }
@@ -172,7 +162,7 @@ void CardTakesInput() {
 AdRequest* AdRequestOpen(AdChannel channel, const std::string& intent, const eng::Value& arg) {
     auto& slot = S().out[size_t(channel)];
     if (slot) return nullptr;
-    slot = AdRequest{S().nextId++, intent, arg, channel, false, Frame()};
+    slot = AdRequest{S().nextId++, intent, arg, channel, false, Frame(), {}};
     return &*slot;
 }
 
@@ -256,7 +246,7 @@ bool AdsShouldShow() {
     // Whole milliseconds: a day count near 46000 carries float noise that
     // would put a gap of exactly 3 minutes a hair below it.
     const double minutes = std::round((DateTimeNow() - Cfg("cfgLastAdTime").num()) * 86400000) / 60000;
-    const double plays = StatTotal("plays");
+    const double plays = TotalStat("plays");
     Log("AD | MINS: " + ValueText(minutes) + " FIRST: " + ValueText(first) + " plays: " + ValueText(plays));
     if (minutes < kInterstitialGapMinutes) {
         if (first) CfgSet("cfgFirstRun", false, true);
@@ -272,7 +262,7 @@ bool AdsShow(const std::string& intent, const eng::Value& arg) {
     if (AdsShouldShow() && AdsAvailable() && AdRequestOpen(AdChannel::Interstitial, intent, arg)) {
         MusicSilence();
         AdsSetShowTime();
-        StatTotalChange("adPlays", 1, true);
+        CountAdPlay();
         AdsShowAvailablePopup();
         return true;
     }
@@ -299,7 +289,7 @@ void AdsReload() {
     for (AdKind k : platform::kAdKinds) platform::Ads().load(k);
 }
 
-void AdsShowRewarded(const std::string& intent, const eng::Value& arg) {
+void AdsShowRewarded(const std::string& intent, const eng::Value& arg, std::function<void()> onShowFailed) {
     Config& c = config();
     c.adIntent = intent;
     c.adArg = arg;
@@ -321,23 +311,27 @@ void AdsShowRewarded(const std::string& intent, const eng::Value& arg) {
     Log("Attempt to show the ad");
     const bool video = platform::Ads().isLoaded(AdKind::RewardedVideo);
     const AdChannel channel = video ? AdChannel::RewardedVideo : AdChannel::RewardedInterstitial;
-    if (!AdRequestOpen(channel, intent, arg)) {
+    AdRequest* r = AdRequestOpen(channel, intent, arg);
+    if (!r) {
         Log("An advertisement of that kind is on screen already: " + intent + " is not shown");
         return;
     }
+    r->onShowFailed = std::move(onShowFailed);
     MusicSilence();
     platform::Ads().show(video ? AdKind::RewardedVideo : AdKind::RewardedInterstitial);
     CardTakesInput();
 }
 
 void AdsRewardFinished(const std::string& intent, const eng::Value& arg) {
-    StatTotalChange("adPlays", 1, true);
+    CountAdPlay();
     AdsSetShowTime();
     AdsAudioRelease();
     Log("REWARDED FINISHED: " + intent);
-    Pay(intent, arg);
+    if (Payer()) Payer()(intent, arg);
     IntentFieldsSync(true);
 }
+
+void AdsSetRewardPayer(AdRewardPayer pay) { Payer() = pay; }
 
 bool AdsShouldShowBanner() { return false; }
 void AdsShowBanner() {}
@@ -391,10 +385,10 @@ void AdsOnSocialEvent(const eng::Value& data) {
     } else if (Type(type, AdKind::Interstitial, "OnDismissed") || Type(type, AdKind::Interstitial, "OnShowFailed")) {
         InterstitialEnded(type);
     } else if (Type(type, AdKind::RewardedVideo, "OnDismissed") || Type(type, AdKind::RewardedVideo, "OnShowFailed")) {
-        RewardedEnded(AdChannel::RewardedVideo, type);
+        RewardedEnded(AdChannel::RewardedVideo, type, Type(type, AdKind::RewardedVideo, "OnShowFailed"));
     } else if (Type(type, AdKind::RewardedInterstitial, "OnDismissed") ||
                Type(type, AdKind::RewardedInterstitial, "OnShowFailed")) {
-        RewardedEnded(AdChannel::RewardedInterstitial, type);
+        RewardedEnded(AdChannel::RewardedInterstitial, type, Type(type, AdKind::RewardedInterstitial, "OnShowFailed"));
     } else if (Type(type, AdKind::RewardedVideo, "OnFullyShown")) {
         MusicSilence();
     } else if (Type(type, AdKind::RewardedVideo, "OnReward")) {

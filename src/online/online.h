@@ -1,6 +1,7 @@
 #pragma once
 // The public face of online co-op and the platform services: the session,
 // advertising and consent, the web portal, co-op statistics.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,9 +61,20 @@ void AdsShowAvailablePopup();
 // requests advertisements and clears the intent.
 void AdsIntentProcess();
 void AdsReload();
-void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1);
+// Shows a rewarded advertisement for the intent. A show the network then
+// fails is ended like a dismissal (audio back, advertisements requested,
+// nothing paid), and then `onShowFailed` runs: the pressed control's own
+// reaction to there being no advertisement after all.
+void AdsShowRewarded(const std::string& intent, const eng::Value& arg = -1,
+                     std::function<void()> onShowFailed = {});
 // Counts and stamps the advertisement and pays the intent.
 void AdsRewardFinished(const std::string& intent, const eng::Value& arg = -1);
+// What a paid advertisement gives, by its intent ("revive" stands the heroes
+// up, "coins" pays coins, "takeAll" takes the offer's upgrades, "boost" and
+// "item"). The run flow installs it at boot, so the ad road itself reaches
+// no hero, wallet or screen; until then a reward is counted and pays nothing.
+using AdRewardPayer = void (*)(const std::string& intent, const eng::Value& arg);
+void AdsSetRewardPayer(AdRewardPayer pay);
 bool AdsShouldShowBanner();
 void AdsShowBanner();
 // Clears Config.bannerVisible; true when the banner was showing.

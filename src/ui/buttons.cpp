@@ -35,7 +35,9 @@ void Button::onCreate() {
     yOff = y - v.top;
     cx = x - v.centerX();
     cy = y - v.centerY();
-    timer[0] = 1;
+    // Shown on the next frame, once its panel has placed it: a button made
+    // before this frame's timers ran (a press on the input road) waits one more.
+    timer[0] = eng::W().timersAhead() ? 2 : 1;
 }
 
 void Button::onTimer(int n) {

@@ -3,6 +3,7 @@
 // the element's own callback, radio selection, and last the case of its ID.
 // Actions that belong to screens not built yet go to their owners' entry
 // points (ui.h, online.h), which log that they are not there yet.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "online/online.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -31,6 +33,22 @@ void AdRequested(UiElement& e) {
     e.active = false;
     e.bounce = false;
     if (Button* b = AsButton(e)) b->bg = 2;
+}
+
+// The network could not show the advertisement after all: the button says so,
+// as it does when none is loaded, and one greyed out by the request takes
+// presses again.
+std::function<void()> NoAdAfterAll(UiElement& e, bool reactivate) {
+    return [h = e.id(), reactivate] {
+        UiElement* b = eng::W().get<UiElement>(h);
+        if (!b) return;
+        if (reactivate) {
+            b->active = true;
+            b->bounce = b->focused;
+            if (Button* button = AsButton(*b)) button->bg = 0;
+        }
+        Say(*b, "info_no_ads_available");
+    };
 }
 
 void StartMode(const std::string& mode, int players) {
@@ -66,6 +84,7 @@ void RandomCard(UiElement& e) {
     if (auto* p = eng::W().get<MenuPopup>(e.menu)) UpgradeChooseRandom(*p);
 }
 
+// Without an advertisement TAKE ALL does nothing, so a failed show says nothing either.
 void TakeAll(UiElement& e) { AdsShowRewarded("takeAll", eng::Value(e.menu)); }
 
 void Restart(UiElement& e) {
@@ -102,7 +121,7 @@ void BoostUp(UiElement& e) {
     const eng::Value boost = ValueOf(e);
     if (b && b->adButton) {
         if (AdsHasRewardedVideo()) {
-            AdsShowRewarded("boost", boost);
+            AdsShowRewarded("boost", boost, NoAdAfterAll(e, true));
             AdRequested(e);
         } else {
             Say(e, "info_no_ads_available");
@@ -122,7 +141,7 @@ void Revive(UiElement& e) {
     if (!PlayerCanBeRevived(eng::W().get<Player>(GameGetPlayer()))) {
         Say(e, "info_player_cant_be_revived");
     } else if (AdsHasRewardedVideo()) {
-        AdsShowRewarded("revive", -1);
+        AdsShowRewarded("revive", -1, NoAdAfterAll(e, true));
         AdRequested(e);
     } else {
         Say(e, "info_no_ads_available");
@@ -130,7 +149,7 @@ void Revive(UiElement& e) {
 }
 
 void RewardVideo(UiElement& e) {
-    if (AdsHasRewardedVideo()) AdsShowRewarded("coins", 50);
+    if (AdsHasRewardedVideo()) AdsShowRewarded("coins", 50, NoAdAfterAll(e, false));
     else Say(e, "info_no_ads_available");
 }
 
@@ -239,14 +258,26 @@ const std::unordered_map<std::string_view, Case>& Cases() {
     return cases;
 }
 
+// Step 1 of every activation, before any guard.
+void ActivationFeedback(const std::string& id, int& shake) {
+    PlaySoundSingle("snd_click");
+    Log("ButtonActivated / " + id);
+    shake = 5;
+    UiInputDelay(10);
+}
+
 }  // namespace
 
+bool ButtonActivated(MissionItem& card) {
+    ActivationFeedback(card.ID, card.shake);
+    if (card.hide || card.ignore > 0) return false;
+    Log("Button ID is missing: " + card.ID);
+    return true;
+}
+
 bool ButtonActivated(UiElement& e) {
-    PlaySoundSingle("snd_click");
-    Log("ButtonActivated / " + e.ID);
-    e.shake = 5;
     if (Button* b = AsButton(e)) b->point = false;
-    UiInputDelay(10);
+    ActivationFeedback(e.ID, e.shake);
 
     if (e.hide || e.ignore > 0) return false;
     if (e.locked) {

@@ -276,7 +276,8 @@ void MenuShowGameOver() {
     MenuAddStatsItem(*stats, run, "leveledUp", true, std::string("LEVEL UPS"));
 
     Menu& m = MenuCreate();
-    Button& outfits = MenuCreateButton(m, "btnItemSelectMenu", _s("label_outfits"), 16);
+    Button& outfits = MenuCreateButton(m, "btnItemSelectMenu", _s("label_outfits"), 16,
+                                       [](UiElement&) { OutfitButtonClicked(); });
     outfits.point = StatTotal("shopOpens") < 2 && StatRun("shopOpens") == 0;
     MenuAddItem(m, outfits);
     Button& revive = MenuCreateButton(m, "btnRevive", _s("label_revive"), 18);

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "missions/missions.h"
 #include "ui/popups.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
@@ -22,7 +23,8 @@ constexpr double kDragDistance = 15;
 
 struct Pointer {
     bool pressed = false, held = false, released = false;
-    double x = 0, y = 0;  // world coordinates
+    double x = 0, y = 0;    // world coordinates
+    double ox = 0, oy = 0;  // overlay coordinates (the mission cards stand there)
 };
 
 // The left mouse button, or the first touch (a real touch wins).
@@ -36,9 +38,13 @@ Pointer ReadPointer() {
     if (touch) {
         p.x = TouchWorldX(0);
         p.y = TouchWorldY(0);
+        p.ox = TouchOverlayX(0);
+        p.oy = TouchOverlayY(0);
     } else {
         p.x = MouseWorldX();
         p.y = MouseWorldY();
+        p.ox = MouseOverlayX();
+        p.oy = MouseOverlayY();
     }
     return p;
 }
@@ -71,42 +77,47 @@ bool ConfirmBubbles(const Pointer& ptr) {
     return false;
 }
 
-// Pointer presses and releases on the elements; true when one took the pointer.
-bool PointerOnElements(const Pointer& ptr) {
-    const auto& list = eng::W().kindList(UiElement::StaticKind());
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        eng::Entity* ent = list[i];
-        if (!ent->alive() || !ent->active()) continue;
-        auto& e = static_cast<UiElement&>(*ent);
-        e.hovered = e.canBeHovered && e.ignore == 0 && e.contains(ptr.x, ptr.y);
-        if (!e.interactive || !e.hovered) continue;
-        if (!e.isScrollable) {
-            if (!ptr.pressed) continue;
-            if (e.focusable && !e.focused) UiFocusItem(&e);
-            if (e.selectable) e.selected = true;
-            ButtonActivated(e);
-            return true;
-        }
-        if (config().isDragging || !ptr.released) continue;
-        bool confirmed = true;
-        if (e.focusable && !e.focused) {
-            UiFocusItem(&e);
-            confirmed = false;
-        }
-        if (!e.ignoreRelease) {
-            if (e.onRelease) {
-                auto run = e.onRelease;
-                run(e, confirmed);
-            } else {
-                ButtonActivated(e);
-            }
-        }
-        return true;
+// The pointer's road to an element it pressed (or, for a scrolling card,
+// released on without a drag). What it does that Enter's road does not: it
+// first gives the element the focus (a press can land on any element, not
+// only the focused one) and a press selects a selectable element; and it
+// always ends in ButtonActivated, so every pointer activation gets the
+// 10-frame input pause (the hero's controls must not take the same press)
+// and the hidden, ignoring and locked guards and select-first, since a
+// pointer may land on an element that is hiding, new or locked. A scrolling
+// card's own release handler stands in for ButtonActivated.
+void ActivateByPointer(UiElement& e, bool release) {
+    if (!release) {
+        if (e.focusable && !e.focused) UiFocusItem(&e);
+        if (e.selectable) e.selected = true;
+        ButtonActivated(e);
+        return;
     }
-    return false;
+    // The first release on an unfocused card only focuses it: not confirmed.
+    bool confirmed = true;
+    if (e.focusable && !e.focused) {
+        UiFocusItem(&e);
+        confirmed = false;
+    }
+    if (e.ignoreRelease) return;
+    if (e.onRelease) {
+        auto run = e.onRelease;
+        run(e, confirmed);
+    } else {
+        ButtonActivated(e);
+    }
 }
 
-void Enter(UiElement& cur) {
+// Enter's road to the current (focused) element. What it does that the
+// pointer's road does not: it acts only on an active element, and a locked
+// one says its message here; it marks the activation as the player's own
+// (userAction); a selectable element flips its selection instead of acting;
+// and an element's own onEnter (after its activate event: a checkbox
+// toggles, a slider steps) or callback runs directly, without
+// ButtonActivated's input pause and guards, since Enter reaches only the
+// focused element and only once it is found active and unlocked here. Only
+// an element without those reaches ButtonActivated, as a pointer press would.
+void ActivateByEnter(UiElement& cur) {
     if (cur.active && !cur.locked) {
         cur.userAction = true;
         if (cur.selectable) {
@@ -130,15 +141,50 @@ void Enter(UiElement& cur) {
     }
 }
 
+// Pointer presses and releases on the elements; true when one took the pointer.
+bool PointerOnElements(const Pointer& ptr) {
+    const auto& list = eng::W().kindList(UiElement::StaticKind());
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        eng::Entity* ent = list[i];
+        if (!ent->alive() || !ent->active()) continue;
+        auto& e = static_cast<UiElement&>(*ent);
+        e.hovered = e.canBeHovered && e.ignore == 0 && e.contains(ptr.x, ptr.y);
+        if (!e.interactive || !e.hovered) continue;
+        if (!e.isScrollable) {
+            if (!ptr.pressed) continue;
+            ActivateByPointer(e, false);
+            return true;
+        }
+        if (config().isDragging || !ptr.released) continue;
+        ActivateByPointer(e, true);
+        return true;
+    }
+    return false;
+}
+
+// A press on a mission card goes the UI road too (the cards stand on the
+// overlay and open their tasks by themselves); true when one took it.
+bool PressOnMissionCard(const Pointer& ptr) {
+    if (!ptr.pressed) return false;
+    MissionItem* card = MissionCardAt(ptr.ox, ptr.oy);
+    if (!card) return false;
+    ButtonActivated(*card);
+    return true;
+}
+
 }  // namespace
 
 void InterfaceControls() {
     if (!ConfigExists()) return;
     Config& c = config();
     if (c.showingAd) return;
-    if (!ui::FirstElement([](UiElement& e) { return e.active; })) return;
-
     const Pointer ptr = ReadPointer();
+    // With no element active the road ends, but a card still takes its press.
+    if (!ui::FirstElement([](UiElement& e) { return e.active; })) {
+        PressOnMissionCard(ptr);
+        return;
+    }
+
     if (ptr.pressed) c.lastInput = UiInputKind::Pointer;
     else if (eng::input::AnyKeyPressed()) c.lastInput = UiInputKind::Keyboard;
 
@@ -154,6 +200,7 @@ void InterfaceControls() {
 
     if (ConfirmBubbles(ptr)) return;
     if (PointerOnElements(ptr)) return;
+    if (PressOnMissionCard(ptr)) return;
 
     UiElement* cur = UiFindFocused();
     if (!cur) cur = UiFocusByIndex(0, true);
@@ -177,7 +224,7 @@ void InterfaceControls() {
         }
     }
 
-    if (cur && cur->alive() && InputPressed(InputKey::Confirm)) Enter(*cur);
+    if (cur && cur->alive() && InputPressed(InputKey::Confirm)) ActivateByEnter(*cur);
 }
 
 void UiInputDelay(int frames) {

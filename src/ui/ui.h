@@ -46,6 +46,7 @@
 namespace game {
 
 class Character;
+class MissionItem;
 
 // ---- The input road and the dispatcher ----
 
@@ -60,6 +61,11 @@ bool UiConsumes(UiElement* e, int key);
 // of its ID. An ID without a case logs "Button ID is missing: " and the id.
 // False when a guard stopped it.
 bool ButtonActivated(UiElement& e);
+// A press on a mission card reaches the dispatcher as well: the card has no
+// lock, select-first, callback or selection, so it gets the feedback and the
+// input pause, the hidden and ignoring guards and its ID's case ("btnMission"
+// has none, and is logged as missing).
+bool ButtonActivated(MissionItem& card);
 // Some UI element is under the pointer: the hero's controls take no press then.
 bool UiElementHovered();
 // "btnSound" buttons show their on or off face.

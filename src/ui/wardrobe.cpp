@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "characters/characters.h"
 #include "core/core.h"
@@ -125,6 +126,13 @@ void ShowUnlockPop(UiElement& cell, const std::string& text) {
     cell.confirm = false;
 }
 void ShowAdPop(UiElement& cell, const std::string& text) { ConfirmPopCreate(cell, text, 2); }
+// The network could not show the advertisement after all: the cell's note
+// says so (in place of "Getting you coins..."), as when none was loaded.
+std::function<void()> NoAdNote(UiElement& cell) {
+    return [h = cell.id()] {
+        if (ItemItem* c = Cell(h)) ShowUnlockPop(*c, _s("info_no_ads_available"));
+    };
+}
 // The question stays on one line inside the bubble in every language.
 void PopConfirm(UiElement& cell, const std::string& text) {
     ConfirmPop& c = ConfirmPopCreate(cell, text, 0);
@@ -330,7 +338,7 @@ void ItemItemSelected(UiElement& e, bool confirmed) {
             cell->confirm = false;
             if (AdsHasRewardedVideo()) {
                 ShowUnlockPop(*cell, _s("info_getting_coins"));
-                AdsShowRewarded("coins", eng::Value(50));
+                AdsShowRewarded("coins", eng::Value(50), NoAdNote(*cell));
             } else {
                 ShowUnlockPop(*cell, _s("info_no_ads_available"));
                 AdsReload();
@@ -355,7 +363,7 @@ void ItemItemSelected(UiElement& e, bool confirmed) {
             ShowAdPop(*cell, _s("info_ad_to_unlock"));
         } else if (confirmed) {
             if (AdsHasRewardedVideo()) {
-                AdsShowRewarded("item", rec);
+                AdsShowRewarded("item", rec, NoAdNote(*cell));
             } else {
                 ShowUnlockPop(*cell, _s("info_no_ads_available"));
                 AdsReload();

@@ -93,6 +93,51 @@ TEST(Layers, IncludesFollowTheAllowedDirection) {
     EXPECT_TRUE(problems.empty()) << all;
 }
 
+// Beyond the direction rule: folders that must not reach a peer at all.
+// The hero's controls ask the screens above them (is a UI element under the
+// pointer, open the level-up offer) through ControlsHooks, which the run flow
+// fills in; the ad road counts and matches its advertisements, and the run
+// flow pays what they give (AdsSetRewardPayer). What stays allowed, and why:
+// characters -> combat, economy, arena, online, missions, view (a character
+// holds its weapon, wears items, ends the opening hold, buffers co-op input,
+// talks to NPCs and draws its bubbles); online -> ui, characters, economy,
+// arena, view from the co-op session and the portal (the pause panel of an
+// online run, players, statistics and outfits in the snapshots), not from
+// the ad controller.
+struct Barred {
+    std::string from;  // a folder ("characters/") or one file ("online/ads.cpp")
+    std::set<std::string> to;
+    const char* why;
+};
+const std::vector<Barred> kBarred = {
+    {"characters/", {"ui"}, "the controls reach the screens through ControlsHooks"},
+    {"online/ads.cpp", {"economy", "combat", "characters", "ui", "view"},
+     "the run flow pays the rewards (AdsSetRewardPayer)"},
+};
+
+std::string BarredProblem(const std::string& rel, const std::string& inc) {
+    const std::string to = inc.substr(0, inc.find('/'));
+    for (const Barred& b : kBarred) {
+        const bool applies = b.from.back() == '/' ? rel.rfind(b.from, 0) == 0 : rel == b.from;
+        if (applies && b.to.count(to)) return b.why;
+    }
+    return "";
+}
+
+TEST(Layers, BarredPairsStayApart) {
+    std::string all;
+    for (const Source& s : Sources())
+        for (const std::string& inc : QuotedIncludes(s.text))
+            if (std::string why = BarredProblem(s.rel, inc); !why.empty())
+                all += s.rel + " includes " + inc + ": " + why + "\n";
+    EXPECT_TRUE(all.empty()) << all;
+    // The check itself sees what it bars, and only that.
+    EXPECT_FALSE(BarredProblem("characters/controls.cpp", "ui/ui.h").empty());
+    EXPECT_FALSE(BarredProblem("online/ads.cpp", "economy/economy.h").empty());
+    EXPECT_TRUE(BarredProblem("characters/controls.cpp", "combat/combat.h").empty());
+    EXPECT_TRUE(BarredProblem("online/coop_state.cpp", "economy/economy.h").empty());
+}
+
 TEST(Layers, OnlyTheSdlBackendIncludesSdl) {
     static const std::regex re(R"(^\s*#\s*include\s*[<"]SDL)", std::regex::multiline);
     for (const Source& s : Sources()) {

@@ -20,6 +20,7 @@
 #include "support/harness.h"
 #include "support/landing.h"
 #include "support/scripted_platform.h"
+#include "support/ui_press.h"
 #include "ui/ui.h"
 #include "view/view.h"
 #include "view/popups.h"
@@ -182,6 +183,40 @@ TEST_F(EndOfRun, APressOnTheRestartBoxOfTheDumpStartsANewRun) {
     ASSERT_GE(h.stepUntil([&] { return test::HeroLanded(h.world()) && game::GameRunning(); }, 1500), 0);
     EXPECT_EQ(game::GameMode(), "modeGeneral");
     EXPECT_TRUE(game::game().isRestart);
+}
+
+// The game-over screen's Outfits button opens the wardrobe as the pause
+// menu's does; closing it (the close tab, or the back key) builds the
+// game-over screen again.
+TEST_F(EndOfRun, ThePressedOutfitsButtonOpensTheWardrobeAndClosingItBringsTheScreenBack) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by the close tab");
+        DieAndWaitForScreen(h);
+        h.step(60);
+        const double opens = game::StatTotal("shopOpens");
+        ASSERT_TRUE(test::ClickElement(h, "btnItemSelectMenu"));
+        EXPECT_TRUE(h.logHas("ButtonActivated / btnItemSelectMenu"));
+        EXPECT_FALSE(h.logHas("Button ID is missing: btnItemSelectMenu"));
+        ASSERT_TRUE(h.dump().get("ui").get("wardrobe").get("open").truthy()) << "the wardrobe did not open";
+        EXPECT_EQ(game::StatTotal("shopOpens"), opens + 1);
+        EXPECT_TRUE(game::GameState("gameOver"));
+        EXPECT_TRUE(PanelButtons().empty()) << "the screen makes way for the wardrobe";
+        h.step(30);
+        if (byBackKey) {
+            Tap(h, eng::KeyEscape);
+        } else {
+            ASSERT_TRUE(test::ClickElement(h, "btnClose"));
+        }
+        h.step(30);
+        EXPECT_FALSE(h.dump().get("ui").get("wardrobe").get("open").truthy());
+        EXPECT_TRUE(game::GameState("gameOver"));
+        EXPECT_EQ(PanelButtons(), (std::vector<std::string>{"btnItemSelectMenu", "btnRevive", "btnRestart"}));
+        EXPECT_GE(h.world().count<game::MenuScore>(), 1u);
+        // Revive the hero for the next round.
+        game::PlayerRevive(*Hero());
+        h.step(30);
+        ASSERT_TRUE(game::GameRunning());
+    }
 }
 
 TEST_F(EndOfRun, AStartThatIsNotARestartClearsTheRestartMark) {

@@ -181,6 +181,31 @@ TEST_F(Cards, APressOnACardTogglesItsTasks) {
     EXPECT_FALSE(c->expanded);
 }
 
+// The press also goes the UI road: the dispatcher's click, shake and
+// 10-frame input pause, and the missing case of "btnMission" in the log.
+// Pressed at the card's centre as the dump shows it, in window pixels.
+TEST_F(Cards, APressOnACardAlsoReachesTheDispatcher) {
+    g.step(40);
+    ASSERT_LE(game::config().inputDelay, 0);
+    eng::Value d = g.h->dump();
+    const eng::Value& shown = d.get("missionCards").get("cards").at(1);
+    const double sx = eng::WindowWidth() / eng::OverlayWidth(), sy = eng::WindowHeight() / eng::OverlayHeight();
+    eng::input_feed::MouseMove(shown.get("x").num() * sx, shown.get("y").num() * sy);
+    g.step();
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    g.step();
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    EXPECT_TRUE(card(1)->expanded) << "the card opens its tasks as before";
+    EXPECT_TRUE(g.h->logHas("ButtonActivated / btnMission"));
+    EXPECT_TRUE(g.h->logHas("Button ID is missing: btnMission"));
+    EXPECT_EQ(game::config().inputDelay, 10) << "no input pause";
+    EXPECT_EQ(card(1)->shake, 4) << "shaken by 5, one frame down";
+    game::PlayerFighter* hero = g.world().first<game::PlayerFighter>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->mPress) << "the hero took the press as well";
+    EXPECT_FALSE(card(0)->expanded);
+}
+
 TEST_F(Cards, ATaskLineShowsItsCountAndFlashesWhenItMoves) {
     g.step(20);
     card(0)->expanded = true;

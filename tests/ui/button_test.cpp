@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "support/ui_press.h"
 #include "view/view.h"
 #include "ui/ui_support.h"
 
@@ -35,6 +36,38 @@ TEST_F(Buttons, ANewButtonShowsNextFrameAndTakesInputFromItsSixthFrame) {
     }
     EXPECT_TRUE(game::ButtonActivated(b));
     EXPECT_FALSE(b.active);
+}
+
+// Made by a press on the input road (which runs before the frame's timers),
+// a button still waits for the next frame: the pause menu's Outfits press
+// makes the wardrobe's tabs, and none of them is drawn in the press's frame.
+TEST_F(Buttons, AButtonMadeByAPressOnTheInputRoadShowsOnTheNextFrame) {
+    ui_test::Tap(h, 'P');
+    h.step(40);
+    ASSERT_TRUE(game::GamePaused());
+    double x = 0, y = 0;
+    ASSERT_TRUE(test::DumpCentre(h, "btnItemSelectMenu", x, y));
+    eng::input_feed::MouseMove(x, y);
+    h.step();
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    h.step();
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    ASSERT_TRUE(h.logHas("ButtonActivated / btnItemSelectMenu"));
+    int tabs = 0, shown = 0;
+    h.world().each<game::GroupItem>([&](game::GroupItem& g) {
+        ++tabs;
+        shown += g.visible;
+    });
+    ASSERT_EQ(tabs, 4) << "the wardrobe's slot tabs are made by the press";
+    EXPECT_EQ(shown, 0) << "drawn in the frame that made them";
+    const Button* close = game::ButtonById("btnClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->visible);
+    h.step();
+    shown = 0;
+    h.world().each<game::GroupItem>([&](game::GroupItem& g) { shown += g.visible; });
+    EXPECT_EQ(shown, 4);
+    EXPECT_TRUE(close->visible);
 }
 
 TEST_F(Buttons, AHiddenButtonShrinksAwayInTenFrames) {
