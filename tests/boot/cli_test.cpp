@@ -351,3 +351,44 @@ TEST(Cli, AHugeNumberCostsOneKeyAndStaleTemporarySavesGo) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::json CardsOf(const nlohmann::json& dump) { return dump["missionCards"]["cards"]; }
+
+// The first mission counts jumps and rolls that only the brawler controls
+// make: an arena run starts no mission and shows no card; the side-view
+// scene and the story start it and show its card; a save that holds it
+// keeps it, in the arena too.
+TEST(Cli, TheFirstMissionStartsInBrawlerScenesNotInTheArena) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir();
+    ASSERT_EQ(RunBin("--headless --frames 400 --data-dir " + dir + "/arena --dump-state " + dir + "/arena.json"), 0);
+    nlohmann::json d = DumpOf(dir + "/arena.json");
+    EXPECT_EQ(d["room"], "RoomGame");
+    EXPECT_TRUE(d["missions"].empty());
+    EXPECT_TRUE(CardsOf(d).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/arena/missions.json"));
+
+    for (const std::string screen : {"sideview", "story"}) {
+        SCOPED_TRACE(screen);
+        const std::string data = dir + "/" + screen, out = dir + "/" + screen + ".json";
+        ASSERT_EQ(RunBin("--headless --frames 400 --open-screen " + screen + " --data-dir " + data + " --dump-state " + out), 0);
+        d = DumpOf(out);
+        ASSERT_EQ(d["missions"].size(), 1u);
+        EXPECT_EQ(d["missions"][0]["id"], "mBasicTraining");
+        ASSERT_EQ(CardsOf(d).size(), 1u);
+        EXPECT_EQ(CardsOf(d)[0]["id"], "mBasicTraining");
+        EXPECT_TRUE(std::filesystem::exists(data + "/missions.json"));
+    }
+
+    // The story's save holds it: the next arena run keeps it and its card.
+    ASSERT_EQ(RunBin("--headless --frames 400 --data-dir " + dir + "/story --dump-state " + dir + "/again.json"), 0);
+    d = DumpOf(dir + "/again.json");
+    EXPECT_EQ(d["room"], "RoomGame");
+    ASSERT_EQ(d["missions"].size(), 1u);
+    EXPECT_EQ(d["missions"][0]["id"], "mBasicTraining");
+    EXPECT_EQ(CardsOf(d).size(), 1u);
+}
+
+}  // namespace
