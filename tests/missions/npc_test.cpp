@@ -624,12 +624,11 @@ TEST(Look, AnNpcShopOffer) {
     const char* dir = std::getenv("NPC_SHOTS");
     if (!dir) GTEST_SKIP() << "set NPC_SHOTS to a folder to save the picture";
     test::HarnessOptions o;
-    test::Harness probe;
-    game::PlayerBrawler* p = brawler_test::OpenReady(probe);
-    const int64_t at = probe.frames() + 40;
+    const int64_t at = 400;  // well after the scene is ready and the pop-up has grown
     o.screenshots.emplace_back(at, std::string(dir) + "/npc_shop_offer.png");
     test::Harness h(o);
-    p = brawler_test::OpenReady(h);
+    game::PlayerBrawler* p = brawler_test::OpenReady(h);
+    ASSERT_LT(h.frames(), at - 20);
     game::config().mobile = game::config().fakeMobile = false;
     p->books().noControl = 1000000;
     game::ItemBuffSetup("propTestNpcA", "", 1, true);
