@@ -122,6 +122,35 @@ int Tremble(uint32_t& seed, int upTo) {
 
 }  // namespace
 
+namespace {
+
+// Pop-up lines wrap at 160 text units (at spaces), 40 units between rows.
+constexpr double kPopupWrap = 160, kPopupRowSep = 40;
+
+// The rows a line takes wrapped at the width, breaking at spaces as the text
+// drawing does.
+int WrappedRows(const std::string& text, double width) {
+    int rows = 1;
+    std::string cur;
+    size_t i = 0;
+    while (i <= text.size()) {
+        size_t sp = text.find(' ', i);
+        if (sp == std::string::npos) sp = text.size();
+        const std::string word = text.substr(i, sp - i);
+        const std::string trial = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && d::TextWidth(trial) > width) {
+            ++rows;
+            cur = word;
+        } else {
+            cur = trial;
+        }
+        i = sp + 1;
+    }
+    return rows;
+}
+
+}  // namespace
+
 void ShopOfferCompare(NPCButton& b) {
     // Against what the first player wears in the offer's slot; the arena
     // stand's cells compare with the same rules.
@@ -132,6 +161,9 @@ void ShopOfferCompare(NPCButton& b) {
     const std::vector<std::string> lines = ShopCompareLines(b.item, worn.isRecord() ? worn : none);
     b.strings.assign(lines.begin(), lines.end());
     b.strIndex = lines.size() == 1 && lines[0].empty() ? 0 : int(lines.size());
+    b.stringRows.assign(b.strings.size(), 1);
+    HudFontScope font;
+    for (size_t i = 0; i < b.strings.size(); ++i) b.stringRows[i] = WrappedRows(b.strings[i], kPopupWrap);
     b.levelChange = b.level - int(p ? ItemLevelAtSlot(p->inventory, slotName) : 0);
     b.levelBubble = b.levelChange > 0 ? 0 : b.levelChange == 0 ? 1 : 2;
     if (!b.available) b.bg = 1;
@@ -260,12 +292,11 @@ void DrawShopOffer(NPCButton& b, double bx, double by, double s) {
         if (p > 0.1) {
             HudFontScope font;
             const double t = 0.5 * p, top = by + 96 * p;
-            // One line a row, each wrapped at 160 with 40 between rows (in text units).
-            const int count = std::min(b.strIndex, int(b.strings.size()));
-            auto rowsOf = [&](int i) { return std::max(1, int(std::ceil(d::TextWidth(b.strings[size_t(i)]) / 160))); };
+            // The lines as one text, each line on rows of its own.
+            const int count = std::min({b.strIndex, int(b.strings.size()), int(b.stringRows.size())});
             int allRows = 0;
-            for (int i = 0; i < count; ++i) allRows += rowsOf(i);
-            const double h = std::max(1, allRows) * 40 * t + 20;
+            for (int i = 0; i < count; ++i) allRows += b.stringRows[size_t(i)];
+            const double h = std::max(1, allRows) * kPopupRowSep * t + 20;
             const int ink = eng::MakeColor(46, 34, 44);
             DrawRoundedCorners(bx - 90, top - 10, bx + 90, top - 10 + h, eng::c_white, ink, 0.4);
             static const eng::SpriteId pointer = eng::SpriteFind("sprite_shop_item_triangle");
@@ -276,8 +307,8 @@ void DrawShopOffer(NPCButton& b, double bx, double by, double s) {
             for (int i = 0; i < count; ++i) {
                 const std::string& ln = b.strings[size_t(i)];
                 d::SetColor(LineColour(ln));
-                d::TextWrapped(bx, ly, ln, 40 * p, 160, t, t, 0);
-                ly += rowsOf(i) * 40 * t;
+                d::TextWrapped(bx, ly, ln, kPopupRowSep * p, kPopupWrap, t, t, 0);
+                ly += b.stringRows[size_t(i)] * kPopupRowSep * t;
             }
             d::SetColor(eng::c_white);
             d::SetVAlign(eng::VAlign::Middle);

@@ -34,6 +34,8 @@ public:
     // The pop-up's comparison lines and how many were written (a shop offer's).
     int strIndex = 0;
     std::vector<std::string> strings{""};
+    // Rows each line takes wrapped in the pop-up, measured once at the set-up.
+    std::vector<int> stringRows;
     bool showInfo = false, popup = false;
     double popupScale = 0;
     double value = 0;

@@ -631,14 +631,21 @@ TEST(Look, AnNpcShopOffer) {
     ASSERT_LT(h.frames(), at - 20);
     game::config().mobile = game::config().fakeMobile = false;
     p->books().noControl = 1000000;
+    // Two catalogue hats: the worn one at level 5, the offer at level 3.
+    eng::Value worn = game::ItemGetById("tophat").clone(), offer = game::ItemGetById("wizzardsHat").clone();
+    ASSERT_TRUE(worn.isRecord() && offer.isRecord());
     game::ItemBuffSetup("propTestNpcA", "", 1, true);
     game::ItemBuffSetup("propTestNpcB", "", 1, true);
-    p->inventory["slotHead"] = HeadItem("Hat", 5, {{"propTestNpcA", 5}, {"propTestNpcB", 4}});
+    worn["itemLevel"] = 5;
+    worn["itemBuffs"] = HeadItem("", 5, {{"propTestNpcA", 5}, {"propTestNpcB", 4}}).get("itemBuffs").clone();
+    offer["itemLevel"] = 3;
+    offer["itemBuffs"] = HeadItem("", 3, {{"propTestNpcA", 5}}).get("itemBuffs").clone();
+    p->inventory[worn.get("itemSLot").str()] = worn;
     Npc* npc = game::NpcCreate(p->x + 300, game::kSideViewLineY);
     NPCButton* b = game::NpcButtonCreate(*npc, "btnShopOffer", 1);
     b->type = "shopButton";
     b->responsive = false;
-    b->item = HeadItem("Fancy Cap", 3, {{"propTestNpcA", 5}});
+    b->item = offer;
     b->price = 30;
     b->hookAngle = 90;
     b->hookDist = 330;
