@@ -392,3 +392,25 @@ TEST(Cli, TheFirstMissionStartsInBrawlerScenesNotInTheArena) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save that cannot be read (a folder in its place) is reported to the
+// offline analytics, which keeps the event in memory: the dump shows it and no
+// file of its own appears in the storage folder.
+TEST(Cli, AnalyticsEventsStayInMemoryAndWriteNoFile) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir();
+    std::filesystem::create_directories(dir + "/d/survivor.json");
+    ASSERT_EQ(RunBin("--headless --frames 60 --data-dir " + dir + "/d --dump-state " + dir + "/out.json"), 0);
+    const nlohmann::json a = DumpOf(dir + "/out.json")["analytics"];
+    ASSERT_EQ(a["events"], 1);
+    ASSERT_EQ(a["last"].size(), 1u);
+    EXPECT_EQ(a["last"][0]["severity"], 5);
+    EXPECT_EQ(a["last"][0]["message"], "unable to load the file\nsurvivor.json");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/d/analytics_events.log"));
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/d"))
+        EXPECT_EQ(e.path().filename().string().find("analytics"), std::string::npos) << e.path();
+}
+
+}  // namespace
