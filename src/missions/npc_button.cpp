@@ -120,10 +120,6 @@ int Tremble(uint32_t& seed, int upTo) {
     return upTo <= 0 ? 0 : int((seed >> 8) % uint32_t(upTo + 1));
 }
 
-}  // namespace
-
-namespace {
-
 // Pop-up lines wrap at 160 text units (at spaces), 40 units between rows.
 constexpr double kPopupWrap = 160, kPopupRowSep = 40;
 
@@ -167,6 +163,8 @@ void ShopOfferCompare(NPCButton& b) {
     b.levelChange = b.level - int(p ? ItemLevelAtSlot(p->inventory, slotName) : 0);
     b.levelBubble = b.levelChange > 0 ? 0 : b.levelChange == 0 ? 1 : 2;
     if (!b.available) b.bg = 1;
+    // The offer shows the item's own icon.
+    b.iconSheet = eng::SpriteFind(b.item.get("itemIconSet").strOr("sprite_item_icons"));
 }
 
 void NPCButton::onCreate() {
@@ -279,7 +277,21 @@ int LineColour(const std::string& line) {
     return c.colorDarkerPink;
 }
 
-void DrawPrice(NPCButton& b, double bx, double by, double scale);
+// The drawn text is kept on the button and remade only when the price changes.
+void DrawPrice(NPCButton& b, double bx, double by, double scale) {
+    d::SetHAlign(eng::HAlign::Center);
+    d::SetVAlign(eng::VAlign::Middle);
+    d::SetColor(eng::c_white);
+    const bool ad = b.ID == "btnAdRewardVideo";
+    const int yellow = ConfigExists() ? config().colorYellow : 0x00FFFF;
+    if (b.priceText.empty() || b.shownPrice != b.price) {
+        b.shownPrice = b.price;
+        b.priceText = ad ? "+" + std::to_string(b.price) : std::to_string(b.price);
+    }
+    draw_stroked_transformed(bx, by + 40 * scale, b.priceText, (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
+    d::SetHAlign(eng::HAlign::Left);
+    d::SetVAlign(eng::VAlign::Top);
+}
 
 // A shop offer: the pop-up with the title, the comparison lines and the
 // item-type bubble; the background (1 for an offer it cannot take), the
@@ -325,10 +337,8 @@ void DrawShopOffer(NPCButton& b, double bx, double by, double s) {
         b.popupScale = std::max(0.0, p - 0.1);
     }
     d::SpriteExt(UiShopItemBackgrounds(), b.bg, bx, by, s, s, b.angle, eng::c_white, 1);
-    if (b.item.isRecord() && b.icon >= 0) {
-        const eng::SpriteId set = eng::SpriteFind(b.item.get("itemIconSet").strOr("sprite_item_icons"));
-        if (set >= 0) d::SpriteExt(set, b.icon, bx, by, s * 0.8, s * 0.8, b.angle, eng::c_white, 1);
-    }
+    if (b.item.isRecord() && b.icon >= 0 && b.iconSheet >= 0)
+        d::SpriteExt(b.iconSheet, b.icon, bx, by, s * 0.8, s * 0.8, b.angle, eng::c_white, 1);
     if (b.price != 0) {
         DrawPrice(b, bx, by, b.scale);
         const double lx = bx - 48 * b.scale, ly = by - 48 * b.scale;
@@ -390,25 +400,6 @@ void NPCButton::onDrawLate() {
     if (price != 0) DrawPrice(*this, bx, by, scale);
 }
 
-namespace {
-
-// The drawn text is kept on the button and remade only when the price changes.
-void DrawPrice(NPCButton& b, double bx, double by, double scale) {
-    d::SetHAlign(eng::HAlign::Center);
-    d::SetVAlign(eng::VAlign::Middle);
-    d::SetColor(eng::c_white);
-    const bool ad = b.ID == "btnAdRewardVideo";
-    const int yellow = ConfigExists() ? config().colorYellow : 0x00FFFF;
-    if (b.priceText.empty() || b.shownPrice != b.price) {
-        b.shownPrice = b.price;
-        b.priceText = ad ? "+" + std::to_string(b.price) : std::to_string(b.price);
-    }
-    draw_stroked_transformed(bx, by + 40 * scale, b.priceText, (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
-    d::SetHAlign(eng::HAlign::Left);
-    d::SetVAlign(eng::VAlign::Top);
-}
-
-}  // namespace
 
 NPCButton* NpcButtonCreate(Npc& npc, const std::string& id, int icon) {
     auto* b = eng::W().create<NPCButton>(npc.x, npc.y - 200);

@@ -169,8 +169,8 @@ ZoneRef StoryGetZone(const BlockRecord& block, int index);
 
 // ---- Quests ----
 
-// The quest being built (the last QuestCreate of the current story); null
-// outside a build, and for a story that made none.
+// The quest being built: the last QuestCreate of the story under
+// construction; null for a new story until its first QuestCreate.
 QuestRecord* QuestUnderConstruction();
 QuestRecord& QuestCreate(int id, const std::string& title, int block = -1, int zone = -1);
 QuestMissionRef QuestCreateKillMission(const std::string& stat, double target);
