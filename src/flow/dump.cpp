@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "missions/missions.h"
 #include "online/online.h"
+#include "platform/analytics.h"
 #include "ui/ui.h"
 #include "view/view.h"
 
@@ -184,6 +185,18 @@ void DumpNpcs(eng::World& w, Value& out) {
             r["locked"] = b.locked;
             r["hold"] = b.hold;
             r["holdMax"] = b.holdMax;
+            r["type"] = b.type;
+            r["bg"] = b.bg;
+            if (b.type == "shopButton") {
+                // A shop offer's comparison, as its pop-up shows it.
+                Value lines = Value::array();
+                for (int i = 0; i < b.strIndex && i < int(b.strings.size()); ++i) lines.push(b.strings[size_t(i)]);
+                r["lines"] = lines;
+                r["level"] = b.level;
+                r["levelChange"] = b.levelChange;
+                r["levelBubble"] = b.levelBubble;
+                r["popupScale"] = b.popupScale;
+            }
             buttons.push(r);
         });
         v["buttons"] = buttons;
@@ -1095,6 +1108,18 @@ Value DumpState(eng::World& world) {
     out["portal"] = ZubrixDump();
     // The co-op session: network state, host, this peer and the players of peers.
     out["session"] = SessionDump();
+    // The error events the offline analytics holds in memory: how many, and the last few.
+    {
+        const auto& events = platform::AnalyticsEvents();
+        Value last = Value::array();
+        for (size_t i = events.size() > 3 ? events.size() - 3 : 0; i < events.size(); ++i) {
+            const std::string& m = events[i].message;
+            size_t n = std::min<size_t>(m.size(), 160);
+            while (n > 0 && n < m.size() && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80) --n;
+            last.push(Value::record({{"severity", double(events[i].severity)}, {"message", m.substr(0, n)}}));
+        }
+        out["analytics"] = Value::record({{"events", double(events.size())}, {"last", last}});
+    }
     DumpHud(world, out);
     DumpUi(world, out);
     DumpGameOver(world, out);

@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "flow/flow.h"
+#include "missions/missions.h"
 #include "view/view.h"
 
 namespace game {
@@ -159,6 +160,9 @@ void SideStripScenePlace(eng::World& w) {
     hero->ground = floor;
     hero->spell().spellControl = "holdSides";
     if (CameraExists()) camera().track = hero->tracker;
+    // The brawler's controls count the first mission's tasks: its card stands here.
+    MissionControlPlace();
+    MissionsStartTraining();
 }
 
 void SideStripSceneStart(eng::World& world) { world.gotoSceneNow("RoomSideStrip"); }

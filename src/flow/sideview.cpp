@@ -105,6 +105,9 @@ void SideViewScenePlace(eng::World& w) {
     if (CameraExists()) camera().track = hero->tracker;
     SideViewPlaceFighters(w, *hero);
     SideViewArmHero(*hero);
+    // The brawler's controls count the first mission's tasks: its card stands here.
+    MissionControlPlace();
+    MissionsStartTraining();
 }
 
 // The ten side-view enemy kinds in a row ahead of the hero,

@@ -102,6 +102,9 @@ void StoryScenePlace(eng::World& w) {
 
     auto* sc = w.create<StoryControl>(0, 0);
     StoryControlStart(*sc, story, index);
+    // The brawler's controls count the first mission's tasks: its card stands here.
+    MissionControlPlace();
+    MissionsStartTraining();
 }
 
 void StoryBegin(eng::World& world) {

@@ -42,7 +42,10 @@ constexpr double kBackdropRight = 140;
 constexpr double kArrowX = 126;
 constexpr double kTitleX = -81, kTitleRight = 106;
 constexpr double kTitleScale = 0.64, kAmountScale = 0.7, kRewardPreviewScale = 0.4;
-constexpr double kCardDepth = -9000, kLineDepth = -9999;
+// The cards belong under the HUD (the camera's overlay, depth 999): its
+// corner buttons, which stand over the top card, are drawn over it. The task
+// lines stay in front of their cards.
+constexpr double kCardDepth = 1002, kLineDepth = 1001;
 
 // The overlay is the HUD's space: its top-left is (0, 0).
 double ViewRight() { return eng::OverlayWidth(); }
@@ -267,7 +270,8 @@ void MissionItem::onEndStep() {
         xOff += (xOffHide - xOff) * 0.1;
         if (xOff > card::kHiddenGone && completed) destroyReady = true;
     } else {
-        if (interactive && PressedInside(left, top, right, bottom)) expanded = !expanded;
+        // A press the HUD's corner button over the card took is the button's alone.
+        if (interactive && !GuiHoldsPointer() && PressedInside(left, top, right, bottom)) expanded = !expanded;
         xOff += (0 - xOff) * 0.1;
     }
     tempHide = false;

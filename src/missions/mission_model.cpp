@@ -413,12 +413,16 @@ void MissionsLoadSaved() {
     MissionList list = MissionsLoad(&restarted);
     List() = std::move(list);
     ListRead() = true;
-    bool changed = restarted;
-    if (List().empty()) {
-        MissionStart("mBasicTraining");
-        changed = true;
-    }
-    if (changed) MissionsSave();
+    if (restarted) MissionsSave();
+}
+
+void MissionsStartTraining() {
+    // Its jumps, rolls and slides count only under the brawler controls, so
+    // an arena run never starts it; a profile without missions gets it the
+    // first time such a scene starts. Not before the saved list is read: the
+    // save would overwrite missions not read yet.
+    if (!ListRead() || !List().empty()) return;
+    if (MissionStart("mBasicTraining")) MissionsSave();
 }
 
 }  // namespace game

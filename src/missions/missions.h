@@ -55,9 +55,12 @@ bool MissionsSave();
 // day's, waiting from now; `restarted` tells whether that happened. The
 // file is loaded and held as the save is (see PlayerFileLoad).
 MissionList MissionsLoad(bool* restarted = nullptr);
-// Start-up: reads the saved list and installs it; a profile without missions
-// starts "mBasicTraining"; then, when anything changed, one save.
+// Start-up: reads the saved list and installs it; then, when a daily moved
+// on to its next day, one save.
 void MissionsLoadSaved();
+// A scene steered by the brawler controls starts: a profile without missions
+// starts "mBasicTraining" (and saves). The arena game starts none.
+void MissionsStartTraining();
 // A parsed mission object repaired against a fresh Mission("test").
 eng::Value MissionValidateJson(eng::Value record);
 // The file form of a mission.

@@ -18,6 +18,7 @@
 #include "engine/world.h"
 #include "missions/missions.h"
 #include "missions/npc_button.h"
+#include "missions/story.h"
 #include "ui/ui.h"
 #include "view/view.h"
 
@@ -240,7 +241,9 @@ void NpcInteraction(Npc& npc) {
             return;
         }
         if (a.kind == "actionQuest") {
-            const bool none = a.value.isUndefined() || (a.value.isString() && a.value.str() == "QUEST_NONE");
+            // The story content writes "no quest" as the number QUEST_NONE.
+            const bool none = a.value.isUndefined() || (a.value.isString() && a.value.str() == "QUEST_NONE") ||
+                              (a.value.isNumber() && a.value.num() == double(QUEST_NONE));
             if (none || !g_story.questAction) continue;
             OfferQuest(npc, a.value);
             return;

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/characters.h"
 #include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/paint.h"
@@ -72,8 +74,17 @@ void PaintRing(int) {
     Reset();
 }
 
+// Level bubbles: 0 higher than the worn item, 1 the same, 2 lower; 3 the
+// item-type bubble.
+void PaintLevelBubble(int frame) {
+    using namespace eng::paint;
+    static const int fills[4] = {C(118, 190, 40), C(250, 200, 50), C(222, 74, 62), eng::c_white};
+    RimCircle(32, 32, 26, fills[frame & 3], 4);
+    Reset();
+}
+
 struct Art {
-    eng::SpriteId face = -1, icons = -1, ring = -1;
+    eng::SpriteId face = -1, icons = -1, ring = -1, bubbles = -1;
 };
 
 const Art& Sprites() {
@@ -82,6 +93,7 @@ const Art& Sprites() {
         a.face = eng::SpriteProvide("sprite_npc_button", 128, 128, 64, 64, 2, PaintFace);
         a.icons = eng::SpriteProvide("sprite_npc_button_icons", 128, 128, 64, 64, 4, PaintIcons);
         a.ring = eng::SpriteProvide("sprite_npc_button_ring", 144, 144, 72, 72, 1, PaintRing);
+        a.bubbles = eng::SpriteProvide("sprite_npc_level_bubbles", 64, 64, 32, 32, 4, PaintLevelBubble);
     }
     return a;
 }
@@ -108,7 +120,52 @@ int Tremble(uint32_t& seed, int upTo) {
     return upTo <= 0 ? 0 : int((seed >> 8) % uint32_t(upTo + 1));
 }
 
+// Pop-up lines wrap at 160 text units (at spaces), 40 units between rows.
+constexpr double kPopupWrap = 160, kPopupRowSep = 40;
+
+// The rows a line takes wrapped at the width, breaking at spaces as the text
+// drawing does.
+int WrappedRows(const std::string& text, double width) {
+    int rows = 1;
+    std::string cur;
+    size_t i = 0;
+    while (i <= text.size()) {
+        size_t sp = text.find(' ', i);
+        if (sp == std::string::npos) sp = text.size();
+        const std::string word = text.substr(i, sp - i);
+        const std::string trial = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && d::TextWidth(trial) > width) {
+            ++rows;
+            cur = word;
+        } else {
+            cur = trial;
+        }
+        i = sp + 1;
+    }
+    return rows;
+}
+
 }  // namespace
+
+void ShopOfferCompare(NPCButton& b) {
+    // Against what the first player wears in the offer's slot; the arena
+    // stand's cells compare with the same rules.
+    const std::string slotName = b.slot.isString() ? b.slot.str() : std::string();
+    const Player* p = eng::W().first<Player>();
+    static const eng::Value none;
+    const eng::Value& worn = p && !slotName.empty() ? p->inventory.get(slotName) : none;
+    const std::vector<std::string> lines = ShopCompareLines(b.item, worn.isRecord() ? worn : none);
+    b.strings.assign(lines.begin(), lines.end());
+    b.strIndex = lines.size() == 1 && lines[0].empty() ? 0 : int(lines.size());
+    b.stringRows.assign(b.strings.size(), 1);
+    HudFontScope font;
+    for (size_t i = 0; i < b.strings.size(); ++i) b.stringRows[i] = WrappedRows(b.strings[i], kPopupWrap);
+    b.levelChange = b.level - int(p ? ItemLevelAtSlot(p->inventory, slotName) : 0);
+    b.levelBubble = b.levelChange > 0 ? 0 : b.levelChange == 0 ? 1 : 2;
+    if (!b.available) b.bg = 1;
+    // The offer shows the item's own icon.
+    b.iconSheet = eng::SpriteFind(b.item.get("itemIconSet").strOr("sprite_item_icons"));
+}
 
 void NPCButton::onCreate() {
     UiElement::onCreate();
@@ -138,6 +195,7 @@ void NPCButton::onTimer(int n) {
         title = item.get("itemTitle").strOr(title);
         bg = 0;
         popup = true;
+        if (type == "shopButton") ShopOfferCompare(*this);
     }
     if (slot.isString()) {
         const std::string& s = slot.str();
@@ -209,6 +267,93 @@ void NPCButton::onStep() {
     }
 }
 
+namespace {
+
+int LineColour(const std::string& line) {
+    if (!ConfigExists()) return eng::c_white;
+    const Config& c = config();
+    if (!line.empty() && line[0] == '+') return c.colorGreen;
+    if (!line.empty() && line[0] == '-') return c.colorRed;
+    return c.colorDarkerPink;
+}
+
+// The drawn text is kept on the button and remade only when the price changes.
+void DrawPrice(NPCButton& b, double bx, double by, double scale) {
+    d::SetHAlign(eng::HAlign::Center);
+    d::SetVAlign(eng::VAlign::Middle);
+    d::SetColor(eng::c_white);
+    const bool ad = b.ID == "btnAdRewardVideo";
+    const int yellow = ConfigExists() ? config().colorYellow : 0x00FFFF;
+    if (b.priceText.empty() || b.shownPrice != b.price) {
+        b.shownPrice = b.price;
+        b.priceText = ad ? "+" + std::to_string(b.price) : std::to_string(b.price);
+    }
+    draw_stroked_transformed(bx, by + 40 * scale, b.priceText, (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
+    d::SetHAlign(eng::HAlign::Left);
+    d::SetVAlign(eng::VAlign::Top);
+}
+
+// A shop offer: the pop-up with the title, the comparison lines and the
+// item-type bubble; the background (1 for an offer it cannot take), the
+// item's icon, the price and the level bubble.
+void DrawShopOffer(NPCButton& b, double bx, double by, double s) {
+    const Art& art = Sprites();
+    const double p = b.popupScale;
+    if (b.price != 0 && b.active && b.popup) {
+        b.popupScale = b.selected ? std::min(1.0, p + 0.1) : std::max(0.0, p - 0.1);
+        if (p > 0.1) {
+            HudFontScope font;
+            const double t = 0.5 * p, top = by + 96 * p;
+            // The lines as one text, each line on rows of its own.
+            const int count = std::min({b.strIndex, int(b.strings.size()), int(b.stringRows.size())});
+            int allRows = 0;
+            for (int i = 0; i < count; ++i) allRows += b.stringRows[size_t(i)];
+            const double h = std::max(1, allRows) * kPopupRowSep * t + 20;
+            const int ink = eng::MakeColor(46, 34, 44);
+            DrawRoundedCorners(bx - 90, top - 10, bx + 90, top - 10 + h, eng::c_white, ink, 0.4);
+            static const eng::SpriteId pointer = eng::SpriteFind("sprite_shop_item_triangle");
+            if (pointer >= 0) d::SpriteExt(pointer, 0, bx, top - 9, 1, 1, 0, eng::c_white, 1);
+            d::SetHAlign(eng::HAlign::Center);
+            d::SetVAlign(eng::VAlign::Top);
+            double ly = top;
+            for (int i = 0; i < count; ++i) {
+                const std::string& ln = b.strings[size_t(i)];
+                d::SetColor(LineColour(ln));
+                d::TextWrapped(bx, ly, ln, kPopupRowSep * p, kPopupWrap, t, t, 0);
+                ly += b.stringRows[size_t(i)] * kPopupRowSep * t;
+            }
+            d::SetColor(eng::c_white);
+            d::SetVAlign(eng::VAlign::Middle);
+            const int pink = ConfigExists() ? config().colorDarkerPink : 9072529;
+            draw_stroked_transformed(bx, top - 14, b.title, 0.6 * p, pink);
+            d::SetHAlign(eng::HAlign::Left);
+            d::SetVAlign(eng::VAlign::Top);
+            static const eng::SpriteId types = eng::SpriteFind("sprite_item_type_icons");
+            const double ty = top + h + 16;
+            d::SpriteExt(art.bubbles, 3, bx, ty, 0.6 * p, 0.6 * p, 0, eng::c_white, 1);
+            if (types >= 0) d::SpriteExt(types, b.typeIcon, bx, ty, 0.3 * p, 0.3 * p, 0, eng::c_white, 1);
+        }
+    } else {
+        b.popupScale = std::max(0.0, p - 0.1);
+    }
+    d::SpriteExt(UiShopItemBackgrounds(), b.bg, bx, by, s, s, b.angle, eng::c_white, 1);
+    if (b.item.isRecord() && b.icon >= 0 && b.iconSheet >= 0)
+        d::SpriteExt(b.iconSheet, b.icon, bx, by, s * 0.8, s * 0.8, b.angle, eng::c_white, 1);
+    if (b.price != 0) {
+        DrawPrice(b, bx, by, b.scale);
+        const double lx = bx - 48 * b.scale, ly = by - 48 * b.scale;
+        d::SpriteExt(art.bubbles, b.levelBubble, lx, ly, 0.6, 0.6, 0, eng::c_white, 1);
+        HudFontScope font;
+        d::SetHAlign(eng::HAlign::Center);
+        d::SetVAlign(eng::VAlign::Middle);
+        d::TextExt(lx, ly, std::to_string(b.level), 0.5, 0.5, 0, eng::c_white, 1);
+        d::SetHAlign(eng::HAlign::Left);
+        d::SetVAlign(eng::VAlign::Top);
+    }
+}
+
+}  // namespace
+
 void NPCButton::onDrawLate() {
     const Art& art = Sprites();
     double ox = 0, oy = 0;
@@ -225,9 +370,14 @@ void NPCButton::onDrawLate() {
         angle = 0;
     }
     double s = scale + std::min(0.2, hold * 0.05);
+    const double bx = x + ox, by = y + oy;
+    if (type == "shopButton") {
+        if (selected && available) s += 0.2;
+        DrawShopOffer(*this, bx, by, s);
+        return;
+    }
     if (selected && available && selectable && !locked) s += 0.2;
     if (focused) s += 0.1;
-    const double bx = x + ox, by = y + oy;
     if (focused || selected) d::SpriteExt(art.ring, 0, bx, by, s, s, 0, eng::c_white, 1);
     // The title pops up under a selected button.
     popupScale = (selected || showInfo) && active && !title.empty() ? std::min(1.0, popupScale + 0.1)
@@ -247,21 +397,9 @@ void NPCButton::onDrawLate() {
     // The icon art fills its whole frame; it sits inside the face's white disc.
     const double is = (s - 0.05) * 0.62;
     if (icon >= 0) d::SpriteExt(iconSheet, icon, bx, by, is, is, angle, eng::c_white, 1);
-    if (price != 0) {
-        d::SetHAlign(eng::HAlign::Center);
-        d::SetVAlign(eng::VAlign::Middle);
-        d::SetColor(eng::c_white);
-        const bool ad = ID == "btnAdRewardVideo";
-        const int yellow = ConfigExists() ? config().colorYellow : 0x00FFFF;
-        if (priceText.empty() || shownPrice != price) {
-            shownPrice = price;
-            priceText = ad ? "+" + std::to_string(price) : std::to_string(price);
-        }
-        draw_stroked_transformed(bx, by + 40 * scale, priceText, (ad ? 1.0 : 0.9) * scale, ad ? kGreen : yellow);
-        d::SetHAlign(eng::HAlign::Left);
-        d::SetVAlign(eng::VAlign::Top);
-    }
+    if (price != 0) DrawPrice(*this, bx, by, scale);
 }
+
 
 NPCButton* NpcButtonCreate(Npc& npc, const std::string& id, int icon) {
     auto* b = eng::W().create<NPCButton>(npc.x, npc.y - 200);

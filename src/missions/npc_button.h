@@ -3,9 +3,9 @@
 // button acts only once the pointer (or Up) has been held on it past its hold
 // time, swelling and trembling as the hold builds; a tap button acts on a
 // release over it. Both act through the dispatcher (ButtonActivated).
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/value.h"
@@ -31,8 +31,11 @@ public:
     bool available = true;
     int holdMax = 60, hold = 0;
     int price = 0, levelBubble = 0, levelChange = 0, typeIcon = 0;
+    // The pop-up's comparison lines and how many were written (a shop offer's).
     int strIndex = 0;
-    std::array<std::string, 8> strings{};
+    std::vector<std::string> strings{""};
+    // Rows each line takes wrapped in the pop-up, measured once at the set-up.
+    std::vector<int> stringRows;
     bool showInfo = false, popup = false;
     double popupScale = 0;
     double value = 0;
@@ -55,6 +58,10 @@ public:
 // One frame of holding, run as the button: counts the hold of a selected
 // button and acts when it passes holdMax; a spent or locked one buzzes.
 void NPCButtonHold(NPCButton& b);
+// A shop offer's comparison with the first player's item of its slot: the
+// lines, the level change and bubble, and the background of an offer it
+// cannot take. Run by the set-up of a "shopButton".
+void ShopOfferCompare(NPCButton& b);
 // Selects the button the way a held press does (when it may be selected).
 void NPCButtonSelect(NPCButton& b);
 // A hold button of the talk beside the NPC, on the side away from its player.

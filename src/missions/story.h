@@ -126,6 +126,11 @@ struct StoryRecord {
     std::map<int, QuestRef> activeQuests;
     // Completed quests no NPC carries, with the frames until the controller hands them in.
     std::vector<std::pair<int, int>> handIns;
+    // The quest under construction, and the records made for an id already
+    // taken (built, but not in `quests`): the story holds both, so building
+    // calls and their missions never point into a freed record.
+    QuestRef building;
+    std::vector<QuestRef> shadowed;
 };
 inline constexpr int kQuestHandInFrames = 60;
 using StoryRef = std::shared_ptr<StoryRecord>;
@@ -164,7 +169,8 @@ ZoneRef StoryGetZone(const BlockRecord& block, int index);
 
 // ---- Quests ----
 
-// The quest being built; null outside a build.
+// The quest being built: the last QuestCreate of the story under
+// construction; null for a new story until its first QuestCreate.
 QuestRecord* QuestUnderConstruction();
 QuestRecord& QuestCreate(int id, const std::string& title, int block = -1, int zone = -1);
 QuestMissionRef QuestCreateKillMission(const std::string& stat, double target);

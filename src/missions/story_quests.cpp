@@ -12,12 +12,10 @@ namespace game {
 
 namespace {
 
-QuestRecord*& TempQuest() {
-    static QuestRecord* q = nullptr;
-    return q;
-}
-
 StoryRecord* Story() { return StoryCurrent().get(); }
+
+// Held by the story under construction: a new story starts with none.
+QuestRecord* TempQuest() { return Story() ? Story()->building.get() : nullptr; }
 
 }  // namespace
 
@@ -30,9 +28,10 @@ QuestRecord& QuestCreate(int id, const std::string& title, int block, int zone) 
     q->title = title;
     q->block = block;
     q->zone = zone;
-    auto [it, added] = Story()->quests.emplace(id, q);
-    (void)added;  // an id already present keeps its first quest
-    TempQuest() = q.get();
+    // An id already present keeps its first quest; the new record is still
+    // the one built, so the story keeps it alive too.
+    if (!Story()->quests.emplace(id, q).second) Story()->shadowed.push_back(q);
+    Story()->building = q;
     return *q;
 }
 

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/clock.h"
-#include "engine/files.h"
 #include "platform/services.h"
 
 namespace platform {
 
 namespace {
-constexpr size_t kMemoryMax = 256;            // events kept for inspection
-constexpr size_t kFileMax = 256 * 1024;       // the local file never grows past this
+constexpr size_t kMemoryMax = 256;  // events kept for inspection
 
 bool IsLowerHex(std::string_view s, size_t len) {
     if (s.size() != len) return false;
@@ -29,23 +24,6 @@ std::string Cut(std::string_view s, size_t max) {
     return std::string(s.substr(0, n));
 }
 
-void AppendToFile(const AnalyticsEvent& e) {
-    nlohmann::json j = {{"time", eng::clock::UnixNow()},
-                        {"category", e.category},
-                        {"severity", e.severity},
-                        {"build", e.build},
-                        {"message", e.message}};
-    std::string line = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::string text = eng::files::ReadText(kAnalyticsFile).value_or("");
-    if (text.size() + line.size() > kFileMax) {
-        // Drop the oldest lines so the newest half stays.
-        size_t cut = text.size() > kFileMax / 2 ? text.size() - kFileMax / 2 : 0;
-        size_t nl = text.find('\n', cut);
-        text = nl == std::string::npos ? std::string() : text.substr(nl + 1);
-    }
-    text += line;
-    eng::files::WriteText(kAnalyticsFile, text);
-}
 }  // namespace
 
 bool AnalyticsKeysWellFormed(std::string_view gameKey, std::string_view secretKey) {
@@ -61,7 +39,6 @@ bool OfflineAnalytics::initialize(std::string_view gameKey, std::string_view sec
 
 void OfflineAnalytics::addErrorEvent(int severity, std::string_view message) {
     AnalyticsEvent e{"error", std::clamp(severity, 1, 5), Cut(message, kAnalyticsMessageMax), build_};
-    AppendToFile(e);
     if (events_.size() >= kMemoryMax) events_.erase(events_.begin(), events_.begin() + kMemoryMax / 2);
     events_.push_back(std::move(e));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The analytics service: the game configures it with a build string and two
 // keys and reports error events with a severity. Offline, nothing leaves the
-// machine; events are kept in memory and appended to a local file in the
-// storage folder so they can be looked at after a run.
+// machine and nothing is written: events are kept in memory only (the crash
+// log stays the one file the game logs to).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +16,6 @@ struct AnalyticsEvent {
     std::string build;     // the build string in force when it was added
 };
 
-// The local file the events are appended to (one JSON object a line).
-inline constexpr const char* kAnalyticsFile = "analytics_events.log";
 // Longer messages are cut to this many bytes, as the real service does.
 inline constexpr size_t kAnalyticsMessageMax = 8192;
 
@@ -39,7 +37,7 @@ public:
     virtual void reset() = 0;
 };
 
-// Keeps events on the device: in memory and in kAnalyticsFile.
+// Keeps events in memory, the newest few hundred.
 class OfflineAnalytics final : public AnalyticsService {
 public:
     void configureBuild(std::string_view build) override;

@@ -166,6 +166,10 @@ bool PointerOnElements(const Pointer& ptr) {
 // overlay and open their tasks by themselves); true when one took it.
 bool PressOnMissionCard(const Pointer& ptr) {
     if (!ptr.pressed) return false;
+    // A HUD corner button standing over the card takes the press alone. The
+    // camera marks that later in the frame, so mark it now for this press.
+    GuiPointerTake();
+    if (GuiHoldsPointer()) return false;
     MissionItem* card = MissionCardAt(ptr.ox, ptr.oy);
     if (!card) return false;
     ButtonActivated(*card);

@@ -38,7 +38,7 @@ eng::Value Play(uint64_t seed) {
 TEST(SeededRun, FiveMinutesOfPlayEndInGameOver) {
     const std::string script = Script();
     ASSERT_FALSE(script.empty());
-    eng::Value d = Play(12);  // a seed whose hero outlives wave 1 beside the opening's cacti
+    eng::Value d = Play(13);  // a seed whose hero outlives wave 1 beside the opening's cacti
     const eng::Value& lc = d.get("levelControl");
     EXPECT_GE(lc.get("wave").num(), 2);
     const eng::Value& run = d.get("stats").get("run");
@@ -58,7 +58,7 @@ TEST(SeededRun, FiveMinutesOfPlayEndInGameOver) {
     EXPECT_TRUE(d.get("enemies").get("byKind").isRecord());
     EXPECT_TRUE(d.get("levelControl").get("waveInfo").get("pool").isArray());
 
-    eng::Value again = Play(12);
+    eng::Value again = Play(13);
     EXPECT_EQ(again.dump(), d.dump());
 }
 

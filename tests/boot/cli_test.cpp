@@ -351,3 +351,66 @@ TEST(Cli, AHugeNumberCostsOneKeyAndStaleTemporarySavesGo) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::json CardsOf(const nlohmann::json& dump) { return dump["missionCards"]["cards"]; }
+
+// The first mission counts jumps and rolls that only the brawler controls
+// make: an arena run starts no mission and shows no card; the side-view
+// scene and the story start it and show its card; a save that holds it
+// keeps it, in the arena too.
+TEST(Cli, TheFirstMissionStartsInBrawlerScenesNotInTheArena) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir();
+    ASSERT_EQ(RunBin("--headless --frames 400 --data-dir " + dir + "/arena --dump-state " + dir + "/arena.json"), 0);
+    nlohmann::json d = DumpOf(dir + "/arena.json");
+    EXPECT_EQ(d["room"], "RoomGame");
+    EXPECT_TRUE(d["missions"].empty());
+    EXPECT_TRUE(CardsOf(d).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/arena/missions.json"));
+
+    for (const std::string screen : {"sideview", "story"}) {
+        SCOPED_TRACE(screen);
+        const std::string data = dir + "/" + screen, out = dir + "/" + screen + ".json";
+        ASSERT_EQ(RunBin("--headless --frames 400 --open-screen " + screen + " --data-dir " + data + " --dump-state " + out), 0);
+        d = DumpOf(out);
+        ASSERT_EQ(d["missions"].size(), 1u);
+        EXPECT_EQ(d["missions"][0]["id"], "mBasicTraining");
+        ASSERT_EQ(CardsOf(d).size(), 1u);
+        EXPECT_EQ(CardsOf(d)[0]["id"], "mBasicTraining");
+        EXPECT_TRUE(std::filesystem::exists(data + "/missions.json"));
+    }
+
+    // The story's save holds it: the next arena run keeps it and its card.
+    ASSERT_EQ(RunBin("--headless --frames 400 --data-dir " + dir + "/story --dump-state " + dir + "/again.json"), 0);
+    d = DumpOf(dir + "/again.json");
+    EXPECT_EQ(d["room"], "RoomGame");
+    ASSERT_EQ(d["missions"].size(), 1u);
+    EXPECT_EQ(d["missions"][0]["id"], "mBasicTraining");
+    EXPECT_EQ(CardsOf(d).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A save that cannot be read (a folder in its place) is reported to the
+// offline analytics, which keeps the event in memory: the dump shows it and no
+// file of its own appears in the storage folder.
+TEST(Cli, AnalyticsEventsStayInMemoryAndWriteNoFile) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    const std::string dir = test::TempDir();
+    std::filesystem::create_directories(dir + "/d/survivor.json");
+    ASSERT_EQ(RunBin("--headless --frames 60 --data-dir " + dir + "/d --dump-state " + dir + "/out.json"), 0);
+    const nlohmann::json a = DumpOf(dir + "/out.json")["analytics"];
+    ASSERT_EQ(a["events"], 1);
+    ASSERT_EQ(a["last"].size(), 1u);
+    EXPECT_EQ(a["last"][0]["severity"], 5);
+    EXPECT_EQ(a["last"][0]["message"], "unable to load the file\nsurvivor.json");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/d/analytics_events.log"));
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/d"))
+        EXPECT_EQ(e.path().filename().string().find("analytics"), std::string::npos) << e.path();
+}
+
+}  // namespace

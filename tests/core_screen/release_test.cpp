@@ -10,6 +10,7 @@
 #include "core/release.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "flow/flow.h"
 #include "platform/analytics.h"
 
 using namespace game;
@@ -261,10 +262,13 @@ TEST(CrashReport, SentOnceAtTheNextMainSceneStart) {
     EXPECT_EQ(platform::AnalyticsEvents()[0].category, "error");
     EXPECT_EQ(platform::AnalyticsEvents()[0].message, report);
     EXPECT_FALSE(eng::files::Exists("crash.log"));
-    // The stand-in keeps it on the device.
-    auto local = eng::files::ReadText(platform::kAnalyticsFile);
-    ASSERT_TRUE(local.has_value());
-    EXPECT_NE(local->find("it broke"), std::string::npos);
+    // The stand-in keeps it in memory and writes no file of its own; the dump shows it.
+    EXPECT_FALSE(eng::files::Exists("analytics_events.log"));
+    const eng::Value d = game::DumpState(b.w());
+    EXPECT_EQ(d.get("analytics").get("events").num(), 1);
+    ASSERT_EQ(d.get("analytics").get("last").size(), 1u);
+    EXPECT_EQ(d.get("analytics").get("last").at(0).get("message").str(), report);
+    EXPECT_EQ(d.get("analytics").get("last").at(0).get("severity").num(), 5);
 
     b.w().gotoScene("RoomMain");
     b.frame();

@@ -172,7 +172,8 @@ TEST_F(Cards, APressOnACardTogglesItsTasks) {
         eng::input_feed::MouseUp(eng::MouseButton::Left);
         g.step();
     };
-    press(c->x + 140, c->y + 20);
+    // Near its right end, clear of the HUD's corner buttons (which take their own presses).
+    press(c->x + 100, c->y + 20);
     EXPECT_TRUE(c->expanded);
     EXPECT_FALSE(card(0)->expanded);
     press(c->x, c->y);
@@ -204,6 +205,37 @@ TEST_F(Cards, APressOnACardAlsoReachesTheDispatcher) {
     ASSERT_NE(hero, nullptr);
     EXPECT_FALSE(hero->mPress) << "the hero took the press as well";
     EXPECT_FALSE(card(0)->expanded);
+}
+
+// The HUD's sound corner button stands over the right end of the second
+// card: a press there switches the sound and leaves the card as it was.
+TEST_F(Cards, APressOnTheCornerButtonOverACardIsTheButtonsAlone) {
+    g.step(20);
+    game::MissionItem* c = card(1);
+    const eng::Value d = g.h->dump();
+    const eng::Value* sound = nullptr;
+    const eng::Value& buttons = d.get("gui").get("buttons");
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons.at(i).get("id").str() == "sound") sound = &buttons.at(i);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->get("active").truthy());
+    const eng::Value& box = sound->get("box");
+    const double wx = (box.at(0).num() + box.at(2).num()) / 2, wy = (box.at(1).num() + box.at(3).num()) / 2;
+    // Its centre lies on the card.
+    const double ox = wx * eng::OverlayWidth() / eng::WindowWidth(), oy = wy * eng::OverlayHeight() / eng::WindowHeight();
+    ASSERT_TRUE(ox >= c->left && ox <= c->right && oy >= c->top && oy <= c->bottom) << ox << "," << oy;
+    const bool soundWas = game::SoundOn();
+    eng::input_feed::MouseMove(wx, wy);
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    g.step();
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    g.step();
+    EXPECT_NE(game::SoundOn(), soundWas) << "the button acts";
+    EXPECT_FALSE(c->expanded) << "the card underneath is not pressed";
+    EXPECT_FALSE(g.h->logHas("btnMission")) << "nor does the press reach the dispatcher as the card's";
+    // The cards are drawn before the HUD, so the buttons show over them.
+    EXPECT_GT(c->depth, game::camera().depth);
+    EXPECT_GT(c->depth, line(c, 0)->depth) << "its lines in front of it";
 }
 
 TEST_F(Cards, ATaskLineShowsItsCountAndFlashesWhenItMoves) {

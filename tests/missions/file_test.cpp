@@ -20,8 +20,19 @@ Value MissionObject(const std::string& id, int state, int index = 0) {
     return game::MissionToJson(*m);
 }
 
-TEST(MissionsStartUp, AProfileWithoutMissionsStartsBasicTrainingAndWritesIt) {
+TEST(MissionsStartUp, BasicTrainingStartsInTheFirstBrawlerSceneNotInTheArena) {
     Game g;
+    // The start-up and the arena run start nothing, and nothing is written.
+    EXPECT_TRUE(game::MissionsGet().empty());
+    EXPECT_FALSE(g.exists(game::kMissionsFile));
+    g.h->step(60);
+    EXPECT_TRUE(game::MissionsGet().empty());
+    EXPECT_FALSE(g.exists(game::kMissionsFile));
+
+    // The first scene steered by the brawler controls starts it and writes it.
+    g.h->world().gotoScene("RoomSideView");
+    g.h->step(2);
+    ASSERT_EQ(g.h->world().sceneName(), "RoomSideView");
     ASSERT_EQ(game::MissionsGet().size(), 1u);
     EXPECT_EQ(game::MissionsGet()[0]->ID, "mBasicTraining");
     Value saved = g.saved();
@@ -30,12 +41,17 @@ TEST(MissionsStartUp, AProfileWithoutMissionsStartsBasicTrainingAndWritesIt) {
     EXPECT_EQ(saved.at(0).get("ID").str(), "mBasicTraining");
     EXPECT_EQ(saved.at(0).get("tasks").size(), 4u);
 
-    // A second process on the same folder continues with what the file holds.
+    // A second process on the same folder continues with what the file holds,
+    // and a brawler scene keeps the mission as it stands.
     game::MissionsGet()[0]->tasks[1].value = 6;
     ASSERT_TRUE(game::MissionsSave());
     const std::string dir = g.dir;
     g.h.reset();
     Game again({}, dir);
+    ASSERT_EQ(game::MissionsGet().size(), 1u);
+    EXPECT_EQ(game::MissionsGet()[0]->tasks[1].value, 6);
+    again.h->world().gotoScene("RoomStory");
+    again.h->step(2);
     ASSERT_EQ(game::MissionsGet().size(), 1u);
     EXPECT_EQ(game::MissionsGet()[0]->tasks[1].value, 6);
 }
@@ -64,6 +80,7 @@ TEST(MissionsFile, RoundTripKeepsEveryMember) {
 
 TEST(MissionsFile, AnEmptiedListIsWrittenAndStaysEmpty) {
     Game g;
+    game::MissionsStartTraining();
     ASSERT_EQ(g.saved().size(), 1u);
     game::MissionsGet().clear();
     ASSERT_TRUE(game::MissionsSave());
@@ -108,6 +125,7 @@ TEST(MissionsLoad, ACompletedDailyComesBackAsTheNextDayWithoutWritingTheFile) {
     file.push(MissionObject("mOther", game::kMissionActive));
     file.push(MissionObject("mDaily", game::kMissionCompleted, 2));
     Game g;
+    game::MissionsStartTraining();  // a current list the reader must leave alone
     const std::string text = Text(file);
     WriteAll(g.file(game::kMissionsFile), text);
     const game::MissionList current = game::MissionsGet();
@@ -187,11 +205,11 @@ TEST(MissionsLoad, DamagedFilesAreKeptAsideAndLogged) {
         EXPECT_EQ(ReadAll(g.file(bad[0])), c.text);
         EXPECT_TRUE(g.h->logHas("MissionsLoad: missions.json is damaged; a copy is kept as " + bad[0]));
         EXPECT_EQ(g.h->logHas("Error: failed to parse missions.json"), c.parseFailure);
-        // What was read stands; an empty result starts the training afresh.
+        // What was read stands; an empty result starts nothing (the training
+        // waits for a brawler scene).
         const size_t n = game::MissionsGet().size();
         if (c.kept == 0) {
-            ASSERT_EQ(n, 1u);
-            EXPECT_EQ(game::MissionsGet()[0]->ID, "mBasicTraining");
+            EXPECT_EQ(n, 0u);
         } else {
             EXPECT_EQ(n, c.kept);
             EXPECT_EQ(game::MissionsGet()[0]->ID, "mOther");

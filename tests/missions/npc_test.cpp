@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -511,6 +512,146 @@ TEST_F(ArenaNpc, AtTheEndOfARunNoNpcShowsItsTypeIcon) {
     hero->hp = 0;
     game::GameEnd("gameOver", true);
     EXPECT_FALSE(n->showTypeIcon);
+}
+
+}  // namespace
+
+namespace {
+
+eng::Value HeadItem(const char* title, double level, std::initializer_list<std::pair<const char*, double>> buffs) {
+    eng::Value it = eng::Value::record();
+    it["itemId"] = title;
+    it["itemTitle"] = title;
+    it["itemSLot"] = "slotHead";
+    it["itemIcon"] = 3;
+    it["itemLevel"] = level;
+    eng::Value bs = eng::Value::array();
+    for (const auto& [prop, base] : buffs) bs.push(eng::Value::record({{"itemProp", prop}, {"itemPropBaseValue", base}}));
+    it["itemBuffs"] = bs;
+    return it;
+}
+
+// A shop offer beside an NPC, compared with what the hero wears on its head.
+struct ShopOffer : NpcScene {
+    NPCButton* Offer(const eng::Value& item, const eng::Value& worn, bool available = true) {
+        Place(1400);
+        HeroAt(1300);
+        if (worn.isRecord()) p->inventory["slotHead"] = worn;
+        else p->inventory.erase("slotHead");
+        NPCButton* b = game::NpcButtonCreate(*npc, "btnShopOffer", 1);
+        b->type = "shopButton";
+        b->responsive = false;
+        b->item = item;
+        b->price = 30;
+        b->available = available;
+        h.step(2);  // the set-up runs on the frame after creation
+        return b;
+    }
+    const eng::Value Dumped() {
+        const eng::Value d = h.dump();
+        const eng::Value& bs = d.get("npcs").at(0).get("buttons");
+        EXPECT_EQ(bs.size(), 1u);
+        return bs.size() ? bs.at(0).clone() : eng::Value();
+    }
+};
+
+TEST_F(ShopOffer, ComparesWithTheWornItemLikeTheArenaStand) {
+    // Flat buffs keep the numbers plain whatever the level.
+    game::ItemBuffSetup("propTestNpcA", "", 1, true);
+    game::ItemBuffSetup("propTestNpcB", "", 1, true);
+    game::ItemBuffSetup("propTestNpcC", "", 1, true);
+    const std::string a = game::Str("propTestNpcA"), b = game::Str("propTestNpcB"), c = game::Str("propTestNpcC");
+    struct Case {
+        const char* name;
+        eng::Value offer, worn;
+        std::vector<std::string> lines;
+        int levelChange, levelBubble;
+    };
+    const std::vector<Case> cases = {
+        {"same value, lower level", HeadItem("Cap", 3, {{"propTestNpcA", 5}}), HeadItem("Hat", 5, {{"propTestNpcA", 5}}),
+         {"= " + a}, -2, 2},
+        {"abilities and what the offer lacks", HeadItem("Cap", 1, {{"propTestNpcA", 0}}),
+         HeadItem("Hat", 1, {{"propTestNpcA", 0}, {"propTestNpcB", 4}, {"propTestNpcC", 0}}), {a, "-4 " + b, "- " + c},
+         0, 1},
+        {"better, higher level", HeadItem("Cap", 4, {{"propTestNpcA", 7}}), HeadItem("Hat", 1, {{"propTestNpcA", 5}}),
+         {"+2 " + a}, 3, 0},
+        {"nothing worn, level 0", HeadItem("Cap", 0, {{"propTestNpcA", 2}, {"propTestNpcB", 0}}), eng::Value(),
+         {"+2 " + a, "+ " + b}, 0, 1},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        NPCButton* btn = Offer(tc.offer, tc.worn);
+        // The same lines the arena stand's cell would show.
+        EXPECT_EQ(game::ShopCompareLines(tc.offer, tc.worn), tc.lines);
+        const eng::Value d = Dumped();
+        EXPECT_EQ(d.get("type").str(), "shopButton");
+        const eng::Value& lines = d.get("lines");
+        ASSERT_EQ(lines.size(), tc.lines.size());
+        for (size_t i = 0; i < tc.lines.size(); ++i) EXPECT_EQ(lines.at(i).str(), tc.lines[i]) << i;
+        EXPECT_EQ(d.get("levelChange").num(), tc.levelChange);
+        EXPECT_EQ(d.get("levelBubble").num(), tc.levelBubble);
+        EXPECT_EQ(d.get("bg").num(), 0);
+        EXPECT_EQ(btn->title, tc.offer.get("itemTitle").str());
+        EXPECT_EQ(btn->typeIcon, 1);  // a head item
+        h.world().destroy(btn);
+        h.world().destroy(npc);
+        h.step();
+    }
+}
+
+TEST_F(ShopOffer, AnOfferItCannotTakeHasTheGreyBackgroundAndASelectedOnePopsUp) {
+    NPCButton* b = Offer(HeadItem("Cap", 2, {}), HeadItem("Hat", 2, {}), false);
+    EXPECT_EQ(Dumped().get("bg").num(), 1);
+    EXPECT_EQ(Dumped().get("lines").size(), 0u) << "nothing to compare";
+    h.world().destroy(b);
+    h.world().destroy(npc);
+    h.step();
+    b = Offer(HeadItem("Cap", 2, {}), eng::Value());
+    EXPECT_EQ(Dumped().get("bg").num(), 0);
+    // Selected, its pop-up grows by 0.1 a drawn frame to full size; let go, it shrinks.
+    b->selected = true;
+    h.step(5);
+    EXPECT_NEAR(Dumped().get("popupScale").num(), 0.5, 1e-9);
+    h.step(10);
+    EXPECT_NEAR(Dumped().get("popupScale").num(), 1, 1e-9);
+    b->selected = false;
+    h.step(3);
+    EXPECT_NEAR(Dumped().get("popupScale").num(), 0.7, 1e-9);
+}
+
+// A shop offer beside an NPC with its pop-up open, for a look (NPC_SHOTS=folder).
+TEST(Look, AnNpcShopOffer) {
+    const char* dir = std::getenv("NPC_SHOTS");
+    if (!dir) GTEST_SKIP() << "set NPC_SHOTS to a folder to save the picture";
+    test::HarnessOptions o;
+    const int64_t at = 400;  // well after the scene is ready and the pop-up has grown
+    o.screenshots.emplace_back(at, std::string(dir) + "/npc_shop_offer.png");
+    test::Harness h(o);
+    game::PlayerBrawler* p = brawler_test::OpenReady(h);
+    ASSERT_LT(h.frames(), at - 20);
+    game::config().mobile = game::config().fakeMobile = false;
+    p->books().noControl = 1000000;
+    // Two catalogue hats: the worn one at level 5, the offer at level 3.
+    eng::Value worn = game::ItemGetById("tophat").clone(), offer = game::ItemGetById("wizzardsHat").clone();
+    ASSERT_TRUE(worn.isRecord() && offer.isRecord());
+    game::ItemBuffSetup("propTestNpcA", "", 1, true);
+    game::ItemBuffSetup("propTestNpcB", "", 1, true);
+    worn["itemLevel"] = 5;
+    worn["itemBuffs"] = HeadItem("", 5, {{"propTestNpcA", 5}, {"propTestNpcB", 4}}).get("itemBuffs").clone();
+    offer["itemLevel"] = 3;
+    offer["itemBuffs"] = HeadItem("", 3, {{"propTestNpcA", 5}}).get("itemBuffs").clone();
+    p->inventory[worn.get("itemSLot").str()] = worn;
+    Npc* npc = game::NpcCreate(p->x + 300, game::kSideViewLineY);
+    NPCButton* b = game::NpcButtonCreate(*npc, "btnShopOffer", 1);
+    b->type = "shopButton";
+    b->responsive = false;
+    b->item = offer;
+    b->price = 30;
+    b->hookAngle = 90;
+    b->hookDist = 330;
+    h.step(2);
+    b->selected = true;
+    h.step(int(at - h.frames()) + 1);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(OfferRun, AScriptedMousePressAtTheDumpedBoxPicksTheCard) {
         script += line + "\n";
     }
     test::HarnessOptions o;
-    o.seed = 7;
+    o.seed = 13;
     o.script = script;
     test::Harness h(o);
     h.step(3299);

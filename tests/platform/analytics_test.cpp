@@ -1,12 +1,9 @@
 // The offline analytics keeps events on the device: the key checks, the
-// cuts and the local file.
+// cuts, and no file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "platform/analytics.h"
@@ -24,12 +21,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    std::vector<nlohmann::json> fileLines() {
-        std::vector<nlohmann::json> out;
-        std::istringstream in(eng::files::ReadText(platform::kAnalyticsFile).value_or(""));
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
+    // Nothing but the crash log is ever written: the storage folder stays empty.
+    bool storageEmpty() { return std::filesystem::is_empty(dir_); }
     std::string dir_;
     platform::OfflineAnalytics a;
 };
@@ -58,7 +51,7 @@ TEST_F(OfflineAnalyticsTest, KeysMustBeLowerCaseHexOfTheRightLengths) {
     }
 }
 
-TEST_F(OfflineAnalyticsTest, EventsGoToMemoryAndTheFileWithoutTheKeys) {
+TEST_F(OfflineAnalyticsTest, EventsStayInMemoryAndNoFileIsWritten) {
     const std::string game = "0123456789abcdef0123456789abcdef", secret = "fedcba9876543210fedcba9876543210fedcba98";
     a.configureBuild("android:1.0.11");
     ASSERT_TRUE(a.initialize(game, secret));
@@ -70,16 +63,9 @@ TEST_F(OfflineAnalyticsTest, EventsGoToMemoryAndTheFileWithoutTheKeys) {
     EXPECT_EQ(a.events()[1].category, "error");
     EXPECT_EQ(a.events()[1].build, "android:1.0.11");
 
-    auto lines = fileLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1]["message"], "high \"quoted\"\nline");
-    EXPECT_EQ(lines[1]["severity"], 5);
-    EXPECT_EQ(lines[1]["build"], "android:1.0.11");
-    EXPECT_EQ(lines[1]["category"], "error");
-    EXPECT_TRUE(lines[1]["time"].is_number());
-    std::string text = *eng::files::ReadText(platform::kAnalyticsFile);
-    EXPECT_EQ(text.find(game), std::string::npos);
-    EXPECT_EQ(text.find(secret), std::string::npos);
+    EXPECT_EQ(a.events()[1].message, "high \"quoted\"\nline");
+    EXPECT_FALSE(eng::files::Exists("analytics_events.log"));
+    EXPECT_TRUE(storageEmpty()) << "the events stay in memory";
 }
 
 TEST_F(OfflineAnalyticsTest, LongTextsAreCutWithoutSplittingACharacter) {
@@ -97,16 +83,12 @@ TEST_F(OfflineAnalyticsTest, LongTextsAreCutWithoutSplittingACharacter) {
     EXPECT_EQ(a.build().size(), 128u);
 }
 
-TEST_F(OfflineAnalyticsTest, TheFileAndTheMemoryStayBounded) {
+TEST_F(OfflineAnalyticsTest, TheMemoryStaysBounded) {
     const std::string big(8000, 'x');
     for (int i = 0; i < 300; ++i) a.addErrorEvent(2, std::to_string(i) + big);
     EXPECT_LE(a.events().size(), 256u);
     EXPECT_EQ(a.events().back().message.substr(0, 3), "299");
-    auto size = std::filesystem::file_size(eng::files::FullPath(platform::kAnalyticsFile));
-    EXPECT_LE(size, 256u * 1024u);
-    auto lines = fileLines();  // every line left is whole
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back()["message"].get<std::string>().substr(0, 3), "299");
+    EXPECT_TRUE(storageEmpty());
 }
 
 TEST_F(OfflineAnalyticsTest, ResetForgetsBuildKeysAndEvents) {

@@ -33,7 +33,7 @@ TEST(ServicesInGame, ACrashReportGoesToTheInstalledAnalytics) {
     ASSERT_EQ(h.world().sceneName(), "RoomMain");
     ASSERT_EQ(p.analytics.calls.count("addErrorEvent"), 1);
     EXPECT_EQ(p.analytics.calls.last("addErrorEvent")->args, eng::Value::array({5, report}));
-    EXPECT_FALSE(eng::files::Exists(platform::kAnalyticsFile)) << "the offline file is not written";
+    EXPECT_FALSE(eng::files::Exists("analytics_events.log")) << "no analytics file is written";
 }
 
 TEST(ServicesInGame, InjectedAdEventsReachTheGameAtTheNextFrame) {

@@ -143,6 +143,64 @@ TEST_F(Quests, OddMovesAndMissingQuestsChangeNothing) {
     EXPECT_EQ(QuestStateById(99), "");
 }
 
+// A script that notes the quest it was handed (each test registers its own:
+// a script makes its record once per process).
+int handedQuest = -1;
+NpcRecordRef NotesItsQuest(int questId) {
+    handedQuest = questId;
+    return QuestCreateNpcMap();
+}
+
+// A new story has no quest under construction: the last story's quest (freed
+// with it) is not handed to an NPC registered before the next QuestCreate.
+TEST_F(Quests, ANewStoryBuildsWithNoQuestUnderConstruction) {
+    QuestCreate(S1_VISIT_SECOND_BLOCK, "Last story's");
+    ASSERT_NE(QuestUnderConstruction(), nullptr);
+    StoryCreateFirst();  // a whole story built, then another begun
+    StoryCreate();
+    EXPECT_EQ(QuestUnderConstruction(), nullptr);
+    // A zone's NPC entry registers its script, which is handed no quest.
+    StoryBlockCreate(S1_BLOCK_START, "Meadow", "town", "forest");
+    StoryBlockAddZone(StoryZoneCreate("meadow"));
+    handedQuest = -1;
+    StoryAddNpcSpawn(NotesItsQuest, 3);
+    EXPECT_EQ(handedQuest, QUEST_NONE);
+    // The building calls of a quest find nothing to work on.
+    QuestSetMission(QuestCreateKillMission("enemyBat", 2));
+    QuestSetUnlock(S1_BLOCK_BOSS);
+    EXPECT_TRUE(story().quests.empty());
+}
+
+// A second QuestCreate of an id: the story's quest stays the first, while the
+// new record is the one built on, alive as long as the story.
+TEST_F(Quests, ADuplicateIdBuildsOnANewRecordTheStoryKeepsAlive) {
+    QuestRecord& first = QuestCreate(S1_VISIT_FIRST_BLOCK, "First");
+    QuestSetMission(QuestCreateKillMission("enemyBat", 4));
+    QuestRecord& again = QuestCreate(S1_VISIT_FIRST_BLOCK, "Again", S1_BLOCK_SECOND, 1);
+    EXPECT_NE(&again, &first);
+    EXPECT_EQ(QuestUnderConstruction(), &again);
+    EXPECT_EQ(again.title, "Again");
+    EXPECT_EQ(again.block, S1_BLOCK_SECOND);
+    EXPECT_EQ(again.zone, 1);
+    QuestSetMission(QuestCreateKillMission("enemyZombie", 2));
+    QuestSetUnlock(S1_BLOCK_BOSS);
+    ASSERT_EQ(again.missions.size(), 1u);
+    EXPECT_EQ(again.missions[0]->quest, &again);
+    EXPECT_EQ(again.unlock, S1_BLOCK_BOSS);
+    // Another quest built after it leaves the record standing.
+    QuestCreate(S1_VISIT_SECOND_BLOCK, "Next");
+    EXPECT_EQ(again.missions[0]->stat, "enemyZombie");
+    EXPECT_EQ(again.title, "Again");
+
+    ASSERT_EQ(story().quests.size(), 2u);
+    QuestRef kept = QuestFindById(S1_VISIT_FIRST_BLOCK);
+    ASSERT_EQ(kept.get(), &first);
+    EXPECT_EQ(kept->title, "First");
+    ASSERT_EQ(kept->missions.size(), 1u);
+    EXPECT_EQ(kept->missions[0]->stat, "enemyBat");
+    EXPECT_EQ(kept->unlock, -1);
+}
+
 TEST_F(Quests, ConditionMissionsCompleteWhenTheConditionGivesTheirResult) {
     conditionResult = 0;
     QuestCreate(S1_VISIT_FIRST_BLOCK, "Wait");

@@ -204,3 +204,54 @@ TEST(StoryRun, ACompletedQuestWhoseNpcStillStandsIsHandedInThroughIt) {
     EXPECT_EQ(NpcStory().questAction, nullptr);
     EXPECT_EQ(NpcStory().zoneEnemies, nullptr);
 }
+
+// The first story's final zone: the lady's record carries no quest (the
+// content writes it as QUEST_NONE, the number 0). Engaging her makes no quest
+// offer: no hold button, no offer line, and her talk ends.
+TEST(StoryRun, TheFinalLadyWithNoQuestOffersNone) {
+    StoryScene s({}, 2, 3);
+    ASSERT_EQ(s.sc()->zone->type, "final");
+    // The zone's enemy first: NPCs offer nothing while enemies stand.
+    ASSERT_GE(s.h->stepUntil([&] { return s.enemies() > 0; }, 120), 0);
+    s.killAll();
+    s.step(2);
+    // The lady's story id is her script's place among the scripts made so far.
+    std::string ladySid;
+    for (size_t i = 0; i < StoryNpcMap().size(); ++i)
+        if (StoryNpcMap()[i].first == QuestNpcFinalLady) ladySid = "npcScript" + std::to_string(i);
+    ASSERT_FALSE(ladySid.empty());
+    Npc* lady = nullptr;
+    s.world().each<Npc>([&](Npc& n) {
+        if (n.books().SID.isString() && n.books().SID.str() == ladySid) lady = &n;
+    });
+    ASSERT_NE(lady, nullptr);
+    ASSERT_FALSE(lady->actions.empty());
+    EXPECT_EQ(lady->actions.back().kind, "actionQuest");
+    EXPECT_TRUE(lady->actions.back().value.isNumber());
+    EXPECT_EQ(lady->actions.back().value.num(), double(QUEST_NONE));
+    const eng::Handle ladyId = lady->id();
+
+    // Walk up to her and press Up.
+    KeyDown(eng::KeyRight);
+    ASSERT_GE(s.h->stepUntil([&] { return lady->showIcon; }, 900), 0);
+    KeyUp(eng::KeyRight);
+    s.press(eng::KeyUp);
+    bool button = false, offerLine = false;
+    for (int i = 0; i < 240; ++i) {
+        const eng::Value d = s.h->dump();
+        const eng::Value& npcs = d.get("npcs");
+        for (size_t k = 0; k < npcs.size(); ++k) {
+            const eng::Value& bs = npcs.at(k).get("buttons");
+            for (size_t j = 0; j < bs.size(); ++j) button = button || bs.at(j).get("ID").str() == "btnNpcQuest";
+        }
+        s.world().each<ChatBubble>([&](ChatBubble& c) {
+            offerLine = offerLine || c.text == "I could use a hand out there. Will you help me?";
+        });
+        s.step();
+    }
+    EXPECT_FALSE(button) << "no hold button for a quest that does not exist";
+    EXPECT_FALSE(offerLine);
+    Npc* after = s.world().get<Npc>(ladyId);
+    EXPECT_TRUE(!after || !after->active) << "her talk is over and she walks off";
+    EXPECT_TRUE(!after || !after->fightRead().engaged);
+}
