@@ -48,8 +48,11 @@ struct Outcome {
 };
 
 // A headless run of a few frames on `dir`; the state dump goes through a pipe
-// so a file-size limit set in `before` does not stop it.
-Outcome Launch(const std::string& dir, const std::string& before = "", const std::string& extra = "") {
+// so a file-size limit set in `before` does not stop it. It plays the side-view
+// scene, whose first start begins the first mission, so both side files are
+// written (an arena run starts no mission).
+Outcome Launch(const std::string& dir, const std::string& before = "",
+               const std::string& extra = "--open-screen sideview") {
     const std::string out = test::TempDir("survivor-files");
     const std::string cmd = "(" + before + " exec timeout 30 " + Bin() + " --headless --frames 30 --data-dir " + dir +
                             " --dump-state - " + extra + " 2> " + out + "/err.txt) | cat > " + out + "/dump.json";
