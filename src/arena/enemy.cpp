@@ -135,7 +135,7 @@ void Enemy::onDrawLate() {
         restDrawLate(true);  // until a hit writes the record (Character::hits, put)
         return;
     }
-    hits().hitStarTime -= 1;
+    hitsMut().hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
     eng::draw::SpriteExt(star, 0, hitsRead().xHit, hitsRead().yHit, hitsRead().hitStarScale, hitsRead().hitStarScale, hitStarAngle, eng::c_white, 1);
     put(&Hits::hitStarScale, reach(hitsRead().hitStarScale, tuningRead().hitStarScaleMax, 0.12));

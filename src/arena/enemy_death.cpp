@@ -71,7 +71,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     // 1. Credit for a player's kill.
     if (Player* k = w.get<Player>(killer); k && !e.isFollower) {
         StatXpAdd(*k, e.holdingsRead().xpValue);
-        k->holdings().kills += 1;
+        k->holdingsMut().kills += 1;
         PlayerStatChange(killer, "enemiesKilled", 1);
     }
     // 2. Riders let go.
@@ -112,9 +112,9 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     w.each<Vehicle>([&](Vehicle& v) {
         if (v.holdingsRead().owner != e.id()) return;
         KnockBackHard(e, v.dir, -10, 2);
-        v.holdings().owner = {};
+        v.holdingsMut().owner = {};
         v.dead = false;
-        v.defence().hitable = false;
+        v.defenceMut().hitable = false;
     });
     // 7. A wrecked vehicle gives its rider back and stays.
     if (e.holdingsRead().isVehicle) {
@@ -129,11 +129,11 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
             rider->onGround = true;
             KnockBackHard(*rider, -e.dir, -6, 1);
         }
-        e.holdings().owner = {};
-        e.holdings().targetAltitude -= 92;
+        e.holdingsMut().owner = {};
+        e.holdingsMut().targetAltitude -= 92;
         e.dead = false;
-        e.defence().hitable = false;
-        e.holdings().ignorePlayer = 60;
+        e.defenceMut().hitable = false;
+        e.holdingsMut().ignorePlayer = 60;
         e.hSpeedMax -= 1;
         countStats = false;
     }

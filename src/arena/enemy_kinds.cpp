@@ -101,7 +101,7 @@ void EnemyBlobWeapon::onCreate() {
     type = "enemyFighter";
     traits().heightFix = 96;
     traits().range = 1024;
-    pursuit().canBlock = true;
+    pursuitMut().canBlock = true;
     traits().startTheFight = true;
     Weapon* w = NewWeapon(*this, true);
     w->data = ItemGetById("weaponMace");
@@ -132,7 +132,7 @@ void EnemyDummy::onCreate() {
     ID = "enemyTrainingDummy";
     type = "enemySwing";
     traits().heightFix = 12;
-    traits().bodyWiggleMax = posture().scaleWiggleMax = angleWiggleMax = 0;
+    traits().bodyWiggleMax = postureMut().scaleWiggleMax = angleWiggleMax = 0;
     xp = 1;
     coinDrop = 1;
     hpBase = 30;
@@ -162,10 +162,10 @@ void EnemyDummy::onStep() {
         kbCooldown = 20;
         if (fightRead().lastAttack == "blocked") {
             swingSpeed *= 0.5;
-            fight().lastAttack = "none";
+            fightMut().lastAttack = "none";
             state = CharState::Decide;
         } else if (fight().lastAttack == "success") {
-            fight().lastAttack = "none";
+            fightMut().lastAttack = "none";
         }
     }
     hSpeed = 0;
@@ -255,11 +255,11 @@ void EnemyFlyer::onTimer(int n) {
         traits().heightFix = 24;
         flying = true;
         turnToDir = false;
-        steer().movement = 1;
+        steerMut().movement = 1;
         canBeFlipped = true;
-        steer().turnSpeed = 4;
+        steerMut().turnSpeed = 4;
         traits().accel = 0.5;
-        tumble().rollHeightFix = 0;
+        tumbleMut().rollHeightFix = 0;
         flyTimer = 0;
         traits().deathAngle = 180;
         imageSpeed = 0.1;
@@ -279,11 +279,11 @@ void EnemyFlyer::onBeginStep() {
             StopMoving(*this);
             break;
         case 0:
-            steer().homing = true;
+            steerMut().homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                books().moveToX = t->x - fightRead().dirToTarget * 400;
-                books().moveToY = t->ground - 256;
+                booksMut().moveToX = t->x - fightRead().dirToTarget * 400;
+                booksMut().moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
             }
@@ -300,9 +300,9 @@ void EnemyFlyer::onBeginStep() {
                 } else if (flyTimer > 60 && t) {
                     flyTimer = 0;
                     state = 2;
-                    diveDir = steer().targetDir = PointDirection(x, y, t->x, t->y);
-                    books().moveToX = t->x + t->bdir * 64 + t->hSpeed;
-                    books().moveToY = t->y + 32;
+                    diveDir = steerMut().targetDir = PointDirection(x, y, t->x, t->y);
+                    booksMut().moveToX = t->x + t->bdir * 64 + t->hSpeed;
+                    booksMut().moveToY = t->y + 32;
                     DelayThis(*this, 10);
                     const ParticleTable& T = Parts();
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
@@ -311,19 +311,19 @@ void EnemyFlyer::onBeginStep() {
             bdir = fightRead().dirToTarget;
             break;
         case 3:
-            steer().homing = true;
+            steerMut().homing = true;
             put(&Steering::thSpeed, 4);
             if (toGoal < 32 && !kb) {
                 turnToDir = true;
                 put(&Steering::thSpeed, 0);
                 if (t) {
-                    books().moveToX = t->x;
-                    books().moveToY = t->y;
+                    booksMut().moveToX = t->x;
+                    booksMut().moveToY = t->y;
                 }
                 DelayThis(*this, 30);
                 state = 2;
             } else if (toGoal > 1024 || !inView) {
-                pursuit().target = {};
+                pursuitMut().target = {};
                 state = 0;
             }
             break;
@@ -333,19 +333,19 @@ void EnemyFlyer::onBeginStep() {
             if (DelayThis(*this)) {
                 direction = diveDir;
                 put(&Steering::thSpeed, 16);
-                steer().homing = false;
+                steerMut().homing = false;
                 turnToDir = true;
                 FightingStateChange(*this, "strike");
                 if (RigOnGround(*this) || toGoal < 16) {
                     FightingStateChange(*this, "idle");
                     turnToDir = false;
-                    steer().homing = true;
+                    steerMut().homing = true;
                     DelayThis(*this, 60);
                     state = 0;
                     hSpeed *= 0.8;
                     put(&Steering::thSpeed, 6);
-                    books().moveToX = x + bdir * 256;
-                    books().moveToY = y - 256;
+                    booksMut().moveToX = x + bdir * 256;
+                    booksMut().moveToY = y - 256;
                 }
             }
             break;
@@ -360,8 +360,8 @@ void EnemyFlyer::onBeginStep() {
 // its goal goes back there before the step. Its height is its plane position.
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
-    if (!inView) steer().hSpeedBonus = 1.3;
-    steer().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
+    if (!inView) steerMut().hSpeedBonus = 1.3;
+    steerMut().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -401,17 +401,17 @@ void EnemyGhost::onStep() {
             dir = -fightRead().dirToTarget;
             hSpeed = 3 * dir;
         } else if (const eng::Entity* t = eng::W().find(pursuitRead().target)) {
-            basex = pursuit().fightx = t->x + fightRead().dirToTarget * 192;
+            basex = pursuitMut().fightx = t->x + fightRead().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
         if (isAngry) {
             if (imageAlpha <= 0.9) imageAlpha += 0.1;
-            books().greeting = true;
+            booksMut().greeting = true;
         }
     } else {
         imageAlpha = 1;
-        if (isAngry) books().greeting = true;
+        if (isAngry) booksMut().greeting = true;
     }
     FollowerBase::onStep();
     KeepOnLine(*this);
@@ -425,7 +425,7 @@ void EnemyPenguin::onCreate() {
     type = "enemyFighter";
     traits().heightFix = 38;
     traits().range = 1024;
-    pursuit().canBlock = false;
+    pursuitMut().canBlock = false;
     rig = false;
     traits().startTheFight = true;
     traits().lockOnHit = 15;
@@ -507,9 +507,9 @@ void EnemySnowThing::onCreate() {
     traits().heightFix = 70;
     hSpeedMax = 0;
     traits().range = 860;
-    fight().rangeMin = 192;
+    fightMut().rangeMin = 192;
     traits().startTheFight = true;
-    pursuit().canBlock = false;
+    pursuitMut().canBlock = false;
     traits().ranged = true;
     baseDmg = 15;
     hp = 1;
@@ -553,11 +553,11 @@ void EnemyTurret::onCreate() {
     traits().heightFix = 32;
     hSpeedMax = 0;
     traits().range = 860;
-    fight().rangeMin = 344;
-    fight().attackCooldown = 120;
-    pursuit().attackDelay = 1;
+    fightMut().rangeMin = 344;
+    fightMut().attackCooldown = 120;
+    pursuitMut().attackDelay = 1;
     traits().startTheFight = true;
-    pursuit().canBlock = false;
+    pursuitMut().canBlock = false;
     traits().ranged = true;
     baseDmg = 15;
     hp = 1;
@@ -580,13 +580,13 @@ void EnemyTurret::onStep() {
     bdir = fightRead().dirToTarget;
     mDelay = 0;
     if (fightRead().distToTarget > fightRead().rangeMin && pursuitRead().attackDelay > 0) {
-        pursuit().attackDelay -= 1;
+        pursuitMut().attackDelay -= 1;
         if (pursuitRead().attackDelay <= 0) {
             if (hitsRead().lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            pursuit().attackDelay = fightRead().attackCooldown;
+            pursuitMut().attackDelay = fightRead().attackCooldown;
         }
     } else if (fight().distToTarget < fight().rangeMin && hitsRead().justHit) {
         mouthScale = 0.5;

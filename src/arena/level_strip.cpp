@@ -67,7 +67,7 @@ void PlayersToLevel(LevelControl& lc) {
     eng::W().each<Player>([&](Player& p) {
         p.basex = p.x = x - 96 * i++;
         p.basey = p.y = floor;
-        p.hSpeed = p.steer().thSpeed = 0;
+        p.hSpeed = p.steerMut().thSpeed = 0;
         p.bdir = lc.current.get("dir").num(1);
         p.put(&Bookkeeping::level, lc.level);
     });
@@ -181,7 +181,7 @@ void LevelDataInject(Character& c, const Value& map) {
     if (!map.isRecord()) return;
     c.traits().ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
-    c.steer().ldir = MapNum(map, "dir", 1);
+    c.steerMut().ldir = MapNum(map, "dir", 1);
     c.put(&Bookkeeping::level, int(MapNum(map, "level")));
     if (c.is<Enemy>()) static_cast<Enemy&>(c).tuning().biome = map.get("biome").strOr("forest");
 }
@@ -314,7 +314,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
         w.each<Enemy>([&](Enemy& e) {
             if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared &&
                 e.hp < e.hpMax / 2)
-                e.pursuit().isScared = true;
+                e.pursuitMut().isScared = true;
         });
     }
     if (lc.stageEnemyCount < 0) lc.stageEnemyCount = 0;

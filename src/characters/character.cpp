@@ -66,7 +66,7 @@ void Character::onCreate() {
     enemyObject = targetObject = Enemy::StaticKind();
     if (ConfigExists()) {
         flashColor = config().colorRed;
-        if (config().release == 10) spell().spellControl = "holdSides";
+        if (config().release == 10) spellMut().spellControl = "holdSides";
     }
     earAngle = {double(eng::GlobalRng().integer(360)), double(eng::GlobalRng().integer(360))};
     timer[0] = 1;
@@ -148,9 +148,9 @@ void FindNewTarget(Character& c, Handle except) {
     });
     if (!found) return;
     c.put(&Pursuit::target, found->id());
-    c.fight().distToTarget = best;
-    c.fight().dirToTarget = c.x < found->x ? 1 : -1;
-    c.fight().turnedAtTarget = c.fight().dirToTarget == c.bdir;
+    c.fightMut().distToTarget = best;
+    c.fightMut().dirToTarget = c.x < found->x ? 1 : -1;
+    c.fightMut().turnedAtTarget = c.fight().dirToTarget == c.bdir;
 }
 
 void StateSwitch(Character& c, int state, int delay) {

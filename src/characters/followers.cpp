@@ -98,12 +98,12 @@ void FollowerBase::onStep() {
     } else {
         state = CharState::FollowerLeaving;
     }
-    if (!inView) steer().hSpeedBonus = 1.3;
+    if (!inView) steerMut().hSpeedBonus = 1.3;
 
     if (!ignoreStep && !IsDead(*this) && GameState("gameRunning")) {
         switch (state) {
             case CharState::Decide:
-                fight().usedDodge = false;
+                fightMut().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
                 if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 &&
@@ -121,7 +121,7 @@ void FollowerBase::onStep() {
                 if (fightRead().distToTarget > fightRead().followDist) {
                     put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8);
                     if (bdir != fightRead().dirToTarget) {
-                        pursuit().target = {};
+                        pursuitMut().target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
                     }
                 }
@@ -133,12 +133,12 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Dodge:
                 if (!fight().usedDodge) {
-                    fight().usedDodge = true;
+                    fightMut().usedDodge = true;
                     RigRoll(*this, 360, -bdir * 10);
                     strikeID += 1;
                 }
                 if (roll > 0) {
-                    steer().thSpeed = hSpeed = 10 * bdir;
+                    steerMut().thSpeed = hSpeed = 10 * bdir;
                 } else {
                     CharStateChange(*this, CharState::Decide, 10);
                 }
@@ -165,7 +165,7 @@ void FollowerBase::onStep() {
 // ---- Follower ----
 
 Follower::Follower() {
-    pursuit().isFriend = true;
+    pursuitMut().isFriend = true;
     isEnemy = false;
     isFollower = true;
     rig = true;
@@ -178,20 +178,20 @@ Follower::Follower() {
 
 void Follower::onCreate() {
     FollowerBase::onCreate();
-    pursuit().isFriend = true;
+    pursuitMut().isFriend = true;
     isEnemy = false;
     isFollower = true;
     enemyObject = targetObject = Enemy::StaticKind();
-    fight().followObject = Player::StaticKind();
+    fightMut().followObject = Player::StaticKind();
     rig = true;
     RigInit(*this);
-    defence().kick = false;
+    defenceMut().kick = false;
     ID = "enemyRig";
     type = "enemyFighter";
     traits().heightFix = 116;
     traits().scale = 1;
     traits().size = 2;
-    pursuit().canBlock = false;
+    pursuitMut().canBlock = false;
     traits().kbDuringAttack = false;
     traits().startTheFight = true;
     traits().range = 640;
@@ -210,7 +210,7 @@ void FollowerPetSetup(Follower& f) {
         f.sprite = eng::SpriteFind("sprite_flying_bee");
         f.imageSpeed = 0.15;
         f.traits().drawWeapon = false;
-        f.appearance().hideWeapon = true;
+        f.appearanceMut().hideWeapon = true;
         f.hSpeedMax = 5;
         f.depth = -99999;
         f.type = "enemyTypeZombie";
@@ -243,12 +243,12 @@ void FollowerPetSetup(Follower& f) {
         f.traits().canBeInterrupted = penguin;
         f.type = "enemyTypeZombie";
         f.traits().attackType = 0;
-        f.pursuit().canBlock = false;
-        f.defence().canBeKnocked = true;
+        f.pursuitMut().canBlock = false;
+        f.defenceMut().canBeKnocked = true;
         f.traits().kbDuringAttack = true;
         f.bodySprite = eng::SpriteFind(penguin ? "sprite_penguin" : "sprite_chicken");
-        f.appearance().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
-        f.appearance().drawEars = f.appearance().drawEyes = f.appearance().drawGorpel = false;
+        f.appearanceMut().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
+        f.appearanceMut().drawEars = f.appearanceMut().drawEyes = f.appearanceMut().drawGorpel = false;
         f.traits().weaponDrawOnChar = true;
         f.traits().canDodge = false;
         if (penguin) {
@@ -259,8 +259,8 @@ void FollowerPetSetup(Follower& f) {
         } else {
             f.traits().heightFix = 58;
             f.dmgBase = 3;
-            f.armoury().wpnOffLen = 16;
-            f.armoury().wpnOffAngle = -45;
+            f.armouryMut().wpnOffLen = 16;
+            f.armouryMut().wpnOffAngle = -45;
         }
         if (Weapon* wp = WeaponEquip(f, "weaponChickenHead")) {
             wp->hasHitbox = false;

@@ -53,25 +53,25 @@ void ReleaseLiveSlot(Character& c, const std::string& slot) {
 void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     if (slot == "slotHead") {
         const double depth = DepthOf(item);
-        c.appearance().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
-        c.parts().hatSprite = SpriteOf(item);
-        c.parts().hatWiggle = ItemProp(item, 15);
-        c.parts().hatAnim = item.get("itemAnimation").num();
-        c.parts().hatDepth = depth;
-        c.parts().hatHasAnim = c.partsRead().hatAnim > 0;
-        c.parts().hasHat = true;
+        c.appearanceMut().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
+        c.partsMut().hatSprite = SpriteOf(item);
+        c.partsMut().hatWiggle = ItemProp(item, 15);
+        c.partsMut().hatAnim = item.get("itemAnimation").num();
+        c.partsMut().hatDepth = depth;
+        c.partsMut().hatHasAnim = c.partsRead().hatAnim > 0;
+        c.partsMut().hasHat = true;
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = SpriteOf(item);
-        c.parts().neckAnim = item.get("itemAnimation").num();
-        c.parts().neckDepth = DepthOf(item);
-        c.parts().hasNeck = true;
+        c.partsMut().neckSprite = SpriteOf(item);
+        c.partsMut().neckAnim = item.get("itemAnimation").num();
+        c.partsMut().neckDepth = DepthOf(item);
+        c.partsMut().hasNeck = true;
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = SpriteOf(item);
-        c.parts().hasPants = true;
+        c.partsMut().pantsSprite = SpriteOf(item);
+        c.partsMut().hasPants = true;
     } else if (slot == "slotGlasses") {
-        c.parts().glassDepth = DepthOf(item);
-        c.parts().glassSprite = SpriteOf(item);
-        c.parts().hasGlasses = true;
+        c.partsMut().glassDepth = DepthOf(item);
+        c.partsMut().glassSprite = SpriteOf(item);
+        c.partsMut().hasGlasses = true;
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
@@ -99,9 +99,9 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotNade") {
-        c.kit().hasNades = true;
-        c.kit().nadeId = item.get("itemId").str();
-        c.kit().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+        c.kitMut().hasNades = true;
+        c.kitMut().nadeId = item.get("itemId").str();
+        c.kitMut().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
     }
 }
 
@@ -146,11 +146,11 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 }
 
 void RigUpdateOutfit(Character& c) {
-    c.parts().hasHat = c.partsRead().hatSprite != -1;
-    c.appearance().drawEars = c.appearanceRead().earSprite != -1;
-    c.appearance().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
+    c.partsMut().hasHat = c.partsRead().hatSprite != -1;
+    c.appearanceMut().drawEars = c.appearanceRead().earSprite != -1;
+    c.appearanceMut().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
                                 c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
-    c.appearance().drawEyes =
+    c.appearanceMut().drawEyes =
         c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
 }
 
@@ -159,25 +159,25 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
     Player* p = AsPlayer(c);
     if (p && p->index == 0) RunStats()[slot] = "itemNone";
     if (slot == "slotHead") {
-        c.parts().hatSprite = -1;
-        c.parts().hatDepth = 0;
-        c.appearance().earSprite = DefaultEar();
-        c.parts().hasHat = false;
+        c.partsMut().hatSprite = -1;
+        c.partsMut().hatDepth = 0;
+        c.appearanceMut().earSprite = DefaultEar();
+        c.partsMut().hasHat = false;
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = -1;
-        c.parts().neckDepth = 0;
-        c.parts().hasNeck = false;
+        c.partsMut().neckSprite = -1;
+        c.partsMut().neckDepth = 0;
+        c.partsMut().hasNeck = false;
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = -1;
-        c.parts().hasPants = false;
+        c.partsMut().pantsSprite = -1;
+        c.partsMut().hasPants = false;
     } else if (slot == "slotGlasses") {
-        c.parts().glassDepth = 0;
-        c.parts().glassSprite = -1;
-        c.parts().hasGlasses = false;
+        c.partsMut().glassDepth = 0;
+        c.partsMut().glassSprite = -1;
+        c.partsMut().hasGlasses = false;
     } else if (slot == "invSlotNade") {
-        c.kit().hasNades = false;
-        c.kit().nadeProjectile = "itemNone";
-        c.kit().nadeId = "itemNone";
+        c.kitMut().hasNades = false;
+        c.kitMut().nadeProjectile = "itemNone";
+        c.kitMut().nadeId = "itemNone";
     }
     // Only a player's choice is saved: another character's index is not a player's.
     if (p) {
@@ -194,14 +194,14 @@ void ItemEquipDummy(Character& c, Value item, double level) {
     if (level != -1) item["itemLevel"] = level;
     if (Player* p = AsPlayer(c)) p->inventory[slot] = item.clone();
     if (slot == "slotHead") {
-        c.parts().hatSprite = SpriteOf(item);
-        if (item.get("itemDepth").isNumber()) c.parts().hatDepth = item.get("itemDepth").num();
+        c.partsMut().hatSprite = SpriteOf(item);
+        if (item.get("itemDepth").isNumber()) c.partsMut().hatDepth = item.get("itemDepth").num();
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = SpriteOf(item);
+        c.partsMut().neckSprite = SpriteOf(item);
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = SpriteOf(item);
+        c.partsMut().pantsSprite = SpriteOf(item);
     } else if (slot == "slotGlasses") {
-        c.parts().glassSprite = SpriteOf(item);
+        c.partsMut().glassSprite = SpriteOf(item);
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);

@@ -439,7 +439,7 @@ void ShopClose(ShopItem& c) {
     });
     if (Player* p = FirstPlayer()) {
         p->state = 0;
-        p->pursuit().target = {};
+        p->pursuitMut().target = {};
     }
 }
 

@@ -150,7 +150,7 @@ eng::Handle StorySpawnObject(const ZoneEntry& e) {
     eng::Handle h = CallSpawn(e.function, slot, e.id);
     eng::Entity* ent = eng::W().find(h);
     if (!ent) return {};
-    if (ent->is<Character>()) static_cast<Character&>(*ent).books().SID = StoryIdOf(e);
+    if (ent->is<Character>()) static_cast<Character&>(*ent).booksMut().SID = StoryIdOf(e);
     const bool none = e.storyId.isNumber() && e.storyId.num() == -4 && !e.script;
     if (!none) StoryObjectSpawned(*ent, e);
     return h;

@@ -742,7 +742,7 @@ bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c) {
         c->traits().weaponDrawOnChar = false;
         c->traits().drawWeapon = false;
         if (eng::Entity* w = eng::W().find(c->weapon)) w->visible = false;
-        c->steer().mSpeed = 0;
+        c->steerMut().mSpeed = 0;
         c->altSpeed = 5;
     }
     AddSlotTabs(*p, true);

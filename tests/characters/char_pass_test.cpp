@@ -49,7 +49,7 @@ TEST_F(FieldWorld, LaunchedCharacterPeaksAt48AndLandsOnTheFrameItReachesTheGroun
 TEST_F(FieldWorld, DeadBodyBouncesOnceThenLandsFlat) {
     Still& c = Make(400, 300);
     c.dead = true;
-    c.tumble().deadBounce = true;
+    c.tumbleMut().deadBounce = true;
     c.altitude = 5;
     c.altSpeed = -8;
     Passes(c, 1);
@@ -106,7 +106,7 @@ TEST_F(FieldWorld, ProtectionTimersCountOnlyInView) {
 
 TEST_F(FieldWorld, BlinkEndsAtOnceWhenTheCharacterLeavesTheView) {
     Still& c = Make(400, 300);
-    c.appearance().blendColor = 0x123456;
+    c.appearanceMut().blendColor = 0x123456;
     EffectsRigFlash(c, 0x0000FF, 5, 7);
     EXPECT_EQ(c.imageBlend, 0x0000FF);
     Passes(c, 1, false);

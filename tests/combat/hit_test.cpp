@@ -66,7 +66,7 @@ TEST_F(Hits, AFixedDamageShotDealsItsDamageWhateverTheGun) {
 }
 
 TEST_F(Hits, ThePlayerDodgesByItsDodgeChance) {
-    hero->armoury().buffs.push_back({"propDodgeChance", 30});
+    hero->armouryMut().buffs.push_back({"propDodgeChance", 30});
     Projectile* p = w().create<Projectile>(hero->x, hero->y);
     game::ProjectileSetOwner(*p, enemy->id());
     p->fixedDamage = 1;

@@ -33,8 +33,8 @@ struct NpcScene : brawler_test::Fixture {
 
     // The hero at x; without input it stands still there (it would run on).
     void HeroAt(double x, bool input = false) {
-        p->books().noControl = input ? 0 : 1000000;
-        p->hSpeed = p->steer().thSpeed = 0;
+        p->booksMut().noControl = input ? 0 : 1000000;
+        p->hSpeed = p->steerMut().thSpeed = 0;
         p->x = p->basex = p->basexp = x;
     }
     Npc* Place(double x, int trigger = 5) {
@@ -168,7 +168,7 @@ TEST_F(NpcScene, AClickEngagesOnlyARunningFreeNpcWhileNoneTalks) {
     EXPECT_FALSE(game::NpcClick(*b));  // another one talks
     EXPECT_FALSE(b->fightRead().engaged);
     EXPECT_FALSE(game::NpcClick(*a));  // already talking
-    a->fight().engaged = false;
+    a->fightMut().engaged = false;
     game::GameSetState("gamePaused");
     EXPECT_FALSE(game::NpcClick(*b));
     game::GameSetState("gameRunning");
@@ -191,7 +191,7 @@ TEST_F(NpcScene, AReleaseWithin64PixelsOfTheIconEngagesAndReachesNothingElse) {
         h.step();
         EXPECT_EQ(npc->fightRead().engaged, off < 64) << off;
         if (off < 64) EXPECT_FALSE(eng::input::MouseReleased());
-        npc->fight().engaged = false;
+        npc->fightMut().engaged = false;
         p->state = npc->targetStatePrev;
         h.world().destroy(npc);
         h.step();
