@@ -45,11 +45,12 @@ eng::Value IcicleRecord() {
     eng::Value hand = ItemGetById("weaponBeeBee");
     if (!hand.isRecord()) return hand;
     rec = hand.clone();
-    rec["itemId"] = "weaponIcicle";
-    rec["wpnProjectile"] = "projectileIceShard";
+    rec[ItemKey::Id] = "weaponIcicle";
+    rec[ItemKey::WpnProjectile] = "projectileIceShard";
     // Thrown overarm; the hand set would pull the hand in to the body.
-    rec["wpnComboSet"] = "comboThrowable";
-    for (const char* k : {"wpnSpriteMelee", "wpnSpriteRanged", "wpnSpriteMeleeEnemy", "wpnSpriteRangedEnemy"})
+    rec[ItemKey::WpnComboSet] = "comboThrowable";
+    for (const char* k : {ItemKey::WpnSpriteMelee, ItemKey::WpnSpriteRanged, ItemKey::WpnSpriteMeleeEnemy,
+                          ItemKey::WpnSpriteRangedEnemy})
         rec[k] = "sprite_weapon_icicle";
     return rec;
 }

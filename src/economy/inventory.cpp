@@ -33,13 +33,13 @@ const Player* AsPlayer(const Character& c) {
     return c.isPlayer && c.is<Player>() ? static_cast<const Player*>(&c) : nullptr;
 }
 
-eng::SpriteId SpriteOf(const Value& item, const char* key = "itemSprite") {
+eng::SpriteId SpriteOf(const Value& item, const char* key = ItemKey::Sprite) {
     const Value& s = item.get(key);
     return s.isString() ? eng::SpriteFind(s.str()) : eng::SpriteId(-1);
 }
 
 double DepthOf(const Value& item) {
-    const Value& d = item.get("itemDepth");
+    const Value& d = item.get(ItemKey::Depth);
     return d.isNumber() ? d.num() : 0;
 }
 
@@ -56,13 +56,13 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
         c.appearanceMut().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
         c.partsMut().hatSprite = SpriteOf(item);
         c.partsMut().hatWiggle = ItemProp(item, 15);
-        c.partsMut().hatAnim = item.get("itemAnimation").num();
+        c.partsMut().hatAnim = item.get(ItemKey::Animation).num();
         c.partsMut().hatDepth = depth;
         c.partsMut().hatHasAnim = c.partsRead().hatAnim > 0;
         c.partsMut().hasHat = true;
     } else if (slot == "slotNeck") {
         c.partsMut().neckSprite = SpriteOf(item);
-        c.partsMut().neckAnim = item.get("itemAnimation").num();
+        c.partsMut().neckAnim = item.get(ItemKey::Animation).num();
         c.partsMut().neckDepth = DepthOf(item);
         c.partsMut().hasNeck = true;
     } else if (slot == "slotPants") {
@@ -75,17 +75,17 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
-            w->imageIndex = item.get("itemFrame").num();
-            w->lvl = item.get("itemLevel").num();
-            w->title = item.get("itemTitle").str();
+            w->imageIndex = item.get(ItemKey::Frame).num();
+            w->lvl = item.get(ItemKey::Level).num();
+            w->title = item.get(ItemKey::Title).str();
             w->data = item;
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotWeaponAlt") {
         if (Player* p = AsPlayer(c)) {
-            const std::string sheet = item.get("itemIconSet").str();
+            const std::string sheet = item.get(ItemKey::IconSet).str();
             p->wpnIconSprite = eng::SpriteFind(sheet);
-            p->wpnIconIndex = item.get("itemIcon").num();
+            p->wpnIconIndex = item.get(ItemKey::Icon).num();
             p->wpnDamage = ItemProp(item, 0);
             if (CameraExists()) {
                 GuiState& gui = camera().gui;
@@ -100,8 +100,8 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
         }
     } else if (slot == "invSlotNade") {
         c.kitMut().hasNades = true;
-        c.kitMut().nadeId = item.get("itemId").str();
-        c.kitMut().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+        c.kitMut().nadeId = item.get(ItemKey::Id).str();
+        c.kitMut().nadeProjectile = item.get(ItemKey::WpnProjectile).strOr("projectileGrenade");
     }
 }
 
@@ -109,15 +109,15 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
 bool FitsSlot(const std::string& slot, const std::string& id) {
     if (id == "itemNone" || IsSkillSlot(slot)) return true;
     const Value item = ItemGetById(id);
-    return item.isRecord() && item.get("itemSLot").str() == slot;
+    return item.isRecord() && item.get(ItemKey::Slot).str() == slot;
 }
 
 }  // namespace
 
 bool ItemEquip(Character& c, const Value& item, bool preview, bool save) {
-    if (!item.isRecord() || !item.get("itemSLot").isString()) return false;
-    const std::string slot = item.get("itemSLot").str();
-    const std::string id = item.get("itemId").str();
+    if (!item.isRecord() || !item.get(ItemKey::Slot).isString()) return false;
+    const std::string slot = item.get(ItemKey::Slot).str();
+    const std::string id = item.get(ItemKey::Id).str();
     // A record that names no slot of the inventory cannot be worn or saved.
     if (!IsItemSlot(slot) && !IsSkillSlot(slot)) return false;
     if (id == "itemNone") {
@@ -188,14 +188,14 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
 }
 
 void ItemEquipDummy(Character& c, Value item, double level) {
-    if (!item.isRecord() || !item.get("itemSLot").isString()) return;
-    const std::string slot = item.get("itemSLot").str();
+    if (!item.isRecord() || !item.get(ItemKey::Slot).isString()) return;
+    const std::string slot = item.get(ItemKey::Slot).str();
     ReleaseLiveSlot(c, slot);
-    if (level != -1) item["itemLevel"] = level;
+    if (level != -1) item[ItemKey::Level] = level;
     if (Player* p = AsPlayer(c)) p->inventory[slot] = item.clone();
     if (slot == "slotHead") {
         c.partsMut().hatSprite = SpriteOf(item);
-        if (item.get("itemDepth").isNumber()) c.partsMut().hatDepth = item.get("itemDepth").num();
+        if (item.get(ItemKey::Depth).isNumber()) c.partsMut().hatDepth = item.get(ItemKey::Depth).num();
     } else if (slot == "slotNeck") {
         c.partsMut().neckSprite = SpriteOf(item);
     } else if (slot == "slotPants") {
@@ -205,8 +205,8 @@ void ItemEquipDummy(Character& c, Value item, double level) {
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
-            w->lvl = item.get("itemLevel").num();
-            w->title = item.get("itemTitle").str();
+            w->lvl = item.get(ItemKey::Level).num();
+            w->title = item.get(ItemKey::Title).str();
         }
     }
 }
@@ -227,20 +227,20 @@ Value ItemInSlot(const Character& c, const std::string& slot) {
 bool ItemIsNoneInSlot(const Character& c, const std::string& slot) {
     const Value v = ItemInSlotForPlayer(c, slot);
     if (v.isUndefined()) return true;
-    Log(v.isString() ? v.str() : v.get("itemId").str());
+    Log(v.isString() ? v.str() : v.get(ItemKey::Id).str());
     return v.isString() && v.str() == "itemNone";
 }
 
 std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot) {
     const Value v = ItemInSlotForPlayer(c, slot);
     if (v.isString()) return v.str();
-    if (v.isRecord()) return v.get("itemId").str();
+    if (v.isRecord()) return v.get(ItemKey::Id).str();
     return "itemNone";
 }
 
 double ItemLevelAtSlot(const Value& inventory, const std::string& slot) {
     const Value& v = inventory.get(slot);
-    return v.isRecord() ? v.get("itemLevel").num() : 0;
+    return v.isRecord() ? v.get(ItemKey::Level).num() : 0;
 }
 
 Value& InventoryForPlayerIndex(int index) {
@@ -302,7 +302,7 @@ void ItemsUpdate(Player& p) {
             const std::string id = InvItemId(p.index, slot);
             const Value item = ItemGetById(id);
             if (item.isRecord()) {
-                if (item.get("itemSLot").str() == slot) ItemEquip(p, item);
+                if (item.get(ItemKey::Slot).str() == slot) ItemEquip(p, item);
                 else Log("ItemsUpdate: " + id + " does not go into " + slot);
             } else {
                 ItemEquipById(p, slot, id);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/paint.h"
@@ -132,10 +133,10 @@ void NPCButton::onTimer(int n) {
     if (n != 0) return;
     const bool hasItem = item.isRecord();
     if (hasItem) {
-        icon = item.get("itemIcon").num();
-        level = item.get("itemLevel").integer();
-        slot = item.get("itemSLot");
-        title = item.get("itemTitle").strOr(title);
+        icon = item.get(ItemKey::Icon).num();
+        level = item.get(ItemKey::Level).integer();
+        slot = item.get(ItemKey::Slot);
+        title = item.get(ItemKey::Title).strOr(title);
         bg = 0;
         popup = true;
     }

@@ -168,7 +168,7 @@ void StoryObjectSpawned(eng::Entity& ent, const ZoneEntry& e) {
     if (sid.isString() && sid.str() == "AmbushPigTest") {
         if (!ent.is<Character>()) return;
         auto& c = static_cast<Character&>(ent);
-        auto pic = [](const char* id) { return eng::SpriteFind(ItemGetById(id).get("itemSprite").str()); };
+        auto pic = [](const char* id) { return eng::SpriteFind(ItemGetById(id).get(ItemKey::Sprite).str()); };
         RigDressUp(c, pic("itemHoboHat"), pic("itemSpeedos"), -1, pic("itemEyePatch"));
         if (ent.kind() == Npc::StaticKind()) {
             auto& npc = static_cast<Npc&>(ent);
