@@ -65,7 +65,7 @@ bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
 
 // ---- Questions ----
 
-bool InputCheck(int key) {
+bool InputCheck(InputKey key) {
     if (key != InputKey::Left && key != InputKey::Right) return false;
     const int scheme = GameExists() ? game().mainScheme : ControlScheme::Arrows;
     const bool left = key == InputKey::Left;
@@ -247,10 +247,10 @@ bool PlayerControls(Player& p) {
         // A press ends any hold and slow motion.
         if (p.somePress) {
             if (!p.mPress) {
-                int key = p.leftPress    ? InputKey::Left
-                          : p.rightPress ? InputKey::Right
-                          : p.upPress    ? InputKey::Up
-                                         : InputKey::Down;
+                InputKey key = p.leftPress    ? InputKey::Left
+                               : p.rightPress ? InputKey::Right
+                               : p.upPress    ? InputKey::Up
+                                              : InputKey::Down;
                 ControlsKeyLog(p, key);
                 if (++p.kbClicks > 5) MouseCursorUpdate(false);
             }

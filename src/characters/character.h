@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "characters/input_schemes.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
 #include "engine/name.h"
@@ -855,7 +856,7 @@ public:
     eng::SpriteId profileIcon = -1;
     bool profileReady = false;
     int keysToLog = 5;
-    std::array<int, 5> keyIndex{};
+    std::array<InputKey, 5> keyIndex{};
     std::array<double, 5> keyTime{};
     double keyTimeLast = 9999;
     bool keySame = false;

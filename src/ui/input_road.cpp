@@ -185,7 +185,7 @@ void UiInputDelay(int frames) {
     eng::W().each<PlayerFighter>([frames](PlayerFighter& p) { p.inputDelay = frames; });
 }
 
-bool UiConsumes(UiElement* e, int key) {
+bool UiConsumes(UiElement* e, UiKey key) {
     if (!e || e->activateWith != key) return false;
     ButtonActivated(*e);
     return true;

@@ -251,7 +251,7 @@ void PopupShowSettings() {
     auto* close = eng::W().create<CloseButton>(v.centerX(), v.top - v.height);
     close->menu = p->id();
     close->group = 2;
-    close->activateWith = 0;
+    close->activateWith = UiKey::None;
     close->groupDir = UiLayout::Grid;
     close->navBreak = UiDir::Any;
     close->showHint = false;
