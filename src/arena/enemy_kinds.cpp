@@ -83,9 +83,9 @@ void EnemyBlob::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "charger";
-    traits().heightFix = 96;
-    traits().canBeInterrupted = false;
-    traits().kbDuringAttack = false;
+    traitsMut().heightFix = 96;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().kbDuringAttack = false;
     sprite = Art("sprite_enemy_spiky_ball");
     imageSpeed = 0.1;
 }
@@ -100,10 +100,10 @@ void EnemyBlobWeapon::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "enemyFighter";
-    traits().heightFix = 96;
-    traits().range = 1024;
+    traitsMut().heightFix = 96;
+    traitsMut().range = 1024;
     pursuitMut().canBlock = true;
-    traits().startTheFight = true;
+    traitsMut().startTheFight = true;
     Weapon* w = NewWeapon(*this, true);
     w->data = ItemGetById("weaponMace");
     w->timer[0] = 1;
@@ -132,8 +132,8 @@ void EnemyDummy::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyTrainingDummy";
     type = "enemySwing";
-    traits().heightFix = 12;
-    traits().bodyWiggleMax = postureMut().scaleWiggleMax = angleWiggleMax = 0;
+    traitsMut().heightFix = 12;
+    traitsMut().bodyWiggleMax = postureMut().scaleWiggleMax = angleWiggleMax = 0;
     xp = 1;
     coinDrop = 1;
     hpBase = 30;
@@ -234,10 +234,10 @@ void EnemyFlyer::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyFlyingBee";
     type = "enemyTypeFlying";
-    traits().heightFix = 18;
+    traitsMut().heightFix = 18;
     hSpeedMax = 5;
-    traits().range = 512;
-    traits().startTheFight = true;
+    traitsMut().range = 512;
+    traitsMut().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
@@ -245,24 +245,24 @@ void EnemyFlyer::onCreate() {
     kbPowerH = 0.9;
     hpPerLevel = 1;
     speed = 0;
-    traits().ranged = false;
+    traitsMut().ranged = false;
     sprite = Art("sprite_enemy_flying_bee");
 }
 
 void EnemyFlyer::onTimer(int n) {
     if (n == 0 && ID == "enemyFlyingBee") {
-        traits().size = 1;
-        traits().weight = 1;
-        traits().heightFix = 24;
+        traitsMut().size = 1;
+        traitsMut().weight = 1;
+        traitsMut().heightFix = 24;
         flying = true;
         turnToDir = false;
         steerMut().movement = 1;
         canBeFlipped = true;
         steerMut().turnSpeed = 4;
-        traits().accel = 0.5;
+        traitsMut().accel = 0.5;
         tumbleMut().rollHeightFix = 0;
         flyTimer = 0;
-        traits().deathAngle = 180;
+        traitsMut().deathAngle = 180;
         imageSpeed = 0.1;
         basey = ground - traitsRead().heightFix + tumbleRead().groundDistFix;
     }
@@ -379,12 +379,12 @@ void EnemyFlyer::onDraw() {
 void EnemyGhost::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
-    traits().heightFix = 64;
-    traits().bodyWiggleMax = 5;
+    traitsMut().heightFix = 64;
+    traitsMut().bodyWiggleMax = 5;
     put(&Posture::scaleWiggleMax, 0.1);
-    traits().kbDuringAttack = false;
-    traits().canBeInterrupted = false;
-    traits().canDodge = true;
+    traitsMut().kbDuringAttack = false;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().canDodge = true;
     chatBubbleDist = 64;
     sprite = Art("sprite_enemy_ghost");
     imageSpeed = 0.1;
@@ -424,13 +424,13 @@ void EnemyPenguin::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
     type = "enemyFighter";
-    traits().heightFix = 38;
-    traits().range = 1024;
+    traitsMut().heightFix = 38;
+    traitsMut().range = 1024;
     pursuitMut().canBlock = false;
     rig = false;
-    traits().startTheFight = true;
-    traits().lockOnHit = 15;
-    traits().ranged = true;
+    traitsMut().startTheFight = true;
+    traitsMut().lockOnHit = 15;
+    traitsMut().ranged = true;
     isAngry = true;
     Weapon* w = NewWeapon(*this, false);
     w->handRadMod = 0.5;
@@ -460,17 +460,17 @@ void EnemyShroom::onCreate() {
     FollowerBase::onCreate();
     ID = "kamikazeShroom";
     type = "kamikaze";
-    traits().heightFix = 18;
+    traitsMut().heightFix = 18;
     hSpeedMax = 5;
-    traits().range = 512;
-    traits().startTheFight = true;
+    traitsMut().range = 512;
+    traitsMut().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
     kbPowerV = 2;
     kbPowerH = 0.9;
     hpPerLevel = 1;
-    traits().ranged = true;
+    traitsMut().ranged = true;
     sprite = Art("sprite_enemy_kamikaze_shroom");
     imageSpeed = 0.2;
 }
@@ -484,11 +484,11 @@ void EnemySlimey::onCreate() {
     FollowerBase::onCreate();
     ID = "enemySlime";
     type = "charger";
-    traits().heightFix = 6;
-    traits().bodyWiggleMax = 0;
+    traitsMut().heightFix = 6;
+    traitsMut().bodyWiggleMax = 0;
     put(&Posture::scaleWiggleMax, 0.06);
-    traits().canBeInterrupted = false;
-    traits().kbDuringAttack = false;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().kbDuringAttack = false;
     xp = 3;
     hpBase = 20;
     baseDmg = 10;
@@ -505,13 +505,13 @@ void EnemySlimey::onStep() {
 
 void EnemySnowThing::onCreate() {
     FollowerBase::onCreate();
-    traits().heightFix = 70;
+    traitsMut().heightFix = 70;
     hSpeedMax = 0;
-    traits().range = 860;
+    traitsMut().range = 860;
     fightMut().rangeMin = 192;
-    traits().startTheFight = true;
+    traitsMut().startTheFight = true;
     pursuitMut().canBlock = false;
-    traits().ranged = true;
+    traitsMut().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;
@@ -550,16 +550,16 @@ void EnemySnowThing::onDraw() {
 
 void EnemyTurret::onCreate() {
     FollowerBase::onCreate();
-    traits().bodyWiggleMax = 0;
-    traits().heightFix = 32;
+    traitsMut().bodyWiggleMax = 0;
+    traitsMut().heightFix = 32;
     hSpeedMax = 0;
-    traits().range = 860;
+    traitsMut().range = 860;
     fightMut().rangeMin = 344;
     fightMut().attackCooldown = 120;
     pursuitMut().attackDelay = 1;
-    traits().startTheFight = true;
+    traitsMut().startTheFight = true;
     pursuitMut().canBlock = false;
-    traits().ranged = true;
+    traitsMut().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;

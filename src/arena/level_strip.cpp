@@ -179,11 +179,11 @@ double SpotToDistance(double slot) {
 
 void LevelDataInject(Character& c, const Value& map) {
     if (!map.isRecord()) return;
-    c.traits().ceiling = MapNum(map, "y") - MapNum(map, "height");
+    c.traitsMut().ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
     c.steerMut().ldir = MapNum(map, "dir", 1);
     c.put(&Bookkeeping::level, int(MapNum(map, "level")));
-    if (c.is<Enemy>()) static_cast<Enemy&>(c).tuning().biome = map.get("biome").strOr("forest");
+    if (c.is<Enemy>()) static_cast<Enemy&>(c).tuningMut().biome = map.get("biome").strOr("forest");
 }
 
 void PopulateLevel(LevelControl& lc, Value& map) {
@@ -344,8 +344,8 @@ void LevelWaveEnded(LevelControl& lc) {
             if (Enemy* e = eng::W().get<Enemy>(LevelSpawnAtSlot(lc, lc.current, slot, "enemyRig"))) {
                 e->state = CharState::Fight;
                 e->isAngry = true;
-                e->tuning().scaleHp = false;
-                e->enemyTraits().hpBase = 30;
+                e->tuningMut().scaleHp = false;
+                e->enemyTraitsMut().hpBase = 30;
                 e->hp = e->hpMax = 30;
             }
         } else {

@@ -77,7 +77,7 @@ void Vehicle::onCreate() {
     flying = true;
     postureMut().autoAngle = steerMut().homing = defenceMut().canBeKnocked = false;
     holdingsMut().targetAltitude = 292;
-    traits().heightFix = 0;
+    traitsMut().heightFix = 0;
     if (!is<VehicleBike>() && ConfigExists() && Cfg("cfgSoundLevel").num() != 0) {
         sound = eng::audio::Play(SoundEnsure("snd_propeller"), 2, true);
         eng::audio::VoiceGain(sound, 0, 0);
@@ -353,7 +353,7 @@ void VehicleBike::onCreate() {
     vHookAngle = 120;
     vHookLen = 50;
     steerMut().vHookBodyAngle = 25;
-    traits().heightFix = 64;
+    traitsMut().heightFix = 64;
     bdir = 1;
     auto* wheel = eng::W().create<BikeWheel>(x, y);
     wheel->body = id();

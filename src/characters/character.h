@@ -712,8 +712,9 @@ public:
     Holdings& holdingsMut() { return coldMade().holdings.write(); }
     const Holdings& holdings() const { return cold().holdings.read(); }
     const Holdings& holdingsRead() const { return cold().holdings.read(); }
-    // The kind's shared values: a write gives this character its own copy.
-    Traits& traits() { return traits_.write(); }
+    // The kind's shared values: a write (traitsMut) gives this character its
+    // own copy; a read (traits) keeps the shared one.
+    Traits& traitsMut() { return traits_.write(); }
     const Traits& traits() const { return traits_.read(); }
     const Traits& traitsRead() const { return traits_.read(); }
     bool traitsOwn() const { return traits_.own(); }
@@ -957,13 +958,14 @@ public:
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0;
 
     // Catalogue scaling, the unsticking drift and the kind extras the crowd
-    // leaves as they are (made on the first write, like the character's).
-    EnemyTuning& tuning() { return tuning_.write(); }
+    // leaves as they are (made on the first write, tuningMut(), like the
+    // character's cold blocks).
+    EnemyTuning& tuningMut() { return tuning_.write(); }
     const EnemyTuning& tuning() const { return tuning_.read(); }
     const EnemyTuning& tuningRead() const { return tuning_.read(); }
     bool tuningMade() const { return tuning_.made(); }
     // The kind's own values, shared like the character's traits.
-    EnemyTraits& enemyTraits() { return enemyTraits_.write(); }
+    EnemyTraits& enemyTraitsMut() { return enemyTraits_.write(); }
     const EnemyTraits& enemyTraits() const { return enemyTraits_.read(); }
     const EnemyTraits& enemyTraitsRead() const { return enemyTraits_.read(); }
     bool enemyTraitsOwn() const { return enemyTraits_.own(); }

@@ -172,7 +172,7 @@ void SurvivorControls(PlayerFighter& p) {
 
     if (p.levelUp > 0) {
         --p.levelUp;
-        p.traits().maxBodyLean = 10;
+        p.traitsMut().maxBodyLean = 10;
         p.altitude = 80;
         p.pin = 60;
         p.god = 60;
@@ -183,7 +183,7 @@ void SurvivorControls(PlayerFighter& p) {
             p.steerMut().hang = 0;
         }
     } else {
-        p.traits().maxBodyLean = 0;
+        p.traitsMut().maxBodyLean = 0;
     }
 
     const bool anyHeld = p.leftCheck || p.rightCheck || p.upCheck || p.downCheck;

@@ -163,7 +163,7 @@ void Player::onBeginStep() {
 
 PlayerBrawler::PlayerBrawler() {
     ID = "BRAWLER";
-    traits().weaponDrawOnChar = true;
+    traitsMut().weaponDrawOnChar = true;
     tumbleMut().rollAngleSpeed = 10;
     steerMut().rollMoveSpeed = 10;
 }

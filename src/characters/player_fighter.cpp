@@ -127,7 +127,7 @@ void PlayerFighter::onCreate() {
     ControlsSwipeInit(*this);
     // Every strike counts in the fight block: made now rather than mid-run.
     fight();
-    traits().weaponDrawOnChar = true;
+    traitsMut().weaponDrawOnChar = true;
     ID = "PLAYER";
     defenceMut().canGetHurt = !Mod("mPlayerInvulnerable").truthy();
     inputs.fill(false);
@@ -276,7 +276,7 @@ void PlayerFighter::onStep() {
 
 void PlayerFighter::onEndStep() {
     Player::onEndStep();
-    traits().shadowSize = 1 + Sin01Abs() * 0.05;
+    traitsMut().shadowSize = 1 + Sin01Abs() * 0.05;
     if (booksRead().controlDelay > 0) --booksMut().controlDelay;
     ground = basey + traitsRead().bodyHeight;
 

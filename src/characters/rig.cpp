@@ -49,7 +49,7 @@ void RigSpritesReset(Character& c) {
 }
 
 void RigInit(Character& c) {
-    c.traits().size = 1;
+    c.traitsMut().size = 1;
     c.partsMut().hatSprite = -1;
     c.partsMut().hatDepth = -1;
     c.partsMut().hatAnim = 0;

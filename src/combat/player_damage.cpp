@@ -114,7 +114,7 @@ void PlayerDieOnline(Player& p) {
     p.state = 0;
     p.onGround = false;
     p.pwscale = 0;
-    p.traits().heightFix = 38;
+    p.traitsMut().heightFix = 38;
     p.hp = 0;
     if (Weapon* w = eng::W().get<Weapon>(p.weapon)) w->charge = 0;
 }

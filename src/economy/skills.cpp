@@ -267,7 +267,7 @@ bool SkillUse(Character& c, int move) {
             break;
         case 1:
             c.tumbleMut().rollWobble = false;
-            c.traits().scale = -1;
+            c.traitsMut().scale = -1;
             c.appearanceMut().hideWeapon = true;
             RigSpriteReplace(c, SawSprite());
             c.kitMut().skillCanHalt = true;
@@ -387,7 +387,7 @@ void SkillEnd(Character& c, int move) {
     c.kitMut().activeSkill = 0;
     c.defenceMut().canBeKnocked = true;
     c.appearanceMut().hideWeapon = false;
-    c.traits().scale = 1;
+    c.traitsMut().scale = 1;
     c.tumbleMut().rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);

@@ -444,7 +444,7 @@ void Npc::onCreate() {
     rig = true;
     RigInit(*this);
     appearanceMut().legSprite = RigSprites().leg;
-    traits().heightFix = 58;
+    traitsMut().heightFix = 58;
     iconSet = TypeIconSheet();
     moveIcon = LevelSprite("sprite_action_arrow");
     ID = "0";

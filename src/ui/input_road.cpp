@@ -46,7 +46,7 @@ Pointer ReadPointer() {
 // Ctrl+W: every player shows or hides its weapon.
 void ToggleWeaponDrawing() {
     eng::W().each<Player>([](Player& p) {
-        p.traits().drawWeapon = !p.traitsRead().drawWeapon;
+        p.traitsMut().drawWeapon = !p.traitsRead().drawWeapon;
         if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.traitsRead().drawWeapon;
     });
 }

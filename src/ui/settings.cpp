@@ -96,7 +96,7 @@ void WidgetValueChanged(UiElement& w) {
             const bool on = Checked(w);
             CfgSet("cfgWorkWiggle", on, true);
             eng::W().each<Player>([on](Player& p) {
-                p.traits().bodyWiggleMax = on ? 3 : 0;
+                p.traitsMut().bodyWiggleMax = on ? 3 : 0;
                 p.bodyWiggle = p.traitsRead().bodyWiggleMax;
             });
             break;

@@ -739,8 +739,8 @@ bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c) {
     p->owner = c ? c->id() : eng::Handle{};
     if (c) {
         if (auto* pl = dynamic_cast<Player*>(c)) pl->mSpeedTarget = 0;
-        c->traits().weaponDrawOnChar = false;
-        c->traits().drawWeapon = false;
+        c->traitsMut().weaponDrawOnChar = false;
+        c->traitsMut().drawWeapon = false;
         if (eng::Entity* w = eng::W().find(c->weapon)) w->visible = false;
         c->steerMut().mSpeed = 0;
         c->altSpeed = 5;
@@ -799,8 +799,8 @@ void WidgetHideItems(eng::Handle focus) {
     if (WidgetItems* p = WidgetGetCurrent(); p && !p->hide) {
         p->hide = true;
         if (auto* o = eng::W().get<Character>(p->owner)) {
-            o->traits().weaponDrawOnChar = true;
-            o->traits().drawWeapon = true;
+            o->traitsMut().weaponDrawOnChar = true;
+            o->traitsMut().drawWeapon = true;
             if (eng::Entity* w = eng::W().find(o->weapon)) w->visible = true;
         }
         // A shop stand that opened it stays shut for 600 frames in view.

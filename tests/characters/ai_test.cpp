@@ -165,7 +165,7 @@ TEST_F(AiWorld, ChoiceByIntent) {
         c.pursuitMut().target = p.id();
         c.fightMut().dirToTarget = 1;
         c.fightMut().intent = r.intent;
-        c.traits().canDodge = r.canDodge;
+        c.traitsMut().canDodge = r.canDodge;
         c.statePrev = r.statePrev;
         c.fightMut().idleTime = 10;
         CharStateChoose(c);

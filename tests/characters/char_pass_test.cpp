@@ -80,8 +80,8 @@ TEST_F(FieldWorld, FlyingKeepsItsHeight) {
 TEST_F(FieldWorld, HitBoxIsMirroredByTheFacingAndComputedOutOfView) {
     Still& c = Make(400, 300);
     c.bdir = -1;
-    c.traits().hbx = 10;
-    c.traits().hby = -20;
+    c.traitsMut().hbx = 10;
+    c.traitsMut().hby = -20;
     Passes(c, 1, false);
     EXPECT_EQ((c.hbLeft + c.hbRight) / 2, 390);
     EXPECT_EQ((c.hbTop + c.hbBottom) / 2, 280);
@@ -124,7 +124,7 @@ TEST_F(FieldWorld, DepthFollowsGroundAndHeight) {
     EXPECT_EQ(a.depth, -10000 - 1000 - 40);
     EXPECT_EQ(b.depth, -10000 - 1001);
     EXPECT_EQ(b.depth - a.depth, 39);
-    a.traits().depthAdjust = 50;
+    a.traitsMut().depthAdjust = 50;
     a.inVehicle = false;
     b.inVehicle = true;
     b.basey = 2000;

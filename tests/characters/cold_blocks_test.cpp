@@ -67,6 +67,10 @@ static_assert(std::is_same_v<decltype(std::declval<Character&>().fight()), const
 static_assert(std::is_same_v<decltype(std::declval<Character&>().hits()), const Hits&>);
 static_assert(std::is_same_v<decltype(std::declval<Character&>().holdings()), const Holdings&>);
 static_assert(std::is_same_v<decltype(std::declval<Character&>().fightMut()), SideFight&>);
+// Likewise the kind's shared values: a read through a writer took a copy.
+static_assert(std::is_same_v<decltype(std::declval<Character&>().traits()), const Traits&>);
+static_assert(std::is_same_v<decltype(std::declval<Enemy&>().enemyTraits()), const EnemyTraits&>);
+static_assert(std::is_same_v<decltype(std::declval<Enemy&>().tuning()), const EnemyTuning&>);
 
 TEST_F(FieldWorld, PlainNamesReadWithoutMakingABlock) {
     Still& a = Make(100, 100);

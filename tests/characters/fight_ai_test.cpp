@@ -114,7 +114,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
 
 TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     FollowerBase& f = Fighter("kamikaze", 100);
-    f.traits().attackDist = 200;
+    f.traitsMut().attackDist = 200;
     f.bdir = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightState, "strike");
@@ -128,7 +128,7 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
 
 TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     FollowerBase& f = Fighter("enemyTypeZombie", 700);
-    f.traits().attackDist = 200;
+    f.traitsMut().attackDist = 200;
     f.steerMut().hSpeedBonus = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.steerRead().thSpeed, 5);
@@ -201,7 +201,7 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
     const Row rows[] = {{600, 4}, {128, 4}, {100, 2}, {50, 0}, {30, 0}};
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackDist = 50;
+        f.traitsMut().attackDist = 50;
         f.windupMoveSpd = 0.5;
         f.fightMut().stamina = 0;  // no swings, only the walk
         EnemyFightingStep(f);
@@ -211,8 +211,8 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
 
 TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     FollowerBase& f = Fighter("enemyFighter", 430);
-    f.traits().attackDist = 50;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().attackDist = 50;
+    f.traitsMut().strikeOnCharge = false;
     f.put(&Hits::rage, 30);
     f.fightMut().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
@@ -235,8 +235,8 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
 
 TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     FollowerBase& f = Fighter("enemyFighter", 500);  // in windup range, beyond the attack distance
-    f.traits().attackDist = 50;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().attackDist = 50;
+    f.traitsMut().strikeOnCharge = false;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
@@ -244,7 +244,7 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 100);
     // Striking on charge, it lets go anyway.
-    f.traits().strikeOnCharge = true;
+    f.traitsMut().strikeOnCharge = true;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
 }
@@ -252,7 +252,7 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
 TEST_F(FightWorld, FacingAwayCountsAsInRange) {
     FollowerBase& f = Fighter("enemyFighter", 1400);
     f.bdir = -1;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().strikeOnCharge = false;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
@@ -265,7 +265,7 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
 TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     FollowerBase& f = Fighter("enemyFighter", 450);
     f.pursuitMut().canBlock = true;
-    f.traits().attackDist = 20;
+    f.traitsMut().attackDist = 20;
     Player& p = TargetOf(f);
     Weapon* pw = w.create<Weapon>(p.x, p.y);
     pw->owner = p.id();
@@ -321,9 +321,9 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
     const Row rows[] = {{260, 1, true}, {300, 1, false}, {440, -1, true}, {460, -1, false}, {90, 1, false}};
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackType = 1;
+        f.traitsMut().attackType = 1;
         f.windupDist = 520;
-        f.traits().attackDist = 100;
+        f.traitsMut().attackDist = 100;
         f.windupMoveSpd = 1.5;
         f.steerMut().targetDir = r.targetDir;
         f.hSpeed = 6;  // already at the windup walk
@@ -339,7 +339,7 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
     }
     // Facing away, a leaper gives the fight up.
     FollowerBase& f = Fighter("enemyFighter", 700);
-    f.traits().attackType = 1;
+    f.traitsMut().attackType = 1;
     f.windupDist = 520;
     f.bdir = -1;
     f.state = CharState::Fight;
@@ -364,9 +364,9 @@ TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
     };
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackType = 2;
+        f.traitsMut().attackType = 2;
         f.windupDist = 500;
-        f.traits().attackDist = 200;
+        f.traitsMut().attackDist = 200;
         f.hSpeed = r.hSpeed;
         f.inView = r.inView;
         f.fightMut().stamina = 0;

@@ -250,7 +250,7 @@ TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
 TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
     Dummy& a = Candidate(100);
     Track();
-    seeker->traits().startState = CharState::Idle;
+    seeker->traitsMut().startState = CharState::Idle;
     for (int s : {CharState::Wait, CharState::Idle}) {
         a.state = s;
         seeker->state = CharState::Fight;
@@ -435,8 +435,8 @@ namespace {
 // and leaves the field as a ghost.
 TEST_F(Spells, ARollerBecomesItsProjectile) {
     caster->type = "enemyFighter";
-    caster->traits().attackType = 2;
-    caster->traits().attackDist = 200;
+    caster->traitsMut().attackType = 2;
+    caster->traitsMut().attackDist = 200;
     caster->pursuitMut().attackRange = 700;
     caster->windupMoveSpd = 0.5;
     caster->hSpeedMax = 4;
@@ -471,8 +471,8 @@ TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     f.ground = hero->basey + f.traitsRead().heightFix;
     f.hpBase = 50;
     f.fightMut().rangeMin = 180;
-    f.traits().range = 400;
-    f.traits().startTheFight = true;
+    f.traitsMut().range = 400;
+    f.traitsMut().startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
     EXPECT_EQ(f.pursuitRead().target, hero->id());

@@ -69,7 +69,7 @@ struct Melee : ::testing::Test {
     // A still enemy whose hit box covers the whole swing around the hero.
     Dummy* bigTarget(double dx) {
         Dummy* d = MakeDummy(w(), hero->x + dx, hero->basey);
-        d->traits().hbWidth = d->traits().hbHeight = 800;
+        d->traitsMut().hbWidth = d->traitsMut().hbHeight = 800;
         return d;
     }
     // A still enemy holding a club, stepped by its own end-frame update.
@@ -606,7 +606,7 @@ TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
     owner->pursuitMut().target = hero->id();
     owner->fightMut().dirToTarget = 1;
     owner->bdir = 1;
-    hero->traits().hbWidth = hero->traits().hbHeight = 600;  // the blow surely touches it
+    hero->traitsMut().hbWidth = hero->traitsMut().hbHeight = 600;  // the blow surely touches it
     step();
     struct Case {
         const char* what;

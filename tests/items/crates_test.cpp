@@ -265,7 +265,7 @@ TEST_F(CrateRun, TheHintHandPointsAtWeaponCratesWhileTheHeroNeedsHelp) {
 
 TEST_F(CrateRun, TheFirstWaveDropsNoCrateFromAKill) {
     game::Character enemy;
-    enemy.traits().boxBonusChance = 200;
+    enemy.traitsMut().boxBonusChance = 200;
     enemy.holdingsMut().boxDropId = "coins";
     lc->waveInfo.index = 0;
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::CrateDropOnDeath(enemy));
