@@ -63,21 +63,21 @@ void Enemy::onCreate() {
     isEnemy = true;
     dmg = 1;
     hp = 1;
-    enemyTraits().hpBase = enemyTraits().dmgBase = 0;
+    enemyTraitsMut().hpBase = enemyTraitsMut().dmgBase = 0;
     put(&EnemyTuning::xpBase, 0);
     strikeID = (MiscExists() ? misc().step : 0) * 10.0;
     state = CharState::Wait;
-    traits().range = 192;
+    traitsMut().range = 192;
     windupDist = 128;
-    traits().attackDist = 384;
+    traitsMut().attackDist = 384;
     windupSpd = 8;
     attackSpd = 10;
     distCheck = 0;
     put(&Pursuit::target, {});
     enemyObject = targetObject = Player::StaticKind();
     put(&Pursuit::fightx, x);
-    traits().weaponDrawOnChar = false;
-    enemyTraits().ignoreStep = false;
+    traitsMut().weaponDrawOnChar = false;
+    enemyTraitsMut().ignoreStep = false;
     put(&EnemyTuning::showHpBar, true);
     put(&EnemyTuning::baked, true);
     put(&EnemyTuning::debug, true);
@@ -135,7 +135,7 @@ void Enemy::onDrawLate() {
         restDrawLate(true);  // until a hit writes the record (Character::hits, put)
         return;
     }
-    hits().hitStarTime -= 1;
+    hitsMut().hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
     eng::draw::SpriteExt(star, 0, hitsRead().xHit, hitsRead().yHit, hitsRead().hitStarScale, hitsRead().hitStarScale, hitStarAngle, eng::c_white, 1);
     put(&Hits::hitStarScale, reach(hitsRead().hitStarScale, tuningRead().hitStarScaleMax, 0.12));
@@ -150,11 +150,11 @@ namespace {
 // a skeleton that walks up to fight from afar.
 void SkeletonFighterSetup(Enemy& e) {
     e.put(&Pursuit::canBlock, false);
-    e.traits().kbDuringAttack = false;
-    e.traits().startTheFight = true;
-    e.traits().range = 640;
-    e.enemyTraits().hpBase = 60;
-    e.traits().lockOnHit = 15;
+    e.traitsMut().kbDuringAttack = false;
+    e.traitsMut().startTheFight = true;
+    e.traitsMut().range = 640;
+    e.enemyTraitsMut().hpBase = 60;
+    e.traitsMut().lockOnHit = 15;
     e.sprite = EnemySprite("sprite_skeleton_body");
     e.put(&Appearance::legSprite, EnemySprite("sprite_skeleton_leg"));
 }
@@ -167,13 +167,13 @@ void EnemyRig::onCreate() {
     Enemy::onCreate();
     ID = "enemyRig";
     type = "enemyFighter";
-    traits().value = 5;
-    traits().size = 1;
-    traits().scale = 1;
-    traits().heightFix = 58;
+    traitsMut().value = 5;
+    traitsMut().size = 1;
+    traitsMut().scale = 1;
+    traitsMut().heightFix = 58;
     rig = false;
     put(&Defence::kick, false);
-    traits().canBeInterrupted = false;
+    traitsMut().canBeInterrupted = false;
     SkeletonFighterSetup(*this);
 }
 
@@ -198,13 +198,13 @@ void EnemyZombie::onCreate() {
     Enemy::onCreate();
     ID = "enemyRig";
     type = "enemyTypeBumper";
-    traits().size = 2;
-    traits().scale = 1;
-    traits().heightFix = 10;
+    traitsMut().size = 2;
+    traitsMut().scale = 1;
+    traitsMut().heightFix = 10;
     isStatic = true;
     visible = false;
     state = CharState::Idle;
-    traits().getUp = true;
+    traitsMut().getUp = true;
     hasHead = true;
     weapon = {};
     rig = false;
@@ -227,7 +227,7 @@ EnemyCustom::EnemyCustom() = default;
 
 void EnemyCustom::onCreate() {
     Enemy::onCreate();
-    enemyTraits().drawSelf = false;
+    enemyTraitsMut().drawSelf = false;
 }
 
 void EnemyCustom::onStep() {
@@ -287,8 +287,8 @@ namespace {
 // the kind's values: the enemies of the kind share the settled values again.
 void SettleFlyerTraits(Enemy& e) {
     if (e.enemyTraitsRead().ignoreStep && e.traitsRead().doesBodyDamage) return;
-    e.enemyTraits().ignoreStep = true;
-    e.traits().doesBodyDamage = true;
+    e.enemyTraitsMut().ignoreStep = true;
+    e.traitsMut().doesBodyDamage = true;
     e.shareTraits();
 }
 

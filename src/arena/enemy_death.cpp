@@ -37,18 +37,18 @@ void SpawnHeadCopy(Character& e) {
     h->type = e.type;
     h->basex = e.basex;
     h->basey = e.basey - 64;
-    h->traits().bodyHeight = e.traitsRead().bodyHeight + 64;
+    h->traitsMut().bodyHeight = e.traitsRead().bodyHeight + 64;
     h->ground = e.ground;
-    h->traits().scale = e.traitsRead().scale;
-    h->traits().size = e.traitsRead().size;
+    h->traitsMut().scale = e.traitsRead().scale;
+    h->traitsMut().size = e.traitsRead().size;
     h->bdir = e.bdir;
     h->imageBlend = e.imageBlend;
     h->put(&Appearance::blendColor, e.appearanceRead().blendColor);
     h->sprite = headSprite;
     h->put(&Appearance::legSprite, -1);
-    h->traits().heightFix = 40;
+    h->traitsMut().heightFix = 40;
     h->altitude = 80;
-    h->traits().deathAngle = 90;
+    h->traitsMut().deathAngle = 90;
     h->weapon = {};
     h->inView = e.inView;
     // Thrown back and up, spinning.
@@ -58,7 +58,7 @@ void SpawnHeadCopy(Character& e) {
     h->kbDirection = e.bdir > 0 ? 180 : 0;
     RigRoll(*h, 360, 14 * -e.bdir);
     h->depth = e.depth - 1;
-    h->traits().depthAdjust = -1;
+    h->traitsMut().depthAdjust = -1;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     // 1. Credit for a player's kill.
     if (Player* k = w.get<Player>(killer); k && !e.isFollower) {
         StatXpAdd(*k, e.holdingsRead().xpValue);
-        k->holdings().kills += 1;
+        k->holdingsMut().kills += 1;
         PlayerStatChange(killer, "enemiesKilled", 1);
     }
     // 2. Riders let go.
@@ -112,9 +112,9 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     w.each<Vehicle>([&](Vehicle& v) {
         if (v.holdingsRead().owner != e.id()) return;
         KnockBackHard(e, v.dir, -10, 2);
-        v.holdings().owner = {};
+        v.holdingsMut().owner = {};
         v.dead = false;
-        v.defence().hitable = false;
+        v.defenceMut().hitable = false;
     });
     // 7. A wrecked vehicle gives its rider back and stays.
     if (e.holdingsRead().isVehicle) {
@@ -124,16 +124,16 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
         if (Character* rider = w.get<Character>(e.holdingsRead().owner)) {
             rider->hookedTo = {};
             rider->state = 0;
-            rider->traits().value = 1;
+            rider->traitsMut().value = 1;
             rider->hp = 5;
             rider->onGround = true;
             KnockBackHard(*rider, -e.dir, -6, 1);
         }
-        e.holdings().owner = {};
-        e.holdings().targetAltitude -= 92;
+        e.holdingsMut().owner = {};
+        e.holdingsMut().targetAltitude -= 92;
         e.dead = false;
-        e.defence().hitable = false;
-        e.holdings().ignorePlayer = 60;
+        e.defenceMut().hitable = false;
+        e.holdingsMut().ignorePlayer = 60;
         e.hSpeedMax -= 1;
         countStats = false;
     }

@@ -45,11 +45,12 @@ eng::Value IcicleRecord() {
     eng::Value hand = ItemGetById("weaponBeeBee");
     if (!hand.isRecord()) return hand;
     rec = hand.clone();
-    rec["itemId"] = "weaponIcicle";
-    rec["wpnProjectile"] = "projectileIceShard";
+    rec[ItemKey::Id] = "weaponIcicle";
+    rec[ItemKey::WpnProjectile] = "projectileIceShard";
     // Thrown overarm; the hand set would pull the hand in to the body.
-    rec["wpnComboSet"] = "comboThrowable";
-    for (const char* k : {"wpnSpriteMelee", "wpnSpriteRanged", "wpnSpriteMeleeEnemy", "wpnSpriteRangedEnemy"})
+    rec[ItemKey::WpnComboSet] = "comboThrowable";
+    for (const char* k : {ItemKey::WpnSpriteMelee, ItemKey::WpnSpriteRanged, ItemKey::WpnSpriteMeleeEnemy,
+                          ItemKey::WpnSpriteRangedEnemy})
         rec[k] = "sprite_weapon_icicle";
     return rec;
 }
@@ -82,9 +83,9 @@ void EnemyBlob::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "charger";
-    traits().heightFix = 96;
-    traits().canBeInterrupted = false;
-    traits().kbDuringAttack = false;
+    traitsMut().heightFix = 96;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().kbDuringAttack = false;
     sprite = Art("sprite_enemy_spiky_ball");
     imageSpeed = 0.1;
 }
@@ -99,10 +100,10 @@ void EnemyBlobWeapon::onCreate() {
     hpBase = kDefaultHpBase;
     ID = "spikyBall";
     type = "enemyFighter";
-    traits().heightFix = 96;
-    traits().range = 1024;
-    pursuit().canBlock = true;
-    traits().startTheFight = true;
+    traitsMut().heightFix = 96;
+    traitsMut().range = 1024;
+    pursuitMut().canBlock = true;
+    traitsMut().startTheFight = true;
     Weapon* w = NewWeapon(*this, true);
     w->data = ItemGetById("weaponMace");
     w->timer[0] = 1;
@@ -131,8 +132,8 @@ void EnemyDummy::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyTrainingDummy";
     type = "enemySwing";
-    traits().heightFix = 12;
-    traits().bodyWiggleMax = posture().scaleWiggleMax = angleWiggleMax = 0;
+    traitsMut().heightFix = 12;
+    traitsMut().bodyWiggleMax = postureMut().scaleWiggleMax = angleWiggleMax = 0;
     xp = 1;
     coinDrop = 1;
     hpBase = 30;
@@ -162,10 +163,10 @@ void EnemyDummy::onStep() {
         kbCooldown = 20;
         if (fightRead().lastAttack == "blocked") {
             swingSpeed *= 0.5;
-            fight().lastAttack = "none";
+            fightMut().lastAttack = "none";
             state = CharState::Decide;
         } else if (fight().lastAttack == "success") {
-            fight().lastAttack = "none";
+            fightMut().lastAttack = "none";
         }
     }
     hSpeed = 0;
@@ -233,10 +234,10 @@ void EnemyFlyer::onCreate() {
     FollowerBase::onCreate();
     ID = "enemyFlyingBee";
     type = "enemyTypeFlying";
-    traits().heightFix = 18;
+    traitsMut().heightFix = 18;
     hSpeedMax = 5;
-    traits().range = 512;
-    traits().startTheFight = true;
+    traitsMut().range = 512;
+    traitsMut().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
@@ -244,24 +245,24 @@ void EnemyFlyer::onCreate() {
     kbPowerH = 0.9;
     hpPerLevel = 1;
     speed = 0;
-    traits().ranged = false;
+    traitsMut().ranged = false;
     sprite = Art("sprite_enemy_flying_bee");
 }
 
 void EnemyFlyer::onTimer(int n) {
     if (n == 0 && ID == "enemyFlyingBee") {
-        traits().size = 1;
-        traits().weight = 1;
-        traits().heightFix = 24;
+        traitsMut().size = 1;
+        traitsMut().weight = 1;
+        traitsMut().heightFix = 24;
         flying = true;
         turnToDir = false;
-        steer().movement = 1;
+        steerMut().movement = 1;
         canBeFlipped = true;
-        steer().turnSpeed = 4;
-        traits().accel = 0.5;
-        tumble().rollHeightFix = 0;
+        steerMut().turnSpeed = 4;
+        traitsMut().accel = 0.5;
+        tumbleMut().rollHeightFix = 0;
         flyTimer = 0;
-        traits().deathAngle = 180;
+        traitsMut().deathAngle = 180;
         imageSpeed = 0.1;
         basey = ground - traitsRead().heightFix + tumbleRead().groundDistFix;
     }
@@ -279,11 +280,11 @@ void EnemyFlyer::onBeginStep() {
             StopMoving(*this);
             break;
         case 0:
-            steer().homing = true;
+            steerMut().homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                books().moveToX = t->x - fightRead().dirToTarget * 400;
-                books().moveToY = t->ground - 256;
+                booksMut().moveToX = t->x - fightRead().dirToTarget * 400;
+                booksMut().moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
             }
@@ -300,9 +301,9 @@ void EnemyFlyer::onBeginStep() {
                 } else if (flyTimer > 60 && t) {
                     flyTimer = 0;
                     state = 2;
-                    diveDir = steer().targetDir = PointDirection(x, y, t->x, t->y);
-                    books().moveToX = t->x + t->bdir * 64 + t->hSpeed;
-                    books().moveToY = t->y + 32;
+                    diveDir = steerMut().targetDir = PointDirection(x, y, t->x, t->y);
+                    booksMut().moveToX = t->x + t->bdir * 64 + t->hSpeed;
+                    booksMut().moveToY = t->y + 32;
                     DelayThis(*this, 10);
                     const ParticleTable& T = Parts();
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
@@ -311,19 +312,19 @@ void EnemyFlyer::onBeginStep() {
             bdir = fightRead().dirToTarget;
             break;
         case 3:
-            steer().homing = true;
+            steerMut().homing = true;
             put(&Steering::thSpeed, 4);
             if (toGoal < 32 && !kb) {
                 turnToDir = true;
                 put(&Steering::thSpeed, 0);
                 if (t) {
-                    books().moveToX = t->x;
-                    books().moveToY = t->y;
+                    booksMut().moveToX = t->x;
+                    booksMut().moveToY = t->y;
                 }
                 DelayThis(*this, 30);
                 state = 2;
             } else if (toGoal > 1024 || !inView) {
-                pursuit().target = {};
+                pursuitMut().target = {};
                 state = 0;
             }
             break;
@@ -333,19 +334,19 @@ void EnemyFlyer::onBeginStep() {
             if (DelayThis(*this)) {
                 direction = diveDir;
                 put(&Steering::thSpeed, 16);
-                steer().homing = false;
+                steerMut().homing = false;
                 turnToDir = true;
                 FightingStateChange(*this, "strike");
                 if (RigOnGround(*this) || toGoal < 16) {
                     FightingStateChange(*this, "idle");
                     turnToDir = false;
-                    steer().homing = true;
+                    steerMut().homing = true;
                     DelayThis(*this, 60);
                     state = 0;
                     hSpeed *= 0.8;
                     put(&Steering::thSpeed, 6);
-                    books().moveToX = x + bdir * 256;
-                    books().moveToY = y - 256;
+                    booksMut().moveToX = x + bdir * 256;
+                    booksMut().moveToY = y - 256;
                 }
             }
             break;
@@ -360,8 +361,8 @@ void EnemyFlyer::onBeginStep() {
 // its goal goes back there before the step. Its height is its plane position.
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
-    if (!inView) steer().hSpeedBonus = 1.3;
-    steer().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
+    if (!inView) steerMut().hSpeedBonus = 1.3;
+    steerMut().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -378,12 +379,12 @@ void EnemyFlyer::onDraw() {
 void EnemyGhost::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
-    traits().heightFix = 64;
-    traits().bodyWiggleMax = 5;
+    traitsMut().heightFix = 64;
+    traitsMut().bodyWiggleMax = 5;
     put(&Posture::scaleWiggleMax, 0.1);
-    traits().kbDuringAttack = false;
-    traits().canBeInterrupted = false;
-    traits().canDodge = true;
+    traitsMut().kbDuringAttack = false;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().canDodge = true;
     chatBubbleDist = 64;
     sprite = Art("sprite_enemy_ghost");
     imageSpeed = 0.1;
@@ -401,17 +402,17 @@ void EnemyGhost::onStep() {
             dir = -fightRead().dirToTarget;
             hSpeed = 3 * dir;
         } else if (const eng::Entity* t = eng::W().find(pursuitRead().target)) {
-            basex = pursuit().fightx = t->x + fightRead().dirToTarget * 192;
+            basex = pursuitMut().fightx = t->x + fightRead().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
         if (isAngry) {
             if (imageAlpha <= 0.9) imageAlpha += 0.1;
-            books().greeting = true;
+            booksMut().greeting = true;
         }
     } else {
         imageAlpha = 1;
-        if (isAngry) books().greeting = true;
+        if (isAngry) booksMut().greeting = true;
     }
     FollowerBase::onStep();
     KeepOnLine(*this);
@@ -423,13 +424,13 @@ void EnemyPenguin::onCreate() {
     FollowerBase::onCreate();
     hpBase = kDefaultHpBase;
     type = "enemyFighter";
-    traits().heightFix = 38;
-    traits().range = 1024;
-    pursuit().canBlock = false;
+    traitsMut().heightFix = 38;
+    traitsMut().range = 1024;
+    pursuitMut().canBlock = false;
     rig = false;
-    traits().startTheFight = true;
-    traits().lockOnHit = 15;
-    traits().ranged = true;
+    traitsMut().startTheFight = true;
+    traitsMut().lockOnHit = 15;
+    traitsMut().ranged = true;
     isAngry = true;
     Weapon* w = NewWeapon(*this, false);
     w->handRadMod = 0.5;
@@ -459,17 +460,17 @@ void EnemyShroom::onCreate() {
     FollowerBase::onCreate();
     ID = "kamikazeShroom";
     type = "kamikaze";
-    traits().heightFix = 18;
+    traitsMut().heightFix = 18;
     hSpeedMax = 5;
-    traits().range = 512;
-    traits().startTheFight = true;
+    traitsMut().range = 512;
+    traitsMut().startTheFight = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 1;
     kbPowerV = 2;
     kbPowerH = 0.9;
     hpPerLevel = 1;
-    traits().ranged = true;
+    traitsMut().ranged = true;
     sprite = Art("sprite_enemy_kamikaze_shroom");
     imageSpeed = 0.2;
 }
@@ -483,11 +484,11 @@ void EnemySlimey::onCreate() {
     FollowerBase::onCreate();
     ID = "enemySlime";
     type = "charger";
-    traits().heightFix = 6;
-    traits().bodyWiggleMax = 0;
+    traitsMut().heightFix = 6;
+    traitsMut().bodyWiggleMax = 0;
     put(&Posture::scaleWiggleMax, 0.06);
-    traits().canBeInterrupted = false;
-    traits().kbDuringAttack = false;
+    traitsMut().canBeInterrupted = false;
+    traitsMut().kbDuringAttack = false;
     xp = 3;
     hpBase = 20;
     baseDmg = 10;
@@ -504,13 +505,13 @@ void EnemySlimey::onStep() {
 
 void EnemySnowThing::onCreate() {
     FollowerBase::onCreate();
-    traits().heightFix = 70;
+    traitsMut().heightFix = 70;
     hSpeedMax = 0;
-    traits().range = 860;
-    fight().rangeMin = 192;
-    traits().startTheFight = true;
-    pursuit().canBlock = false;
-    traits().ranged = true;
+    traitsMut().range = 860;
+    fightMut().rangeMin = 192;
+    traitsMut().startTheFight = true;
+    pursuitMut().canBlock = false;
+    traitsMut().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;
@@ -549,16 +550,16 @@ void EnemySnowThing::onDraw() {
 
 void EnemyTurret::onCreate() {
     FollowerBase::onCreate();
-    traits().bodyWiggleMax = 0;
-    traits().heightFix = 32;
+    traitsMut().bodyWiggleMax = 0;
+    traitsMut().heightFix = 32;
     hSpeedMax = 0;
-    traits().range = 860;
-    fight().rangeMin = 344;
-    fight().attackCooldown = 120;
-    pursuit().attackDelay = 1;
-    traits().startTheFight = true;
-    pursuit().canBlock = false;
-    traits().ranged = true;
+    traitsMut().range = 860;
+    fightMut().rangeMin = 344;
+    fightMut().attackCooldown = 120;
+    pursuitMut().attackDelay = 1;
+    traitsMut().startTheFight = true;
+    pursuitMut().canBlock = false;
+    traitsMut().ranged = true;
     baseDmg = 15;
     hp = 1;
     hpBase = 20;
@@ -580,13 +581,13 @@ void EnemyTurret::onStep() {
     bdir = fightRead().dirToTarget;
     mDelay = 0;
     if (fightRead().distToTarget > fightRead().rangeMin && pursuitRead().attackDelay > 0) {
-        pursuit().attackDelay -= 1;
+        pursuitMut().attackDelay -= 1;
         if (pursuitRead().attackDelay <= 0) {
             if (hitsRead().lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            pursuit().attackDelay = fightRead().attackCooldown;
+            pursuitMut().attackDelay = fightRead().attackCooldown;
         }
     } else if (fight().distToTarget < fight().rangeMin && hitsRead().justHit) {
         mouthScale = 0.5;

@@ -505,8 +505,8 @@ constexpr EnemySetupRow kRows[] = {
 // The row onto the enemy; the draws come first and in the row's order.
 void Apply(Enemy& e, const EnemySetupRow& r, double wave) {
     // Set up into this enemy's own copies; the spawn shares them afterwards.
-    Traits& t = e.traits();
-    EnemyTraits& et = e.enemyTraits();
+    Traits& t = e.traitsMut();
+    EnemyTraits& et = e.enemyTraitsMut();
     e.hSpeedMax = Drawn(r.speed, wave);
     double s = 1;
     if (r.scaleFrom.n > 0) {
@@ -664,17 +664,17 @@ void EnemySetupRig(Enemy& e, eng::SpriteId body, eng::SpriteId leg, double size,
     e.bodySprite = body;
     e.put(&Appearance::legSprite, leg);
     e.mask = body;
-    e.traits().size = size;
-    e.traits().scale = scale;
-    e.traits().weight = weight;
-    e.traits().heightFix = heightFix;
+    e.traitsMut().size = size;
+    e.traitsMut().scale = scale;
+    e.traitsMut().weight = weight;
+    e.traitsMut().heightFix = heightFix;
 }
 
 void EnemySpriteSetup(Enemy& e, eng::SpriteId walk, eng::SpriteId dead, eng::SpriteId rise) {
-    e.traits().newSprites = true;
-    e.traits().sprites[EnemySpriteSlot::Walk] = walk;
-    e.traits().sprites[EnemySpriteSlot::Dead] = dead;
-    e.traits().sprites[EnemySpriteSlot::Rise] = rise;
+    e.traitsMut().newSprites = true;
+    e.traitsMut().sprites[EnemySpriteSlot::Walk] = walk;
+    e.traitsMut().sprites[EnemySpriteSlot::Dead] = dead;
+    e.traitsMut().sprites[EnemySpriteSlot::Rise] = rise;
     e.sprite = walk;
     e.spriteImage = 0;
     e.imageSpeed = 0.1;
@@ -682,7 +682,7 @@ void EnemySpriteSetup(Enemy& e, eng::SpriteId walk, eng::SpriteId dead, eng::Spr
 
 void EnemySpriteAdd(Enemy& e, int slot, eng::SpriteId sprite) {
     if (slot < 0 || slot >= int(e.traitsRead().sprites.size())) return;
-    if (e.traitsRead().sprites[size_t(slot)] != sprite) e.traits().sprites[size_t(slot)] = sprite;
+    if (e.traitsRead().sprites[size_t(slot)] != sprite) e.traitsMut().sprites[size_t(slot)] = sprite;
 }
 
 void EnemySpriteSet(Enemy& e, int slot) {

@@ -67,7 +67,7 @@ void PlayersToLevel(LevelControl& lc) {
     eng::W().each<Player>([&](Player& p) {
         p.basex = p.x = x - 96 * i++;
         p.basey = p.y = floor;
-        p.hSpeed = p.steer().thSpeed = 0;
+        p.hSpeed = p.steerMut().thSpeed = 0;
         p.bdir = lc.current.get("dir").num(1);
         p.put(&Bookkeeping::level, lc.level);
     });
@@ -179,11 +179,11 @@ double SpotToDistance(double slot) {
 
 void LevelDataInject(Character& c, const Value& map) {
     if (!map.isRecord()) return;
-    c.traits().ceiling = MapNum(map, "y") - MapNum(map, "height");
+    c.traitsMut().ceiling = MapNum(map, "y") - MapNum(map, "height");
     c.ground = MapNum(map, "floor");
-    c.steer().ldir = MapNum(map, "dir", 1);
+    c.steerMut().ldir = MapNum(map, "dir", 1);
     c.put(&Bookkeeping::level, int(MapNum(map, "level")));
-    if (c.is<Enemy>()) static_cast<Enemy&>(c).tuning().biome = map.get("biome").strOr("forest");
+    if (c.is<Enemy>()) static_cast<Enemy&>(c).tuningMut().biome = map.get("biome").strOr("forest");
 }
 
 void PopulateLevel(LevelControl& lc, Value& map) {
@@ -314,7 +314,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
         w.each<Enemy>([&](Enemy& e) {
             if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared &&
                 e.hp < e.hpMax / 2)
-                e.pursuit().isScared = true;
+                e.pursuitMut().isScared = true;
         });
     }
     if (lc.stageEnemyCount < 0) lc.stageEnemyCount = 0;
@@ -344,8 +344,8 @@ void LevelWaveEnded(LevelControl& lc) {
             if (Enemy* e = eng::W().get<Enemy>(LevelSpawnAtSlot(lc, lc.current, slot, "enemyRig"))) {
                 e->state = CharState::Fight;
                 e->isAngry = true;
-                e->tuning().scaleHp = false;
-                e->enemyTraits().hpBase = 30;
+                e->tuningMut().scaleHp = false;
+                e->enemyTraitsMut().hpBase = 30;
                 e->hp = e->hpMax = 30;
             }
         } else {

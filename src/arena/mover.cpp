@@ -179,8 +179,8 @@ void MoverStop(Character& c, eng::Handle mover) {
 
 void MoverFixAttempt(Enemy& e, eng::Handle mover) {
     eng::Rng& r = eng::GlobalRng();
-    e.tuning().fixDirection = double(r.integer(360));
-    e.tuning().moverDelay = 20 + int(r.integer(10));
+    e.tuningMut().fixDirection = double(r.integer(360));
+    e.tuningMut().moverDelay = 20 + int(r.integer(10));
     e.moverIsDelayed = true;
     MoverStop(e, mover);
 }
@@ -188,7 +188,7 @@ void MoverFixAttempt(Enemy& e, eng::Handle mover) {
 bool MoverSynchronize(Enemy& e, eng::Handle mover) {
     if (e.dead) return false;
     if (e.moverIsDelayed) {
-        e.tuning().moverDelay -= 1;
+        e.tuningMut().moverDelay -= 1;
         e.basex += std::cos(e.tuningRead().fixDirection * kDeg);
         e.basey -= std::sin(e.tuningRead().fixDirection * kDeg);
         e.hSpeed = 1;

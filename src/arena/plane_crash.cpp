@@ -173,7 +173,7 @@ void PlayerUnhookFromCrash(Player& p) {
     p.basey = H / 2;
     p.altitude = 300;
     p.altSpeed = 5;
-    p.holdings().justUnhooked = true;
+    p.holdingsMut().justUnhooked = true;
     if (eng::Entity* wp = w.find(p.weapon)) wp->visible = true;
 }
 

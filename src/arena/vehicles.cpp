@@ -69,15 +69,15 @@ void CrashBoom(Vehicle& v) {
 void Vehicle::onCreate() {
     Character::onCreate();
     ID = "enemyBomberPlane";
-    holdings().owner = {};
-    holdings().isVehicle = true;
+    holdingsMut().owner = {};
+    holdingsMut().isVehicle = true;
     hp = 25;
     hSpeedMax = 5;
-    steer().movement = 1;
+    steerMut().movement = 1;
     flying = true;
-    posture().autoAngle = steer().homing = defence().canBeKnocked = false;
-    holdings().targetAltitude = 292;
-    traits().heightFix = 0;
+    postureMut().autoAngle = steerMut().homing = defenceMut().canBeKnocked = false;
+    holdingsMut().targetAltitude = 292;
+    traitsMut().heightFix = 0;
     if (!is<VehicleBike>() && ConfigExists() && Cfg("cfgSoundLevel").num() != 0) {
         sound = eng::audio::Play(SoundEnsure("snd_propeller"), 2, true);
         eng::audio::VoiceGain(sound, 0, 0);
@@ -94,7 +94,7 @@ void Vehicle::freeRiders() {
     eng::W().each<Character>([this](Character& c) {
         if (c.hookedTo != id()) return;
         c.hookedTo = {};
-        c.defence().hitable = true;
+        c.defenceMut().hitable = true;
     });
 }
 
@@ -140,8 +140,8 @@ bool Vehicle::turnAtSides(double margin) {
         hSpeed = 0;
         bdir = turnTo;
     } else {
-        steer().thSpeed = hSpeed = 0;
-        steer().targetDir = direction = turnTo > 0 ? 0 : 180;
+        steerMut().thSpeed = hSpeed = 0;
+        steerMut().targetDir = direction = turnTo > 0 ? 0 : 180;
     }
     ActionTimerReset(*this);
     return false;
@@ -152,20 +152,20 @@ void VehicleEnter(Character& c, Vehicle& v) {
     ActionTimerReset(v);
     ActionTimerSet(v, 0, 0);  // a free vehicle's own bombing stops
     CameraShake(20);
-    v.holdings().owner = c.id();
+    v.holdingsMut().owner = c.id();
     if (c.isPlayer) {
-        v.defence().hitable = false;
-        v.holdings().playerControlled = true;
+        v.defenceMut().hitable = false;
+        v.holdingsMut().playerControlled = true;
         StatInc("vehiclesStolen");
         Achieve("ach_pilot");
     } else {
-        v.defence().hitable = true;
+        v.defenceMut().hitable = true;
     }
     v.inputDelay = 30;
-    v.holdings().targetAltitude -= 20;
-    v.holdings().hijacked = true;
+    v.holdingsMut().targetAltitude -= 20;
+    v.holdingsMut().hijacked = true;
     v.hSpeedMax = 8;
-    v.steer().targetDir = v.direction = v.bdir >= 0 ? 0 : 180;
+    v.steerMut().targetDir = v.direction = v.bdir >= 0 ? 0 : 180;
     v.put(&Steering::thSpeed, 3);
     v.flying = false;
     if (auto* bike = v.is<VehicleBike>() ? static_cast<VehicleBike*>(&v) : nullptr) {
@@ -178,7 +178,7 @@ void VehicleEnter(Character& c, Vehicle& v) {
 
 void VehicleEject(Character& vc) {
     if (!vc.is<Vehicle>()) {
-        vc.holdings().owner = {};
+        vc.holdingsMut().owner = {};
         return;
     }
     Vehicle& v = static_cast<Vehicle&>(vc);
@@ -190,22 +190,22 @@ void VehicleEject(Character& vc) {
     // go too, so nobody rides a wreck down.
     auto jumpOff = [&](Character& r) {
         r.hookedTo = {};
-        r.defence().hitable = true;
+        r.defenceMut().hitable = true;
         RigJump(r, -10, -2 * r.bdir);
         RigRoll(r, 360, 10 * r.bdir);
     };
     eng::World& w = eng::W();
     if (Character* ctl = w.get<Character>(v.holdingsRead().controller); ctl && ctl->hookedTo == v.id()) jumpOff(*ctl);
     if (Character* r = w.get<Character>(v.holdingsRead().owner); r && r->hookedTo == v.id()) jumpOff(*r);
-    v.holdings().ignorePlayer = 60;
-    v.holdings().owner = {};
+    v.holdingsMut().ignorePlayer = 60;
+    v.holdingsMut().owner = {};
 }
 
 void VehicleEjectAll() {
     eng::World& w = eng::W();
     w.each<Player>([&](Player& p) {
         if (auto* v = w.get<Vehicle>(p.hookedTo)) VehicleEject(*v);
-        p.pursuit().target = {};
+        p.pursuitMut().target = {};
     });
 }
 
@@ -224,13 +224,13 @@ void Vehicle::frameStart() {
     if (bombDelay > 0) --bombDelay;
     if (shotDelay > 0) --shotDelay;
     imageXscale = bdir;
-    if (state == 0 && holdingsRead().owner && !eng::W().find(holdingsRead().owner)) holdings().owner = {};
+    if (state == 0 && holdingsRead().owner && !eng::W().find(holdingsRead().owner)) holdingsMut().owner = {};
 }
 
 // And last: the input and mount waits count down, and a free one may be taken.
 void Vehicle::frameEnd() {
     if (inputDelay > 0) --inputDelay;
-    if (holdingsRead().ignorePlayer > 0) --holdings().ignorePlayer;
+    if (holdingsRead().ignorePlayer > 0) --holdingsMut().ignorePlayer;
     mountCheck();
 }
 
@@ -243,7 +243,7 @@ void Vehicle::onStep() {
         if (state == 11) {
             put(&Steering::thSpeed, 0);
         } else if (state == 0) {
-            holdings().targetAltitude = std::clamp(holdingsRead().targetAltitude, minAltitude, maxAltitude);
+            holdingsMut().targetAltitude = std::clamp(holdingsRead().targetAltitude, minAltitude, maxAltitude);
             myAltitude += (holdingsRead().targetAltitude - myAltitude) * 0.07;
             const double h = NormalizedAngle(direction);
             bdir = (h > 90 && h < 270) ? -1 : 1;
@@ -260,10 +260,10 @@ void Vehicle::onStep() {
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
             put(&Steering::thSpeed, 2 * hSpeedMax);
-            holdings().targetAltitude = 0;
-            steer().targetDir -= bdir;  // the nose goes down a degree a frame
+            holdingsMut().targetAltitude = 0;
+            steerMut().targetDir -= bdir;  // the nose goes down a degree a frame
             direction = steerRead().targetDir;
-            posture().targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
+            postureMut().targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
             if (height() < 0) {
                 CrashBoom(*this);
                 return;
@@ -287,14 +287,14 @@ void Vehicle::onUser(int n) {
     switch (booksRead().input) {
         case 3:
             ejectTrigger = 0;
-            holdings().targetAltitude += 150;
+            holdingsMut().targetAltitude += 150;
             break;
         case 4:
             if (holdingsRead().targetAltitude == minAltitude) {
                 if (++ejectTrigger > ejectTriggerMax) VehicleEject(*this);
             } else {
                 ejectTrigger = 0;
-                holdings().targetAltitude -= 150;
+                holdingsMut().targetAltitude -= 150;
             }
             break;
         case 10:
@@ -317,8 +317,8 @@ void Vehicle::onUser(int n) {
             }
             const double want = booksRead().input == 10 ? 180 : 0;
             if (NormalizedAngle(steerRead().targetDir) != want) {
-                steer().thSpeed = hSpeed = 0;
-                steer().targetDir = direction = want;
+                steerMut().thSpeed = hSpeed = 0;
+                steerMut().targetDir = direction = want;
             }
             break;
         }
@@ -348,12 +348,12 @@ void Vehicle::onDraw() {
 
 void VehicleBike::onCreate() {
     Vehicle::onCreate();
-    steer().movement = 0;
+    steerMut().movement = 0;
     flying = false;
     vHookAngle = 120;
     vHookLen = 50;
-    steer().vHookBodyAngle = 25;
-    traits().heightFix = 64;
+    steerMut().vHookBodyAngle = 25;
+    traitsMut().heightFix = 64;
     bdir = 1;
     auto* wheel = eng::W().create<BikeWheel>(x, y);
     wheel->body = id();
@@ -405,7 +405,7 @@ void VehicleBike::onStep() {
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
             put(&Steering::thSpeed, 0);
-            holdings().targetAltitude = 0;
+            holdingsMut().targetAltitude = 0;
             tBikeAngle = 0;
             if (hSpeed <= 0) {
                 CrashBoom(*this);

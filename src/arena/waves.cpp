@@ -166,7 +166,7 @@ eng::Handle SpawnObjectAtLevel(const eng::Value& levelMap, int slot, const std::
     }
     if (e->is<Character>()) {
         auto& c = static_cast<Character&>(*e);
-        c.traits().ceiling = -300;
+        c.traitsMut().ceiling = -300;
         c.put(&Steering::ldir, 1);
         c.put(&Bookkeeping::slot, slot);
     }
@@ -188,8 +188,8 @@ eng::Handle SpawnEnemy(const eng::Value& levelMap, int slot, const std::string& 
     e->ID = rec.get("enemyID").str();
     e->type = rec.get("enemyType").str();
     e->name = rec.get("enemyName").str();
-    e->enemyTraits().hpBase = rec.get("enemyKeyHp").num();
-    e->enemyTraits().dmgBase = rec.get("enemyKeyDmg").num();
+    e->enemyTraitsMut().hpBase = rec.get("enemyKeyHp").num();
+    e->enemyTraitsMut().dmgBase = rec.get("enemyKeyDmg").num();
     EnemySetup(*e, e->ID);
     EnemySetupProperties(*e);
     // A new player's first enemies are weaker (buried and rooted ones are not).

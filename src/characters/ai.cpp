@@ -22,19 +22,19 @@ void FightingStateChange(Character& c, const std::string& fightState) {
 }
 
 void CharDoDodge(Character& c, const std::string& move) {
-    c.fight().dodgeMove = move;
+    c.fightMut().dodgeMove = move;
     c.strikeID += 1;
     if (move == "roll") {
         RigRoll(c, 360, -c.bdir * 12);
     } else if (move == "jumpBack") {
-        c.fight().dodgeDir = -c.fightRead().dirToTarget;
+        c.fightMut().dodgeDir = -c.fightRead().dirToTarget;
         c.vSpeed = c.fightRead().dodgevSpeed;
-        c.steer().thSpeed = c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
+        c.steerMut().thSpeed = c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
         c.roll = 0;
         c.imageAngle = 0;
     } else if (move == "push") {
         c.vSpeed = -5;
-        c.steer().thSpeed = c.hSpeed = 10 * c.fightRead().dirToTarget;
+        c.steerMut().thSpeed = c.hSpeed = 10 * c.fightRead().dirToTarget;
         c.basey -= 4;
         c.dir = c.fightRead().dirToTarget;
     }
@@ -61,7 +61,7 @@ void CharStateChange(Character& c, int state, double delay) {
             break;
         case CharState::JumpBack:
             c.bdir = c.fightRead().dirToTarget;
-            c.armoury().attackIntent = 2;
+            c.armouryMut().attackIntent = 2;
             RigJump(c, -6, c.hSpeedMax * -c.bdir);
             break;
         default:
@@ -98,7 +98,7 @@ void CharStateChoose(Character& c) {
 
 void CharEvent(Character& c, int event) {
     if (event != 0) return;
-    c.fight().attackCounter += 1;
+    c.fightMut().attackCounter += 1;
     if (c.ID == "enemyIceWizard") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             if (w->attack == 2) {
@@ -116,8 +116,8 @@ void CharEvent(Character& c, int event) {
             c.pursuitRead().fightRestFreq != 0 && c.fightRead().attackCounter % int(c.pursuitRead().fightRestFreq) == 0;
         bool byCombo =
             c.pursuitRead().fightRestIndex != -1 && w && w->comboIndex == int(c.pursuitRead().fightRestIndex);
-        if (byCount || byCombo) c.fight().fightRest = c.pursuitRead().fightRestTime;
-        c.armoury().attackIntent = -1;
+        if (byCount || byCombo) c.fightMut().fightRest = c.pursuitRead().fightRestTime;
+        c.armouryMut().attackIntent = -1;
     }
 }
 
@@ -146,15 +146,15 @@ bool RigHasValidTarget(const Character& c) {
 
 void RigTrackObject(Character& c, eng::KindId kind) {
     eng::World& w = eng::W();
-    c.fight().distToTarget = 9999;
+    c.fightMut().distToTarget = 9999;
     if (w.exists(c.pursuitRead().target) && std::fmod(c.fightRead().trackTimer, 30) == 0 && w.countKind(kind) > 1)
-        c.pursuit().target = {};
-    if (!w.exists(c.pursuitRead().target)) c.pursuit().target = {};
+        c.pursuitMut().target = {};
+    if (!w.exists(c.pursuitRead().target)) c.pursuitMut().target = {};
     if (!c.pursuitRead().target && w.countKind(kind) > 0) {
-        c.pursuit().target = RigFindClosestValidTarget(c, kind);
+        c.pursuitMut().target = RigFindClosestValidTarget(c, kind);
         if (c.pursuitRead().target) {
-            c.fight().trackTimer = 0;
-            c.fight().intent = kind == c.fightRead().followObject ? 3 : 2;
+            c.fightMut().trackTimer = 0;
+            c.fightMut().intent = kind == c.fightRead().followObject ? 3 : 2;
         }
     }
     eng::Entity* t = w.find(c.pursuitRead().target);
@@ -165,11 +165,11 @@ void RigTrackObject(Character& c, eng::KindId kind) {
                     (!tc->inView && !c.pursuitRead().targetOffScreen);
         if (gone) c.state = c.traitsRead().startState;
     }
-    c.fight().dirToTarget = c.x < t->x ? 1 : -1;
-    c.fight().distToTarget = std::abs(c.x - t->x);
-    c.fight().targetSpeed = tc ? tc->hSpeed : 0;
-    c.steer().targetDir = tc ? tc->bdir : 1;
-    c.fight().trackTimer += 1;
+    c.fightMut().dirToTarget = c.x < t->x ? 1 : -1;
+    c.fightMut().distToTarget = std::abs(c.x - t->x);
+    c.fightMut().targetSpeed = tc ? tc->hSpeed : 0;
+    c.steerMut().targetDir = tc ? tc->bdir : 1;
+    c.fightMut().trackTimer += 1;
 }
 
 }  // namespace game

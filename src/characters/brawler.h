@@ -51,8 +51,8 @@ void PlayerCollisions(Player& p);
 void PlayerInput(Character& c, int input);
 // A hooked, hijacked, player-controlled carrier takes the input; true when it did.
 bool HookableConsumesInput(Character& c, int input);
-// Whether the side key (37 left, 39 right) is held now by Game.mainScheme.
-bool InputCheck(int key);
+// Whether the side key (Left or Right) is held now by Game.mainScheme.
+bool InputCheck(InputKey key);
 bool InputComboCheck(int lastInput);
 // ":" then each value and ":" (15, 19, 21 give ":15:19:21:").
 std::string InputSequenceCreate(std::initializer_list<int> values);

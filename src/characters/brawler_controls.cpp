@@ -55,8 +55,8 @@ void WorldSlowDown() {
 }
 
 void SpellTimersCount(Player& p, bool cooldownSet, bool graceSet) {
-    if (p.spellRead().powerCooldown > 0 && !cooldownSet) --p.spell().powerCooldown;
-    if (p.spellRead().powerGrace > 0 && !graceSet) --p.spell().powerGrace;
+    if (p.spellRead().powerCooldown > 0 && !cooldownSet) --p.spellMut().powerCooldown;
+    if (p.spellRead().powerGrace > 0 && !graceSet) --p.spellMut().powerGrace;
 }
 
 bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
@@ -65,7 +65,7 @@ bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
 
 // ---- Questions ----
 
-bool InputCheck(int key) {
+bool InputCheck(InputKey key) {
     if (key != InputKey::Left && key != InputKey::Right) return false;
     const int scheme = GameExists() ? game().mainScheme : ControlScheme::Arrows;
     const bool left = key == InputKey::Left;
@@ -109,7 +109,7 @@ void ComboCreate() {}
 // ---- Level objects and carriers ----
 
 void PlayerInput(Character& c, int input) {
-    c.books().input = input;
+    c.booksMut().input = input;
     LevelObjectsTriggerByInput(c, input);
 }
 
@@ -117,8 +117,8 @@ bool HookableConsumesInput(Character& c, int input) {
     if (input == 0) return false;
     auto* carrier = eng::W().get<Character>(c.hookedTo);
     if (!carrier || !carrier->holdingsRead().hijacked || !carrier->holdingsRead().playerControlled) return false;
-    carrier->books().input = input;
-    carrier->holdings().controller = c.id();
+    carrier->booksMut().input = input;
+    carrier->holdingsMut().controller = c.id();
     carrier->onUser(0);
     return true;
 }
@@ -144,7 +144,7 @@ void PlayerDash(Player& p) {
 bool PlayerControls(Player& p) {
     // Timers and view marks
     if (p.skillCoolDown > 0) --p.skillCoolDown;
-    p.defence().frozen = GameExists() && GamePaused();
+    p.defenceMut().frozen = GameExists() && GamePaused();
     if (CameraExists()) {
         const Camera& cam = camera();
         p.inView = p.x > cam.vLeft - 128 && p.x < cam.vRight + 128 && p.y < cam.vBottom + 256;
@@ -158,7 +158,7 @@ bool PlayerControls(Player& p) {
     // (Effects tick in the end-of-frame pass; a second update here would run them twice.)
     if (!p.controlled || p.booksRead().dummy) return false;
     if (p.booksRead().noControl > 0) {
-        --p.books().noControl;
+        --p.booksMut().noControl;
         return false;
     }
     PlayerInputCheck(p);
@@ -186,7 +186,7 @@ bool PlayerControls(Player& p) {
     else if ((p.rightPress && !(ConfigExists() && config().mobile)) || p.rightSwipe) input = MoveInput::Right;
     else if (p.rightCheck) input = MoveInput::RightHeld;
     else if (p.leftCheck) input = MoveInput::LeftHeld;
-    p.books().input = input;
+    p.booksMut().input = input;
 
     int act = ActionCode::None;
     if (p.mRelease && !p.swipeFired) {
@@ -247,15 +247,15 @@ bool PlayerControls(Player& p) {
         // A press ends any hold and slow motion.
         if (p.somePress) {
             if (!p.mPress) {
-                int key = p.leftPress    ? InputKey::Left
-                          : p.rightPress ? InputKey::Right
-                          : p.upPress    ? InputKey::Up
-                                         : InputKey::Down;
+                InputKey key = p.leftPress    ? InputKey::Left
+                               : p.rightPress ? InputKey::Right
+                               : p.upPress    ? InputKey::Up
+                                              : InputKey::Down;
                 ControlsKeyLog(p, key);
                 if (++p.kbClicks > 5) MouseCursorUpdate(false);
             }
             if (wpn) wpn->rangedShots = 0;
-            p.defence().freeze = 0;
+            p.defenceMut().freeze = 0;
             WorldSpeedRestore();
             p.longTouchUsed = false;
             p.touchTime = 0;
@@ -276,7 +276,7 @@ bool PlayerControls(Player& p) {
         // State, spells and facing
         if ((p.state == CharState::Idle || p.state == CharState::Player) && p.somePress)
             p.state = CharState::WalkToTarget;
-        p.spell().spellConsumeInput = false;
+        p.spellMut().spellConsumeInput = false;
         const double cooldown = p.spellRead().powerCooldown, grace = p.spell().powerGrace;
         PlayerSpellControls(p);
         // A timer the spells set this frame counts from the next, so a grace
@@ -323,7 +323,7 @@ bool PlayerControls(Player& p) {
             RigJump(p, p.altitude > 128 ? -3 : -5, 1.5 * p.hSpeedMax * p.bdir, true);
             RigRoll(p, 360, -10 * p.bdir);
             WeaponDoStrike(p, 2, "strikeFrontflip");
-            p.steer().speedDelay = 0;
+            p.steerMut().speedDelay = 0;
         } else if (p.upAndBack || p.backAndBack) {
             WorldSpeedRestore();
             p.pin = 0;
@@ -334,7 +334,7 @@ bool PlayerControls(Player& p) {
             ThrowNade(p, p.bdir > 0 ? 135 : 45);
             RigRoll(p, 360, 10 * p.bdir);
             p.rollEndJump = false;
-            p.steer().speedDelay = 0;
+            p.steerMut().speedDelay = 0;
         } else if (sidePress || p.mPress || sideSwipe) {
             WorldSpeedRestore();
             p.pin = 0;
@@ -412,7 +412,7 @@ bool PlayerControls(Player& p) {
                 p.vSpeed = 15;
                 p.put(&Posture::targetAngle, -10 * p.dir);
             } else {
-                p.steer().thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
+                p.steerMut().thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
                 RigRoll(p, 360, p.tumbleRead().rollAngleSpeed * -p.bdir);
                 StatInc("rolls");
                 CharLandParticles(p);
@@ -444,7 +444,7 @@ void PlayerSetLevel(Player& p, int level) {
     if (!rec.isRecord()) return;
     p.put(&Bookkeeping::level, level);
     p.ground = rec.get("floor").num();
-    p.steer().ldir = rec.get("dir").num();
+    p.steerMut().ldir = rec.get("dir").num();
 }
 
 // ---- Dressing ----
@@ -469,7 +469,7 @@ void DressFromOutfit(Player& p) {
 
 void PlayerDressUp(Player& p, const Value& outfit) {
     Log("PLAYER DRESS UP!", true, &p);
-    p.holdings().outfit = outfit.clone();
+    p.holdingsMut().outfit = outfit.clone();
     DressFromOutfit(p);
 }
 
@@ -483,8 +483,8 @@ bool CharShouldDodge(Character& c) {
         return false;
     if (c.hitsRead().pressure > 100) {
         c.state = CharState::Dodge;
-        c.fight().dodgeMove = c.dodgeType;
-        c.fight().dodges += 1;
+        c.fightMut().dodgeMove = c.dodgeType;
+        c.fightMut().dodges += 1;
         c.put(&Hits::pressure, -25);
     }
     return false;
@@ -493,7 +493,7 @@ bool CharShouldDodge(Character& c) {
 void CharDodgeStep(Character& c) {
     if (c.fightRead().dodgeMove == "roll") {
         if (c.roll > 0) {
-            c.steer().thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
+            c.steerMut().thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
         } else {
             c.state = CharState::Decide;
             c.mDelay = 5;
@@ -511,7 +511,7 @@ void CharDodgeStep(Character& c) {
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.mDelay = 5;
-            c.hSpeed = c.steer().thSpeed = 0;
+            c.hSpeed = c.steerMut().thSpeed = 0;
         }
     }
 }

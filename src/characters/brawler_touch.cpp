@@ -199,16 +199,16 @@ double InputDirection(Character& c, int actionCode) {
 
 void CharLandsToCast(Character& c) {
     c.god = 90;
-    c.tumble().onLandCallback = nullptr;
+    c.tumbleMut().onLandCallback = nullptr;
 }
 
 void PlayerSpellControls(Player& p) {
     // Each style lowers gravity only while it charges or hovers.
     if (p.spellRead().spellControl == "holdUp") {
-        p.tumble().gravMod = 1;
+        p.tumbleMut().gravMod = 1;
         PlayerSpellControlsHoldUp(p);
     } else if (p.spellRead().spellControl == "holdSides") {
-        p.tumble().gravMod = 1;
+        p.tumbleMut().gravMod = 1;
         PlayerSpellControlsHoldSides(p);
     }
 }
@@ -218,12 +218,12 @@ void PlayerSpellControlsHoldUp(Player& p) {
     const bool active = (up >= p.spellRead().powerHoldStart && p.spellRead().powerCooldown == 0) || p.spellRead().powerGrace > 0;
     if (!active) {
         if (p.upRelease && p.spellRead().powerCharge > 0) {
-            p.spell().powerGrace = p.spellRead().powerGraceSet;
+            p.spellMut().powerGrace = p.spellRead().powerGraceSet;
             Hop(p, -4, p.bdir * std::abs(p.hSpeed));
             p.altitude += 4;
             TrailRelease(p, 0);
         }
-        p.spell().powerCharge = 0;
+        p.spellMut().powerCharge = 0;
         return;
     }
     Weapon* wpn = WeaponOf(p);
@@ -234,25 +234,25 @@ void PlayerSpellControlsHoldUp(Player& p) {
         }
     }
     if (up > p.spellRead().powerWindow + p.spellRead().powerHoldStart) {
-        p.spell().powerCharge = 0;
+        p.spellMut().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
         TrailRelease(p, 0);
         SpeechBubbleSay(p.id(), _s("chat_too_slow"));
         return;
     }
     if (p.somePress) {
-        p.spell().powerCharge = 0;
+        p.spellMut().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
-        p.spell().powerGrace = 0;
+        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerGrace = 0;
         const int act = p.inputAct;
         if (act == ActionCode::Jump) {
             SpellCast(p, "spellRocketRain", int(InputDirection(p, act)));
         } else if (act == ActionCode::StrikeLeft || act == ActionCode::StrikeRight) {
             SpellCast(p, "spellSwordThrow", int(InputDirection(p, act)));
         } else if (act == ActionCode::Roll) {
-            if (SpellCast(p, "spellSpikeWall", int(p.bdir))) p.tumble().onLandCallback = CharLandsToCast;
+            if (SpellCast(p, "spellSpikeWall", int(p.bdir))) p.tumbleMut().onLandCallback = CharLandsToCast;
         }
         p.longTouchUsed = true;
         TrailRelease(p, 20);
@@ -278,8 +278,8 @@ void PlayerSpellControlsHoldUp(Player& p) {
             if (t.psFront >= 0) PartEmit(t.psFront, sx, sy, t.starParticle);
         }
     }
-    p.tumble().gravMod = 0.1;
-    p.spell().powerCharge += 1;
+    p.tumbleMut().gravMod = 0.1;
+    p.spellMut().powerCharge += 1;
     if (wpn) {
         wpn->spin = 180;
         wpn->spinSpdMod = std::min(2.0, wpn->spinSpdMod + 0.01);
@@ -292,15 +292,15 @@ void PlayerSpellControlsHoldSides(Player& p) {
     // Stance: one side held, the other pressed.
     if (((left > 10 && p.rightPress) || (right > 10 && p.leftPress)) && p.spellRead().powerGrace == 0 &&
         p.spellRead().powerCooldown == 0) {
-        p.spell().spellConsumeInput = true;
+        p.spellMut().spellConsumeInput = true;
         p.canChangeDir = false;
         p.put(&Steering::thSpeed, 0);
         p.roll = 0;
         p.rolling = false;
-        p.spell().powerGrace = 10;
-        p.spell().spellHoldKey = p.leftPress ? HoldIndex::Left : HoldIndex::Right;
+        p.spellMut().powerGrace = 10;
+        p.spellMut().spellHoldKey = p.leftPress ? HoldIndex::Left : HoldIndex::Right;
         Hop(p, -2, 0.7 * p.hSpeed);
-        p.spell().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
         p.longTouchUsed = true;
         p.touchTime = 0;
         if (wpn) wpn->spinSpdMod = 0.1;
@@ -308,12 +308,12 @@ void PlayerSpellControlsHoldSides(Player& p) {
     }
     // Hover while the pressed side stays held.
     if (p.spellRead().spellHoldKey == -1 || p.hold[size_t(p.spellRead().spellHoldKey)] <= 5 || p.spellRead().powerGrace <= 0) return;
-    p.spell().powerGrace = 10;
+    p.spellMut().powerGrace = 10;
     p.put(&Steering::thSpeed, -p.bdir);
     p.roll = 0;
     p.rolling = false;
-    p.spell().spellConsumeInput = true;
-    p.tumble().gravMod = 0.2;
+    p.spellMut().spellConsumeInput = true;
+    p.tumbleMut().gravMod = 0.2;
     if (wpn) {
         wpn->spin = 180;
         wpn->spinSpdMod = std::min(1.0, wpn->spinSpdMod + 0.01);
@@ -336,17 +336,17 @@ void PlayerSpellControlsHoldSides(Player& p) {
     } else if (act == ActionCode::Roll) {
         cast = SpellCast(p, "spellSpikeWall", int(p.bdir));
         if (cast) {
-            p.tumble().onLandCallback = CharLandsToCast;
+            p.tumbleMut().onLandCallback = CharLandsToCast;
             Hop(p, 8, p.hSpeed);
             RigRoll(p, 360, -15 * p.bdir);
-            p.tumble().gravMod = 1;
+            p.tumbleMut().gravMod = 1;
         }
     }
     if (!cast) SpeechBubbleSay(p.id(), _s("chat_failed_cast"));
     p.longTouchUsed = true;
-    p.spell().powerCooldown = p.spellRead().powerCooldownSet;
-    p.spell().powerGrace = 0;
-    p.spell().spellHoldKey = -1;
+    p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+    p.spellMut().powerGrace = 0;
+    p.spellMut().spellHoldKey = -1;
     p.touchTime = 0;
 }
 

@@ -40,7 +40,7 @@ void CharCheckBounds(Character& c) {
     double pad = 156 * c.traitsRead().size;
     c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
     if (c.inView) c.restDraw(false);
-    c.appearance().inBounds = true;
+    c.appearanceMut().inBounds = true;
 }
 
 namespace {
@@ -84,7 +84,7 @@ void EndStep(Character& c, const PassContext& ctx) {
                     CameraShake(25);
                     PlaySoundAtGain("snd_thud", 0.6);
                     if (c.tumbleRead().deadBounce) {
-                        c.tumble().deadBounce = false;
+                        c.tumbleMut().deadBounce = false;
                         c.altSpeed = -c.altSpeed * 0.6;
                     }
                 }
@@ -131,9 +131,9 @@ void EndStep(Character& c, const PassContext& ctx) {
     c.baseyp = c.basey;
 
     if (c.dead) {
-        ++c.tumble().deadTime;
+        ++c.tumbleMut().deadTime;
         if (c.tumbleRead().selfDestruct > 0) {
-            if (--c.tumble().selfDestruct == 0) RemoveBody(c);
+            if (--c.tumbleMut().selfDestruct == 0) RemoveBody(c);
         } else if (c.tumbleRead().deadTime > 60 && !c.isPlayer && !c.tumbleRead().keepTheBody) {
             c.put(&Tumble::selfDestruct, 30);
             EffectsRigFlash(c, -1, 5, 5);

@@ -31,7 +31,7 @@ void Brake(Character& c) { c.hSpeed = c.hSpeed > c.traitsRead().accel ? c.hSpeed
 
 void CharStep(Character& c) {
     if (RigIsFrozen(c)) {
-        c.justLanded = c.tumble().justPeaked = false;
+        c.justLanded = c.tumbleMut().justPeaked = false;
         return;
     }
     double spd = 1, sin01 = 0;
@@ -42,9 +42,9 @@ void CharStep(Character& c) {
     }
 
     ++c.step;
-    c.justLanded = c.tumble().justPeaked = false;
-    c.steer().smod = c.traitsRead().scale * c.traitsRead().size;
-    if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fight().stamina += c.fightRead().staminaInc;
+    c.justLanded = c.tumbleMut().justPeaked = false;
+    c.steerMut().smod = c.traitsRead().scale * c.traitsRead().size;
+    if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fightMut().stamina += c.fightRead().staminaInc;
 
     if (c.isStatic && c.onGround) {
         c.hSpeed = c.vSpeed = 0;
@@ -56,13 +56,13 @@ void CharStep(Character& c) {
             Brake(c);
         }
         if (c.steerRead().speedDelay > 0) {
-            --c.steer().speedDelay;
+            --c.steerMut().speedDelay;
         } else {
             double t = c.steerRead().thSpeed * c.armouryRead().eSpeedMod;
             if (c.hSpeed <= t - c.traitsRead().accel) c.hSpeed += c.traitsRead().accel;
             else if (c.hSpeed >= t + c.traitsRead().accel) c.hSpeed -= c.traitsRead().accel;
             else c.hSpeed = t;
-            c.steer().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.traitsRead().accel);
+            c.steerMut().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.traitsRead().accel);
             if (c.steerRead().ySpeed != 0) {
                 c.ground += c.steerRead().ySpeed;
                 c.basey += c.steerRead().ySpeed;
@@ -166,19 +166,19 @@ void CharStep(Character& c) {
                 CameraShake(15, 1, 2);
             }
             if (c.dead) BloodSplat(c.x, c.ground);
-            c.tumble().flip = false;
+            c.tumbleMut().flip = false;
             c.onGround = true;
             c.justLanded = true;
             if (c.tumbleRead().onLandCallback) c.tumbleRead().onLandCallback(c);
-            if (c.dead && !c.isPlayer) c.defence().frozen = true;
+            if (c.dead && !c.isPlayer) c.defenceMut().frozen = true;
         }
         c.vSpeed = 0;
         if (c.steerRead().hang > 0) {
-            --c.steer().hang;
+            --c.steerMut().hang;
             c.hSpeed = 0;
             c.bodyWiggle = 0;
         }
-        c.parts().legAngle = {0, 0};
+        c.partsMut().legAngle = {0, 0};
     }
     if (c.vSpeed != 0) c.bodyWiggle = 0;
     c.altitude = c.ground - c.traitsRead().heightFix + c.tumbleRead().groundDistFix - c.basey;
@@ -223,8 +223,8 @@ void GrabThrowable(Character& grabber, GameObject& throwable) {
     PlaySoundAtGain("snd_dry_fire", 1);
     HookTo(throwable, grabber.id(), 30, 40);
     throwable.state = 3;
-    grabber.appearance().hideWeapon = true;
-    grabber.armoury().throwable = throwable.id();
+    grabber.appearanceMut().hideWeapon = true;
+    grabber.armouryMut().throwable = throwable.id();
 }
 
 }  // namespace game

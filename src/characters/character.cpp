@@ -28,7 +28,7 @@ Player::Player() {
     hp = 10;
     god = 10;
     state = CharState::Idle;
-    traits().range = 156;
+    traitsMut().range = 156;
     rig = true;
     isPlayer = true;
     put(&Holdings::outfit, Value::record());
@@ -36,10 +36,10 @@ Player::Player() {
 
 PlayerFighter::PlayerFighter() {
     ID = "PLAYER";
-    traits().weaponDrawOnChar = true;
+    traitsMut().weaponDrawOnChar = true;
     put(&Steering::respectBounds, true);
     put(&Armoury::fixedCombo, true);
-    traits().accel = 1.25;
+    traitsMut().accel = 1.25;
     put(&Tumble::rollAngleSpeed, 10);
     put(&Steering::rollMoveSpeed, 10);
     state = CharState::Player;
@@ -66,7 +66,7 @@ void Character::onCreate() {
     enemyObject = targetObject = Enemy::StaticKind();
     if (ConfigExists()) {
         flashColor = config().colorRed;
-        if (IsSteam()) spell().spellControl = "holdSides";
+        if (IsSteam()) spellMut().spellControl = "holdSides";
     }
     earAngle = {double(eng::GlobalRng().integer(360)), double(eng::GlobalRng().integer(360))};
     timer[0] = 1;
@@ -105,29 +105,29 @@ double VerticalDirFromAngle(double angle) {
 }
 
 void SizeSetup(Character& c, double size, double scale, double weight) {
-    c.traits().size = size;
-    c.traits().scale = scale;
-    c.traits().weight = weight;
+    c.traitsMut().size = size;
+    c.traitsMut().scale = scale;
+    c.traitsMut().weight = weight;
 }
 
 void HeightSetup(Character& c, double heightFix, double feetDist) {
-    c.traits().heightFix = heightFix;
-    c.traits().baseFeetDist = feetDist;
+    c.traitsMut().heightFix = heightFix;
+    c.traitsMut().baseFeetDist = feetDist;
 }
 
 void WeaponClear(Character& c) {
     if (eng::W().exists(c.weapon)) eng::W().destroy(c.weapon);
     c.weapon = {};
-    c.traits().drawWeapon = false;
+    c.traitsMut().drawWeapon = false;
 }
 
 void BodyBoxSet(Character& c, double width, double height, double offsetX, double offsetY) {
-    c.traits().bbWidth = width * c.traitsRead().size;
-    c.traits().bbHeight = height * c.traitsRead().size;
+    c.traitsMut().bbWidth = width * c.traitsRead().size;
+    c.traitsMut().bbHeight = height * c.traitsRead().size;
     c.put(&Posture::bbx, offsetX * c.traitsRead().size);
-    c.traits().bby = offsetY * c.traitsRead().size;
-    c.traits().bbWidthHalf = c.traitsRead().bbWidth / 2;
-    c.traits().bbHeightHalf = c.traitsRead().bbHeight / 2;
+    c.traitsMut().bby = offsetY * c.traitsRead().size;
+    c.traitsMut().bbWidthHalf = c.traitsRead().bbWidth / 2;
+    c.traitsMut().bbHeightHalf = c.traitsRead().bbHeight / 2;
 }
 
 bool RigIsFrozen(const Character& c) {
@@ -148,9 +148,9 @@ void FindNewTarget(Character& c, Handle except) {
     });
     if (!found) return;
     c.put(&Pursuit::target, found->id());
-    c.fight().distToTarget = best;
-    c.fight().dirToTarget = c.x < found->x ? 1 : -1;
-    c.fight().turnedAtTarget = c.fight().dirToTarget == c.bdir;
+    c.fightMut().distToTarget = best;
+    c.fightMut().dirToTarget = c.x < found->x ? 1 : -1;
+    c.fightMut().turnedAtTarget = c.fight().dirToTarget == c.bdir;
 }
 
 void StateSwitch(Character& c, int state, int delay) {

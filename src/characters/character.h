@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "characters/input_schemes.h"
 #include "engine/draw.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
@@ -664,56 +665,57 @@ public:
     bool setup = false;
     bool hasHead = false;
 
-    // The cold blocks: a write makes the block, the const reads give the
-    // defaults until then.
+    // The cold blocks: a write (the Mut names) makes the block; a read (the
+    // plain names) gives the defaults until then and makes nothing.
     // A write to the hit record may start the hit star: it wakes a resting late draw.
-    Hits& hits() {
+    Hits& hitsMut() {
         restDrawLate(false);
         return coldMade().hits.write();
     }
     const Hits& hits() const { return cold().hits.read(); }
     const Hits& hitsRead() const { return cold().hits.read(); }
-    Posture& posture() { return coldMade().posture.write(); }
+    Posture& postureMut() { return coldMade().posture.write(); }
     const Posture& posture() const { return cold().posture.read(); }
     const Posture& postureRead() const { return cold().posture.read(); }
-    SideFight& fight() { return coldMade().fight.write(); }
+    SideFight& fightMut() { return coldMade().fight.write(); }
     const SideFight& fight() const { return cold().fight.read(); }
     const SideFight& fightRead() const { return cold().fight.read(); }
-    SpellInput& spell() { return coldMade().spell.write(); }
+    SpellInput& spellMut() { return coldMade().spell.write(); }
     const SpellInput& spell() const { return cold().spell.read(); }
     const SpellInput& spellRead() const { return cold().spell.read(); }
-    Kit& kit() { return coldMade().kit.write(); }
+    Kit& kitMut() { return coldMade().kit.write(); }
     const Kit& kit() const { return cold().kit.read(); }
     const Kit& kitRead() const { return cold().kit.read(); }
-    Bookkeeping& books() { return coldMade().books.write(); }
+    Bookkeeping& booksMut() { return coldMade().books.write(); }
     const Bookkeeping& books() const { return cold().books.read(); }
     const Bookkeeping& booksRead() const { return cold().books.read(); }
-    RigParts& parts() { return coldMade().parts.write(); }
+    RigParts& partsMut() { return coldMade().parts.write(); }
     const RigParts& parts() const { return cold().parts.read(); }
     const RigParts& partsRead() const { return cold().parts.read(); }
-    Steering& steer() { return coldMade().steer.write(); }
+    Steering& steerMut() { return coldMade().steer.write(); }
     const Steering& steer() const { return cold().steer.read(); }
     const Steering& steerRead() const { return cold().steer.read(); }
-    Tumble& tumble() { return coldMade().tumble.write(); }
+    Tumble& tumbleMut() { return coldMade().tumble.write(); }
     const Tumble& tumble() const { return cold().tumble.read(); }
     const Tumble& tumbleRead() const { return cold().tumble.read(); }
-    Defence& defence() { return coldMade().defence.write(); }
+    Defence& defenceMut() { return coldMade().defence.write(); }
     const Defence& defence() const { return cold().defence.read(); }
     const Defence& defenceRead() const { return cold().defence.read(); }
-    Appearance& appearance() { return coldMade().appearance.write(); }
+    Appearance& appearanceMut() { return coldMade().appearance.write(); }
     const Appearance& appearance() const { return cold().appearance.read(); }
     const Appearance& appearanceRead() const { return cold().appearance.read(); }
-    Armoury& armoury() { return coldMade().armoury.write(); }
+    Armoury& armouryMut() { return coldMade().armoury.write(); }
     const Armoury& armoury() const { return cold().armoury.read(); }
     const Armoury& armouryRead() const { return cold().armoury.read(); }
-    Pursuit& pursuit() { return coldMade().pursuit.write(); }
+    Pursuit& pursuitMut() { return coldMade().pursuit.write(); }
     const Pursuit& pursuit() const { return cold().pursuit.read(); }
     const Pursuit& pursuitRead() const { return cold().pursuit.read(); }
-    Holdings& holdings() { return coldMade().holdings.write(); }
+    Holdings& holdingsMut() { return coldMade().holdings.write(); }
     const Holdings& holdings() const { return cold().holdings.read(); }
     const Holdings& holdingsRead() const { return cold().holdings.read(); }
-    // The kind's shared values: a write gives this character its own copy.
-    Traits& traits() { return traits_.write(); }
+    // The kind's shared values: a write (traitsMut) gives this character its
+    // own copy; a read (traits) keeps the shared one.
+    Traits& traitsMut() { return traits_.write(); }
     const Traits& traits() const { return traits_.read(); }
     const Traits& traitsRead() const { return traits_.read(); }
     bool traitsOwn() const { return traits_.own(); }
@@ -856,7 +858,7 @@ public:
     eng::SpriteId profileIcon = -1;
     bool profileReady = false;
     int keysToLog = 5;
-    std::array<int, 5> keyIndex{};
+    std::array<InputKey, 5> keyIndex{};
     std::array<double, 5> keyTime{};
     double keyTimeLast = 9999;
     bool keySame = false;
@@ -957,13 +959,14 @@ public:
     double windupDist = 128, windupSpd = 8, attackSpd = 10, distCheck = 0;
 
     // Catalogue scaling, the unsticking drift and the kind extras the crowd
-    // leaves as they are (made on the first write, like the character's).
-    EnemyTuning& tuning() { return tuning_.write(); }
+    // leaves as they are (made on the first write, tuningMut(), like the
+    // character's cold blocks).
+    EnemyTuning& tuningMut() { return tuning_.write(); }
     const EnemyTuning& tuning() const { return tuning_.read(); }
     const EnemyTuning& tuningRead() const { return tuning_.read(); }
     bool tuningMade() const { return tuning_.made(); }
     // The kind's own values, shared like the character's traits.
-    EnemyTraits& enemyTraits() { return enemyTraits_.write(); }
+    EnemyTraits& enemyTraitsMut() { return enemyTraits_.write(); }
     const EnemyTraits& enemyTraits() const { return enemyTraits_.read(); }
     const EnemyTraits& enemyTraitsRead() const { return enemyTraits_.read(); }
     bool enemyTraitsOwn() const { return enemyTraits_.own(); }

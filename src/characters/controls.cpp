@@ -49,13 +49,13 @@ void FirstInputOfRun(LevelControl& lc) {
 // Pointer targeting: the front-most living enemy under the pointer.
 void PointerTargets(PlayerFighter& p) {
     eng::World& w = eng::W();
-    w.each<Character>([](Character& c) { c.appearance().hovered = false; });
+    w.each<Character>([](Character& c) { c.appearanceMut().hovered = false; });
     const double mx = eng::input::MouseWorldX(), my = eng::input::MouseWorldY();
     Enemy* best = nullptr;
     double bestDepth = 99999;
     w.each<Enemy>([&](Enemy& e) {
         if (e.dead || mx < e.hbLeft || mx > e.hbRight || my < e.hbTop || my > e.hbBottom) return;
-        e.appearance().hovered = true;
+        e.appearanceMut().hovered = true;
         if (e.depth < bestDepth) {
             bestDepth = e.depth;
             best = &e;
@@ -134,7 +134,7 @@ double AngleDiffWrapped(double a, double b) {
 }
 
 void SurvivorControls(PlayerFighter& p) {
-    p.defence().frozen = GamePaused();
+    p.defenceMut().frozen = GamePaused();
     p.inView = true;
     LevelControl* lc = levelControl();
     const bool shooting = !(lc && lc->firstLevelHold);
@@ -156,8 +156,8 @@ void SurvivorControls(PlayerFighter& p) {
         if (ControlsUp().pointerOnUi()) p.mPress = p.mCheck = false;
         if (p.mPress) {
             if (auto* t = eng::W().get<Character>(p.targetMaybe)) {
-                eng::W().each<Character>([](Character& c) { c.appearance().targetted = false; });
-                t->appearance().targetted = true;
+                eng::W().each<Character>([](Character& c) { c.appearanceMut().targetted = false; });
+                t->appearanceMut().targetted = true;
             }
         }
     }
@@ -176,7 +176,7 @@ void SurvivorControls(PlayerFighter& p) {
 
     if (p.levelUp > 0) {
         --p.levelUp;
-        p.traits().maxBodyLean = 10;
+        p.traitsMut().maxBodyLean = 10;
         p.altitude = 80;
         p.pin = 60;
         p.god = 60;
@@ -184,10 +184,10 @@ void SurvivorControls(PlayerFighter& p) {
         if (p.levelUp == 0) {
             p.altSpeed = -6;
             p.pin = 0;
-            p.steer().hang = 0;
+            p.steerMut().hang = 0;
         }
     } else {
-        p.traits().maxBodyLean = 0;
+        p.traitsMut().maxBodyLean = 0;
     }
 
     const bool anyHeld = p.leftCheck || p.rightCheck || p.upCheck || p.downCheck;

@@ -52,16 +52,16 @@ void EffectAdd(Character& c, int id, double ticks, double value) {
     });
     switch (id) {
         case EffectId::Immobilise:
-            c.armoury().eSpeedMod = 0;
+            c.armouryMut().eSpeedMod = 0;
             break;
         case EffectId::Ice: {
-            c.appearance().blendColor = kIceTint;
-            c.appearance().blendExpire = 60;
+            c.appearanceMut().blendColor = kIceTint;
+            c.appearanceMut().blendExpire = 60;
             EffectsRigFlash(c, kIceBlink, 5, 7);
             auto* s = w.create<SpellEffect>(c.basex, c.ground);
             s->owner = self;
             s->pin = true;
-            c.armoury().eSpeedMod = 0.3;
+            c.armouryMut().eSpeedMod = 0.3;
             break;
         }
         case EffectId::DarkDamage:
@@ -102,7 +102,7 @@ void EffectApply(Character& c, const Effect& e) {
 }
 
 void EffectEnded(Character& c, const Effect& e) {
-    if (e.ID == EffectId::Immobilise || e.ID == EffectId::Ice) c.armoury().eSpeedMod = 1;
+    if (e.ID == EffectId::Immobilise || e.ID == EffectId::Ice) c.armouryMut().eSpeedMod = 1;
 }
 
 void EffectsUpdate(Character& c) {
@@ -126,7 +126,8 @@ void EffectsUpdate(Character& c) {
     }
     c.hasEffects = !c.effects.empty();
     if (!c.hasEffects && c.effects.capacity() > 0) SpareEffectLists::give(std::move(c.effects));
-    if (c.appearanceRead().blendExpire > 0 && --c.appearance().blendExpire == 0) c.appearance().blendColor = kWhite;
+    if (c.appearanceRead().blendExpire > 0 && --c.appearanceMut().blendExpire == 0)
+        c.appearanceMut().blendColor = kWhite;
 }
 
 void EffectRemoveByID(Character& c, int id) {
@@ -146,7 +147,7 @@ bool CharHasEffect(const Character& c, int id) {
 
 void EffectsClear(Character& c) {
     c.effects.clear();
-    c.armoury().eSpeedMod = 1;
+    c.armouryMut().eSpeedMod = 1;
 }
 
 void EffectsRigFlash(Character& c, int color, int times, int frames) {
@@ -158,7 +159,7 @@ void EffectsRigFlash(Character& c, int color, int times, int frames) {
     else c.imageBlend = color;
 }
 
-void BuffAdd(Character& c, const std::string& key, double value) { c.armoury().buffs.push_back({key, value}); }
+void BuffAdd(Character& c, const std::string& key, double value) { c.armouryMut().buffs.push_back({key, value}); }
 
 double BuffValue(const Character& c, std::string_view key) {
     double sum = 0;
@@ -168,7 +169,7 @@ double BuffValue(const Character& c, std::string_view key) {
 }
 
 void PlayerBuffsReload(Player& p) {
-    p.armoury().buffs.clear();
+    p.armouryMut().buffs.clear();
     BuffAdd(p, "criticalChance", 5);
     BuffAdd(p, "propCritDamage", 100);
     for (int n = 1; n <= 3; ++n) {
@@ -209,7 +210,7 @@ void SpellEffect::onStep() {
     if (auto* o = w.get<Character>(owner)) {
         x = o->basex;
         y = o->ground;
-        o->defence().freeze = std::max(o->defenceRead().freeze, 1.0);
+        o->defenceMut().freeze = std::max(o->defenceRead().freeze, 1.0);
         if (pin) o->pin = 1;
         if (!hide) {
             if (bScale >= bScaleMax && fScale >= fScaleMax) {
@@ -231,7 +232,7 @@ void SpellEffect::onStep() {
     if (hide) {
         fScale -= 0.4;
         bScale -= 0.2;
-        if (auto* o = w.get<Character>(owner)) o->appearance().blendColor = kWhite;
+        if (auto* o = w.get<Character>(owner)) o->appearanceMut().blendColor = kWhite;
         if (bScale <= 0.1) {
             w.destroy(this);
             return;

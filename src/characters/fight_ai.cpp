@@ -39,7 +39,7 @@ void ChargerStep(F& f) {
         if (f.distCheck <= 0) {
             FightingStateChange(f, "strike");
             f.distCheck = f.traitsRead().attackDist;
-            f.hSpeed = f.steer().thSpeed = 0;
+            f.hSpeed = f.steerMut().thSpeed = 0;
             Lock(f, 10);
             f.strikeID += 1;
         }
@@ -47,7 +47,7 @@ void ChargerStep(F& f) {
         f.dir = f.fight().dirToChar;
         ChargerPush(f, 0.4, f.attackSpd);
         if (f.distCheck <= 0) {
-            f.hSpeed = f.steer().thSpeed = 0;
+            f.hSpeed = f.steerMut().thSpeed = 0;
             Lock(f, 30);
             DelayThis(f, 10);
             FightingStateChange(f, "idle");
@@ -84,7 +84,7 @@ template <class F>
 void FighterStep(F& f) {
     if (f.fightState != "strike" && f.fightState != "idle") return;
     if (f.fight().fightRest > 0) {
-        f.fight().fightRest -= 1;
+        f.fightMut().fightRest -= 1;
         return;
     }
     eng::World& world = eng::W();
@@ -147,8 +147,8 @@ void FighterStep(F& f) {
                     p->ground = f.ground;
                 }
                 f.visible = false;
-                f.defence().frozen = true;
-                f.defence().ghost = true;
+                f.defenceMut().frozen = true;
+                f.defenceMut().ghost = true;
                 f.x = f.y = f.basex = f.basey = 0;
             }
         }
@@ -167,8 +167,8 @@ void FighterStep(F& f) {
         WeaponButtonDown(*w, false);
         WeaponButtonRelease(*w, false);
         DelayThis(f, 10);
-        f.fight().blockCounter += 1;
-        f.fight().stamina -= 10;
+        f.fightMut().blockCounter += 1;
+        f.fightMut().stamina -= 10;
     } else if (f.fight().stamina > 10 && inRange) {
         WeaponButtonDown(*w, false);
         if (kind == 1 && w->meleeOnly) {
@@ -177,8 +177,8 @@ void FighterStep(F& f) {
             w->comboIndex = 0;
         } else if (w->state == "charge" && w->charge > chargeNeeded && (f.traitsRead().strikeOnCharge || inAttackRange)) {
             WeaponButtonRelease(*w, false);
-            f.fight().stamina -= 10;
-            f.fight().blockCounter = 0;
+            f.fightMut().stamina -= 10;
+            f.fightMut().blockCounter = 0;
             f.put(&Hits::rage, 0);
             DelayThis(f, 10);
         }
@@ -196,7 +196,7 @@ template <class F>
 bool FightingStep(F& f) {
     if (!Lock(f)) return false;
     if (f.defenceRead().ghost || f.dead) return false;
-    if (eng::Entity* t = eng::W().find(f.pursuitRead().target)) f.fight().dirToChar = t->x > f.x ? 1 : -1;
+    if (eng::Entity* t = eng::W().find(f.pursuitRead().target)) f.fightMut().dirToChar = t->x > f.x ? 1 : -1;
     if (f.type == "charger")
         ChargerStep(f);
     else if (f.type == "kamikaze") {
@@ -227,11 +227,13 @@ Attack AttackLeap(double windupDist, double attackDist) {
 }
 
 void EnemyAddAttack(Character& c, const Attack& attack) {
-    c.fight().attacks.push_back(attack);
-    c.fight().testAi = true;
+    c.fightMut().attacks.push_back(attack);
+    c.fightMut().testAi = true;
 }
 
-Attack* EnemyChooseAnAttack(Character& c) { return c.fightRead().attacks.empty() ? nullptr : &c.fight().attacks.front(); }
+Attack* EnemyChooseAnAttack(Character& c) {
+    return c.fightRead().attacks.empty() ? nullptr : &c.fightMut().attacks.front();
+}
 
 void EnemyFighting(Character& c) {
     if (Attack* a = EnemyChooseAnAttack(c); a && a->script) a->script(c, *a);

@@ -28,9 +28,9 @@ FollowerBase::FollowerBase() {
     state = CharState::Decide;
     canBeAimedAt = false;
     isEnemy = true;
-    traits().range = 192;
+    traitsMut().range = 192;
     hp = dmg = 1;
-    traits().attackDist = 384;
+    traitsMut().attackDist = 384;
 }
 
 void FollowerBase::onCreate() {
@@ -44,13 +44,13 @@ void FollowerBase::onCreate() {
     expired = false;
     strikeID = (MiscExists() ? misc().step : 0) * 10;
     lvl = 0;
-    traits().range = 192;
+    traitsMut().range = 192;
     hpBase = dmgBase = 0;
     hp = dmg = xp = coinDrop = 1;
     windupSpd = 8;
     attackSpd = 10;
     windupDist = 128;
-    traits().attackDist = 384;
+    traitsMut().attackDist = 384;
     distCheck = 0;
     state = CharState::Decide;
     Weapon* w = eng::W().create<Weapon>(x, y);
@@ -98,12 +98,12 @@ void FollowerBase::onStep() {
     } else {
         state = CharState::FollowerLeaving;
     }
-    if (!inView) steer().hSpeedBonus = 1.3;
+    if (!inView) steerMut().hSpeedBonus = 1.3;
 
     if (!ignoreStep && !IsDead(*this) && GameState("gameRunning")) {
         switch (state) {
             case CharState::Decide:
-                fight().usedDodge = false;
+                fightMut().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
                 if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 &&
@@ -121,7 +121,7 @@ void FollowerBase::onStep() {
                 if (fightRead().distToTarget > fightRead().followDist) {
                     put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8);
                     if (bdir != fightRead().dirToTarget) {
-                        pursuit().target = {};
+                        pursuitMut().target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
                     }
                 }
@@ -133,12 +133,12 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Dodge:
                 if (!fight().usedDodge) {
-                    fight().usedDodge = true;
+                    fightMut().usedDodge = true;
                     RigRoll(*this, 360, -bdir * 10);
                     strikeID += 1;
                 }
                 if (roll > 0) {
-                    steer().thSpeed = hSpeed = 10 * bdir;
+                    steerMut().thSpeed = hSpeed = 10 * bdir;
                 } else {
                     CharStateChange(*this, CharState::Decide, 10);
                 }
@@ -165,43 +165,43 @@ void FollowerBase::onStep() {
 // ---- Follower ----
 
 Follower::Follower() {
-    pursuit().isFriend = true;
+    pursuitMut().isFriend = true;
     isEnemy = false;
     isFollower = true;
     rig = true;
     ID = "enemyRig";
     type = "enemyFighter";
-    traits().heightFix = 116;
-    traits().range = 640;
+    traitsMut().heightFix = 116;
+    traitsMut().range = 640;
     hpBase = 60;
 }
 
 void Follower::onCreate() {
     FollowerBase::onCreate();
-    pursuit().isFriend = true;
+    pursuitMut().isFriend = true;
     isEnemy = false;
     isFollower = true;
     enemyObject = targetObject = Enemy::StaticKind();
-    fight().followObject = Player::StaticKind();
+    fightMut().followObject = Player::StaticKind();
     rig = true;
     RigInit(*this);
-    defence().kick = false;
+    defenceMut().kick = false;
     ID = "enemyRig";
     type = "enemyFighter";
-    traits().heightFix = 116;
-    traits().scale = 1;
-    traits().size = 2;
-    pursuit().canBlock = false;
-    traits().kbDuringAttack = false;
-    traits().startTheFight = true;
-    traits().range = 640;
+    traitsMut().heightFix = 116;
+    traitsMut().scale = 1;
+    traitsMut().size = 2;
+    pursuitMut().canBlock = false;
+    traitsMut().kbDuringAttack = false;
+    traitsMut().startTheFight = true;
+    traitsMut().range = 640;
     hpBase = 60;
     imageSpeed = 0;
 }
 
 void FollowerPetSetup(Follower& f) {
     FollowerSpritesInit();
-    f.traits().canBeInterrupted = false;
+    f.traitsMut().canBeInterrupted = false;
     f.scaleDmg = false;
     f.targetObject = Enemy::StaticKind();
     auto& rng = eng::GlobalRng();
@@ -209,15 +209,15 @@ void FollowerPetSetup(Follower& f) {
         f.rig = false;
         f.sprite = eng::SpriteFind("sprite_flying_bee");
         f.imageSpeed = 0.15;
-        f.traits().drawWeapon = false;
-        f.appearance().hideWeapon = true;
+        f.traitsMut().drawWeapon = false;
+        f.appearanceMut().hideWeapon = true;
         f.hSpeedMax = 5;
         f.depth = -99999;
         f.type = "enemyTypeZombie";
-        f.traits().attackType = 0;
-        f.traits().attackDist = 700;
-        f.traits().chargeToAttack = 10;
-        f.traits().size = 0.5;
+        f.traitsMut().attackType = 0;
+        f.traitsMut().attackDist = 700;
+        f.traitsMut().chargeToAttack = 10;
+        f.traitsMut().size = 0.5;
         if (Weapon* wp = WeaponEquip(f, "weaponBeeBee")) {
             wp->hasHitbox = false;
             wp->visibility = false;
@@ -225,42 +225,42 @@ void FollowerPetSetup(Follower& f) {
         }
     } else if (f.ID == "petPenguin" || f.ID == "petChicken") {
         const bool penguin = f.ID == "petPenguin";
-        f.traits().startTheFight = false;
-        f.traits().attackDist = penguin ? 200 : 256;
-        f.traits().chargeToAttack = 20;
+        f.traitsMut().startTheFight = false;
+        f.traitsMut().attackDist = penguin ? 200 : 256;
+        f.traitsMut().chargeToAttack = 20;
         f.hSpeedMax = (penguin ? 4 : 6) + 0.05 * double(rng.integer(10));
         f.windupMoveSpd = penguin ? 1.2 : 1.1;
-        f.traits().strikeOnCharge = false;
-        f.traits().canRage = false;
-        f.traits().dust = false;
+        f.traitsMut().strikeOnCharge = false;
+        f.traitsMut().canRage = false;
+        f.traitsMut().dust = false;
         f.canBeFlipped = true;
-        f.traits().lockOnHit = 15;
-        f.traits().size = 1;
-        f.traits().scale = 1;
-        f.traits().weight = 1.5;
+        f.traitsMut().lockOnHit = 15;
+        f.traitsMut().size = 1;
+        f.traitsMut().scale = 1;
+        f.traitsMut().weight = 1.5;
         f.fightxoffset = 192;
-        f.traits().drawWeapon = false;
-        f.traits().canBeInterrupted = penguin;
+        f.traitsMut().drawWeapon = false;
+        f.traitsMut().canBeInterrupted = penguin;
         f.type = "enemyTypeZombie";
-        f.traits().attackType = 0;
-        f.pursuit().canBlock = false;
-        f.defence().canBeKnocked = true;
-        f.traits().kbDuringAttack = true;
+        f.traitsMut().attackType = 0;
+        f.pursuitMut().canBlock = false;
+        f.defenceMut().canBeKnocked = true;
+        f.traitsMut().kbDuringAttack = true;
         f.bodySprite = eng::SpriteFind(penguin ? "sprite_penguin" : "sprite_chicken");
-        f.appearance().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
-        f.appearance().drawEars = f.appearance().drawEyes = f.appearance().drawGorpel = false;
-        f.traits().weaponDrawOnChar = true;
-        f.traits().canDodge = false;
+        f.appearanceMut().legSprite = eng::SpriteFind(penguin ? "sprite_penguin_leg" : "sprite_chicken_leg");
+        f.appearanceMut().drawEars = f.appearanceMut().drawEyes = f.appearanceMut().drawGorpel = false;
+        f.traitsMut().weaponDrawOnChar = true;
+        f.traitsMut().canDodge = false;
         if (penguin) {
-            f.traits().baseFeetDist = 20;
-            f.traits().heightFix = 40;
-            f.traits().baseFeetSpread = 10;
+            f.traitsMut().baseFeetDist = 20;
+            f.traitsMut().heightFix = 40;
+            f.traitsMut().baseFeetSpread = 10;
             f.dmgBase = 2;
         } else {
-            f.traits().heightFix = 58;
+            f.traitsMut().heightFix = 58;
             f.dmgBase = 3;
-            f.armoury().wpnOffLen = 16;
-            f.armoury().wpnOffAngle = -45;
+            f.armouryMut().wpnOffLen = 16;
+            f.armouryMut().wpnOffAngle = -45;
         }
         if (Weapon* wp = WeaponEquip(f, "weaponChickenHead")) {
             wp->hasHitbox = false;

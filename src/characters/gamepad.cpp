@@ -144,7 +144,7 @@ bool GamepadHeld(int pad, int button) {
     return MapButton(button, b) && eng::input::PadHeld(dev, b);
 }
 
-bool GamepadAxisInputResult(int key, double h, double v, double deadzone) {
+bool GamepadAxisInputResult(InputKey key, double h, double v, double deadzone) {
     switch (key) {
         case InputKey::Up: return v < -deadzone;
         case InputKey::Down: return v > deadzone;
@@ -154,7 +154,7 @@ bool GamepadAxisInputResult(int key, double h, double v, double deadzone) {
     }
 }
 
-bool GamepadDirectionCheck(int pad, int key) {
+bool GamepadDirectionCheck(int pad, InputKey key) {
     const int dev = DeviceOf(pad);
     if (dev < 0) return false;
     double h, v;
@@ -172,7 +172,7 @@ bool GamepadDirectionCheck(int pad, int key) {
     return false;
 }
 
-bool GamepadDirectionHeld(int pad, int key) {
+bool GamepadDirectionHeld(int pad, InputKey key) {
     const int dev = DeviceOf(pad);
     if (dev < 0) return false;
     double h, v;

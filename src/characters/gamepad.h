@@ -1,6 +1,7 @@
 #pragma once
 // Gamepads, addressed by slot (Config.gamepad maps a slot to a device), and
 // the floating touch joystick of the touch builds.
+#include "characters/input_schemes.h"
 #include "engine/entity.h"
 #include "engine/input.h"
 
@@ -22,11 +23,11 @@ bool CanGamepad(int pad = -1);
 bool GamepadPressed(int pad, int button);
 bool GamepadReleased(int pad, int button);
 bool GamepadHeld(int pad, int button);
-// The slot's left stick newly pushed toward the InputKey (38, 40, 37, 39).
-bool GamepadDirectionCheck(int pad, int key);
+// The slot's left stick newly pushed toward the direction key.
+bool GamepadDirectionCheck(int pad, InputKey key);
 // The stick beyond the dead zone toward the key, without the latch.
-bool GamepadDirectionHeld(int pad, int key);
-bool GamepadAxisInputResult(int key, double h, double v, double deadzone);
+bool GamepadDirectionHeld(int pad, InputKey key);
+bool GamepadAxisInputResult(InputKey key, double h, double v, double deadzone);
 
 // The floating touch stick: its centre jumps to where the thumb comes down.
 class Joystick : public eng::Entity {

@@ -18,7 +18,7 @@ namespace {
 
 using eng::input::KeyPressed;
 using eng::input::KeyReleased;
-namespace K = InputKey;
+using K = InputKey;
 namespace S = ControlScheme;
 
 // Up, down, left, right of the keyboard schemes 0 to 3.
@@ -29,7 +29,7 @@ constexpr int kSchemeKeys[4][4] = {
     {eng::KeyNum8, eng::KeyNum5, eng::KeyNum4, eng::KeyNum6},
 };
 
-int DirIndex(int key) {
+int DirIndex(InputKey key) {
     switch (key) {
         case K::Up: return 0;
         case K::Down: return 1;
@@ -39,7 +39,7 @@ int DirIndex(int key) {
     }
 }
 constexpr int kDpad[4] = {PadKey::PadUp, PadKey::PadDown, PadKey::PadLeft, PadKey::PadRight};
-constexpr int kDirKeys[4] = {K::Up, K::Down, K::Left, K::Right};
+constexpr InputKey kDirKeys[4] = {K::Up, K::Down, K::Left, K::Right};
 constexpr int kHoldOf[4] = {HoldIndex::Up, HoldIndex::Down, HoldIndex::Left, HoldIndex::Right};
 
 bool DirPressedOnPad(int pad, int d) { return GamepadPressed(pad, kDpad[d]) || GamepadDirectionCheck(pad, kDirKeys[d]); }
@@ -239,7 +239,7 @@ void PlayerInputCheck(Player& p) {
     p.rightCheck = p.hold[HoldIndex::Right] >= 0;
 }
 
-bool InputPressed(int key, int scheme, int pad) {
+bool InputPressed(InputKey key, int scheme, int pad) {
     if (ConfigExists() && config().showingAd) return false;
     if (int d = DirIndex(key); d >= 0) {
         switch (scheme) {
@@ -281,7 +281,7 @@ bool InputPressed(int key, int scheme, int pad) {
     }
 }
 
-bool InputReleased(int key, int scheme, int pad) {
+bool InputReleased(InputKey key, int scheme, int pad) {
     if (int d = DirIndex(key); d >= 0) {
         switch (scheme) {
             case S::Any:
@@ -320,7 +320,7 @@ bool InputReleased(int key, int scheme, int pad) {
     }
 }
 
-void ControlsKeyLog(Player& p, int key) {
+void ControlsKeyLog(Player& p, InputKey key) {
     for (size_t i = p.keyIndex.size() - 1; i > 0; --i) {
         p.keyIndex[i] = p.keyIndex[i - 1];
         p.keyTime[i] = p.keyTime[i - 1];

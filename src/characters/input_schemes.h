@@ -12,11 +12,16 @@ inline constexpr int Arrows = 0, Wasd = 1, Ijkl = 2, Numpad = 3, Gamepad = 4, Cl
                      NetworkBuffer = 11, Any = 12;
 }
 
-// The keys asked of InputPressed and InputReleased.
-namespace InputKey {
-inline constexpr int Up = 38, Down = 40, Left = 37, Right = 39, Confirm = 13, Back = 27, Second = 8, Shift = 16,
-                     Strike = 6901, Jump = 6902, Roll = 6903, Shoot = 6904, LeftShoulder = 6905;
-}
+// The game's action codes: what InputPressed, InputReleased and InputCheck
+// are asked, and the menus' direction keys (UiKey is this same type). Not the
+// keyboard's codes (eng::Key puts Left at 256): a key of the wrong vocabulary
+// does not compile.
+enum class InputKey : int {
+    None = 0,  // no key (an element that no direction activates)
+    Up = 38, Down = 40, Left = 37, Right = 39,
+    Confirm = 13, Back = 27, Second = 8, Shift = 16,
+    Strike = 6901, Jump = 6902, Roll = 6903, Shoot = 6904, LeftShoulder = 6905,
+};
 
 // Index of each direction in a player's `hold` counters.
 namespace HoldIndex {
@@ -33,11 +38,11 @@ void PlayerInputCheck(Player& p);
 void PlayerInputReset(Player& p);
 void PlayerInputRelease(Player& p);
 bool PlayerSchemeChange(Player& p, int scheme);
-bool InputPressed(int key, int scheme = ControlScheme::Any, int pad = 0);
-bool InputReleased(int key, int scheme = ControlScheme::Any, int pad = 0);
-void ControlsKeyLog(Player& p, int key);
+bool InputPressed(InputKey key, int scheme = ControlScheme::Any, int pad = 0);
+bool InputReleased(InputKey key, int scheme = ControlScheme::Any, int pad = 0);
+void ControlsKeyLog(Player& p, InputKey key);
 void ControlsSwipeInit(Player& p);
-// MouseCursorUpdate(show) is declared in characters/character_hooks.h.
+// MouseCursorUpdate(show) is declared in characters/characters.h.
 bool mouse_check_with_padding();
 bool mouse_pressed_with_padding();
 bool mouse_released_with_padding();

@@ -41,38 +41,38 @@ void Player::onBeginStep() {
     rightPress = eng::input::KeyPressed(eng::KeyRight);
     leftPress = eng::input::KeyPressed(eng::KeyLeft);
     if (hitsRead().lock > 0) {
-        --hits().lock;
+        --hitsMut().lock;
         return;
     }
     eng::World& w = eng::W();
     Weapon* wpn = WeaponOf(*this);
     if (!pursuitRead().target) FindNewTarget(*this);
     if (auto* t = w.get<GameObject>(pursuitRead().target)) {
-        fight().distToTarget = std::abs(x - t->x);
-        fight().dirToTarget = x < t->x ? 1 : -1;
+        fightMut().distToTarget = std::abs(x - t->x);
+        fightMut().dirToTarget = x < t->x ? 1 : -1;
         const auto* tt = w.get<Target>(pursuitRead().target);
         const std::string& kindOf = tt ? tt->targetType : fightRead().targetType;
-        fight().targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
+        fightMut().targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
         if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != fight().dirToTarget) {
             bdir = fightRead().dirToTarget;
             dir = -fightRead().dirToTarget;
             RigJump(*this, -3, 3);
         }
-        fight().turnedAtTarget = fight().dirToTarget == bdir;
+        fightMut().turnedAtTarget = fight().dirToTarget == bdir;
     } else {
-        pursuit().target = {};
+        pursuitMut().target = {};
     }
     const double toFight = fightRead().targetx - x;
     double extra = 0;
     if (wpn && wpn->state == "charge") {
         if (wpn->attack == 1) {
-            steer().hSpeedBonus = -1;
+            steerMut().hSpeedBonus = -1;
         } else {
-            steer().hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
+            steerMut().hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
             if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = traitsRead().accel * 0.5;
         }
     } else {
-        steer().hSpeedBonus = 0;
+        steerMut().hSpeedBonus = 0;
     }
     if (kb) {
         if (std::abs(hSpeed) >= traitsRead().accel) {
@@ -89,7 +89,7 @@ void Player::onBeginStep() {
     auto* tgt = w.get<Target>(pursuitRead().target);
     switch (state) {
         case CharState::Idle:
-            hSpeed = steer().thSpeed = 0;
+            hSpeed = steerMut().thSpeed = 0;
             if (pursuitRead().target) bdir = fightRead().dirToTarget;
             break;
         case CharState::Wait:
@@ -163,9 +163,9 @@ void Player::onBeginStep() {
 
 PlayerBrawler::PlayerBrawler() {
     ID = "BRAWLER";
-    traits().weaponDrawOnChar = true;
-    tumble().rollAngleSpeed = 10;
-    steer().rollMoveSpeed = 10;
+    traitsMut().weaponDrawOnChar = true;
+    tumbleMut().rollAngleSpeed = 10;
+    steerMut().rollMoveSpeed = 10;
 }
 
 void PlayerBrawler::onCreate() {
@@ -193,13 +193,13 @@ void PlayerBrawler::onBeginStep() { PlayerControls(*this); }
 // vertical speed is taken as that arc's start.
 void PlayerBrawler::onStep() {
     if (RigIsFrozen(*this)) {
-        justLanded = tumble().justPeaked = false;
+        justLanded = tumbleMut().justPeaked = false;
         return;
     }
     const double spd = MiscExists() ? misc().spd : 1;
     ++step;
-    justLanded = tumble().justPeaked = false;
-    steer().smod = traitsRead().scale * traitsRead().size;
+    justLanded = tumbleMut().justPeaked = false;
+    steerMut().smod = traitsRead().scale * traitsRead().size;
 
     // Riding: the hook holds the hero at its carrier; the height is whatever
     // lifts it there above its own line.
@@ -214,7 +214,7 @@ void PlayerBrawler::onStep() {
             basex = carrier->x + hookedLen * std::cos(a);
             altitude = std::max(0.0, basey - (carrier->y - hookedLen * std::sin(a)));
             altSpeed = vSpeed = 0;
-            hSpeed = steer().thSpeed = carrier->hSpeed;
+            hSpeed = steerMut().thSpeed = carrier->hSpeed;
             bdir = carrier->bdir;
             onGround = altitude <= 0;
             imageAngle = carrier->imageAngle + carrier->steerRead().vHookBodyAngle * bdir;
@@ -232,7 +232,7 @@ void PlayerBrawler::onStep() {
     if (!onGround && tumbleRead().gravMod != 1) altSpeed += 0.4 * (1 - tumbleRead().gravMod);
     if (!onGround && altitude <= 0 && altSpeed <= 0) {
         if (tumbleRead().canDust && traitsRead().dust) CharLandParticles(*this);
-        tumble().flip = false;
+        tumbleMut().flip = false;
         onGround = true;
         justLanded = true;
         jumpCount = 0;
@@ -243,7 +243,7 @@ void PlayerBrawler::onStep() {
 
     if ((dead && !kb) || steerRead().hang > 0) put(&Steering::thSpeed, 0);
     if (steerRead().speedDelay > 0) {
-        --steer().speedDelay;
+        --steerMut().speedDelay;
     } else {
         const double t = steerRead().thSpeed * armouryRead().eSpeedMod;
         if (hSpeed <= t - traitsRead().accel) hSpeed += traitsRead().accel;
@@ -273,12 +273,12 @@ void PlayerBrawler::onStep() {
         put(&Steering::thSpeed, steerRead().rollMoveSpeed * bdir);
     }
     if (steerRead().hang > 0) {
-        --steer().hang;
+        --steerMut().hang;
         hSpeed = 0;
     }
     const double sin01 = MiscExists() ? misc().sin01 : 0;
     bodyWiggle = onGround ? traitsRead().bodyWiggleMax * sin01 : 0;
-    parts().legAngle = {0, 0};
+    partsMut().legAngle = {0, 0};
     ground = basey + traitsRead().bodyHeight;
 }
 
@@ -313,8 +313,8 @@ void TouchesNpc(Player& p, Npc& n) {
     if (n.fightRead().engaged || n.trigger != 4) return;
     TrackBallsSetType(TrackMode::Shop);
     NpcEngage(p, n);
-    p.roll = p.tumble().slide = 0;
-    p.imageAngle = p.posture().targetAngle = 0;
+    p.roll = p.tumbleMut().slide = 0;
+    p.imageAngle = p.postureMut().targetAngle = 0;
 }
 
 }  // namespace
@@ -336,7 +336,7 @@ void PlayerCollisions(Player& p) {
 void PlayerBrawler::onEndStep() {
     Player::onEndStep();
     PlayerCollisions(*this);
-    if (booksRead().controlDelay > 0) --books().controlDelay;
+    if (booksRead().controlDelay > 0) --booksMut().controlDelay;
     ground = basey + traitsRead().bodyHeight;
 }
 

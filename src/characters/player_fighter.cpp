@@ -83,7 +83,7 @@ const int kYellow = eng::MakeColor(255, 255, 0);
 
 void Player::onCreate() {
     Character::onCreate();
-    holdings().outfit = Value::record();
+    holdingsMut().outfit = Value::record();
     localIndex = 0;
     movementTrail = true;
     sync = 1;
@@ -127,13 +127,13 @@ void PlayerFighter::onCreate() {
     ControlsSwipeInit(*this);
     // Every strike counts in the fight block: made now rather than mid-run.
     fight();
-    traits().weaponDrawOnChar = true;
+    traitsMut().weaponDrawOnChar = true;
     ID = "PLAYER";
-    defence().canGetHurt = !Mod("mPlayerInvulnerable").truthy();
+    defenceMut().canGetHurt = !Mod("mPlayerInvulnerable").truthy();
     inputs.fill(false);
     inputBuffer.clear();
     mpInputs = Value::array();
-    if (const Value& a = Mod("mAmmoMax"); a.isNumber()) armoury().ammo = a.num();
+    if (const Value& a = Mod("mAmmoMax"); a.isNumber()) armouryMut().ammo = a.num();
     xpNextLevel = XpForLevel(1);
     hpMax = hp = 10;
     if (ConfigExists()) config().statsRun["hp"] = 10;
@@ -148,7 +148,7 @@ void PlayerFighter::onTimer(int n) {
     if (n == 0) {
         dir = 1;
         bdir = 1;
-        defence().freeze = 0;
+        defenceMut().freeze = 0;
         if (!booksRead().dummy) StatHpChange(*this, 0);
         ItemsUpdate(*this);
         SurvivorEquip(*this, "weaponPistol");
@@ -164,7 +164,7 @@ void PlayerFighter::onBeginStep() {
 void PlayerFighter::onStep() {
     if (!isGameRunning) return;
     ++step;
-    defence().freeze = 0;
+    defenceMut().freeze = 0;
 
     if (isPlaying && sWeaponTime > 0) {
         if (--sWeaponTime == 0) SurvivorEquip(*this, "weaponPistol");
@@ -172,10 +172,10 @@ void PlayerFighter::onStep() {
     if (justLanded && holdingsRead().justUnhooked) {
         static const char* const kGuns[3] = {"weaponM16", "weaponAk47", "weaponUzi"};
         SurvivorEquip(*this, kGuns[eng::GlobalRng().integer(2)], 1.5);
-        holdings().justUnhooked = false;
+        holdingsMut().justUnhooked = false;
     }
-    justLanded = tumble().justPeaked = false;
-    steer().smod = traitsRead().scale * traitsRead().size;
+    justLanded = tumbleMut().justPeaked = false;
+    steerMut().smod = traitsRead().scale * traitsRead().size;
     if ((dead && !kb) || steerRead().hang) {
         put(&Steering::thSpeed, 0);
         clickReached = true;
@@ -192,11 +192,11 @@ void PlayerFighter::onStep() {
         bool moving = true;
         if (stick && (stick->touching || stick->touchRatio > 0)) {
             moving = stick->touchRatio > 0.1;
-            steer().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, traitsRead().accel);
+            steerMut().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, traitsRead().accel);
             movementDir = stick->normaldir;
             MoveAlong(*this, steerRead().mSpeed, movementDir);
         } else if (!clickReached) {
-            steer().mSpeed = reach(steerRead().mSpeed, mSpeedMax, traitsRead().accel);
+            steerMut().mSpeed = reach(steerRead().mSpeed, mSpeedMax, traitsRead().accel);
             const double fx = basex, fy = ground;
             if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > steerRead().mSpeed) {
                 movementDir = NormalizedAngle(std::atan2(-(yMouseTarget - fy), xMouseTarget - fx) * 180 / kPi);
@@ -207,7 +207,7 @@ void PlayerFighter::onStep() {
                 clickReached = true;
             }
         } else {
-            steer().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, traitsRead().accel);
+            steerMut().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, traitsRead().accel);
             MoveAlong(*this, steerRead().mSpeed, movementDir);
         }
 
@@ -224,7 +224,7 @@ void PlayerFighter::onStep() {
             bdir = BdirFromDirection(NormalizedAngle(movementDir));
             dir = bdir;
         }
-        steer().horMoveDir = HorizontalDirFromAngle(NormalizedAngle(std::round(movementDir)));
+        steerMut().horMoveDir = HorizontalDirFromAngle(NormalizedAngle(std::round(movementDir)));
         PlayerPickUps(*this);
     }
 
@@ -264,20 +264,20 @@ void PlayerFighter::onStep() {
             CameraShake(15, 1, 2);
         }
         if (dead) BloodSplat(x, ground);
-        tumble().flip = false;
+        tumbleMut().flip = false;
         onGround = true;
         justLanded = true;
         if (tumbleRead().onLandCallback) tumbleRead().onLandCallback(*this);
     }
-    parts().legAngle = {0, 0};
+    partsMut().legAngle = {0, 0};
     ground = basey + traitsRead().bodyHeight;
     UpgradeTriggersUpdate(*this);
 }
 
 void PlayerFighter::onEndStep() {
     Player::onEndStep();
-    traits().shadowSize = 1 + Sin01Abs() * 0.05;
-    if (booksRead().controlDelay > 0) --books().controlDelay;
+    traitsMut().shadowSize = 1 + Sin01Abs() * 0.05;
+    if (booksRead().controlDelay > 0) --booksMut().controlDelay;
     ground = basey + traitsRead().bodyHeight;
 
     if (altitude <= 10 && !dead && !inVehicle) {
@@ -307,7 +307,7 @@ void PlayerFighter::onDraw() {
         if (movementTrail && step % 3 == 0) EmitLevelUpSparks(*this);
     }
     if (levelUp > 0 || dead) {
-        tumble().tmpAngle += 2;
+        tumbleMut().tmpAngle += 2;
         if (pwscale < 1.2) pwscale += 0.1;
         const double sc = pwscale + 0.1 * Sin01();
         eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, sc, sc, tumbleRead().tmpAngle, eng::c_white, 1);

@@ -33,8 +33,8 @@ int LevelUpOf(const Character& c) {
 }
 
 void SetEars(Character& c, double a0, double a1) { c.earAngle = {a0, a1}; }
-void SetEyes(Character& c, double a) { c.parts().eyeAngle = {a, a}; }
-void SetLegs(Character& c, double a) { c.parts().legAngle = {a, a}; }
+void SetEyes(Character& c, double a) { c.partsMut().eyeAngle = {a, a}; }
+void SetLegs(Character& c, double a) { c.partsMut().legAngle = {a, a}; }
 
 }  // namespace
 
@@ -42,27 +42,27 @@ void RigSpritesReset(Character& c) {
     const RigSpriteIds& s = RigSprites();
     c.sprite = s.body;
     c.bodySprite = s.body;
-    c.appearance().eyeSprite = s.eye;
-    c.appearance().legSprite = s.leg;
-    c.appearance().earSprite = s.ear;
-    c.appearance().gorpelSprite = s.gorpel;
+    c.appearanceMut().eyeSprite = s.eye;
+    c.appearanceMut().legSprite = s.leg;
+    c.appearanceMut().earSprite = s.ear;
+    c.appearanceMut().gorpelSprite = s.gorpel;
 }
 
 void RigInit(Character& c) {
-    c.traits().size = 1;
-    c.parts().hatSprite = -1;
-    c.parts().hatDepth = -1;
-    c.parts().hatAnim = 0;
-    c.parts().hatFrame = 0;
-    c.parts().neckSprite = -1;
-    c.parts().neckDepth = 0;
-    c.parts().neckAnim = 0;
-    c.parts().neckFrame = 0;
-    c.parts().pantsSprite = -1;
-    c.parts().glassSprite = -1;
-    c.parts().glassDepth = 0;
-    c.tumble().tmpAngle = 0;
-    c.parts().earDistWiggle = 0;
+    c.traitsMut().size = 1;
+    c.partsMut().hatSprite = -1;
+    c.partsMut().hatDepth = -1;
+    c.partsMut().hatAnim = 0;
+    c.partsMut().hatFrame = 0;
+    c.partsMut().neckSprite = -1;
+    c.partsMut().neckDepth = 0;
+    c.partsMut().neckAnim = 0;
+    c.partsMut().neckFrame = 0;
+    c.partsMut().pantsSprite = -1;
+    c.partsMut().glassSprite = -1;
+    c.partsMut().glassDepth = 0;
+    c.tumbleMut().tmpAngle = 0;
+    c.partsMut().earDistWiggle = 0;
     c.bodyWiggle = 0;
     RigSpritesReset(c);
 }
@@ -70,10 +70,10 @@ void RigInit(Character& c) {
 void RigSpriteReplace(Character& c, eng::SpriteId sprite) {
     c.sprite = sprite;
     c.bodySprite = sprite;
-    c.appearance().gorpelSprite = -1;
-    c.appearance().legSprite = -1;
-    c.appearance().eyeSprite = -1;
-    c.appearance().earSprite = -1;
+    c.appearanceMut().gorpelSprite = -1;
+    c.appearanceMut().legSprite = -1;
+    c.appearanceMut().eyeSprite = -1;
+    c.appearanceMut().earSprite = -1;
     RigUpdateOutfit(c);
 }
 
@@ -84,8 +84,8 @@ void RigSetTargetAngle(Character& c, double angle, bool now) {
 }
 
 void RigMoveLeg(Character& c, int leg) {
-    double& pos = c.parts().legPos[leg];
-    double& dir = c.parts().legDir[leg];
+    double& pos = c.partsMut().legPos[leg];
+    double& dir = c.partsMut().legDir[leg];
     if (pos <= 1 - c.partsRead().legSpd + kPhaseSlack && dir == 1) {
         pos += c.partsRead().legSpd;
     } else {
@@ -96,7 +96,7 @@ void RigMoveLeg(Character& c, int leg) {
     } else {
         dir = 1;
     }
-    c.parts().legAngle[leg] = pos * c.partsRead().legRange;
+    c.partsMut().legAngle[leg] = pos * c.partsRead().legRange;
 }
 
 void RigUpdateImageAngle(Character& c) {
@@ -118,7 +118,7 @@ void RigUpdateImageAngle(Character& c) {
 
     if (c.kb && c.defenceRead().kbRoll > 0) {
         c.imageAngle += c.kbRollSpd;
-        c.defence().kbRoll -= c.kbRollSpdAbs;
+        c.defenceMut().kbRoll -= c.kbRollSpdAbs;
         if (c.defenceRead().kbRoll <= 0) RigSetTargetAngle(c, 0, true);
     } else if (c.rolling && c.roll > 0) {
         c.imageAngle += c.rollSpeed * k.spd;
@@ -145,70 +145,70 @@ void RigUpdateImageAngle(Character& c) {
 
 void RigCalcSpritetPositions(Character& c) {
     const double b = c.bdir == 1 ? c.postureRead().bodyAngle : c.imageAngle + 180;
-    c.parts().eyeAngleFixed0 = c.postureRead().bodyAngle + c.parts().eyeAngle[0] * c.bdir;
-    c.parts().eyeAngleFixed1 = c.postureRead().bodyAngle + c.parts().eyeAngle[1] * c.bdir;
-    c.parts().legAngleFixed0 = c.postureRead().bodyAngle + c.parts().legAngle[0] * c.bdir;
-    c.parts().legAngleFixed1 = c.postureRead().bodyAngle + c.parts().legAngle[1] * c.bdir;
-    c.parts().earAngleFixed0 = c.postureRead().bodyAngle + c.earAngle[0] * c.bdir;
-    c.parts().earAngleFixed1 = c.postureRead().bodyAngle + c.earAngle[1] * c.bdir;
-    c.parts().gorpelAngleFixed = c.postureRead().bodyAngle + c.partsRead().gorpelAngle * c.bdir;
+    c.partsMut().eyeAngleFixed0 = c.postureRead().bodyAngle + c.parts().eyeAngle[0] * c.bdir;
+    c.partsMut().eyeAngleFixed1 = c.postureRead().bodyAngle + c.parts().eyeAngle[1] * c.bdir;
+    c.partsMut().legAngleFixed0 = c.postureRead().bodyAngle + c.parts().legAngle[0] * c.bdir;
+    c.partsMut().legAngleFixed1 = c.postureRead().bodyAngle + c.parts().legAngle[1] * c.bdir;
+    c.partsMut().earAngleFixed0 = c.postureRead().bodyAngle + c.earAngle[0] * c.bdir;
+    c.partsMut().earAngleFixed1 = c.postureRead().bodyAngle + c.earAngle[1] * c.bdir;
+    c.partsMut().gorpelAngleFixed = c.postureRead().bodyAngle + c.partsRead().gorpelAngle * c.bdir;
 
     // Feet
-    c.parts().feetRad = c.traitsRead().baseFeetSpread * c.steerRead().smod;
+    c.partsMut().feetRad = c.traitsRead().baseFeetSpread * c.steerRead().smod;
     const double fd = c.traitsRead().baseFeetDist * c.steerRead().smod - c.bodyWiggle;
     const double fa = b + (c.partsRead().legStartAngle - c.postureRead().bodyLean) * c.bdir;
-    c.parts().fx = c.x + LenX(fd, fa);
-    c.parts().fy = c.y + LenY(fd, fa);
-    c.parts().f1x = c.partsRead().fx - LenX(c.partsRead().feetRad, b);
-    c.parts().f1y = c.partsRead().fy - LenY(c.partsRead().feetRad, b);
-    c.parts().f2x = c.partsRead().fx + LenX(c.partsRead().feetRad, b);
-    c.parts().f2y = c.partsRead().fy + LenY(c.partsRead().feetRad, b);
+    c.partsMut().fx = c.x + LenX(fd, fa);
+    c.partsMut().fy = c.y + LenY(fd, fa);
+    c.partsMut().f1x = c.partsRead().fx - LenX(c.partsRead().feetRad, b);
+    c.partsMut().f1y = c.partsRead().fy - LenY(c.partsRead().feetRad, b);
+    c.partsMut().f2x = c.partsRead().fx + LenX(c.partsRead().feetRad, b);
+    c.partsMut().f2y = c.partsRead().fy + LenY(c.partsRead().feetRad, b);
 
     // Ears
-    c.parts().earRad = 24 * c.steerRead().smod;
+    c.partsMut().earRad = 24 * c.steerRead().smod;
     const double ra = b + 95 * c.bdir;
-    c.parts().rx = c.x + LenX(36 + c.partsRead().earDistWiggle, ra);
-    c.parts().ry = c.y + LenY(36 + c.partsRead().earDistWiggle, ra);
-    c.parts().r1x = c.partsRead().rx - LenX(c.partsRead().earRad, b);
-    c.parts().r1y = c.partsRead().ry - LenY(c.partsRead().earRad, b);
-    c.parts().r2x = c.partsRead().rx + LenX(c.partsRead().earRad, b);
-    c.parts().r2y = c.partsRead().ry + LenY(c.partsRead().earRad, b);
+    c.partsMut().rx = c.x + LenX(36 + c.partsRead().earDistWiggle, ra);
+    c.partsMut().ry = c.y + LenY(36 + c.partsRead().earDistWiggle, ra);
+    c.partsMut().r1x = c.partsRead().rx - LenX(c.partsRead().earRad, b);
+    c.partsMut().r1y = c.partsRead().ry - LenY(c.partsRead().earRad, b);
+    c.partsMut().r2x = c.partsRead().rx + LenX(c.partsRead().earRad, b);
+    c.partsMut().r2y = c.partsRead().ry + LenY(c.partsRead().earRad, b);
 
     // Eyes
     const double ea = b + 55 * c.bdir;
-    c.parts().ex = c.x + LenX(38, ea);
-    c.parts().ey = c.y + LenY(38, ea);
-    c.parts().eyeRad = 12.5;
-    c.parts().e1x = c.partsRead().ex + LenX(c.partsRead().eyeRad, b);
-    c.parts().e1y = c.partsRead().ey + LenY(c.partsRead().eyeRad, b);
-    c.parts().e2x = c.partsRead().ex - LenX(c.partsRead().eyeRad, b);
-    c.parts().e2y = c.partsRead().ey - LenY(c.partsRead().eyeRad, b);
+    c.partsMut().ex = c.x + LenX(38, ea);
+    c.partsMut().ey = c.y + LenY(38, ea);
+    c.partsMut().eyeRad = 12.5;
+    c.partsMut().e1x = c.partsRead().ex + LenX(c.partsRead().eyeRad, b);
+    c.partsMut().e1y = c.partsRead().ey + LenY(c.partsRead().eyeRad, b);
+    c.partsMut().e2x = c.partsRead().ex - LenX(c.partsRead().eyeRad, b);
+    c.partsMut().e2y = c.partsRead().ey - LenY(c.partsRead().eyeRad, b);
 
     // Hat point: follows half the bob
     const double hd = c.bodyWiggle * 0.5 * c.partsRead().hatWiggle;
-    c.parts().hx = c.x + LenX(hd, b - 90 * c.bdir);
-    c.parts().hy = c.y + LenY(hd, b - 90 * c.bdir);
+    c.partsMut().hx = c.x + LenX(hd, b - 90 * c.bdir);
+    c.partsMut().hy = c.y + LenY(hd, b - 90 * c.bdir);
 
     // Gorpel
     const double sa = b + 20 * c.bdir;
-    c.parts().sx = c.x + LenX(28, sa);
-    c.parts().sy = c.y + LenY(28, sa);
+    c.partsMut().sx = c.x + LenX(28, sa);
+    c.partsMut().sy = c.y + LenY(28, sa);
 
-    c.appearance().canDrawRig = true;
+    c.appearanceMut().canDrawRig = true;
 }
 
 void RigAlignBodyParts(Character& c) {
     const Clock k = ClockNow();
     const double s1 = k.s1, s3 = k.s3;
-    c.parts().gorpelAngle = 0;
+    c.partsMut().gorpelAngle = 0;
     c.put(&Posture::bodyLean, c.traitsRead().maxBodyLean);
-    c.parts().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
+    c.partsMut().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);
 
     if (c.altSpeed > 0 || levelUp > 0) {
         // Rising
-        c.parts().earDistWiggle = -3;
+        c.partsMut().earDistWiggle = -3;
         SetEyes(c, levelUp > 0 ? 70 : 10);
         if (forward) {
             SetLegs(c, -30 + 5 * s3);
@@ -221,7 +221,7 @@ void RigAlignBodyParts(Character& c) {
         }
     } else if ((c.altSpeed < 0 && c.altitude > 0) || (c.dead && c.altitude == 0)) {
         // Falling, or lying dead
-        c.parts().earDistWiggle = 3;
+        c.partsMut().earDistWiggle = 3;
         if (forward) {
             SetEyes(c, -30);
             SetEars(c, -45 + 10 * s3, 45 + 10 * s3);
@@ -234,19 +234,19 @@ void RigAlignBodyParts(Character& c) {
             RigSetTargetAngle(c, -5 * c.dir);
         }
     } else {
-        c.parts().earDistWiggle = 0;
+        c.partsMut().earDistWiggle = 0;
         SetEyes(c, -10);
         if (c.partsRead().mSpeedMod == 0) {
             SetEars(c, 10 * s1, -10 * s1);
             SetLegs(c, 0);
-            c.parts().legPos = {0, 0};
-            c.parts().legDir = {1, -1};
+            c.partsMut().legPos = {0, 0};
+            c.partsMut().legDir = {1, -1};
             c.put(&Posture::targetAngle, 0);
         } else {
-            c.parts().legRange = c.partsRead().legRangeMax * c.partsRead().mSpeedMod;
-            c.parts().legSpd = std::max(0.1, c.partsRead().legSpdMax * c.partsRead().mSpeedMod);
+            c.partsMut().legRange = c.partsRead().legRangeMax * c.partsRead().mSpeedMod;
+            c.partsMut().legSpd = std::max(0.1, c.partsRead().legSpdMax * c.partsRead().mSpeedMod);
             RigMoveLeg(c, 0);
-            c.parts().legAngle[1] = -c.parts().legPos[0] * c.partsRead().legRange;  // the legs swing in opposition
+            c.partsMut().legAngle[1] = -c.parts().legPos[0] * c.partsRead().legRange;  // the legs swing in opposition
             c.bodyWiggle = -std::abs(5 * c.partsRead().mSpeedMod * c.parts().legPos[0]);
             if (forward) {
                 SetEars(c, 10 * s3, -10 * s3);
@@ -265,13 +265,13 @@ void RigAlignBodyParts(Character& c) {
 void RigAlignBodyPartsForBake(Character& c) {
     c.put(&Posture::bodyLean, 0);
     c.put(&Posture::bodyAngle, 0);
-    c.parts().mSpeedMod = 0;
-    c.parts().earDistWiggle = 0;
+    c.partsMut().mSpeedMod = 0;
+    c.partsMut().earDistWiggle = 0;
     SetEyes(c, -10);
     SetEars(c, 10, -10);
     SetLegs(c, 0);
-    c.parts().legPos = {0, 0};
-    c.parts().legDir = {1, -1};
+    c.partsMut().legPos = {0, 0};
+    c.partsMut().legDir = {1, -1};
     c.put(&Posture::targetAngle, 0);
     c.imageAngle = 0;
     c.bodyWiggle = 0;

@@ -37,7 +37,7 @@ void DrawLayer(const Character& c, eng::SpriteId s, double frame) {
 
 void DrawNeck(Character& c) {
     if (!c.partsRead().hasNeck || c.partsRead().neckSprite < 0) return;
-    c.parts().neckFrame += c.partsRead().neckAnim;
+    c.partsMut().neckFrame += c.partsRead().neckAnim;
     DrawLayer(c, c.partsRead().neckSprite, c.partsRead().neckFrame);
 }
 
@@ -50,7 +50,7 @@ void draw_rig_sprite(const Character& c, eng::SpriteId sprite, double frame, dou
 
 bool RigDraw(Character& c) {
     if (!c.appearanceRead().canDrawRig) return false;
-    if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.parts().hatFrame += c.partsRead().hatAnim;
+    if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.partsMut().hatFrame += c.partsRead().hatAnim;
     const double hd = c.partsRead().hatDepth;
 
     draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f2x, c.partsRead().f2y,
@@ -102,11 +102,11 @@ void RigDrawOutfit(double x, double y, eng::SpriteId hat, eng::SpriteId extra, e
 }
 
 void RigDressUp(Character& c, eng::SpriteId hat, eng::SpriteId pants, eng::SpriteId neck, eng::SpriteId glasses) {
-    c.parts().hatSprite = hat;
-    c.parts().pantsSprite = pants;
-    c.parts().neckSprite = neck;
-    c.parts().glassSprite = glasses;
-    if (hat != -1 && hat == eng::SpriteFind("sprite_wig")) c.parts().hatDepth = 0;
+    c.partsMut().hatSprite = hat;
+    c.partsMut().pantsSprite = pants;
+    c.partsMut().neckSprite = neck;
+    c.partsMut().glassSprite = glasses;
+    if (hat != -1 && hat == eng::SpriteFind("sprite_wig")) c.partsMut().hatDepth = 0;
 }
 
 void RigDressUpForHalloween(Character& c) {
@@ -186,19 +186,19 @@ eng::SpriteId ProfileSprite(Player& p) {
         Character model;
         RigInit(model);
         model.ID = p.ID;
-        model.parts().hatSprite = p.partsRead().hatSprite;
-        model.parts().hatDepth = p.partsRead().hatDepth;
-        model.parts().hatWiggle = p.partsRead().hatWiggle;
-        model.parts().hasHat = p.partsRead().hasHat;
-        model.appearance().earSprite = p.appearanceRead().earSprite;
-        model.parts().neckSprite = p.partsRead().neckSprite;
-        model.parts().neckDepth = p.partsRead().neckDepth;
-        model.parts().hasNeck = p.partsRead().hasNeck;
-        model.parts().pantsSprite = p.partsRead().pantsSprite;
-        model.parts().hasPants = p.partsRead().hasPants;
-        model.parts().glassSprite = p.partsRead().glassSprite;
-        model.parts().glassDepth = p.partsRead().glassDepth;
-        model.parts().hasGlasses = p.partsRead().hasGlasses;
+        model.partsMut().hatSprite = p.partsRead().hatSprite;
+        model.partsMut().hatDepth = p.partsRead().hatDepth;
+        model.partsMut().hatWiggle = p.partsRead().hatWiggle;
+        model.partsMut().hasHat = p.partsRead().hasHat;
+        model.appearanceMut().earSprite = p.appearanceRead().earSprite;
+        model.partsMut().neckSprite = p.partsRead().neckSprite;
+        model.partsMut().neckDepth = p.partsRead().neckDepth;
+        model.partsMut().hasNeck = p.partsRead().hasNeck;
+        model.partsMut().pantsSprite = p.partsRead().pantsSprite;
+        model.partsMut().hasPants = p.partsRead().hasPants;
+        model.partsMut().glassSprite = p.partsRead().glassSprite;
+        model.partsMut().glassDepth = p.partsRead().glassDepth;
+        model.partsMut().hasGlasses = p.partsRead().hasGlasses;
         RigUpdateOutfit(model);
 
         surf = eng::draw::SurfaceCreate(256, 128);
@@ -209,8 +209,8 @@ eng::SpriteId ProfileSprite(Player& p) {
         model.put(&Posture::bodyAngle, 0);
         model.inView = true;
         model.rig = true;
-        model.appearance().canDrawRig = true;
-        model.steer().smod = model.traitsRead().scale * model.traitsRead().size;
+        model.appearanceMut().canDrawRig = true;
+        model.steerMut().smod = model.traitsRead().scale * model.traitsRead().size;
         RigAlignBodyParts(model);
         RigDraw(model);
         eng::SpriteId s = eng::draw::SpriteFromSurface(surf, 0, 0, 128, 128, 64, 64, "sprite_profile_icon");
@@ -244,7 +244,7 @@ void BakeRig(Character& c) {
         w->drawSelf();
         w->visible = false;
     }
-    c.appearance().bakedSprite =
+    c.appearanceMut().bakedSprite =
         eng::draw::SpriteFromSurface(surf, 0, 0, 256, 256, 128, 128, "sprite_baked_" + *c.bakeryId);
     eng::draw::SurfaceResetTarget();
     eng::draw::SurfaceFree(surf);
@@ -261,7 +261,7 @@ eng::SpriteId BakeryGet(const std::string& key) {
 }
 
 void BakeInvalidate(Character& c) {
-    c.appearance().bakedSprite = -1;
+    c.appearanceMut().bakedSprite = -1;
     RigUpdateBakeryId(c);
 }
 

@@ -110,7 +110,7 @@ void Blast::onDraw() {
 // ---- Throws ----
 
 eng::Handle ThrowNade(Character& c, double angle, std::string_view kind) {
-    c.kit().nadeProjectile = kind;
+    c.kitMut().nadeProjectile = kind;
     StatInc("nadeUses");
     Projectile* p = SpawnProjectile(kind, c.id(), c.x + 20 * c.bdir, c.y - 40, 800, angle, &c);
     p->isNade = true;
@@ -128,7 +128,7 @@ eng::Handle ThrowNade(Character& c, double angle, std::string_view kind) {
 
 void ThrowHookedItem(Character& c) {
     if (GameObject* body = eng::W().get<GameObject>(c.armouryRead().throwable)) ThrowThrowable(c, *body);
-    c.armoury().throwable = {};
+    c.armouryMut().throwable = {};
 }
 
 void ThrowThrowable(Character& c, GameObject& body) {
@@ -139,7 +139,7 @@ void ThrowThrowable(Character& c, GameObject& body) {
     p->speed = 20;
     p->sprite = body.sprite;
     p->imageSpeed = 0;
-    c.appearance().hideWeapon = false;
+    c.appearanceMut().hideWeapon = false;
     if (body.ID == "enemyBat") Achieve("ach_batarang");
     eng::W().destroy(&body);
 }

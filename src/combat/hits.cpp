@@ -126,8 +126,8 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
     }
 
     V->put(&Hits::justHit, true);
-    V->hits().hitCounter += 1;
-    if (V->traitsRead().canRage) V->hits().rage += 40;
+    V->hitsMut().hitCounter += 1;
+    if (V->traitsRead().canRage) V->hitsMut().rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -237,10 +237,10 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (V->state != CharState::Dodge) {
             if (P) {
                 V->put(&Hits::lastDamageType, 1);
-                V->hits().pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
+                V->hitsMut().pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
             } else {
                 V->put(&Hits::lastDamageType, 0);
-                V->hits().pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
+                V->hitsMut().pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
             }
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
@@ -338,7 +338,7 @@ bool CharGetsDamageOnHit(Character& c, double n) {
 
 void CharHang(Character& c, double v) {
     c.put(&Posture::hanging, true);
-    c.steer().hang = int(v);
+    c.steerMut().hang = int(v);
 }
 
 // ---- Knockback ----
@@ -350,7 +350,7 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
     c.kbPower = power * c.traitsRead().kbRatio;
     c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.traitsRead().kbRatio;
     if (spins > 0) {
-        c.defence().kbRoll += 360 * spins;
+        c.defenceMut().kbRoll += 360 * spins;
         c.kbRollSpd = 10 * c.bdir;
         c.kbRollSpdAbs = std::fabs(c.kbRollSpd);
     }

@@ -244,8 +244,8 @@ bool WeaponButtonRelease(Weapon& w, bool force) {
     w.strikeTime = 0;
     Character* o = OwnerOf(w);
     if (o && !o->dead) {
-        o->steer().hang = 0;
-        o->tumble().gravMod = 1;
+        o->steerMut().hang = 0;
+        o->tumbleMut().gravMod = 1;
     }
     if (w.windTime < w.timeToBlock && w.state != "charge") {
         w.blockIndex = w.blockIndex == 2 ? 0 : int(w.adir) + 1;
@@ -284,7 +284,7 @@ void WeaponBlock(Weapon& w) {
     double turn = d > 0 ? -1 : d < 0 ? 1 : 0;
     w.blockDelay += 1;
     w.handRad = w.blockHandRad;
-    if (Character* o = OwnerOf(w)) o->armoury().blocking = true;
+    if (Character* o = OwnerOf(w)) o->armouryMut().blocking = true;
     double wpnOff = std::fabs(AngleDifference(w.wpnAngle, w.blockWpnAngle[k]));
     if (std::fabs(d) >= w.blockSpeed) {
         w.handAngle += turn * w.blockSpeed;
@@ -313,13 +313,13 @@ bool CharHasAmmo(const Character& c, double n) {
 bool AmmoUse(Character& c, double n) {
     if (KeepsLocalAmmo(c)) {
         if (!CharHasAmmo(c, n)) return false;
-        c.armoury().ammo -= n;
+        c.armouryMut().ammo -= n;
         StatUpdateStrings();
         PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
         return true;
     }
     if (StatRun("propAmmo") < n) return false;
-    c.armoury().ammo -= n;
+    c.armouryMut().ammo -= n;
     StatRunChange("propAmmo", -n);
     StatUpdateStrings();
     return true;
@@ -327,7 +327,7 @@ bool AmmoUse(Character& c, double n) {
 
 void AmmoGain(Character& c, double n) {
     const eng::Value& cap = Mod("mAmmoMax");
-    c.armoury().ammo = std::clamp(c.armouryRead().ammo + n, 0.0, std::max(0.0, cap.num(c.armouryRead().ammo + n)));
+    c.armouryMut().ammo = std::clamp(c.armouryRead().ammo + n, 0.0, std::max(0.0, cap.num(c.armouryRead().ammo + n)));
     StatRunSet("propAmmo", c.armouryRead().ammo);
     PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
     StatUpdateStrings();

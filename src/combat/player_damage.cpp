@@ -92,7 +92,7 @@ void PlayerDie(Player& p) {
     p.pwscale = 0;
     p.altitude = 10;
     p.altSpeed = 10;
-    p.tumble().deadBounce = true;
+    p.tumbleMut().deadBounce = true;
     p.levelUp = 0;
     if (auto* pf = dynamic_cast<PlayerFighter*>(&p)) pf->lvlUpHide = true;
     HidePopups();
@@ -114,7 +114,7 @@ void PlayerDieOnline(Player& p) {
     p.state = 0;
     p.onGround = false;
     p.pwscale = 0;
-    p.traits().heightFix = 38;
+    p.traitsMut().heightFix = 38;
     p.hp = 0;
     if (Weapon* w = eng::W().get<Weapon>(p.weapon)) w->charge = 0;
 }
@@ -167,7 +167,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
             }
             p.roll = 0;
             KnockBackHard(p, e.fightRead().dirToTarget, -8, std::fabs(e.hSpeed));
-            e.pursuit().attackDelay = 60;
+            e.pursuitMut().attackDelay = 60;
             e.hSpeed = 0;
             e.bdir = -1;
         }

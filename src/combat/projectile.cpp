@@ -64,7 +64,7 @@ bool OwnerEpochHolds(const Projectile& p) {
 }  // namespace
 
 void ProjectileOwnerDisowned(Character& c) {
-    c.hits().shotsDisowned += 1;
+    c.hitsMut().shotsDisowned += 1;
     const uint64_t w = eng::W().uid();
     if (gDisown.world != w) {
         if (gDisown.world != 0 && !gDisown.slots.empty()) gDisown.left.push_back(gDisown.world);

@@ -77,7 +77,7 @@ double WeaponDrawAngle(const Weapon& w) { return w.imageAngle; }
 
 bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::optional<double> aim) {
     bool result = true;
-    c.appearance().hideWeapon = false;
+    c.appearanceMut().hideWeapon = false;
     if (eng::W().exists(c.armouryRead().throwable)) ThrowHookedItem(c);
     if (strikeType == "strikeDefault") StatInc("strikes");
     Weapon* w = eng::W().get<Weapon>(c.weapon);
@@ -108,7 +108,7 @@ bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::o
 }
 
 void WeaponFindTargetForRanged(Weapon&, Character& c) {
-    c.pursuit().target = {};
+    c.pursuitMut().target = {};
     if (c.isPlayer && static_cast<Player&>(c).mouseTargetting) {
         double reach = 0;
         if (auto* pf = dynamic_cast<PlayerFighter*>(&c)) reach = pf->sAttackRange;
@@ -117,12 +117,12 @@ void WeaponFindTargetForRanged(Weapon&, Character& c) {
             if (found || !e.canBeAimedAt || CharIsDead(&e) || !e.appearanceRead().targetted) return;
             if (std::hypot(e.x - c.x, e.basey - c.basey) < reach) found = e.id();
         });
-        c.pursuit().target = found;
+        c.pursuitMut().target = found;
         return;
     }
     const PointGrid::Entry* e =
         AimGrid().nearest(c.x, c.y, 90000, [](Character& ch) { return static_cast<Enemy&>(ch).canBeAimedAt && !CharIsDead(&ch); });
-    if (e) c.pursuit().target = e->h;
+    if (e) c.pursuitMut().target = e->h;
 }
 
 eng::Handle EnemyFindNearestValid(const eng::Entity& from) {
@@ -180,8 +180,8 @@ bool WeaponButtonReleaseInMotion(Weapon& w) {
     if (w.state == "strike") return true;
     w.strikeTime = 0;
     if (Character* o = OwnerOf(w); o && !o->dead) {
-        o->steer().hang = 0;
-        o->tumble().gravMod = 1;
+        o->steerMut().hang = 0;
+        o->tumbleMut().gravMod = 1;
     }
     if (w.state == "charge") {
         w.strikeID += 1;
@@ -243,7 +243,7 @@ void WeaponStep(Weapon& w) {
     if (w.doesDamage > 0) w.doesDamage -= 1;
     if (w.blockExpire > 0 && --w.blockExpire == 0) {
         w.blockCount = 0;
-        o->armoury().blocking = false;
+        o->armouryMut().blocking = false;
     }
     double sin01 = MiscExists() ? misc().sin01 : 0;
     if (o->isPlayer && w.attack == 1)
@@ -460,9 +460,9 @@ void WeaponIdle(Weapon& w) {
 }
 
 Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& altId) {
-    c.kit().wpnPrimary = itemId;
-    c.kit().wpnAlt = "itemNone";
-    c.kit().wpnCount = 1;
+    c.kitMut().wpnPrimary = itemId;
+    c.kitMut().wpnAlt = "itemNone";
+    c.kitMut().wpnCount = 1;
     eng::Value rec = ItemGetById(itemId);
     if (rec.isRecord()) {
         Weapon* w = eng::W().get<Weapon>(c.weapon);
@@ -479,8 +479,8 @@ Weapon* WeaponEquip(Character& c, const std::string& itemId, const std::string& 
         w->hasHitbox = false;
         w->meleeTrail = false;
         if (!altId.empty()) {
-            c.kit().wpnAlt = altId;
-            c.kit().wpnCount = 2;
+            c.kitMut().wpnAlt = altId;
+            c.kitMut().wpnCount = 2;
         }
     }
     return eng::W().get<Weapon>(c.weapon);

@@ -125,9 +125,9 @@ void WeaponSetup(Weapon& w) {
         return;
     }
     eng::Value& m = w.data;
-    w.ID[0] = m.get("itemId").str();
+    w.ID[0] = m.get(ItemKey::Id).str();
     bool hasAlt = w.alt.isRecord();
-    if (hasAlt) w.ID[1] = w.alt.get("itemId").str();
+    if (hasAlt) w.ID[1] = w.alt.get(ItemKey::Id).str();
     bool player = owner && owner->isPlayer;
     if (player) {
         w.chargeDefault = owner->traitsRead().chargeToAttack;
@@ -137,35 +137,35 @@ void WeaponSetup(Weapon& w) {
             w.hitbox = hb->id();
         }
         // The catalogue's own record keeps the player's combo set for every later set-up.
-        m["wpnComboSet"] = "comboZombieFighter";
+        m[ItemKey::WpnComboSet] = "comboZombieFighter";
     }
     w.length[0] = ItemProp(m, 5);
     w.length[1] = w.length[0];
     w.imageSpeed = ItemProp(m, 14);
-    BuildComboSet(w, m.get("wpnComboSet").strOr("comboDefault"));
-    w.spriteOf[0] = SpriteFromValue(m.get("wpnSpriteMelee"));
-    if (hasAlt && w.alt.get("wpnRanged").truthy()) {
+    BuildComboSet(w, m.get(ItemKey::WpnComboSet).strOr("comboDefault"));
+    w.spriteOf[0] = SpriteFromValue(m.get(ItemKey::WpnSpriteMelee));
+    if (hasAlt && w.alt.get(ItemKey::WpnRanged).truthy()) {
         const eng::Value& g = w.alt;
         w.rangedShotsMax = 1;
         w.rangedShots = 0;
         w.rangedShotDelay = 40;
-        w.projectile = g.get("wpnProjectile").strOr("projectileBullet");
-        w.spriteOf[1] = SpriteFromValue(g.get("wpnSpriteRanged"));
+        w.projectile = g.get(ItemKey::WpnProjectile).strOr("projectileBullet");
+        w.spriteOf[1] = SpriteFromValue(g.get(ItemKey::WpnSpriteRanged));
         w.length[1] = ItemProp(g, 5);
-        w.tangleFix = g.get("wpnAngleFix").num();
-        w.ammoDrain = g.get("wpnAmmoDrain").num(1);
+        w.tangleFix = g.get(ItemKey::WpnAngleFix).num();
+        w.ammoDrain = g.get(ItemKey::WpnAmmoDrain).num(1);
     }
-    if (m.get("wpnRanged").truthy()) {
-        w.projectile = m.get("wpnProjectile").strOr("projectileBullet");
-        w.spriteOf[1] = SpriteFromValue(m.get("wpnSpriteRanged"));
-        w.tangleFix = m.get("wpnAngleFix").num();
+    if (m.get(ItemKey::WpnRanged).truthy()) {
+        w.projectile = m.get(ItemKey::WpnProjectile).strOr("projectileBullet");
+        w.spriteOf[1] = SpriteFromValue(m.get(ItemKey::WpnSpriteRanged));
+        w.tangleFix = m.get(ItemKey::WpnAngleFix).num();
         if (w.defaultRangedCombo) AddDefaultRangedMove(w, w.ID[0]);
     }
     if (!player) {
-        w.spriteOf[1] = SpriteFromValue(m.get("wpnSpriteRangedEnemy"));
-        w.spriteOf[0] = SpriteFromValue(m.get("wpnSpriteMeleeEnemy"));
+        w.spriteOf[1] = SpriteFromValue(m.get(ItemKey::WpnSpriteRangedEnemy));
+        w.spriteOf[0] = SpriteFromValue(m.get(ItemKey::WpnSpriteMeleeEnemy));
     }
-    w.weight = m.get("wpnWeight").num(1);
+    w.weight = m.get(ItemKey::WpnWeight).num(1);
     if (w.weight <= 0) w.weight = 1;  // a bad record must not stop the hand
     w.spdMod = 1 / w.weight;
     w.sprite = w.spriteOf[size_t(WeaponAttackType(w)) < w.spriteOf.size() ? size_t(WeaponAttackType(w)) : 0];
@@ -176,7 +176,7 @@ void WeaponSetup(Weapon& w) {
     w.blockHandRad = 64 * w.handRadMod;
     w.visible = w.visibility;
     w.timer[0] = -1;
-    w.imageIndex = m.get("itemFrame").num();
+    w.imageIndex = m.get(ItemKey::Frame).num();
 }
 
 }  // namespace game

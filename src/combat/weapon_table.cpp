@@ -13,21 +13,22 @@ namespace game {
 eng::Value NadeCreate(const std::string& id, const std::string& sprite, const std::string& projectileKind) {
     eng::Value r = ItemCreate(id, sprite, -1, "invSlotNade", "levelAll", 0, -1);
     // A grenade carries no weapon keys but the projectile it throws.
-    for (const char* k : {"wpnSpriteMelee", "wpnSpriteRanged", "wpnSpriteMeleeEnemy", "wpnSpriteRangedEnemy",
-                          "wpnRanged", "wpnComboSet", "wpnLenght", "wpnWeight", "wpnAngleFix", "wpnAmmoDrain"})
+    for (const char* k : {ItemKey::WpnSpriteMelee, ItemKey::WpnSpriteRanged, ItemKey::WpnSpriteMeleeEnemy,
+                          ItemKey::WpnSpriteRangedEnemy, ItemKey::WpnRanged, ItemKey::WpnComboSet, ItemKey::WpnLength,
+                          ItemKey::WpnWeight, ItemKey::WpnAngleFix, ItemKey::WpnAmmoDrain})
         r.erase(k);
-    r["wpnProjectile"] = projectileKind;
+    r[ItemKey::WpnProjectile] = projectileKind;
     return r;
 }
 
 void WeaponRanged(eng::Value& item, const std::string& sprite, double, const std::string& projectileKind,
                   double angleFix, double length) {
-    item["wpnRanged"] = true;
-    item["wpnSpriteRanged"] = sprite;
-    item["wpnSpriteRangedEnemy"] = sprite;
-    item["wpnProjectile"] = projectileKind;
-    item["wpnAmmoDrain"] = 1;
-    item["wpnAngleFix"] = angleFix;
+    item[ItemKey::WpnRanged] = true;
+    item[ItemKey::WpnSpriteRanged] = sprite;
+    item[ItemKey::WpnSpriteRangedEnemy] = sprite;
+    item[ItemKey::WpnProjectile] = projectileKind;
+    item[ItemKey::WpnAmmoDrain] = 1;
+    item[ItemKey::WpnAngleFix] = angleFix;
     ItemAddProperty(item, 5, length);
 }
 
@@ -38,8 +39,8 @@ void WeaponSetProperties(eng::Value& item, double damage, double interval, doubl
 }
 
 void WeaponEnemy(eng::Value& item, const std::string& sprite, double) {
-    item["wpnSpriteMeleeEnemy"] = sprite;
-    item["wpnSpriteRangedEnemy"] = sprite;
+    item[ItemKey::WpnSpriteMeleeEnemy] = sprite;
+    item[ItemKey::WpnSpriteRangedEnemy] = sprite;
 }
 
 namespace {
@@ -220,12 +221,12 @@ void MeleeCreate(const MeleeRow& m) {
     if (m.shot) {
         WeaponRanged(r, m.sprite, 0, m.shot);
         WeaponEnemy(r, m.sprite);
-        if (m.comboSet) r["wpnComboSet"] = m.comboSet;
+        if (m.comboSet) r[ItemKey::WpnComboSet] = m.comboSet;
     } else {
         ItemAddProperty(r, 0, m.damage);
         ItemAddProperty(r, 5, m.length);
     }
-    if (m.weight) r["wpnWeight"] = m.weight;
+    if (m.weight) r[ItemKey::WpnWeight] = m.weight;
     if (m.enemySprite) WeaponEnemy(r, m.enemySprite);
     for (const Prop& p : m.props)
         if (p.key >= 0) std::visit([&](auto v) { ItemAddProperty(r, p.key, v); }, p.value);
@@ -244,8 +245,8 @@ void WeaponsCreate() {
     for (const GunRow& g : kGuns) {
         eng::Value r = ItemCreate(g.id, g.itemSprite, g.icon, "invSlotWeaponAlt", "levelAll", 0, 0);
         if (g.iconSprite) ItemSetIcon(r, g.iconSprite);
-        r["wpnWeight"] = 1;
-        r["wpnComboSet"] = "comboDefault";
+        r[ItemKey::WpnWeight] = 1;
+        r[ItemKey::WpnComboSet] = "comboDefault";
         WeaponRanged(r, g.gunSprite, g.range, g.projectile, g.angleFix, g.length);
         WeaponSetProperties(r, g.damage, g.interval, g.range);
     }

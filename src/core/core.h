@@ -4,6 +4,7 @@
 #include "core/back_key.h"     // GameEscPressed, GameExitPressed
 #include "core/config.h"       // Config and its global fields
 #include "core/game.h"         // Game, game states, modes and the run flow
+#include "core/item_keys.h"    // the keys of item records, as stored
 #include "core/log.h"          // Log and the debug printers
 #include "core/misc.h"         // Misc: the frame clock and oscillators
 #include "core/mods.h"         // mod maps

@@ -122,7 +122,7 @@ void Wait(E& other, double n) {
 }
 
 // Characters keep their lock in hits() and their action timer in books(),
-// blocks made on the first write (so a read must not make one); other users
+// blocks made on the first write (hitsMut(), booksMut()); other users
 // hold the fields themselves.
 template <class E>
 const auto& LockRead(const E& e) {
@@ -131,7 +131,7 @@ const auto& LockRead(const E& e) {
 }
 template <class E>
 auto& LockWrite(E& e) {
-    if constexpr (requires { e.hits(); }) return e.hits();
+    if constexpr (requires { e.hitsMut(); }) return e.hitsMut();
     else return e;
 }
 template <class E>
@@ -141,7 +141,7 @@ const auto& TimerRead(const E& e) {
 }
 template <class E>
 auto& TimerWrite(E& e) {
-    if constexpr (requires { e.books(); }) return e.books();
+    if constexpr (requires { e.booksMut(); }) return e.booksMut();
     else return e;
 }
 

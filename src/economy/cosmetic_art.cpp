@@ -266,8 +266,8 @@ void PaintIconSheet(int frame) {
     }
     for (const char* slot : {"slotWeapon", "invSlotWeaponAlt", "invSlotNade"}) {
         for (const Value& r : ItemArrayBySlot(slot)) {
-            if (r.get("itemIconSet").str() == "sprite_item_icons" && r.get("itemIcon").num() == frame) {
-                PaintWeaponIcon(r.get("itemSprite").str());
+            if (r.get(ItemKey::IconSet).str() == "sprite_item_icons" && r.get(ItemKey::Icon).num() == frame) {
+                PaintWeaponIcon(r.get(ItemKey::Sprite).str());
                 return;
             }
         }
@@ -345,11 +345,11 @@ void CosmeticSpritesInit() {
 }
 
 void ItemIconDraw(const Value& item, double x, double y, double scale, double alpha) {
-    const std::string& sheet = item.get("itemIconSet").str();
+    const std::string& sheet = item.get(ItemKey::IconSet).str();
     const eng::SpriteId s = eng::SpriteFind(sheet);
     if (s < 0) return;
-    const double k = item.get("itemIconScale").num(1) * scale;
-    const double frame = item.get("itemIcon").num();
+    const double k = item.get(ItemKey::IconScale).num(1) * scale;
+    const double frame = item.get(ItemKey::Icon).num();
     if (const ArtEntry* e = ArtFor(sheet)) {
         double cx, cy, fit;
         IconFraming(*e, cx, cy, fit);

@@ -67,7 +67,7 @@ void OpenClothing(Player& picker) {
     Value reward = ItemFindReward(slot);
     if (!reward.isRecord()) return;
     StatInc("itemsBought");
-    ItemUnlock(reward.get("itemId").str(), true);
+    ItemUnlock(reward.get(ItemKey::Id).str(), true);
     ItemEquip(picker, reward);
 }
 

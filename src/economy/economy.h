@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/core.h"
 #include "economy/items.h"  // the item catalogue, locks, purchases, inventories
 #include "economy/stats.h"  // the statistic stores and wallets
 #include "economy/upgrades.h"  // the in-run upgrade table and its rules
@@ -22,6 +23,10 @@ class Player;
 class Drop;
 class PayZone;
 struct DropStruct;
+
+// The item record keys (ItemKey::Slot, ItemKey::WpnLength, ...) are the
+// core's, in core/item_keys.h: the catalogue lives in Config, and the ad
+// service below this folder reads records by them too.
 
 // Start-up, saves and the run's statistics.
 void StatsInit();

@@ -23,9 +23,9 @@ Value& FeatureList() {
 
 Value FeatureCreate(const std::string& id) {
     Value r = Value::record();
-    r["itemId"] = id;
-    r["itemTitle"] = Str(id);
-    r["itemLockable"] = false;
+    r[ItemKey::Id] = id;
+    r[ItemKey::Title] = Str(id);
+    r[ItemKey::Lockable] = false;
     FeatureTable()[id] = r;
     FeatureList().push(r);
     return r;
@@ -41,7 +41,7 @@ Value FeatureById(const std::string& id) { return FeatureTable().get(id); }
 
 bool FeatureIsLocked(const std::string& id) {
     const Value& f = FeatureTable().get(id);
-    return f.isRecord() && f.get("itemLockable").truthy() && f.get("itemLocked").truthy();
+    return f.isRecord() && f.get(ItemKey::Lockable).truthy() && f.get(ItemKey::Locked).truthy();
 }
 
 void FeatureUnlock(const std::string&) {}
@@ -49,14 +49,14 @@ void FeatureUnlock(const std::string&) {}
 void FeatureCheckUnlocks() {
     std::string opened;
     for (Value& f : FeatureList().arr()) {
-        if (!f.get("itemLockable").truthy() || !f.get("itemLocked").truthy()) continue;
-        const std::string id = f.get("itemId").str();
-        const Value& lock = f.get("itemUnlock");
+        if (!f.get(ItemKey::Lockable).truthy() || !f.get(ItemKey::Locked).truthy()) continue;
+        const std::string id = f.get(ItemKey::Id).str();
+        const Value& lock = f.get(ItemKey::Unlock);
         if (StatTotal(lock.get("stat").str()) < lock.get("value").num()) continue;
-        f["itemLocked"] = false;
+        f[ItemKey::Locked] = false;
         Log("UNLOCKS: " + id);
         FeatureUnlock(id);
-        opened += "\n" + f.get("itemTitle").str();
+        opened += "\n" + f.get(ItemKey::Title).str();
     }
     if (!opened.empty()) PopUnlock(Str("info_unlocked_features") + opened);
 }

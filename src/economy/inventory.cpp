@@ -33,13 +33,13 @@ const Player* AsPlayer(const Character& c) {
     return c.isPlayer && c.is<Player>() ? static_cast<const Player*>(&c) : nullptr;
 }
 
-eng::SpriteId SpriteOf(const Value& item, const char* key = "itemSprite") {
+eng::SpriteId SpriteOf(const Value& item, const char* key = ItemKey::Sprite) {
     const Value& s = item.get(key);
     return s.isString() ? eng::SpriteFind(s.str()) : eng::SpriteId(-1);
 }
 
 double DepthOf(const Value& item) {
-    const Value& d = item.get("itemDepth");
+    const Value& d = item.get(ItemKey::Depth);
     return d.isNumber() ? d.num() : 0;
 }
 
@@ -53,39 +53,39 @@ void ReleaseLiveSlot(Character& c, const std::string& slot) {
 void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     if (slot == "slotHead") {
         const double depth = DepthOf(item);
-        c.appearance().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
-        c.parts().hatSprite = SpriteOf(item);
-        c.parts().hatWiggle = ItemProp(item, 15);
-        c.parts().hatAnim = item.get("itemAnimation").num();
-        c.parts().hatDepth = depth;
-        c.parts().hatHasAnim = c.partsRead().hatAnim > 0;
-        c.parts().hasHat = true;
+        c.appearanceMut().earSprite = depth <= -2 ? eng::SpriteId(-1) : DefaultEar();
+        c.partsMut().hatSprite = SpriteOf(item);
+        c.partsMut().hatWiggle = ItemProp(item, 15);
+        c.partsMut().hatAnim = item.get(ItemKey::Animation).num();
+        c.partsMut().hatDepth = depth;
+        c.partsMut().hatHasAnim = c.partsRead().hatAnim > 0;
+        c.partsMut().hasHat = true;
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = SpriteOf(item);
-        c.parts().neckAnim = item.get("itemAnimation").num();
-        c.parts().neckDepth = DepthOf(item);
-        c.parts().hasNeck = true;
+        c.partsMut().neckSprite = SpriteOf(item);
+        c.partsMut().neckAnim = item.get(ItemKey::Animation).num();
+        c.partsMut().neckDepth = DepthOf(item);
+        c.partsMut().hasNeck = true;
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = SpriteOf(item);
-        c.parts().hasPants = true;
+        c.partsMut().pantsSprite = SpriteOf(item);
+        c.partsMut().hasPants = true;
     } else if (slot == "slotGlasses") {
-        c.parts().glassDepth = DepthOf(item);
-        c.parts().glassSprite = SpriteOf(item);
-        c.parts().hasGlasses = true;
+        c.partsMut().glassDepth = DepthOf(item);
+        c.partsMut().glassSprite = SpriteOf(item);
+        c.partsMut().hasGlasses = true;
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
-            w->imageIndex = item.get("itemFrame").num();
-            w->lvl = item.get("itemLevel").num();
-            w->title = item.get("itemTitle").str();
+            w->imageIndex = item.get(ItemKey::Frame).num();
+            w->lvl = item.get(ItemKey::Level).num();
+            w->title = item.get(ItemKey::Title).str();
             w->data = item;
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotWeaponAlt") {
         if (Player* p = AsPlayer(c)) {
-            const std::string sheet = item.get("itemIconSet").str();
+            const std::string sheet = item.get(ItemKey::IconSet).str();
             p->wpnIconSprite = eng::SpriteFind(sheet);
-            p->wpnIconIndex = item.get("itemIcon").num();
+            p->wpnIconIndex = item.get(ItemKey::Icon).num();
             p->wpnDamage = ItemProp(item, 0);
             if (CameraExists()) {
                 GuiState& gui = camera().gui;
@@ -99,9 +99,9 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
             WeaponSetup(*w);
         }
     } else if (slot == "invSlotNade") {
-        c.kit().hasNades = true;
-        c.kit().nadeId = item.get("itemId").str();
-        c.kit().nadeProjectile = item.get("wpnProjectile").strOr("projectileGrenade");
+        c.kitMut().hasNades = true;
+        c.kitMut().nadeId = item.get(ItemKey::Id).str();
+        c.kitMut().nadeProjectile = item.get(ItemKey::WpnProjectile).strOr("projectileGrenade");
     }
 }
 
@@ -109,15 +109,15 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
 bool FitsSlot(const std::string& slot, const std::string& id) {
     if (id == "itemNone" || IsSkillSlot(slot)) return true;
     const Value item = ItemGetById(id);
-    return item.isRecord() && item.get("itemSLot").str() == slot;
+    return item.isRecord() && item.get(ItemKey::Slot).str() == slot;
 }
 
 }  // namespace
 
 bool ItemEquip(Character& c, const Value& item, bool preview, bool save) {
-    if (!item.isRecord() || !item.get("itemSLot").isString()) return false;
-    const std::string slot = item.get("itemSLot").str();
-    const std::string id = item.get("itemId").str();
+    if (!item.isRecord() || !item.get(ItemKey::Slot).isString()) return false;
+    const std::string slot = item.get(ItemKey::Slot).str();
+    const std::string id = item.get(ItemKey::Id).str();
     // A record that names no slot of the inventory cannot be worn or saved.
     if (!IsItemSlot(slot) && !IsSkillSlot(slot)) return false;
     if (id == "itemNone") {
@@ -146,11 +146,11 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 }
 
 void RigUpdateOutfit(Character& c) {
-    c.parts().hasHat = c.partsRead().hatSprite != -1;
-    c.appearance().drawEars = c.appearanceRead().earSprite != -1;
-    c.appearance().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
+    c.partsMut().hasHat = c.partsRead().hatSprite != -1;
+    c.appearanceMut().drawEars = c.appearanceRead().earSprite != -1;
+    c.appearanceMut().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
                                 c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
-    c.appearance().drawEyes =
+    c.appearanceMut().drawEyes =
         c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
 }
 
@@ -159,25 +159,25 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
     Player* p = AsPlayer(c);
     if (p && p->index == 0) RunStats()[slot] = "itemNone";
     if (slot == "slotHead") {
-        c.parts().hatSprite = -1;
-        c.parts().hatDepth = 0;
-        c.appearance().earSprite = DefaultEar();
-        c.parts().hasHat = false;
+        c.partsMut().hatSprite = -1;
+        c.partsMut().hatDepth = 0;
+        c.appearanceMut().earSprite = DefaultEar();
+        c.partsMut().hasHat = false;
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = -1;
-        c.parts().neckDepth = 0;
-        c.parts().hasNeck = false;
+        c.partsMut().neckSprite = -1;
+        c.partsMut().neckDepth = 0;
+        c.partsMut().hasNeck = false;
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = -1;
-        c.parts().hasPants = false;
+        c.partsMut().pantsSprite = -1;
+        c.partsMut().hasPants = false;
     } else if (slot == "slotGlasses") {
-        c.parts().glassDepth = 0;
-        c.parts().glassSprite = -1;
-        c.parts().hasGlasses = false;
+        c.partsMut().glassDepth = 0;
+        c.partsMut().glassSprite = -1;
+        c.partsMut().hasGlasses = false;
     } else if (slot == "invSlotNade") {
-        c.kit().hasNades = false;
-        c.kit().nadeProjectile = "itemNone";
-        c.kit().nadeId = "itemNone";
+        c.kitMut().hasNades = false;
+        c.kitMut().nadeProjectile = "itemNone";
+        c.kitMut().nadeId = "itemNone";
     }
     // Only a player's choice is saved: another character's index is not a player's.
     if (p) {
@@ -188,25 +188,25 @@ void InventoryUnequipSlot(Character& c, const std::string& slot) {
 }
 
 void ItemEquipDummy(Character& c, Value item, double level) {
-    if (!item.isRecord() || !item.get("itemSLot").isString()) return;
-    const std::string slot = item.get("itemSLot").str();
+    if (!item.isRecord() || !item.get(ItemKey::Slot).isString()) return;
+    const std::string slot = item.get(ItemKey::Slot).str();
     ReleaseLiveSlot(c, slot);
-    if (level != -1) item["itemLevel"] = level;
+    if (level != -1) item[ItemKey::Level] = level;
     if (Player* p = AsPlayer(c)) p->inventory[slot] = item.clone();
     if (slot == "slotHead") {
-        c.parts().hatSprite = SpriteOf(item);
-        if (item.get("itemDepth").isNumber()) c.parts().hatDepth = item.get("itemDepth").num();
+        c.partsMut().hatSprite = SpriteOf(item);
+        if (item.get(ItemKey::Depth).isNumber()) c.partsMut().hatDepth = item.get(ItemKey::Depth).num();
     } else if (slot == "slotNeck") {
-        c.parts().neckSprite = SpriteOf(item);
+        c.partsMut().neckSprite = SpriteOf(item);
     } else if (slot == "slotPants") {
-        c.parts().pantsSprite = SpriteOf(item);
+        c.partsMut().pantsSprite = SpriteOf(item);
     } else if (slot == "slotGlasses") {
-        c.parts().glassSprite = SpriteOf(item);
+        c.partsMut().glassSprite = SpriteOf(item);
     } else if (slot == "slotWeapon") {
         if (Weapon* w = eng::W().get<Weapon>(c.weapon)) {
             w->sprite = SpriteOf(item);
-            w->lvl = item.get("itemLevel").num();
-            w->title = item.get("itemTitle").str();
+            w->lvl = item.get(ItemKey::Level).num();
+            w->title = item.get(ItemKey::Title).str();
         }
     }
 }
@@ -227,20 +227,20 @@ Value ItemInSlot(const Character& c, const std::string& slot) {
 bool ItemIsNoneInSlot(const Character& c, const std::string& slot) {
     const Value v = ItemInSlotForPlayer(c, slot);
     if (v.isUndefined()) return true;
-    Log(v.isString() ? v.str() : v.get("itemId").str());
+    Log(v.isString() ? v.str() : v.get(ItemKey::Id).str());
     return v.isString() && v.str() == "itemNone";
 }
 
 std::string ItemIdInSlotOfChar(const Character& c, const std::string& slot) {
     const Value v = ItemInSlotForPlayer(c, slot);
     if (v.isString()) return v.str();
-    if (v.isRecord()) return v.get("itemId").str();
+    if (v.isRecord()) return v.get(ItemKey::Id).str();
     return "itemNone";
 }
 
 double ItemLevelAtSlot(const Value& inventory, const std::string& slot) {
     const Value& v = inventory.get(slot);
-    return v.isRecord() ? v.get("itemLevel").num() : 0;
+    return v.isRecord() ? v.get(ItemKey::Level).num() : 0;
 }
 
 Value& InventoryForPlayerIndex(int index) {
@@ -302,7 +302,7 @@ void ItemsUpdate(Player& p) {
             const std::string id = InvItemId(p.index, slot);
             const Value item = ItemGetById(id);
             if (item.isRecord()) {
-                if (item.get("itemSLot").str() == slot) ItemEquip(p, item);
+                if (item.get(ItemKey::Slot).str() == slot) ItemEquip(p, item);
                 else Log("ItemsUpdate: " + id + " does not go into " + slot);
             } else {
                 ItemEquipById(p, slot, id);

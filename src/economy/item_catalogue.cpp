@@ -42,16 +42,16 @@ std::string PropKey(int n) { return std::to_string(n); }
 
 Value Placeholder(const std::string& id, const std::string& iconSet, int icon) {
     Value r = Value::record();
-    r["itemId"] = id;
-    r["itemTitle"] = id;
-    r["itemIconSet"] = iconSet;
-    r["itemIcon"] = icon;
-    r["itemIconScale"] = 1;
-    r["itemOwned"] = true;
-    r["itemAffordable"] = true;
-    r["itemPrice"] = 0;
-    r["itemLocked"] = false;
-    r["itemProperties"] = Value::record();
+    r[ItemKey::Id] = id;
+    r[ItemKey::Title] = id;
+    r[ItemKey::IconSet] = iconSet;
+    r[ItemKey::Icon] = icon;
+    r[ItemKey::IconScale] = 1;
+    r[ItemKey::Owned] = true;
+    r[ItemKey::Affordable] = true;
+    r[ItemKey::Price] = 0;
+    r[ItemKey::Locked] = false;
+    r[ItemKey::Properties] = Value::record();
     return r;
 }
 
@@ -60,7 +60,7 @@ void CosmeticRowsCreate() {
         Value r = ItemCreate(row.id, row.sprite, row.icon, row.slot, "levelAll", row.price, row.depth);
         if (row.lockStat) ItemSetUnlockCondition(r, ItemCreateUnlockCondition(row.lockStat, row.lockValue));
         if (row.stayPut) ItemAddProperty(r, 15, 0);
-        if (row.animation > 0) r["itemAnimation"] = row.animation;
+        if (row.animation > 0) r[ItemKey::Animation] = row.animation;
         if (row.iconSprite) {
             const std::string sheet = std::string(row.iconSprite) == "own" ? row.sprite : row.iconSprite;
             ItemSetIcon(r, sheet, row.iconFrame, row.iconScale);
@@ -73,47 +73,47 @@ void CosmeticRowsCreate() {
 Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
                  const std::string& biome, double price, double depth) {
     Value r = Value::record();
-    r["itemId"] = id;
-    r["itemSprite"] = sprite;
-    r["itemFrame"] = 0;
-    r["itemIconSet"] = iconIndex == -1 ? sprite : std::string("sprite_item_icons");
-    r["itemIcon"] = iconIndex == -1 ? 0 : iconIndex;
-    r["itemIconScale"] = 1;
-    r["source"] = "game";
-    r["itemTitle"] = id;
-    r["itemBiome"] = biome;
-    r["itemSLot"] = slot;
-    r["itemLevel"] = 1;
-    r["itemAnimation"] = 0;
-    r["itemAvailable"] = false;
-    r["itemOwned"] = false;
-    r["itemAffordable"] = false;
-    r["itemLocked"] = false;
-    r["itemSecret"] = false;
-    r["itemBasePrice"] = price;
-    r["itemPrice"] = price;
-    r["itemDepth"] = depth;
-    r["itemLockable"] = false;
-    r["itemLockString"] = "";
-    r["itemMinLevel"] = 0;
-    r["itemMaxLevel"] = 999999;
-    r["itemProperties"] = Value::record();
-    r["itemBuffs"] = Value::array();
-    r["buffStr"] = "";
+    r[ItemKey::Id] = id;
+    r[ItemKey::Sprite] = sprite;
+    r[ItemKey::Frame] = 0;
+    r[ItemKey::IconSet] = iconIndex == -1 ? sprite : std::string("sprite_item_icons");
+    r[ItemKey::Icon] = iconIndex == -1 ? 0 : iconIndex;
+    r[ItemKey::IconScale] = 1;
+    r[ItemKey::Source] = "game";
+    r[ItemKey::Title] = id;
+    r[ItemKey::Biome] = biome;
+    r[ItemKey::Slot] = slot;
+    r[ItemKey::Level] = 1;
+    r[ItemKey::Animation] = 0;
+    r[ItemKey::Available] = false;
+    r[ItemKey::Owned] = false;
+    r[ItemKey::Affordable] = false;
+    r[ItemKey::Locked] = false;
+    r[ItemKey::Secret] = false;
+    r[ItemKey::BasePrice] = price;
+    r[ItemKey::Price] = price;
+    r[ItemKey::Depth] = depth;
+    r[ItemKey::Lockable] = false;
+    r[ItemKey::LockString] = "";
+    r[ItemKey::MinLevel] = 0;
+    r[ItemKey::MaxLevel] = 999999;
+    r[ItemKey::Properties] = Value::record();
+    r[ItemKey::Buffs] = Value::array();
+    r[ItemKey::BuffStr] = "";
     if (slot == "slotWeapon" || slot == "invSlotWeaponAlt") {
-        r["wpnSpriteMeleeEnemy"] = sprite;
-        r["wpnSpriteRangedEnemy"] = sprite;
-        r["wpnSpriteMelee"] = sprite;
-        r["wpnSpriteRanged"] = sprite;
-        r["wpnRanged"] = false;
-        r["wpnComboSet"] = "comboDefault";
+        r[ItemKey::WpnSpriteMeleeEnemy] = sprite;
+        r[ItemKey::WpnSpriteRangedEnemy] = sprite;
+        r[ItemKey::WpnSpriteMelee] = sprite;
+        r[ItemKey::WpnSpriteRanged] = sprite;
+        r[ItemKey::WpnRanged] = false;
+        r[ItemKey::WpnComboSet] = "comboDefault";
         eng::SpriteId s = eng::SpriteFind(sprite);
-        r["wpnLenght"] = s >= 0 ? eng::SpriteWidth(s) - eng::SpriteXOrigin(s) : 0;
-        r["wpnWeight"] = 1;
-        r["wpnAngleFix"] = 0;
-        r["wpnProjectile"] = "projectileBullet";
+        r[ItemKey::WpnLength] = s >= 0 ? eng::SpriteWidth(s) - eng::SpriteXOrigin(s) : 0;
+        r[ItemKey::WpnWeight] = 1;
+        r[ItemKey::WpnAngleFix] = 0;
+        r[ItemKey::WpnProjectile] = "projectileBullet";
     }
-    Value& props = r["itemProperties"];
+    Value& props = r[ItemKey::Properties];
     props[PropKey(0)] = 3;
     props[PropKey(2)] = 6;
     props[PropKey(3)] = 6;
@@ -130,7 +130,7 @@ Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex
         // Ids are unique: a second row of the same id takes the first one's place.
         Log("ItemCreate: the id " + id + " is taken; the new record replaces it");
         for (Value& old : reg.items.arr())
-            if (old.get("itemId").str() == id) old = r;
+            if (old.get(ItemKey::Id).str() == id) old = r;
     } else {
         reg.ids.push(id);
         reg.items.push(r);
@@ -146,47 +146,47 @@ double ItemProp(const Value& item, int property) {
         Log("ERROR: item property map is not set");
         return 0;
     }
-    const Value& v = item.get("itemProperties").get(PropKey(property));
+    const Value& v = item.get(ItemKey::Properties).get(PropKey(property));
     if (v.isUndefined()) {
         Log("ERROR: can't find property ( " + std::to_string(property) + " ) in this item map " +
-            item.get("itemId").str());
+            item.get(ItemKey::Id).str());
         return 0;
     }
     return v.num();
 }
 
 void ItemAddProperty(Value& item, int property, Value value) {
-    if (item.get("itemProperties").isRecord()) item["itemProperties"][PropKey(property)] = std::move(value);
+    if (item.get(ItemKey::Properties).isRecord()) item[ItemKey::Properties][PropKey(property)] = std::move(value);
 }
 
 void ItemAddBuff(Value& item, const std::string& buffKey, double value) {
     if (!item.isRecord()) return;
     Value b = Value::record();
-    b["itemProp"] = buffKey;
-    b["itemPropBaseValue"] = value;
-    item["itemBuffs"].push(b);
-    item["buffStr"] = item.get("buffStr").str() + buffKey + ": " + ValueText(value) + "#";
+    b[ItemKey::Prop] = buffKey;
+    b[ItemKey::PropBaseValue] = value;
+    item[ItemKey::Buffs].push(b);
+    item[ItemKey::BuffStr] = item.get(ItemKey::BuffStr).str() + buffKey + ": " + ValueText(value) + "#";
 }
 
 void ItemAddPower(Value& item, const std::string& power) {
     if (!item.isRecord()) return;
     Value b = Value::record();
-    b["itemProp"] = power;
-    b["itemPropBaseValue"] = "ability";
-    item["itemBuffs"].push(b);
-    item["buffStr"] = item.get("buffStr").str() + power + ": ability#";
+    b[ItemKey::Prop] = power;
+    b[ItemKey::PropBaseValue] = "ability";
+    item[ItemKey::Buffs].push(b);
+    item[ItemKey::BuffStr] = item.get(ItemKey::BuffStr).str() + power + ": ability#";
 }
 
 void ItemSetLevels(Value& item, double minLevel, double maxLevel, double boost) {
-    item["itemMinLevel"] = minLevel;
-    item["itemMaxLevel"] = maxLevel;
-    item["itemLevelBoost"] = boost;
+    item[ItemKey::MinLevel] = minLevel;
+    item[ItemKey::MaxLevel] = maxLevel;
+    item[ItemKey::LevelBoost] = boost;
 }
 
 Value ItemSetIcon(Value& item, const std::string& sprite, int frame, double scale) {
-    item["itemIconSet"] = sprite;
-    item["itemIcon"] = frame;
-    item["itemIconScale"] = scale;
+    item[ItemKey::IconSet] = sprite;
+    item[ItemKey::Icon] = frame;
+    item[ItemKey::IconScale] = scale;
     return item;
 }
 
@@ -204,10 +204,10 @@ double ItemBuffPriceOf(const std::string& prop, bool& noScale) {
 bool CanScale(const std::string& buff) { return buff != "ability" && !DontScale().has(buff); }
 
 double ItemBuffValue(const Value& buff, double level) {
-    const Value& base = buff.get("itemPropBaseValue");
+    const Value& base = buff.get(ItemKey::PropBaseValue);
     if (!base.isNumber()) return 0;  // a power ("ability") has no value
     const double v = base.num();
-    if (!CanScale(buff.get("itemProp").str())) return v;
+    if (!CanScale(buff.get(ItemKey::Prop).str())) return v;
     return std::ceil(v + v * 0.15 * level);
 }
 
@@ -223,14 +223,14 @@ int ItemGetSlotIcon(std::string_view slot) {
 
 Value ItemCreateEmpty(const std::string& slot) {
     Value r = Placeholder("itemNone", "sprite_item_type_icons", ItemGetSlotIcon(slot));
-    r["itemSLot"] = slot;
+    r[ItemKey::Slot] = slot;
     return r;
 }
 Value ItemCreateSteamWorkshop() { return Placeholder("itemNone", "sprite_button_icons", 34); }
 Value ItemCreateWorkshop() { return Placeholder("itemNone", "sprite_button_icons", 0); }
 Value ItemCreateAd() {
     Value r = Placeholder("btnAdRewardVideo", "sprite_button_icons", 17);
-    r["itemPrice"] = 50;
+    r[ItemKey::Price] = 50;
     return r;
 }
 
@@ -256,7 +256,7 @@ std::vector<Value> ItemArrayBySlot(std::string_view slot) {
     Registry reg = Reg();
     for (const Value& id : reg.ids.arr()) {
         const Value& r = reg.byId.get(id.str());
-        if (r.isRecord() && r.get("itemSLot").str() == slot) out.push_back(r);
+        if (r.isRecord() && r.get(ItemKey::Slot).str() == slot) out.push_back(r);
     }
     return out;
 }
@@ -271,7 +271,7 @@ std::vector<Value> ItemsBySlotLocked(std::string_view slot) {
 std::vector<std::string> ItemIdsBySlotUnlocked(std::string_view slot) {
     std::vector<std::string> out;
     for (const Value& r : ItemArrayBySlot(slot)) {
-        const std::string& id = r.get("itemId").str();
+        const std::string& id = r.get(ItemKey::Id).str();
         if (id != "weaponPistol" && ItemIsOwned(r)) out.push_back(id);
     }
     return out;

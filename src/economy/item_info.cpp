@@ -35,7 +35,7 @@ Value DailyRewardTable() {
                          reward(3, "spaceSet")});
 }
 
-std::string SlotOf(const std::string& id) { return ItemGetById(id).get("itemSLot").str(); }
+std::string SlotOf(const std::string& id) { return ItemGetById(id).get(ItemKey::Slot).str(); }
 
 bool Contains(const Value& list, const std::string& id) {
     for (const Value& v : list.arr())
@@ -167,8 +167,8 @@ void ItemInfoCountItems() {
     double outfits = 0, outfitsOwned = 0, weapons = 0, weaponsOwned = 0;
     if (ConfigExists()) {
         for (const Value& r : config().items.arr()) {
-            if (r.get("itemBiome").str() == "none") continue;
-            const std::string& slot = r.get("itemSLot").str();
+            if (r.get(ItemKey::Biome).str() == "none") continue;
+            const std::string& slot = r.get(ItemKey::Slot).str();
             if (SlotIsClothing(slot)) {
                 ++outfits;
                 outfitsOwned += ItemIsOwned(r);

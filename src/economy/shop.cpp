@@ -8,12 +8,12 @@
 
 namespace game {
 
-bool GlobalShopItemInStash(const Value& item) { return ItemIsUnlockedById(item.get("itemId").str()); }
+bool GlobalShopItemInStash(const Value& item) { return ItemIsUnlockedById(item.get(ItemKey::Id).str()); }
 
 bool GlobalShopBuyItem(Value& item, bool free) {
     if (!item.isRecord()) return false;
-    const std::string id = item.get("itemId").str();
-    const std::string slot = item.get("itemSLot").str();
+    const std::string id = item.get(ItemKey::Id).str();
+    const std::string slot = item.get(ItemKey::Slot).str();
     // An item owned for good is not paid for twice.
     if (ItemIsUnlockedById(id)) {
         Log("GlobalShopBuyItem: " + id + " is owned already");
@@ -21,7 +21,7 @@ bool GlobalShopBuyItem(Value& item, bool free) {
     }
     if (!free) {
         // A price that is not a sound number would otherwise skip the wallet test.
-        const Value& p = item.get("itemPrice");
+        const Value& p = item.get(ItemKey::Price);
         if (!p.isNumber() || !std::isfinite(p.num()) || p.num() < 0) {
             Log("GlobalShopBuyItem: " + id + " has no valid price");
             return false;
@@ -32,7 +32,7 @@ bool GlobalShopBuyItem(Value& item, bool free) {
         StatTotalChange("coinsSpent", price, true);
     }
     if (GameExists() && game().context == 3) WidgetItemsUpdate();
-    item["itemOwned"] = true;
+    item[ItemKey::Owned] = true;
     StatInc("itemsBought");
     PlaySoundAtGain("snd_kaching", 0.5);
     StatUpdateStrings();

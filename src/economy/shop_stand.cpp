@@ -57,7 +57,7 @@ std::string ShopPoolForSlot(const eng::Value& pool, const std::string& slot) {
     std::vector<std::string> ids;
     for (size_t i = 0; i < pool.size(); ++i) {
         const eng::Value& it = pool.at(i);
-        if (it.get("itemSLot").str() == slot) ids.push_back(it.get("itemId").str());
+        if (it.get(ItemKey::Slot).str() == slot) ids.push_back(it.get(ItemKey::Id).str());
     }
     if (ids.empty()) return "itemNone";
     eng::GlobalRng().shuffle(ids);
@@ -85,11 +85,11 @@ void ShopSmartItemList(eng::Value& bag) {
     for (size_t i = 0; i < items.size(); ++i) {
         const eng::Value& it = items.at(i);
         if (!it.isRecord()) continue;
-        if (it.get("itemMinLevel").num() > level || level > it.get("itemMaxLevel").num()) continue;
-        if (it.get("itemLocked").truthy()) continue;
-        const std::string& b = it.get("itemBiome").str();
+        if (it.get(ItemKey::MinLevel).num() > level || level > it.get(ItemKey::MaxLevel).num()) continue;
+        if (it.get(ItemKey::Locked).truthy()) continue;
+        const std::string& b = it.get(ItemKey::Biome).str();
         if (b != biome && b != "levelAll") continue;
-        if (last.isRecord() && last.has(it.get("itemId").str())) continue;
+        if (last.isRecord() && last.has(it.get(ItemKey::Id).str())) continue;
         poolv.push_back(it);
     }
     last = eng::Value::record();
@@ -105,9 +105,9 @@ void ShopSmartItemList(eng::Value& bag) {
             // A copy: the rolled level belongs to this offer, not to the catalogue.
             eng::Value rec = ItemGetById(id).clone();
             const double lo = std::max(level, need->value + 1);
-            const double hi = std::max(lo, level + rec.get("itemLevelBoost").num());
+            const double hi = std::max(lo, level + rec.get(ItemKey::LevelBoost).num());
             const double roll = double(eng::GlobalRng().integerRange(int64_t(lo), int64_t(hi)));
-            rec["itemLevel"] = std::max(1.0, roll);
+            rec[ItemKey::Level] = std::max(1.0, roll);
             bag.push(rec);
         }
         queue.erase(need);
@@ -116,10 +116,10 @@ void ShopSmartItemList(eng::Value& bag) {
 
 double ItemPrice(const eng::Value& item, double level) {
     double price = level;
-    const eng::Value& buffs = item.get("itemBuffs");
+    const eng::Value& buffs = item.get(ItemKey::Buffs);
     for (size_t i = 0; i < buffs.size(); ++i) {
         bool noScale = false;
-        const double p = ItemBuffPriceOf(buffs.at(i).get("itemProp").str(), noScale);
+        const double p = ItemBuffPriceOf(buffs.at(i).get(ItemKey::Prop).str(), noScale);
         if (p < 0) continue;
         price += p * (1 + (noScale ? 0.05 : 0.1) * level);
     }
@@ -128,7 +128,7 @@ double ItemPrice(const eng::Value& item, double level) {
 
 double ShopOfferPrice(const Character& player, const eng::Value& item) {
     const double d = BuffValue(player, "propDiscount");
-    return std::ceil(ItemPrice(item, item.get("itemLevel").num()) * (100 - d) / 100);
+    return std::ceil(ItemPrice(item, item.get(ItemKey::Level).num()) * (100 - d) / 100);
 }
 
 namespace {
@@ -145,20 +145,20 @@ std::string NumText(double v) {
 
 std::vector<std::string> ShopCompareLines(const eng::Value& offer, const eng::Value& worn) {
     std::vector<std::string> lines;
-    const eng::Value& ob = offer.get("itemBuffs");
-    const double ol = offer.get("itemLevel").num();
+    const eng::Value& ob = offer.get(ItemKey::Buffs);
+    const double ol = offer.get(ItemKey::Level).num();
     const bool hasWorn = worn.isRecord();
     static const eng::Value none;
-    const eng::Value& wb = hasWorn ? worn.get("itemBuffs") : none;
-    const double wl = hasWorn ? worn.get("itemLevel").num() : 0;
+    const eng::Value& wb = hasWorn ? worn.get(ItemKey::Buffs) : none;
+    const double wl = hasWorn ? worn.get(ItemKey::Level).num() : 0;
     auto findIn = [](const eng::Value& buffs, const std::string& prop) -> const eng::Value* {
         for (size_t i = 0; i < buffs.size(); ++i)
-            if (buffs.at(i).get("itemProp").str() == prop) return &buffs.at(i);
+            if (buffs.at(i).get(ItemKey::Prop).str() == prop) return &buffs.at(i);
         return nullptr;
     };
     for (size_t i = 0; i < ob.size(); ++i) {
         const eng::Value& b = ob.at(i);
-        const std::string prop = b.get("itemProp").str();
+        const std::string prop = b.get(ItemKey::Prop).str();
         const std::string text = Str(prop);
         const double v = ItemBuffValue(b, ol);
         if (const eng::Value* w = findIn(wb, prop)) {
@@ -171,7 +171,7 @@ std::vector<std::string> ShopCompareLines(const eng::Value& offer, const eng::Va
     }
     for (size_t i = 0; i < wb.size(); ++i) {
         const eng::Value& b = wb.at(i);
-        const std::string prop = b.get("itemProp").str();
+        const std::string prop = b.get(ItemKey::Prop).str();
         if (findIn(ob, prop)) continue;
         const double wv = ItemBuffValue(b, wl);
         lines.push_back(wv == 0 ? "- " + Str(prop) : "-" + NumText(wv) + " " + Str(prop));
@@ -296,13 +296,13 @@ void ShopActivate(Shop& stand) {
         const double cx = left + 128.0 * i;
         ShopItem* c = w.create<ShopItem>(cx, stand.y - 272 + std::fabs(stand.x - cx) / 2);
         c->item = bag.at(size_t(i));
-        c->price = p ? ShopOfferPrice(*p, c->item) : ItemPrice(c->item, c->item.get("itemLevel").num());
+        c->price = p ? ShopOfferPrice(*p, c->item) : ItemPrice(c->item, c->item.get(ItemKey::Level).num());
         // The wallet the purchase is charged to.
         c->available = CanAfford(c->price);
         c->index = i;
         c->owner = stand.id();
         stand.items.push_back(c->id());
-        last[c->item.get("itemId").str()] = true;
+        last[c->item.get(ItemKey::Id).str()] = true;
     }
     ShopItem* close = w.create<ShopItem>(stand.x, stand.y + 64);
     close->owner = stand.id();
@@ -323,11 +323,11 @@ void ShopItem::onStep() {
     if (!filled) {
         filled = true;
         if (item.isRecord()) {
-            icon = item.get("itemIcon").integer();
-            level = item.get("itemLevel").num();
-            slot = item.get("itemSLot").str();
-            title = item.get("itemTitle").str();
-            iconSprite = eng::SpriteFind(item.get("itemIconSet").strOr("sprite_item_icons"));
+            icon = item.get(ItemKey::Icon).integer();
+            level = item.get(ItemKey::Level).num();
+            slot = item.get(ItemKey::Slot).str();
+            title = item.get(ItemKey::Title).str();
+            iconSprite = eng::SpriteFind(item.get(ItemKey::IconSet).strOr("sprite_item_icons"));
             typeIcon = ItemGetSlotIcon(slot);
             if (typeIcon < 0) typeIcon = 0;
             bg = available ? 0 : 1;
@@ -409,16 +409,16 @@ bool ShopBuyItem(ShopItem& c) {
     StatChange("coinsSpent", price);
     PlaySoundAtGain("snd_kaching", 0.5);
     // Owned for good, as a coin purchase from the shop screen is.
-    const std::string id = c.item.get("itemId").str();
+    const std::string id = c.item.get(ItemKey::Id).str();
     if (!ItemIsUnlockedById(id)) {
-        if (SlotIsClothing(c.item.get("itemSLot").str()) && ConfigExists()) {
+        if (SlotIsClothing(c.item.get(ItemKey::Slot).str()) && ConfigExists()) {
             eng::Value& info = config().itemInfo;
             info["outfitsUnlocked"] = info.get("outfitsUnlocked").num() + 1;
         }
         ItemMarkUnlock(id, 3);
         ItemsCheckUnlocks();
     }
-    c.item["itemOwned"] = true;
+    c.item[ItemKey::Owned] = true;
     if (Player* p = FirstPlayer()) ItemEquip(*p, c.item);
     if (GameExists()) game().coinStr = std::to_string(int64_t(StatTotal("coins")));
     StatUpdateStrings();
@@ -439,7 +439,7 @@ void ShopClose(ShopItem& c) {
     });
     if (Player* p = FirstPlayer()) {
         p->state = 0;
-        p->pursuit().target = {};
+        p->pursuitMut().target = {};
     }
 }
 

@@ -240,9 +240,9 @@ bool SkillCanBeUsed(Character& c, int) { return c.kitRead().activeSkill == 0; }
 
 bool SkillUse(Character& c, int move) {
     if (c.kitRead().activeSkill != 0) return false;
-    c.kit().activeSkill = move;
-    c.kit().skillStep = 0;
-    c.kit().skillState = 0;
+    c.kitMut().activeSkill = move;
+    c.kitMut().skillStep = 0;
+    c.kitMut().skillState = 0;
     const double d = Facing(c);
     switch (move) {
         case 7:
@@ -266,11 +266,11 @@ bool SkillUse(Character& c, int move) {
             CharLandParticles(c);
             break;
         case 1:
-            c.tumble().rollWobble = false;
-            c.traits().scale = -1;
-            c.appearance().hideWeapon = true;
+            c.tumbleMut().rollWobble = false;
+            c.traitsMut().scale = -1;
+            c.appearanceMut().hideWeapon = true;
             RigSpriteReplace(c, SawSprite());
-            c.kit().skillCanHalt = true;
+            c.kitMut().skillCanHalt = true;
             RigRoll(c, c.roll + 1080, -50 * d);
             PlaySoundAtGain("snd_saw", 0.5);
             break;
@@ -325,7 +325,7 @@ void SkillStep(Character& c) {
             }
             break;
         case 7:
-            c.hSpeed = c.steer().thSpeed = 0;
+            c.hSpeed = c.steerMut().thSpeed = 0;
             if (AtPeak(c)) {
                 RigJump(c, -6, 0);
                 RigRoll(c, 360, 20 * d);
@@ -343,7 +343,7 @@ void SkillStep(Character& c) {
             if (c.kitRead().skillState == 0) {
                 if (AtPeak(c)) {
                     c.vSpeed = 23;
-                    c.kit().skillState = 1;
+                    c.kitMut().skillState = 1;
                 }
             } else if (c.justLanded || c.onGround) {
                 for (int k = 0; k < 5; ++k) {
@@ -366,10 +366,10 @@ void SkillStep(Character& c) {
             }
             break;
         case 1:
-            c.books().noControl = 1;
+            c.booksMut().noControl = 1;
             c.god = 5;
-            c.defence().canBeKnocked = false;
-            c.steer().verticalLock = true;
+            c.defenceMut().canBeKnocked = false;
+            c.steerMut().verticalLock = true;
             c.hSpeed = 25 * d;
             ends = step > 0 && c.roll == 0;
             break;
@@ -377,24 +377,24 @@ void SkillStep(Character& c) {
             break;
     }
     if (ends) SkillEnd(c, move);
-    c.kit().skillStep += 1;
+    c.kitMut().skillStep += 1;
 }
 
 void SkillEnd(Character& c) { SkillEnd(c, int(c.kitRead().activeSkill)); }
 
 void SkillEnd(Character& c, int move) {
-    c.kit().skillPrev = move;
-    c.kit().activeSkill = 0;
-    c.defence().canBeKnocked = true;
-    c.appearance().hideWeapon = false;
-    c.traits().scale = 1;
-    c.tumble().rollWobble = true;
+    c.kitMut().skillPrev = move;
+    c.kitMut().activeSkill = 0;
+    c.defenceMut().canBeKnocked = true;
+    c.appearanceMut().hideWeapon = false;
+    c.traitsMut().scale = 1;
+    c.tumbleMut().rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);
     Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.kitRead().skillStep)));
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {
-        c.steer().verticalLock = false;
+        c.steerMut().verticalLock = false;
         c.put(&Steering::thSpeed, c.hSpeedMax * Facing(c));
     }
 }

@@ -58,8 +58,8 @@ void Say(Character& c, const char* key) {
 void SpellCreate(const std::string& id, double mana) {
     if (!GameExists()) return;
     Value row = Value::record();
-    row["itemId"] = id;
-    row["itemMana"] = mana;
+    row[ItemKey::Id] = id;
+    row[ItemKey::Mana] = mana;
     game().spells[id] = row;
 }
 
@@ -85,7 +85,7 @@ bool SpellCast(Character& c, const std::string& spellId, int direction) {
         Log("Spell not found: " + spellId);
         return false;
     }
-    if (c.isPlayer && !AmmoUse(c, row.get("itemMana").num())) return false;
+    if (c.isPlayer && !AmmoUse(c, row.get(ItemKey::Mana).num())) return false;
     PruneShots();
     const double d = direction < 0 ? -1 : 1;
     const eng::Handle me = c.id();
@@ -242,7 +242,7 @@ void SpellAura::onBeginStep() {
         if (pinOwner) {
             // Held for this frame; the hold lapses by itself once the aura is gone.
             caster->vSpeed = 0;
-            caster->steer().hang = std::max(caster->steerRead().hang, 1);
+            caster->steerMut().hang = std::max(caster->steerRead().hang, 1);
         }
     }
     if (--time <= 0) w.destroy(this);

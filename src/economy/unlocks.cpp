@@ -39,10 +39,10 @@ Value ItemCreateUnlockCondition(const std::string& stat, double value, int sourc
 
 Value ItemSetUnlockCondition(Value& item, const Value& condition, int lockStats) {
     if (ConfigExists() && config().rec) return false;
-    item["itemUnlock"] = condition;
+    item[ItemKey::Unlock] = condition;
     item["lockStats"] = lockStats;
-    item["itemLockable"] = true;
-    item["itemLocked"] = true;
+    item[ItemKey::Lockable] = true;
+    item[ItemKey::Locked] = true;
     return item;
 }
 
@@ -60,14 +60,14 @@ bool IsThisLockActive(const Value& lock, const Value& store) {
 }
 
 bool ItemIsLocked(const Value& item) {
-    if (!item.get("itemLockable").truthy() || !item.get("itemLocked").truthy()) return false;
-    const Value& lock = item.get("itemUnlock");
+    if (!item.get(ItemKey::Lockable).truthy() || !item.get(ItemKey::Locked).truthy()) return false;
+    const Value& lock = item.get(ItemKey::Unlock);
     if (!lock.isRecord()) return false;
     return IsThisLockActive(lock, StatMapBySrc(item.get("lockStats").integer()));
 }
 
 void ItemUpdateUnlockStr(Value& item) {
-    const Value& lock = item.get("itemUnlock");
+    const Value& lock = item.get(ItemKey::Unlock);
     if (!lock.isRecord() || !lock.get("value").isNumber()) return;
     const int source = item.get("lockStats").integer();
     const std::string suffix = source == 1 || source == 2 ? " (IN ONE RUN)" : "";
@@ -76,14 +76,14 @@ void ItemUpdateUnlockStr(Value& item) {
     const double current = have.isNumeric() ? have.num() : 0;
     std::string label = Str(stat);
     if (GameExists() && game().enemies.has(stat)) label += " KILLS";
-    item["itemLockString"] = label + ":\n" + StrArg::NumberText(current) + "/" +
+    item[ItemKey::LockString] = label + ":\n" + StrArg::NumberText(current) + "/" +
                              StrArg::NumberText(lock.get("value").num()) + suffix;
 }
 
-std::string ItemGetLockString(const Value& item) { return item.get("itemLockString").strOr(""); }
+std::string ItemGetLockString(const Value& item) { return item.get(ItemKey::LockString).strOr(""); }
 
 double ItemCountUnlockPercent(const Value& item) {
-    const Value& lock = item.get("itemUnlock");
+    const Value& lock = item.get(ItemKey::Unlock);
     if (!lock.isRecord()) return 0;
     const double need = lock.get("value").num();
     const Value& have = StatMapBySrc(item.get("lockStats").integer()).get(lock.get("stat").str());
@@ -96,11 +96,11 @@ std::vector<LockedItem> ItemsGetLocked() {
     std::vector<LockedItem> out;
     if (!ConfigExists()) return out;
     for (const Value& r : config().items.arr()) {
-        if (!r.get("itemLockable").truthy() || !r.get("itemLocked").truthy()) continue;
-        const Value& lock = r.get("itemUnlock");
+        if (!r.get(ItemKey::Lockable).truthy() || !r.get(ItemKey::Locked).truthy()) continue;
+        const Value& lock = r.get(ItemKey::Unlock);
         const double need = lock.get("value").num();
         const double have = StatTotal(lock.get("stat").str());
-        out.push_back({r.get("itemId").str(), need > 0 ? std::min(have / need * 100, 100.0) : 100});
+        out.push_back({r.get(ItemKey::Id).str(), need > 0 ? std::min(have / need * 100, 100.0) : 100});
     }
     return out;
 }
@@ -114,8 +114,8 @@ bool ItemIsUnlockedById(const std::string& id) { return ItemUnlockMark(id) > 0; 
 
 bool ItemIsOwned(const Value& item) {
     if (!item.isRecord()) return false;
-    if (ItemIsUnlockedById(item.get("itemId").str())) return true;
-    return item.get("itemPrice").isNumber() && item.get("itemPrice").num() == 0 && !ItemIsLocked(item);
+    if (ItemIsUnlockedById(item.get(ItemKey::Id).str())) return true;
+    return item.get(ItemKey::Price).isNumber() && item.get(ItemKey::Price).num() == 0 && !ItemIsLocked(item);
 }
 
 void ItemMarkUnlock(const std::string& id, double mark) {
@@ -126,7 +126,7 @@ void ItemMarkUnlock(const std::string& id, double mark) {
 void ItemUnlock(const std::string& id, bool pop, bool markUnread) {
     Value item = ItemGetById(id);
     if (!item.isRecord()) return;
-    item["itemOwned"] = true;
+    item[ItemKey::Owned] = true;
     if (markUnread) ItemMarkUnreadUnlock(id);
     if (pop) PopUnlockItem(id);
     // Unlocking never takes a purchase back to a plain unlock.
@@ -146,20 +146,20 @@ void ItemsCheckUnlocks() {
     if (!ConfigExists()) return;
     std::vector<std::string> fresh;
     for (Value& r : config().items.arr()) {
-        if (!r.get("itemLockable").truthy() || !r.get("itemLocked").truthy()) continue;
-        const Value& lock = r.get("itemUnlock");
+        if (!r.get(ItemKey::Lockable).truthy() || !r.get(ItemKey::Locked).truthy()) continue;
+        const Value& lock = r.get(ItemKey::Unlock);
         if (!lock.isRecord()) continue;
         if (IsThisLockActive(lock, StatMapBySrc(r.get("lockStats").integer()))) {
             ItemUpdateUnlockStr(r);
             continue;
         }
-        r["itemLocked"] = false;
-        const std::string id = r.get("itemId").str();
+        r[ItemKey::Locked] = false;
+        const std::string id = r.get(ItemKey::Id).str();
         // The lock flags are rebuilt at every start, so an item met in an
         // earlier session comes through here again: its mark (perhaps a
         // purchase) stays, and it is not announced a second time.
         if (ItemIsUnlockedById(id)) {
-            r["itemOwned"] = true;
+            r[ItemKey::Owned] = true;
             continue;
         }
         ItemUnlock(id);
@@ -190,7 +190,7 @@ std::vector<std::string> ItemBannersPending() {
         return ids;  // a bare unit test without a world shows no banners
     }
     w->each<PopupUnlock>([&](PopupUnlock& b) {
-        if (b.data.isRecord() && !b.hide) ids.push_back(b.data.get("itemId").str());
+        if (b.data.isRecord() && !b.hide) ids.push_back(b.data.get(ItemKey::Id).str());
     });
     return ids;
 }

@@ -66,8 +66,8 @@ void DumpEconomy(Value& out) {
     Value owned = Value::record();
     if (ConfigExists())
         for (const Value& item : config().items.arr())
-            if (item.get("itemBiome").str() != "none" && ItemIsOwned(item))
-                owned[item.get("itemId").str()] = ItemUnlockMark(item.get("itemId").str());
+            if (item.get(ItemKey::Biome).str() != "none" && ItemIsOwned(item))
+                owned[item.get(ItemKey::Id).str()] = ItemUnlockMark(item.get(ItemKey::Id).str());
     out["owned"] = owned;
     Value crates = Value::array();
     for (const CrateView& c : CratesOnField()) {
@@ -848,8 +848,8 @@ void DumpFurniture(eng::World& w, Value& out) {
         for (eng::Handle h : s.items) {
             ShopItem* c = w.get<ShopItem>(h);
             if (!c || c->close) continue;
-            offers.push(Value::record({{"itemId", c->item.get("itemId")},
-                                       {"level", c->item.get("itemLevel")},
+            offers.push(Value::record({{ItemKey::Id, c->item.get(ItemKey::Id)},
+                                       {"level", c->item.get(ItemKey::Level)},
                                        {"price", c->price},
                                        {"available", c->available}}));
         }

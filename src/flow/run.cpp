@@ -32,7 +32,7 @@ void RunEnd(const std::string& state, bool force) {
         if (!c.dead) {
             StateSet(c, 11);
             // Written only where it differs, so a crowd that never fought makes no blocks here.
-            if (c.fightRead().engaged) c.fight().engaged = false;
+            if (c.fightRead().engaged) c.fightMut().engaged = false;
             c.fightState = "idle";
         }
         c.flashTimes = 0;

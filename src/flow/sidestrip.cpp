@@ -116,7 +116,7 @@ V* ParkVehicle(double slot, double floor) {
     v->ground = v->basey = floor;
     v->state = 11;  // holds still until someone takes it
     v->bdir = 1;    // facing into the level
-    v->direction = v->steer().targetDir = 0;
+    v->direction = v->steerMut().targetDir = 0;
     return v;
 }
 
@@ -158,7 +158,7 @@ void SideStripScenePlace(eng::World& w) {
     auto* hero = w.create<PlayerBrawler>(SpotToDistance(kSideStripHeroSlot), floor - 60);
     hero->lineY = hero->basey = floor - hero->traitsRead().bodyHeight;
     hero->ground = floor;
-    hero->spell().spellControl = "holdSides";
+    hero->spellMut().spellControl = "holdSides";
     if (CameraExists()) camera().track = hero->tracker;
     // The brawler's controls count the first mission's tasks: its card stands here.
     MissionControlPlace();

@@ -100,7 +100,7 @@ void SideViewScenePlace(eng::World& w) {
     hero->lineY = hero->basey = kSideViewLineY - hero->traitsRead().bodyHeight;
     hero->ground = kSideViewLineY;
     // The held-side style, as the Steam flavour has it: scripts can cast with it.
-    hero->spell().spellControl = "holdSides";
+    hero->spellMut().spellControl = "holdSides";
     if (g_withNpc) PlaceNpc(w);
     if (CameraExists()) camera().track = hero->tracker;
     SideViewPlaceFighters(w, *hero);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 
@@ -213,9 +214,9 @@ void TranslateContent(bool logMissing) {
             r[titleKey] = std::move(title);
         }
     };
-    retitle(c.items, "itemId", "itemTitle", logMissing);
+    retitle(c.items, ItemKey::Id, ItemKey::Title, logMissing);
     retitle(c.skills, "ID", "name", false);
-    retitle(c.features, "itemId", "itemTitle", false);
+    retitle(c.features, ItemKey::Id, ItemKey::Title, false);
     retitle(c.enemies, "enemyID", "enemyName", false);
     // The window shows the title in the player's language.
     if (auto it = c.strings.find("game_title"); it != c.strings.end()) eng::WindowSetTitle(it->second);

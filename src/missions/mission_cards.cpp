@@ -129,7 +129,7 @@ struct TextState {
 // Outfit sprites of a set's items, as the catalogue has them.
 eng::SpriteId ItemSprite(const char* id) {
     eng::Value item = ItemGetById(id);
-    const eng::Value& s = item.get("itemSprite");
+    const eng::Value& s = item.get(ItemKey::Sprite);
     return s.isString() ? eng::SpriteFind(s.str()) : -1;
 }
 

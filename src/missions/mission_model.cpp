@@ -213,11 +213,11 @@ void MissionAddReward(Mission& mission, RewardTest reward) {
             Log("MissionAddReward: no item " + id + " in the catalogue");
             return;
         }
-        const Value& set = item.get("itemIconSet");
+        const Value& set = item.get(ItemKey::IconSet);
         mission.iconName = set.isString() ? set.str() : std::string();
         mission.iconSprite = mission.iconName.empty() ? -1 : eng::SpriteFind(mission.iconName);
-        mission.iconIndex = item.get("itemIcon").num(0);
-        mission.iconScaleMod = item.get("itemIconScale").num(1);
+        mission.iconIndex = item.get(ItemKey::Icon).num(0);
+        mission.iconScaleMod = item.get(ItemKey::IconScale).num(1);
     } else if (reward.type == kRewardCoins) {
         mission_art::Ensure();
         mission.iconName = mission_art::kBoostIcons;

@@ -134,7 +134,7 @@ Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.pursuitRead().target
 // The talk is over: the player is free again and the NPC leaves.
 void TalkEnd(Npc& npc) {
     ButtonsDismiss(npc);
-    npc.fight().engaged = false;
+    npc.fightMut().engaged = false;
     npc.waiting = false;
     npc.wasUsed = true;
     npc.active = false;
@@ -142,7 +142,7 @@ void TalkEnd(Npc& npc) {
     npc.talkDelay = std::max(npc.talkDelay, 30);
     if (Player* p = Engager(npc)) {
         if (p->state == CharState::Wait) p->state = npc.targetStatePrev;
-        if (eng::W().get<Npc>(p->pursuitRead().target) == &npc) p->pursuit().target = {};
+        if (eng::W().get<Npc>(p->pursuitRead().target) == &npc) p->pursuitMut().target = {};
         p->upToNpc = false;
     }
     Log("NpcInteraction: done");
@@ -207,15 +207,15 @@ bool NpcEngaged() {
 
 bool NpcEngage(Character& player, Npc& npc) {
     if (npc.fightRead().engaged || !npc.active || npc.dead) return false;
-    npc.pursuit().target = player.id();
-    npc.fight().engaged = true;
+    npc.pursuitMut().target = player.id();
+    npc.fightMut().engaged = true;
     npc.showIcon = false;
     npc.targetStatePrev = player.state == CharState::Wait ? npc.targetStatePrev : player.state;
     player.state = CharState::Wait;
-    player.pursuit().target = npc.id();
+    player.pursuitMut().target = npc.id();
     player.put(&Steering::thSpeed, 0);
     if (player.isPlayer) static_cast<Player&>(player).upToNpc = true;
-    npc.bdir = npc.fight().dirToTarget = player.x > npc.x ? 1 : -1;
+    npc.bdir = npc.fightMut().dirToTarget = player.x > npc.x ? 1 : -1;
     Log("NpcEngage: " + npc.ID);
     NpcInteraction(npc);
     return true;
@@ -329,7 +329,7 @@ bool NpcPlayerControls(Player& p) {
         if (found && NpcEngage(p, *found)) {
             RigJump(p, -3, 0, false);
             p.roll = 0;
-            p.posture().targetAngle = p.posture().bodyAngle = 0;
+            p.postureMut().targetAngle = p.postureMut().bodyAngle = 0;
             return true;
         }
     }
@@ -360,8 +360,8 @@ void NpcTouchStep(Npc& npc) {
     if (!toucher) return;
     eng::W().each<TrackBall>([](TrackBall& t) { t.type = TrackMode::Shop; });
     NpcEngage(*toucher, npc);
-    toucher->roll = toucher->tumble().slide = 0;
-    toucher->posture().bodyAngle = toucher->posture().targetAngle = 0;
+    toucher->roll = toucher->tumbleMut().slide = 0;
+    toucher->postureMut().bodyAngle = toucher->postureMut().targetAngle = 0;
 }
 
 // ---- Dressing ----
@@ -443,11 +443,11 @@ void Npc::onCreate() {
     targetType = "targetNpc";
     range = 224;
     type = "5";
-    defence().hitable = false;
+    defenceMut().hitable = false;
     rig = true;
     RigInit(*this);
-    appearance().legSprite = RigSprites().leg;
-    traits().heightFix = 58;
+    appearanceMut().legSprite = RigSprites().leg;
+    traitsMut().heightFix = 58;
     iconSet = TypeIconSheet();
     moveIcon = LevelSprite("sprite_action_arrow");
     ID = "0";
@@ -475,16 +475,16 @@ void Npc::onStep() {
 void NpcOfferStep(Npc& npc) {
     eng::World& w = eng::W();
     if (npc.talkDelay > 0) --npc.talkDelay;
-    npc.fight().distToTarget = 9999;
+    npc.fightMut().distToTarget = 9999;
     if (!npc.fightRead().engaged && npc.active) {
         Player* p = NearestPlayer(npc.x);
-        npc.pursuit().target = p ? p->id() : eng::Handle{};
+        npc.pursuitMut().target = p ? p->id() : eng::Handle{};
     }
     Character* t = w.get<Character>(npc.pursuitRead().target);
     if (t && npc.active) {
         if (t->dead || t->state == CharState::Idle || t->state == CharState::Wait) npc.state = 0;
-        npc.fight().dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;
-        npc.fight().distToTarget = std::abs(npc.x - t->x);
+        npc.fightMut().dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;
+        npc.fightMut().distToTarget = std::abs(npc.x - t->x);
         if (npc.trigger == 5) {
             const LevelControl* lc = levelControl();
             const bool clear = !npc.blockedByEnemies || !lc || lc->enemyCount == 0;
@@ -514,7 +514,7 @@ void NpcOfferStep(Npc& npc) {
     if (!npc.active) {
         npc.showIcon = false;
         if (npc.hitsRead().lock > 0) {
-            --npc.hits().lock;
+            --npc.hitsMut().lock;
         } else {
             npc.put(&Steering::thSpeed, -6.5);
             npc.bdir = -1;

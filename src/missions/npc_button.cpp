@@ -189,10 +189,10 @@ void NPCButton::onTimer(int n) {
     if (n != 0) return;
     const bool hasItem = item.isRecord();
     if (hasItem) {
-        icon = item.get("itemIcon").num();
-        level = item.get("itemLevel").integer();
-        slot = item.get("itemSLot");
-        title = item.get("itemTitle").strOr(title);
+        icon = item.get(ItemKey::Icon).num();
+        level = item.get(ItemKey::Level).integer();
+        slot = item.get(ItemKey::Slot);
+        title = item.get(ItemKey::Title).strOr(title);
         bg = 0;
         popup = true;
         if (type == "shopButton") ShopOfferCompare(*this);

@@ -29,7 +29,7 @@ void QuestNpcMapDressUp(std::initializer_list<const char*> ids) {
     for (const char* id : ids) {
         const eng::Value item = ItemGetById(id);
         if (!item.isRecord()) continue;  // not in the catalogue
-        rec->slots[item.get("itemSLot").str()] = id;
+        rec->slots[item.get(ItemKey::Slot).str()] = id;
     }
 }
 

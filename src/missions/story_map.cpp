@@ -207,11 +207,11 @@ void ShowStoryMap(LevelObject& stand) {
     if (!sc || !sc->story || sc->story->blocks.empty() || eng::W().first<MapWidget>()) return;
     eng::W().create<MapWidget>(stand.x, stand.y);
     eng::W().each<Player>([&](Player& p) {
-        p.pursuit().target = stand.id();
+        p.pursuitMut().target = stand.id();
         p.hSpeed *= 0.5;
         p.put(&Steering::thSpeed, 0);
         p.state = CharState::Wait;
-        p.fight().engaged = true;
+        p.fightMut().engaged = true;
     });
     eng::W().each<Map>([](Map& m) { m.engaged = true; });
 }
@@ -219,7 +219,7 @@ void ShowStoryMap(LevelObject& stand) {
 void StoryMapClose() {
     eng::W().each<Player>([](Player& p) {
         p.state = CharState::Decide;
-        p.fight().engaged = false;
+        p.fightMut().engaged = false;
     });
     eng::W().each<Map>([](Map& m) {
         m.engaged = false;

@@ -150,7 +150,7 @@ eng::Handle StorySpawnObject(const ZoneEntry& e) {
     eng::Handle h = CallSpawn(e.function, slot, e.id);
     eng::Entity* ent = eng::W().find(h);
     if (!ent) return {};
-    if (ent->is<Character>()) static_cast<Character&>(*ent).books().SID = StoryIdOf(e);
+    if (ent->is<Character>()) static_cast<Character&>(*ent).booksMut().SID = StoryIdOf(e);
     const bool none = e.storyId.isNumber() && e.storyId.num() == -4 && !e.script;
     if (!none) StoryObjectSpawned(*ent, e);
     return h;
@@ -168,7 +168,7 @@ void StoryObjectSpawned(eng::Entity& ent, const ZoneEntry& e) {
     if (sid.isString() && sid.str() == "AmbushPigTest") {
         if (!ent.is<Character>()) return;
         auto& c = static_cast<Character&>(ent);
-        auto pic = [](const char* id) { return eng::SpriteFind(ItemGetById(id).get("itemSprite").str()); };
+        auto pic = [](const char* id) { return eng::SpriteFind(ItemGetById(id).get(ItemKey::Sprite).str()); };
         RigDressUp(c, pic("itemHoboHat"), pic("itemSpeedos"), -1, pic("itemEyePatch"));
         if (ent.kind() == Npc::StaticKind()) {
             auto& npc = static_cast<Npc&>(ent);

@@ -77,7 +77,7 @@ const char* ChannelName(AdChannel c) {
 
 // A parameter as the dump shows it: an item by its id, an entity by its number.
 eng::Value ArgShown(const eng::Value& arg) {
-    if (arg.isRecord()) return arg.get("itemId").isString() ? arg.get("itemId") : eng::Value("record");
+    if (arg.isRecord()) return arg.get(ItemKey::Id).isString() ? arg.get(ItemKey::Id) : eng::Value("record");
     if (arg.isHandle()) return arg.handle().number();
     if (arg.isArray()) return "array";
     return arg;
@@ -214,8 +214,8 @@ void ItemPriceUpdate() {
     Config& c = config();
     if (c.adsEnabled || c.debug || !c.items.isArray()) return;
     for (eng::Value& item : c.items.arr())
-        if (item.isRecord() && item.get("itemPrice").isNumber() && item.get("itemPrice").num() == 1)
-            item["itemPrice"] = kAdItemPrice;
+        if (item.isRecord() && item.get(ItemKey::Price).isNumber() && item.get(ItemKey::Price).num() == 1)
+            item[ItemKey::Price] = kAdItemPrice;
 }
 
 bool GoogleAdsAvailable() { return platform::Ads().isLoaded(AdKind::Interstitial); }

@@ -384,8 +384,8 @@ void NetStatsUpdate() {
         if (p.clientId.empty()) return;
         if (!n.game.stats.get(p.clientId).isRecord()) NetStatsCreate(p.clientId);
         const eng::Value& r = n.game.stats.get(p.clientId);
-        p.holdings().kills = r.get("enemiesKilled").integer();
-        p.armoury().ammo = std::max(0.0, r.get(KEY_AMMO).num());
+        p.holdingsMut().kills = r.get("enemiesKilled").integer();
+        p.armouryMut().ammo = std::max(0.0, r.get(KEY_AMMO).num());
     });
     StatUpdateStrings();
 }
@@ -399,7 +399,7 @@ void NetSendStats(const Player* except) {
 // ---- Outfits ----
 
 static void DressUp(Player& p, const eng::Value& outfit) {
-    p.holdings().outfit = outfit.clone();
+    p.holdingsMut().outfit = outfit.clone();
     for (const char* slot : kCosmeticSlots) {
         const eng::Value& id = outfit.get(slot);
         eng::Value item = id.isString() ? ItemGetById(id.str()) : eng::Value();

@@ -25,7 +25,7 @@ eng::SpriteId Sprite(const char* name) { return eng::SpriteFind(name); }
 
 eng::SpriteId ItemSprite(const char* id) {
     const eng::Value item = ItemGetById(id);
-    const eng::Value& s = item.get("itemSprite");
+    const eng::Value& s = item.get(ItemKey::Sprite);
     return s.isString() ? eng::SpriteFind(s.str()) : -1;
 }
 
@@ -51,7 +51,7 @@ void DrawReward(const DailyItem& c, double s) {
         }
         case kRewardItem: {
             const eng::Value item = ItemGetById(c.rewardValue.strOr(""));
-            const eng::Value& is = item.get("itemIconScale");
+            const eng::Value& is = item.get(ItemKey::IconScale);
             ItemIconDraw(item, c.x, c.y, p * (is.isNumber() ? is.num() : 1));
             break;
         }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "characters/characters.h"
 #include "engine/entity.h"
 #include "engine/handle.h"
 
@@ -36,11 +37,9 @@ namespace UiInputKind {
 inline constexpr int None = 0, Pointer = 36, Keyboard = 37;
 }
 
-// Direction codes of the input layer that an element may take as activation
-// (activateWith) instead of a focus move.
-namespace UiKey {
-inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
-}
+// The direction keys that an element may take as activation (activateWith)
+// instead of a focus move: the game's action codes, one type with InputKey.
+using UiKey = InputKey;
 
 // An explicit Up or Down target: an element, or the ID of one (looked up at
 // the moment of the move).
@@ -105,7 +104,7 @@ public:
     Notify onFocus;
     Choice onRelease;  // scrolling cards: called on a release with (card, confirmed)
     Choice onConfirm;  // a cell's confirm bubble was pressed: (cell, true)
-    int activateWith = 0;  // a UiKey that activates instead of moving the focus
+    UiKey activateWith = UiKey::None;  // a direction key that activates instead of moving the focus
     bool isScrollable = false;
     bool ignoreRelease = false;
     bool userAction = false;  // Enter activated it

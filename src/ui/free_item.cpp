@@ -50,7 +50,7 @@ void PopupShowFreeUnlock(const std::vector<std::string>& ids) {
         ItemItem* c = eng::W().create<ItemItem>(p.x, p.y);
         c->item = rec;
         c->itemId = id;
-        c->itemName = rec.get("itemTitle").strOr(id);
+        c->itemName = rec.get(ItemKey::Title).strOr(id);
         c->text = c->itemName;
         c->Button::value = id;
         c->selected = c->equipped = true;

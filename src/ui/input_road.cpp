@@ -52,7 +52,7 @@ Pointer ReadPointer() {
 // Ctrl+W: every player shows or hides its weapon.
 void ToggleWeaponDrawing() {
     eng::W().each<Player>([](Player& p) {
-        p.traits().drawWeapon = !p.traitsRead().drawWeapon;
+        p.traitsMut().drawWeapon = !p.traitsRead().drawWeapon;
         if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.traitsRead().drawWeapon;
     });
 }
@@ -236,7 +236,7 @@ void UiInputDelay(int frames) {
     eng::W().each<PlayerFighter>([frames](PlayerFighter& p) { p.inputDelay = frames; });
 }
 
-bool UiConsumes(UiElement* e, int key) {
+bool UiConsumes(UiElement* e, UiKey key) {
     if (!e || e->activateWith != key) return false;
     ButtonActivated(*e);
     return true;

@@ -141,11 +141,11 @@ void UpdateAvailability() {
 void ItemSelectButton::refreshLook() {
     typeIcon = TypeIconOf(slot);
     if (item.isRecord()) {
-        icon = int(item.get("itemIcon").num());
-        level = int(item.get("itemLevel").num());
-        slot = item.get("itemSLot").strOr(slot);
-        title = item.get("itemTitle").strOr("");
-        price = item.get("itemPrice").num();
+        icon = int(item.get(ItemKey::Icon).num());
+        level = int(item.get(ItemKey::Level).num());
+        slot = item.get(ItemKey::Slot).strOr(slot);
+        title = item.get(ItemKey::Title).strOr("");
+        price = item.get(ItemKey::Price).num();
         bg = 0;
         const Config& c = config();
         if (GlobalShopItemInStash(item) || c.rec || c.unlockAll) {
@@ -153,7 +153,7 @@ void ItemSelectButton::refreshLook() {
         } else {
             confirm = true;
             confirmed = false;
-            locked = item.get("itemLocked").truthy();
+            locked = item.get(ItemKey::Locked).truthy();
             available = price <= StatTotal("coins") && !locked;
             if (!available) bg = 1;
         }
@@ -302,7 +302,7 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
     const eng::Value& all = config().items;
     for (size_t i = 0; i < all.size(); ++i) {
         const eng::Value& it = all.at(i);
-        if (it.get("itemSLot").strOr("") == slot && it.get("itemBiome").strOr("") != "none") items.push_back(it);
+        if (it.get(ItemKey::Slot).strOr("") == slot && it.get(ItemKey::Biome).strOr("") != "none") items.push_back(it);
     }
     if (auto* p = dynamic_cast<Player*>(&c)) ItemsUpdate(*p);
     eng::W().each<ItemSelectButton>([](ItemSelectButton& b) {
@@ -354,9 +354,9 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
         }
     }
     const eng::Value worn = ItemInSlot(c, slot);
-    const std::string wornId = worn.isRecord() ? worn.get("itemId").strOr("") : "";
+    const std::string wornId = worn.isRecord() ? worn.get(ItemKey::Id).strOr("") : "";
     for (const eng::Value& it : items) {
-        ItemSelectButton* b = MakeButton(0, 0, it.get("itemId").strOr(""), "btnTypeItemSelect");
+        ItemSelectButton* b = MakeButton(0, 0, it.get(ItemKey::Id).strOr(""), "btnTypeItemSelect");
         place(b);
         b->item = it;
         b->lookIn = 1;
@@ -427,7 +427,7 @@ void ItemSelectActivated(UiElement& e) {
     } else if (b.type == "btnTypeItemSelect") {
         bool keepOthers = false;
         if (b.locked) {
-            Chat(self, string_upper(b.item.get("itemLockString").strOr("")));
+            Chat(self, string_upper(b.item.get(ItemKey::LockString).strOr("")));
             keepOthers = true;
         } else if (b.price > 0 && !b.available) {
             Chat(self, _s("info_collect_more_coins"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "economy/economy.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -24,7 +25,7 @@ std::map<std::string, eng::Value>& SteamStats() {
 void SteamStatCreate(const std::string& key, const std::string& steamName) {
     std::string external = steamName;
     if (size_t at = external.find("STAT_"); at != std::string::npos) external.erase(at, 5);
-    SteamStats()[key] = eng::Value::record({{"itemId", key}, {"external", external}});
+    SteamStats()[key] = eng::Value::record({{ItemKey::Id, key}, {"external", external}});
 }
 
 int SteamStatByKey(const std::string&) { return 0; }

@@ -96,7 +96,7 @@ void WidgetValueChanged(UiElement& w) {
             const bool on = Checked(w);
             CfgSet("cfgWorkWiggle", on, true);
             eng::W().each<Player>([on](Player& p) {
-                p.traits().bodyWiggleMax = on ? 3 : 0;
+                p.traitsMut().bodyWiggleMax = on ? 3 : 0;
                 p.bodyWiggle = p.traitsRead().bodyWiggleMax;
             });
             break;
@@ -251,7 +251,7 @@ void PopupShowSettings() {
     auto* close = eng::W().create<CloseButton>(v.centerX(), v.top - v.height);
     close->menu = p->id();
     close->group = 2;
-    close->activateWith = 0;
+    close->activateWith = UiKey::None;
     close->groupDir = UiLayout::Grid;
     close->navBreak = UiDir::Any;
     close->showHint = false;

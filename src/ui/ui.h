@@ -55,7 +55,7 @@ void InterfaceControls();
 // Pauses the road and every hero's pointer and stick input for that many frames.
 void UiInputDelay(int frames);
 // Activates the element when its activateWith is that direction key; true then.
-bool UiConsumes(UiElement* e, int key);
+bool UiConsumes(UiElement* e, UiKey key);
 // Activates the element: feedback and input pause, then (unless hidden,
 // ignoring or locked) select-first, its callback, radio selection or the case
 // of its ID. An ID without a case logs "Button ID is missing: " and the id.

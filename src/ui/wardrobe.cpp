@@ -142,10 +142,10 @@ void PopConfirm(UiElement& cell, const std::string& text) {
 void RefreshCell(ItemItem& c) {
     eng::Value rec = ItemGetById(c.itemId);
     if (!rec.isRecord()) return;
-    const eng::Value& pv = rec.get("itemPrice");
+    const eng::Value& pv = rec.get(ItemKey::Price);
     c.itemPrice = pv.isNumber() ? pv.num() : 0;
     c.priceStr = PriceText(c.itemPrice);
-    c.itemLocked = rec.get("itemLocked").truthy();
+    c.itemLocked = rec.get(ItemKey::Locked).truthy();
     c.itemOwned = GlobalShopItemInStash(rec) || (!c.itemLocked && c.itemPrice == 0);
     c.itemPercent = std::floor(ItemCountUnlockPercent(rec));
     c.itemAffordable = c.itemPrice == 0 || ShopHasCoins(c.itemPrice);
@@ -195,7 +195,7 @@ void WidgetItemsUpdate() {
 }
 
 void WidgetItemsShowBought(const eng::Value& item) {
-    const std::string id = item.get("itemId").strOr("");
+    const std::string id = item.get(ItemKey::Id).strOr("");
     ItemItem* c = ui::First<ItemItem>([&](ItemItem& i) { return i.itemId == id; });
     if (c) {
         c->itemOwned = true;
@@ -226,11 +226,11 @@ void GroupItemsUpdateSprites(const Character* c) {
         if (!c) continue;
         const eng::Value rec = ItemGetById(ItemIdInSlotOfChar(*c, slot));
         if (rec.isRecord()) {
-            const eng::SpriteId s = eng::SpriteFind(rec.get("itemIconSet").strOr(""));
+            const eng::SpriteId s = eng::SpriteFind(rec.get(ItemKey::IconSet).strOr(""));
             if (s >= 0) {
                 g->iconSprite = s;
-                g->iconIndex = static_cast<int>(rec.get("itemIcon").num(0));
-                g->iconScaleMod = rec.get("itemIconScale").num(1);
+                g->iconIndex = static_cast<int>(rec.get(ItemKey::Icon).num(0));
+                g->iconScaleMod = rec.get(ItemKey::IconScale).num(1);
             }
         }
     }
@@ -297,11 +297,11 @@ bool WidgetShowItems(WidgetItems& p, const std::string& slot) {
         c.item = rec;
         c.slot = slot;
         c.showCheckMark = true;
-        c.iconScaleMod = rec.get("itemIconScale").num(1);
+        c.iconScaleMod = rec.get(ItemKey::IconScale).num(1);
         c.itemPercent = std::floor(ItemCountUnlockPercent(rec));
-        c.isSecret = rec.get("itemSecret").truthy();
-        c.itemId = rec.get("itemId").strOr("");
-        c.itemName = rec.get("itemTitle").strOr(c.itemId);
+        c.isSecret = rec.get(ItemKey::Secret).truthy();
+        c.itemId = rec.get(ItemKey::Id).strOr("");
+        c.itemName = rec.get(ItemKey::Title).strOr(c.itemId);
         ItemBubble b;
         ItemShowItemBubbles(b, c.itemId);
         c.showBubble = b.showBubble;
@@ -747,10 +747,10 @@ bool WidgetShowClothingSelect(eng::Handle hookTo, Character* c) {
     p->owner = c ? c->id() : eng::Handle{};
     if (c) {
         if (auto* pl = dynamic_cast<Player*>(c)) pl->mSpeedTarget = 0;
-        c->traits().weaponDrawOnChar = false;
-        c->traits().drawWeapon = false;
+        c->traitsMut().weaponDrawOnChar = false;
+        c->traitsMut().drawWeapon = false;
         if (eng::Entity* w = eng::W().find(c->weapon)) w->visible = false;
-        c->steer().mSpeed = 0;
+        c->steerMut().mSpeed = 0;
         c->altSpeed = 5;
     }
     AddSlotTabs(*p, true);
@@ -807,8 +807,8 @@ void WidgetHideItems(eng::Handle focus) {
     if (WidgetItems* p = WidgetGetCurrent(); p && !p->hide) {
         p->hide = true;
         if (auto* o = eng::W().get<Character>(p->owner)) {
-            o->traits().weaponDrawOnChar = true;
-            o->traits().drawWeapon = true;
+            o->traitsMut().weaponDrawOnChar = true;
+            o->traitsMut().drawWeapon = true;
             if (eng::Entity* w = eng::W().find(o->weapon)) w->visible = true;
         }
         // A shop stand that opened it stays shut for 600 frames in view.

@@ -88,7 +88,7 @@ void WeaponClickTest(WeaponItem& card) {
         card.bump = 0.5;
         CratesChange(-card.price);
         card.wpnLocked = false;
-        const std::string id = card.weapon.get("itemId").strOr("");
+        const std::string id = card.weapon.get(ItemKey::Id).strOr("");
         ItemUnlock(id, true);
     } else if (!card.affordable) {
         CameraShake(30);
@@ -123,7 +123,7 @@ bool DialogShowWeapons() {
     for (size_t i = 0; i < std::min<size_t>(3, guns.size()); ++i) {
         WeaponItem* c = eng::W().create<WeaponItem>(p.x, p.y);
         c->weapon = guns[i];
-        const eng::Value& pr = guns[i].get("itemPrice");
+        const eng::Value& pr = guns[i].get(ItemKey::Price);
         c->price = pr.isNumber() ? pr.num() : 0;
         c->affordable = c->price <= boxes;
         c->index = static_cast<int>(i);

@@ -317,7 +317,7 @@ void MenuShowEditOutfit(const std::string& dir, bool reload) {
     const bool weapon = Cfg("cfgWorkWeapon").num(0) == 1;
     eng::W().each<Player>([&](Player& p) {
         for (const char* slot : kWorkshopSlots) InventoryUnequipSlot(p, slot);
-        p.traits().bodyWiggleMax = wiggle ? 3 : 0;
+        p.traitsMut().bodyWiggleMax = wiggle ? 3 : 0;
         p.bodyWiggle = p.traitsRead().bodyWiggleMax;
         if (eng::Entity* wpn = eng::W().find(p.weapon)) wpn->visible = weapon;
     });

@@ -24,7 +24,7 @@ eng::Value ItemFindByXpLevel(int level) {
     if (!ConfigExists()) return {};
     for (const eng::Value& id : config().itemIds.arr()) {
         const eng::Value r = ItemGetById(id.strOr(""));
-        const eng::Value& lock = r.get("itemUnlock");
+        const eng::Value& lock = r.get(ItemKey::Unlock);
         if (lock.get("stat").strOr("") == "statXpLevel" && lock.get("value").num(-1) == level) return r;
     }
     return {};
@@ -33,7 +33,7 @@ eng::Value ItemFindByXpLevel(int level) {
 void WidgetSetUnlockItem(WidgetXpBar& bar, int level) {
     const eng::Value r = ItemFindByXpLevel(level);
     bar.hasUnlock = !r.isUndefined();
-    bar.unlockId = bar.hasUnlock ? r.get("itemId").strOr("") : std::string();
+    bar.unlockId = bar.hasUnlock ? r.get(ItemKey::Id).strOr("") : std::string();
 }
 
 void ShowXpWidget() {

@@ -153,13 +153,13 @@ void PopupUnlock::onTimer(int n) {
 
 void PopupUnlock::measure() {
     if (data.isRecord()) {
-        title = data.get("itemTitle").strOr(title);
+        title = data.get(ItemKey::Title).strOr(title);
         width = 400 + 20 * (double(std::max<size_t>(12, Utf8Length(title))) - 12);
-        icon = data.get("itemIcon").integer(icon);
-        const eng::Value& set = data.get("itemIconSet");
+        icon = data.get(ItemKey::Icon).integer(icon);
+        const eng::Value& set = data.get(ItemKey::IconSet);
         if (set.isString()) iconSet = eng::SpriteFind(set.str());
         else if (set.isNumber()) iconSet = set.integer(-1);
-        const eng::Value& s = data.get("itemIconScale");
+        const eng::Value& s = data.get(ItemKey::IconScale);
         iconScaleMod = s.isNumeric() ? s.num() : 1;
     }
     width = std::max(width, TextWidthAt(label, 0.7) + 64);

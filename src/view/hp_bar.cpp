@@ -134,7 +134,7 @@ HpBar* ShowHpBar(Character& c) {
         b->voffset = n * 64;
     }
     b->visible = false;
-    c.appearance().hpBar = b->id();
+    c.appearanceMut().hpBar = b->id();
     return b;
 }
 

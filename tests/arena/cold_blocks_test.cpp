@@ -78,7 +78,7 @@ TEST(EnemyTraits, EnemiesOfAKindShareOneCopy) {
         EXPECT_EQ(&a->enemyTraitsRead(), &b->enemyTraitsRead()) << kind;
 
         const double range = a->traitsRead().range, coins = a->traitsRead().coinChance;
-        a->traits().range = range + 100;
+        a->traitsMut().range = range + 100;
         EXPECT_TRUE(a->traitsOwn());
         EXPECT_EQ(a->traitsRead().range, range + 100);
         EXPECT_EQ(a->traitsRead().coinChance, coins);  // the copy starts from the shared values

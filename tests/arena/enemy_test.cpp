@@ -115,7 +115,7 @@ TEST(EnemyHitStar, ARestingStarWakesOnEitherWriteOfTheHitRecord) {
         if (byPut)
             e->put(&game::Hits::hitStarTime, 10);
         else
-            e->hits().hitStarTime = 10;
+            e->hitsMut().hitStarTime = 10;
         r.step(1);
         EXPECT_EQ(e->hitsRead().hitStarTime, 9);
         r.step(12);

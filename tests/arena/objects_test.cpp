@@ -157,8 +157,8 @@ struct SawRing : Objects {
     // A post whose hit box covers the whole ring: every saw meets it.
     void BigPost() {
         post = test::PlaceStandingEnemy(w(), f.hero->x, f.hero->y);
-        post->traits().hbWidth = post->traits().hbHeight = 4000;
-        post->traits().kbRatio = 0;  // stays on the ground
+        post->traitsMut().hbWidth = post->traitsMut().hbHeight = 4000;
+        post->traitsMut().kbRatio = 0;  // stays on the ground
     }
     game::Saws* Ring() { return w().first<game::Saws>(); }
 };

@@ -40,7 +40,7 @@ struct Fixture : ::testing::Test {
     game::PlayerBrawler* p = nullptr;
     void SetUp() override {
         p = OpenReady(h);
-        p->spell().spellControl = "none";  // each spell test picks its style
+        p->spellMut().spellControl = "none";  // each spell test picks its style
     }
     void Press(int key) {
         eng::input_feed::KeyDown(key);

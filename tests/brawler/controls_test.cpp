@@ -353,7 +353,7 @@ TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
     auto* bike = h.world().create<game::Character>(p->x, p->y);
     p->hookedTo = bike->id();
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::Left)) << "not hijacked";
-    bike->holdings().hijacked = bike->holdings().playerControlled = true;
+    bike->holdingsMut().hijacked = bike->holdingsMut().playerControlled = true;
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::None));
     EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
     EXPECT_EQ(bike->booksRead().input, game::MoveInput::Right);

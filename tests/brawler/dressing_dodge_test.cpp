@@ -30,7 +30,7 @@ TEST(Dressing, AnOutfitFillsTheFourCosmeticSlotsAndRendersThePortrait) {
     EXPECT_FALSE(p->partsRead().hasNeck) << "an id the catalogue lacks leaves the slot empty";
 
     // The kept outfit changed in place: a reload dresses from it again.
-    p->holdings().outfit["slotHead"] = "itemFrankenHead";
+    p->holdingsMut().outfit["slotHead"] = "itemFrankenHead";
     game::PlayerReloadCosmetics(*p);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotHead"), "itemFrankenHead");
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotPants"), "itemPumpkinSuit");
@@ -42,8 +42,8 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
     game::Character c;
     c.inView = true;
     c.dodgeType = "roll";
-    c.pursuit().dodgeMax = 2;
-    c.defence().timeSinceDamage = 0;
+    c.pursuitMut().dodgeMax = 2;
+    c.defenceMut().timeSinceDamage = 0;
     struct Case {
         double pressure;
         bool dodges;
@@ -57,10 +57,10 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
         EXPECT_EQ(c.hitsRead().pressure, k.dodges ? -25 : k.pressure);
     }
     EXPECT_EQ(c.fightRead().dodges, 2) << "the third is over the limit";
-    c.fight().dodges = 0;
+    c.fightMut().dodges = 0;
     c.state = game::CharState::Decide;
     c.put(&game::Hits::pressure, 200);
-    c.defence().timeSinceDamage = 10;
+    c.defenceMut().timeSinceDamage = 10;
     game::CharShouldDodge(c);
     EXPECT_EQ(c.state, game::CharState::Decide) << "only right after a hit";
 }
@@ -69,7 +69,7 @@ TEST(Dodging, EachMoveEndsInTheDecideState) {
     game::Character c;
     c.hSpeedMax = 4;
     c.bdir = -1;
-    c.fight().dodgeMove = "roll";
+    c.fightMut().dodgeMove = "roll";
     c.roll = 100;
     c.state = game::CharState::Dodge;
     game::CharDodgeStep(c);
@@ -80,8 +80,8 @@ TEST(Dodging, EachMoveEndsInTheDecideState) {
     EXPECT_EQ(c.mDelay, 5);
     EXPECT_DOUBLE_EQ(c.hSpeed, -3);
 
-    c.fight().dodgeMove = "jumpBack";
-    c.fight().dodgeDir = 1;
+    c.fightMut().dodgeMove = "jumpBack";
+    c.fightMut().dodgeDir = 1;
     c.state = game::CharState::Dodge;
     game::CharDodgeStep(c);
     EXPECT_DOUBLE_EQ(c.hSpeed, 12);

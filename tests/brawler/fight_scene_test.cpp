@@ -55,7 +55,7 @@ struct FightScene : brawler_test::Fixture {
     // The held-side stance: Left held 11 frames, Right pressed, hovering 5
     // frames; then the key that picks the spell.
     void CastFromStance(int key) {
-        p->spell().spellControl = "holdSides";
+        p->spellMut().spellControl = "holdSides";
         KeyDown(eng::KeyLeft);
         h.step(11);
         KeyDown(eng::KeyRight);

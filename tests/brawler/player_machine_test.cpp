@@ -52,7 +52,7 @@ TEST_F(Machine, ItWalksToAShopStandAndWaitsThere) {
 
 TEST_F(Machine, ATargetOfAnotherLevelIsNotSought) {
     stand->level = 1;
-    walker->pursuit().target = {};
+    walker->pursuitMut().target = {};
     h.step(5);
     EXPECT_FALSE(h.world().exists(walker->pursuitRead().target));
 }

@@ -26,7 +26,7 @@ struct Spells : brawler_test::Fixture {
 };
 
 TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySixth) {
-    p->spell().spellControl = "holdUp";
+    p->spellMut().spellControl = "holdUp";
     KeyDown(eng::KeyUp);
     for (int f = 1; f <= 14; ++f) {
         h.step();
@@ -51,7 +51,7 @@ TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySi
 }
 
 TEST_F(Spells, ASidePressWhileChargingCastsAndSpinsTheWeapon) {
-    p->spell().spellControl = "holdUp";
+    p->spellMut().spellControl = "holdUp";
     KeyDown(eng::KeyUp);
     h.step(70);
     ASSERT_GT(p->spellRead().powerCharge, 0);
@@ -73,7 +73,7 @@ TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
     for (int late : {10, 11}) {
         SCOPED_TRACE(late);
         h.step(100);  // past any cooldown
-        p->spell().spellControl = "holdUp";
+        p->spellMut().spellControl = "holdUp";
         KeyDown(eng::KeyUp);
         h.step(30);
         KeyUp(eng::KeyUp);
@@ -86,13 +86,13 @@ TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
         EXPECT_EQ(p->spellRead().powerCooldown > 0, late <= 10);
         KeyUp(eng::KeyDown);
         h.step();
-        p->spell().spellControl = "none";
+        p->spellMut().spellControl = "none";
     }
 }
 
 TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     game::StatRunSet("propAmmo", 9);  // one short of a spell's 10
-    p->spell().spellControl = "holdSides";
+    p->spellMut().spellControl = "holdSides";
     KeyDown(eng::KeyLeft);
     h.step(11);
     ASSERT_EQ(p->bdir, -1);
@@ -122,8 +122,8 @@ TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
 TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
     for (const char* style : {"none", "holdSides"}) {
         SCOPED_TRACE(style);
-        p->spell().spellControl = style;
-        if (std::string(style) == "holdSides") p->spell().powerCooldown = 50;
+        p->spellMut().spellControl = style;
+        if (std::string(style) == "holdSides") p->spellMut().powerCooldown = 50;
         KeyDown(eng::KeyLeft);
         h.step(11);
         KeyDown(eng::KeyRight);
@@ -140,7 +140,7 @@ TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
 TEST(SpellLanding, ASpikeWallLandingProtectsOnce) {
     test::Harness h;
     game::PlayerBrawler* p = brawler_test::OpenReady(h);
-    p->tumble().onLandCallback = game::CharLandsToCast;
+    p->tumbleMut().onLandCallback = game::CharLandsToCast;
     game::RigJump(*p, -8, 0);
     h.stepUntil([&] { return p->onGround; }, 100);
     EXPECT_DOUBLE_EQ(p->god, 90 - 1) << "90, counted once by the pass of the landing frame";

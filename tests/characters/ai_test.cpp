@@ -47,7 +47,7 @@ TEST_F(AiWorld, StateChangeIsImmediateAndItsDelayHoldsExactly) {
 
 TEST_F(AiWorld, StateChangeWithoutADelayWaitsTheIdleTime) {
     Character& c = Fighter();
-    c.fight().idleTime = 4;
+    c.fightMut().idleTime = 4;
     CharStateChange(c, CharState::Decide);
     int held = 0;
     while (!DelayThis(c) && held < 100) ++held;
@@ -72,7 +72,7 @@ TEST_F(AiWorld, EntryActionsByState) {
     for (const Row& r : rows) {
         Character& c = Fighter();
         c.bdir = -1;
-        c.fight().dirToTarget = 1;
+        c.fightMut().dirToTarget = 1;
         CharStateChange(c, r.state, 0);
         EXPECT_EQ(c.bdir, r.bdir) << r.state;
         EXPECT_EQ(c.hSpeed, r.hSpeed) << r.state;
@@ -95,7 +95,7 @@ TEST_F(AiWorld, DodgeMoves) {
     }
     {
         Character& c = Fighter();
-        c.fight().dirToTarget = 1;
+        c.fightMut().dirToTarget = 1;
         c.roll = 90;
         c.imageAngle = 45;
         CharDoDodge(c, "jumpBack");
@@ -108,7 +108,7 @@ TEST_F(AiWorld, DodgeMoves) {
     }
     {
         Character& c = Fighter();
-        c.fight().dirToTarget = -1;
+        c.fightMut().dirToTarget = -1;
         const double y = c.basey;
         CharDoDodge(c, "push");
         EXPECT_EQ(c.vSpeed, -5);
@@ -131,7 +131,7 @@ TEST_F(AiWorld, DodgeMoves) {
 TEST_F(AiWorld, ChoiceWithoutATargetOnlyWaitsTenFrames) {
     Character& c = Fighter();
     c.state = CharState::Decide;
-    c.fight().intent = 2;
+    c.fightMut().intent = 2;
     CharStateChoose(c);
     EXPECT_EQ(c.state, CharState::Decide);
     EXPECT_EQ(c.mDelay, 10);
@@ -162,12 +162,12 @@ TEST_F(AiWorld, ChoiceByIntent) {
         Player& p = Target(300);
         p.fightState = r.targetFight;
         p.bdir = r.targetBdir;
-        c.pursuit().target = p.id();
-        c.fight().dirToTarget = 1;
-        c.fight().intent = r.intent;
-        c.traits().canDodge = r.canDodge;
+        c.pursuitMut().target = p.id();
+        c.fightMut().dirToTarget = 1;
+        c.fightMut().intent = r.intent;
+        c.traitsMut().canDodge = r.canDodge;
         c.statePrev = r.statePrev;
-        c.fight().idleTime = 10;
+        c.fightMut().idleTime = 10;
         CharStateChoose(c);
         EXPECT_EQ(c.state, r.state) << "intent " << r.intent << " " << r.targetFight;
         EXPECT_EQ(c.mDelay, r.delay) << "intent " << r.intent << " " << r.targetFight;
@@ -178,11 +178,11 @@ TEST_F(AiWorld, ChoiceByIntent) {
 TEST_F(AiWorld, RestsEverySecondStrikeOfANonPlayer) {
     Character& c = Fighter();
     Arm(c);
-    c.pursuit().fightRestFreq = 2;
-    c.pursuit().fightRestTime = 45;
+    c.pursuitMut().fightRestFreq = 2;
+    c.pursuitMut().fightRestTime = 45;
     for (int strike = 1; strike <= 6; ++strike) {
-        c.fight().fightRest = 0;
-        c.armoury().attackIntent = 1;
+        c.fightMut().fightRest = 0;
+        c.armouryMut().attackIntent = 1;
         CharEvent(c, 0);
         EXPECT_EQ(c.fightRead().attackCounter, strike);
         EXPECT_EQ(c.fightRead().fightRest, strike % 2 == 0 ? 45 : 0) << strike;
@@ -193,9 +193,9 @@ TEST_F(AiWorld, RestsEverySecondStrikeOfANonPlayer) {
 TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
     Character& c = Fighter();
     Weapon& wp = Arm(c);
-    c.pursuit().fightRestIndex = 2;
+    c.pursuitMut().fightRestIndex = 2;
     for (int combo = 0; combo < 4; ++combo) {
-        c.fight().fightRest = 0;
+        c.fightMut().fightRest = 0;
         wp.comboIndex = combo;
         CharEvent(c, 0);
         EXPECT_EQ(c.fightRead().fightRest, combo == 2 ? 60 : 0) << combo;
@@ -204,8 +204,8 @@ TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
 
 TEST_F(AiWorld, APlayerOnlyCountsItsStrikes) {
     Player& p = Target(200);
-    p.pursuit().fightRestFreq = 1;
-    p.armoury().attackIntent = 1;
+    p.pursuitMut().fightRestFreq = 1;
+    p.armouryMut().attackIntent = 1;
     CharEvent(p, 0);
     CharEvent(p, 0);
     EXPECT_EQ(p.fightRead().attackCounter, 2);
@@ -215,7 +215,7 @@ TEST_F(AiWorld, APlayerOnlyCountsItsStrikes) {
 
 TEST_F(AiWorld, OtherEventsDoNothing) {
     Character& c = Fighter();
-    c.pursuit().fightRestFreq = 1;
+    c.pursuitMut().fightRestFreq = 1;
     CharEvent(c, 1);
     EXPECT_EQ(c.fightRead().attackCounter, 0);
     EXPECT_EQ(c.fightRead().fightRest, 0);

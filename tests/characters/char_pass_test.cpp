@@ -49,7 +49,7 @@ TEST_F(FieldWorld, LaunchedCharacterPeaksAt48AndLandsOnTheFrameItReachesTheGroun
 TEST_F(FieldWorld, DeadBodyBouncesOnceThenLandsFlat) {
     Still& c = Make(400, 300);
     c.dead = true;
-    c.tumble().deadBounce = true;
+    c.tumbleMut().deadBounce = true;
     c.altitude = 5;
     c.altSpeed = -8;
     Passes(c, 1);
@@ -80,8 +80,8 @@ TEST_F(FieldWorld, FlyingKeepsItsHeight) {
 TEST_F(FieldWorld, HitBoxIsMirroredByTheFacingAndComputedOutOfView) {
     Still& c = Make(400, 300);
     c.bdir = -1;
-    c.traits().hbx = 10;
-    c.traits().hby = -20;
+    c.traitsMut().hbx = 10;
+    c.traitsMut().hby = -20;
     Passes(c, 1, false);
     EXPECT_EQ((c.hbLeft + c.hbRight) / 2, 390);
     EXPECT_EQ((c.hbTop + c.hbBottom) / 2, 280);
@@ -106,7 +106,7 @@ TEST_F(FieldWorld, ProtectionTimersCountOnlyInView) {
 
 TEST_F(FieldWorld, BlinkEndsAtOnceWhenTheCharacterLeavesTheView) {
     Still& c = Make(400, 300);
-    c.appearance().blendColor = 0x123456;
+    c.appearanceMut().blendColor = 0x123456;
     EffectsRigFlash(c, 0x0000FF, 5, 7);
     EXPECT_EQ(c.imageBlend, 0x0000FF);
     Passes(c, 1, false);
@@ -124,7 +124,7 @@ TEST_F(FieldWorld, DepthFollowsGroundAndHeight) {
     EXPECT_EQ(a.depth, -10000 - 1000 - 40);
     EXPECT_EQ(b.depth, -10000 - 1001);
     EXPECT_EQ(b.depth - a.depth, 39);
-    a.traits().depthAdjust = 50;
+    a.traitsMut().depthAdjust = 50;
     a.inVehicle = false;
     b.inVehicle = true;
     b.basey = 2000;

@@ -24,7 +24,7 @@ struct StepWorld : FieldWorld {
 
 TEST_F(StepWorld, FrozenCharacterKeepsItsSpeedsAndPosition) {
     Character& k = c();
-    k.defence().freeze = 3;
+    k.defenceMut().freeze = 3;
     k.hSpeed = 2;
     k.put(&Steering::thSpeed, 2);
     k.justLanded = true;
@@ -38,7 +38,7 @@ TEST_F(StepWorld, FrozenCharacterKeepsItsSpeedsAndPosition) {
 TEST_F(StepWorld, SpeedEasesByAccelAndSettlesExactlyOnTheTarget) {
     Character& k = c();
     k.put(&Steering::thSpeed, 3);
-    k.armoury().eSpeedMod = 0.3;
+    k.armouryMut().eSpeedMod = 0.3;
     for (int i = 1; i <= 8; ++i) {
         CharStep(k);
         EXPECT_NEAR(k.hSpeed, 0.1 * i, 1e-9) << i;
@@ -53,7 +53,7 @@ TEST_F(StepWorld, SpeedDelayHoldsTheEasingButNotTheMove) {
     Character& k = c();
     k.hSpeed = 1;
     k.put(&Steering::thSpeed, 3);
-    k.steer().speedDelay = 5;
+    k.steerMut().speedDelay = 5;
     for (int i = 0; i < 5; ++i) CharStep(k);
     EXPECT_EQ(k.hSpeed, 1);
     EXPECT_EQ(k.basex, 405);
@@ -68,7 +68,7 @@ TEST_F(StepWorld, PinStopsThePlaneMoveAndCountsDownWhenSteered) {
     CharStep(k);
     EXPECT_EQ(k.basex, 400);
     EXPECT_EQ(k.pin, 2);  // plane mode leaves the pin alone
-    k.steer().movement = 1;
+    k.steerMut().movement = 1;
     CharStep(k);
     EXPECT_EQ(k.pin, 1);
     EXPECT_EQ(k.basex, 400);
@@ -98,11 +98,11 @@ TEST_F(StepWorld, PlaneKnockbackShrinksAndEnds) {
 
 TEST_F(StepWorld, HomingTurnsTheShortWayAtMostTurnSpeed) {
     Character& k = c();
-    k.steer().movement = 1;
-    k.steer().homing = true;
-    k.steer().turnSpeed = 5;
+    k.steerMut().movement = 1;
+    k.steerMut().homing = true;
+    k.steerMut().turnSpeed = 5;
     k.direction = 0;
-    k.steer().targetDir = 350;
+    k.steerMut().targetDir = 350;
     CharStep(k);
     EXPECT_DOUBLE_EQ(k.direction, 355);
     CharStep(k);
@@ -114,7 +114,7 @@ TEST_F(StepWorld, HomingTurnsTheShortWayAtMostTurnSpeed) {
 TEST_F(StepWorld, PlayerIsClampedIntoTheCameraStops) {
     auto& p = Make<Character>(50, 300);
     p.isPlayer = true;
-    p.steer().respectBounds = true;
+    p.steerMut().respectBounds = true;
     p.onGround = true;
     p.hSpeed = 0;
     camera().leftStop = 92;
@@ -135,7 +135,7 @@ TEST_F(StepWorld, PlayerIsClampedIntoTheCameraStops) {
 TEST_F(StepWorld, JumpLiftsAtOnceAndLandsOnTheNextStep) {
     Character& k = c();
     int landings = 0;
-    k.tumble().onLandCallback = [&](Character&) { ++landings; };
+    k.tumbleMut().onLandCallback = [&](Character&) { ++landings; };
     RigJump(k, -6, 0);
     EXPECT_EQ(k.basey, 294);
     EXPECT_EQ(k.jumpCount, 1);
@@ -151,14 +151,14 @@ TEST_F(StepWorld, JumpLiftsAtOnceAndLandsOnTheNextStep) {
 
 TEST_F(StepWorld, StopMovingBrakesOrClearsTheTarget) {
     Character& k = c();
-    k.steer().usetSpeed = false;
+    k.steerMut().usetSpeed = false;
     k.hSpeed = 0.05;
     EXPECT_TRUE(StopMoving(k));
     EXPECT_EQ(k.hSpeed, 0);
     k.hSpeed = 0.5;
     EXPECT_FALSE(StopMoving(k));
     EXPECT_DOUBLE_EQ(k.hSpeed, 0.4);
-    k.steer().usetSpeed = true;
+    k.steerMut().usetSpeed = true;
     k.put(&Steering::thSpeed, 3);
     EXPECT_FALSE(StopMoving(k));
     EXPECT_EQ(k.steerRead().thSpeed, 0);

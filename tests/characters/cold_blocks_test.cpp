@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "characters/character.h"
@@ -37,9 +38,9 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_EQ(a.booksRead().controlDelay, 30);
     EXPECT_FALSE(AnyMade(a));
 
-    a.fight().stamina = 40;
-    a.parts().legSpd = 0.3;
-    a.kit().nadeId = "itemNade";
+    a.fightMut().stamina = 40;
+    a.partsMut().legSpd = 0.3;
+    a.kitMut().nadeId = "itemNade";
     EXPECT_TRUE(a.fightMade());
     EXPECT_TRUE(a.partsMade());
     EXPECT_TRUE(a.kitMade());
@@ -56,6 +57,42 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_EQ(b.partsRead().legSpd, 0.1);
     EXPECT_EQ(b.kitRead().nadeId, "itemNone");
     EXPECT_EQ(Make(300, 100).fightRead().stamina, 100);
+}
+
+// The plain names only read, on a character that is not const too: a read
+// that made the block (and woke the late draw) cost every character it
+// touched. Writing needs the Mut name, so a write through a plain name does
+// not compile.
+static_assert(std::is_same_v<decltype(std::declval<Character&>().fight()), const SideFight&>);
+static_assert(std::is_same_v<decltype(std::declval<Character&>().hits()), const Hits&>);
+static_assert(std::is_same_v<decltype(std::declval<Character&>().holdings()), const Holdings&>);
+static_assert(std::is_same_v<decltype(std::declval<Character&>().fightMut()), SideFight&>);
+// Likewise the kind's shared values: a read through a writer took a copy.
+static_assert(std::is_same_v<decltype(std::declval<Character&>().traits()), const Traits&>);
+static_assert(std::is_same_v<decltype(std::declval<Enemy&>().enemyTraits()), const EnemyTraits&>);
+static_assert(std::is_same_v<decltype(std::declval<Enemy&>().tuning()), const EnemyTuning&>);
+
+TEST_F(FieldWorld, PlainNamesReadWithoutMakingABlock) {
+    Still& a = Make(100, 100);
+    EXPECT_EQ(a.fight().stamina, 100);
+    EXPECT_EQ(a.hits().lock, a.hitsRead().lock);
+    EXPECT_EQ(&a.posture(), &a.postureRead());
+    EXPECT_EQ(a.spell().powerCooldownSet, 90);
+    EXPECT_EQ(a.kit().nadeId, "itemNone");
+    EXPECT_EQ(a.books().SID, -4);
+    EXPECT_EQ(a.parts().legDir[1], -1);
+    EXPECT_EQ(&a.steer(), &a.steerRead());
+    EXPECT_EQ(&a.tumble(), &a.tumbleRead());
+    EXPECT_EQ(&a.defence(), &a.defenceRead());
+    EXPECT_EQ(&a.appearance(), &a.appearanceRead());
+    EXPECT_EQ(&a.armoury(), &a.armouryRead());
+    EXPECT_EQ(&a.pursuit(), &a.pursuitRead());
+    EXPECT_EQ(&a.holdings(), &a.holdingsRead());
+    EXPECT_FALSE(AnyMade(a));
+    EXPECT_FALSE(a.hitsMade());
+    a.hitsMut().lock = 2;
+    EXPECT_TRUE(a.hitsMade());
+    EXPECT_EQ(a.hits().lock, 2);
 }
 
 // put() states a value without making a block for what a read gives anyway;

@@ -77,7 +77,7 @@ TEST_F(FieldWorld, BodyBoxUsesTheSizeInForce) {
 
 TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     Still& c = Make(500, 0);
-    c.fight().distToTarget = 123;
+    c.fightMut().distToTarget = 123;
     FindNewTarget(c);
     EXPECT_TRUE(c.pursuitRead().target.none());
     EXPECT_EQ(c.fightRead().distToTarget, 123);  // nothing found: distances untouched
@@ -109,10 +109,10 @@ TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
     EXPECT_FALSE(c.traitsRead().drawWeapon);
 
     EXPECT_FALSE(RigIsFrozen(c));
-    c.defence().freeze = 1;
+    c.defenceMut().freeze = 1;
     EXPECT_TRUE(RigIsFrozen(c));
-    c.defence().freeze = 0;
-    c.defence().ghost = true;
+    c.defenceMut().freeze = 0;
+    c.defenceMut().ghost = true;
     EXPECT_TRUE(RigIsFrozen(c));
     EXPECT_TRUE(RigOnGround(c));
 }

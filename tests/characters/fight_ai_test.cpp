@@ -20,9 +20,9 @@ struct FightWorld : FieldWorld {
         FollowerBase& f = Make<FollowerBase>(400, 300);
         Player& p = Make<Player>(targetX, 300);
         f.type = type;
-        f.pursuit().target = p.id();
-        f.fight().dirToTarget = targetX > f.x ? 1 : -1;
-        f.fight().distToTarget = std::abs(targetX - f.x);
+        f.pursuitMut().target = p.id();
+        f.fightMut().dirToTarget = targetX > f.x ? 1 : -1;
+        f.fightMut().distToTarget = std::abs(targetX - f.x);
         f.bdir = f.fightRead().dirToTarget;
         f.onGround = true;
         f.hSpeedMax = 4;
@@ -46,7 +46,7 @@ TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
 
 TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
     FollowerBase& a = Fighter("charger", 800);
-    a.defence().ghost = true;
+    a.defenceMut().ghost = true;
     EXPECT_FALSE(EnemyFightingStep(a));
     FollowerBase& b = Fighter("charger", 800);
     b.dead = true;
@@ -114,13 +114,13 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
 
 TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     FollowerBase& f = Fighter("kamikaze", 100);
-    f.traits().attackDist = 200;
+    f.traitsMut().attackDist = 200;
     f.bdir = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.bdir, -1);
     EXPECT_EQ(f.steerRead().thSpeed, -4);
-    f.fight().distToTarget = 150;
+    f.fightMut().distToTarget = 150;
     f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
     EXPECT_EQ(f.steerRead().thSpeed, 0);
@@ -128,20 +128,20 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
 
 TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     FollowerBase& f = Fighter("enemyTypeZombie", 700);
-    f.traits().attackDist = 200;
-    f.steer().hSpeedBonus = 1;
+    f.traitsMut().attackDist = 200;
+    f.steerMut().hSpeedBonus = 1;
     EnemyFightingStep(f);
     EXPECT_EQ(f.steerRead().thSpeed, 5);
     EXPECT_EQ(f.fightState, "windup");
 
     // Exactly at the attack distance it neither walks nor strikes.
-    f.fight().distToTarget = 200;
+    f.fightMut().distToTarget = 200;
     f.put(&Steering::thSpeed, 7);
     EnemyFightingStep(f);
     EXPECT_EQ(f.steerRead().thSpeed, 7);
     EXPECT_EQ(f.fightState, "windup");
 
-    f.fight().distToTarget = 150;
+    f.fightMut().distToTarget = 150;
     std::vector<int> strikes;
     for (int frame = 1; frame <= 130; ++frame) {
         f.onGround = true;  // the shared step lands each hop at once
@@ -174,7 +174,7 @@ TEST_F(FightWorld, AZombieInTheAirOrKnockedBackWaits) {
 
 TEST_F(FightWorld, AFighterRestsFirst) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
-    f.fight().fightRest = 3;
+    f.fightMut().fightRest = 3;
     f.put(&Steering::thSpeed, 0);
     for (int i = 0; i < 3; ++i) {
         EnemyFightingStep(f);
@@ -201,9 +201,9 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
     const Row rows[] = {{600, 4}, {128, 4}, {100, 2}, {50, 0}, {30, 0}};
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackDist = 50;
+        f.traitsMut().attackDist = 50;
         f.windupMoveSpd = 0.5;
-        f.fight().stamina = 0;  // no swings, only the walk
+        f.fightMut().stamina = 0;  // no swings, only the walk
         EnemyFightingStep(f);
         EXPECT_EQ(f.steerRead().thSpeed, r.thSpeed) << r.dist;
     }
@@ -211,10 +211,10 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
 
 TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     FollowerBase& f = Fighter("enemyFighter", 430);
-    f.traits().attackDist = 50;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().attackDist = 50;
+    f.traitsMut().strikeOnCharge = false;
     f.put(&Hits::rage, 30);
-    f.fight().blockCounter = 1;
+    f.fightMut().blockCounter = 1;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
@@ -235,8 +235,8 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
 
 TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     FollowerBase& f = Fighter("enemyFighter", 500);  // in windup range, beyond the attack distance
-    f.traits().attackDist = 50;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().attackDist = 50;
+    f.traitsMut().strikeOnCharge = false;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
@@ -244,7 +244,7 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 100);
     // Striking on charge, it lets go anyway.
-    f.traits().strikeOnCharge = true;
+    f.traitsMut().strikeOnCharge = true;
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightRead().stamina, 90);
 }
@@ -252,7 +252,7 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
 TEST_F(FightWorld, FacingAwayCountsAsInRange) {
     FollowerBase& f = Fighter("enemyFighter", 1400);
     f.bdir = -1;
-    f.traits().strikeOnCharge = false;
+    f.traitsMut().strikeOnCharge = false;
     Weapon& wp = WeaponOf(f);
     wp.attack = 0;
     wp.state = "charge";
@@ -264,8 +264,8 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
 
 TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     FollowerBase& f = Fighter("enemyFighter", 450);
-    f.pursuit().canBlock = true;
-    f.traits().attackDist = 20;
+    f.pursuitMut().canBlock = true;
+    f.traitsMut().attackDist = 20;
     Player& p = TargetOf(f);
     Weapon* pw = w.create<Weapon>(p.x, p.y);
     pw->owner = p.id();
@@ -274,14 +274,14 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     pw->charge = 11;
     for (int round = 1; round <= 3; ++round) {
         f.mDelay = 0;
-        f.fight().stamina = 100;
+        f.fightMut().stamina = 100;
         EnemyFightingStep(f);
         EXPECT_EQ(f.fightRead().blockCounter, std::min(round, 2)) << round;
         EXPECT_EQ(f.fightRead().stamina, round <= 2 ? 90 : 100) << round;
     }
     // A target charging no more than 10 frames is not blocked.
     FollowerBase& g = Fighter("enemyFighter", 450);
-    g.pursuit().canBlock = true;
+    g.pursuitMut().canBlock = true;
     Player& q = TargetOf(g);
     q.weapon = pw->id();
     pw->charge = 10;
@@ -291,7 +291,7 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
 
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     FollowerBase& f = Fighter("enemyFighter", 1000);
-    f.fight().stamina = 5;  // too tired to start a swing
+    f.fightMut().stamina = 5;  // too tired to start a swing
     f.put(&Hits::rage, 120);
     Weapon& wp = WeaponOf(f);
     wp.chargeMin[0] = 50;
@@ -321,13 +321,13 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
     const Row rows[] = {{260, 1, true}, {300, 1, false}, {440, -1, true}, {460, -1, false}, {90, 1, false}};
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackType = 1;
+        f.traitsMut().attackType = 1;
         f.windupDist = 520;
-        f.traits().attackDist = 100;
+        f.traitsMut().attackDist = 100;
         f.windupMoveSpd = 1.5;
-        f.steer().targetDir = r.targetDir;
+        f.steerMut().targetDir = r.targetDir;
         f.hSpeed = 6;  // already at the windup walk
-        f.fight().stamina = 0;
+        f.fightMut().stamina = 0;
         EnemyFightingStep(f);
         if (r.leaps) {
             EXPECT_EQ(f.vSpeed, -7) << r.dist;
@@ -339,7 +339,7 @@ TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
     }
     // Facing away, a leaper gives the fight up.
     FollowerBase& f = Fighter("enemyFighter", 700);
-    f.traits().attackType = 1;
+    f.traitsMut().attackType = 1;
     f.windupDist = 520;
     f.bdir = -1;
     f.state = CharState::Fight;
@@ -364,12 +364,12 @@ TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
     };
     for (const Row& r : rows) {
         FollowerBase& f = Fighter("enemyFighter", 400 + r.dist);
-        f.traits().attackType = 2;
+        f.traitsMut().attackType = 2;
         f.windupDist = 500;
-        f.traits().attackDist = 200;
+        f.traitsMut().attackDist = 200;
         f.hSpeed = r.hSpeed;
         f.inView = r.inView;
-        f.fight().stamina = 0;
+        f.fightMut().stamina = 0;
         EnemyFightingStep(f);
         EXPECT_EQ(f.vSpeed, r.vSpeed) << r.dist;
         EXPECT_EQ(f.roll, r.roll) << r.dist;
@@ -408,7 +408,7 @@ TEST_F(FightWorld, AttackRecords) {
     EXPECT_EQ(EnemyChooseAnAttack(c), &c.fight().attacks[0]);
 
     Character& t = Make<Character>(100, 0);
-    Attack& a = c.fight().attacks[0];
+    Attack& a = c.fightMut().attacks[0];
     a.timeSince = 40;
     AttackUsed(c, a, t.id());
     AttackUsed(c, a, t.id());
@@ -433,10 +433,10 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
     for (const Row& r : rows) {
         Character& c = Make<Character>(0, 0);
         Character& t = Make<Character>(r.dist, 0);
-        c.pursuit().target = t.id();
-        c.fight().distToTarget = r.dist;
+        c.pursuitMut().target = t.id();
+        c.fightMut().distToTarget = r.dist;
         c.hSpeedMax = 5;
-        c.bdir = c.fight().dirToTarget = 1;
+        c.bdir = c.fightMut().dirToTarget = 1;
         c.onGround = true;
         c.hSpeed = 6;
         EnemyAddAttack(c, AttackLeap(600, 400));
@@ -455,9 +455,9 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
 
 TEST_F(FightWorld, TheLeapWaitsForFullSpeedAndGivesUpFacingAwayOnLanding) {
     Character& c = Make<Character>(0, 0);
-    c.fight().distToTarget = 200;
+    c.fightMut().distToTarget = 200;
     c.hSpeedMax = 5;
-    c.bdir = c.fight().dirToTarget = 1;
+    c.bdir = c.fightMut().dirToTarget = 1;
     c.onGround = true;
     c.hSpeed = 3;
     EnemyAddAttack(c, AttackLeap(600, 400));
@@ -465,7 +465,7 @@ TEST_F(FightWorld, TheLeapWaitsForFullSpeedAndGivesUpFacingAwayOnLanding) {
     EXPECT_EQ(c.vSpeed, 0);
 
     c.justLanded = true;
-    c.fight().dirToTarget = -1;
+    c.fightMut().dirToTarget = -1;
     c.state = CharState::Fight;
     EnemyFighting(c);
     EXPECT_EQ(c.state, CharState::Decide);

@@ -216,7 +216,7 @@ TEST_F(Tracking, OffScreenTrackingTakesWhatIsOutOfView) {
     Track();
     EXPECT_FALSE(seeker->pursuitRead().target);
     EXPECT_EQ(seeker->fightRead().distToTarget, 9999);
-    seeker->pursuit().targetOffScreen = true;
+    seeker->pursuitMut().targetOffScreen = true;
     Track();
     EXPECT_EQ(seeker->pursuitRead().target, d.id());
 }
@@ -240,7 +240,7 @@ TEST_F(Tracking, SeveralCandidatesAreChosenAgainEveryThirtyFrames) {
 TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
     Dummy& a = Candidate(100);
     Track();
-    seeker->fight().intent = 7;  // a new choice would set it back to 2
+    seeker->fightMut().intent = 7;  // a new choice would set it back to 2
     Track(100);
     EXPECT_EQ(seeker->pursuitRead().target, a.id());
     EXPECT_EQ(seeker->fightRead().intent, 7);
@@ -250,7 +250,7 @@ TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
 TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
     Dummy& a = Candidate(100);
     Track();
-    seeker->traits().startState = CharState::Idle;
+    seeker->traitsMut().startState = CharState::Idle;
     for (int s : {CharState::Wait, CharState::Idle}) {
         a.state = s;
         seeker->state = CharState::Fight;
@@ -419,7 +419,7 @@ TEST_F(Followers, AHitInterruptsAWaitingEnemyWithTheDecisionDelay) {
     h.step();
     d->state = game::CharState::Wait;
     d->fightState = "windup";
-    d->defence().kbState = game::CharState::Decide;
+    d->defenceMut().kbState = game::CharState::Decide;
     game::CharGetsHitByWeapon(hero->id(), d->id(), {}, 1);
     EXPECT_EQ(d->state, game::CharState::Decide);
     EXPECT_EQ(d->mDelay, 10);
@@ -435,16 +435,16 @@ namespace {
 // and leaves the field as a ghost.
 TEST_F(Spells, ARollerBecomesItsProjectile) {
     caster->type = "enemyFighter";
-    caster->traits().attackType = 2;
-    caster->traits().attackDist = 200;
-    caster->pursuit().attackRange = 700;
+    caster->traitsMut().attackType = 2;
+    caster->traitsMut().attackDist = 200;
+    caster->pursuitMut().attackRange = 700;
     caster->windupMoveSpd = 0.5;
     caster->hSpeedMax = 4;
-    caster->pursuit().target = hero->id();
-    caster->fight().distToTarget = 150;
-    caster->bdir = caster->fight().dirToTarget = 1;
+    caster->pursuitMut().target = hero->id();
+    caster->fightMut().distToTarget = 150;
+    caster->bdir = caster->fightMut().dirToTarget = 1;
     caster->hSpeed = 3;
-    caster->fight().stamina = 0;
+    caster->fightMut().stamina = 0;
     game::EnemyFightingStep(*caster);
     auto rolls = Shots("projectileHedgehog");
     ASSERT_EQ(rolls.size(), 1u);
@@ -470,9 +470,9 @@ TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     FollowerBase& f = *w().create<FollowerBase>(hero->x + 150, hero->basey);
     f.ground = hero->basey + f.traitsRead().heightFix;
     f.hpBase = 50;
-    f.fight().rangeMin = 180;
-    f.traits().range = 400;
-    f.traits().startTheFight = true;
+    f.fightMut().rangeMin = 180;
+    f.traitsMut().range = 400;
+    f.traitsMut().startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
     EXPECT_EQ(f.pursuitRead().target, hero->id());
@@ -496,7 +496,7 @@ TEST_F(Followers, IdleSlowsToAStopAndTheStrikeEndFacesTheTarget) {
     Follower& f = Pet("petChicken", 300);
     h.step();
     f.state = CharState::Idle;
-    f.hSpeed = f.steer().thSpeed = 1;
+    f.hSpeed = f.steerMut().thSpeed = 1;
     h.step();
     EXPECT_EQ(f.steerRead().thSpeed, 0);
     EXPECT_NEAR(f.hSpeed, 0.9, 1e-9);

@@ -66,7 +66,7 @@ TEST_F(Hits, AFixedDamageShotDealsItsDamageWhateverTheGun) {
 }
 
 TEST_F(Hits, ThePlayerDodgesByItsDodgeChance) {
-    hero->armoury().buffs.push_back({"propDodgeChance", 30});
+    hero->armouryMut().buffs.push_back({"propDodgeChance", 30});
     Projectile* p = w().create<Projectile>(hero->x, hero->y);
     game::ProjectileSetOwner(*p, enemy->id());
     p->fixedDamage = 1;
@@ -120,7 +120,7 @@ TEST_F(Hits, KnockbackOfBulletsAndRockets) {
         enemy->god = 0;
         enemy->altSpeed = 0;
         enemy->put(&game::Defence::kbRoll, 0);
-        enemy->traits().kbRatio = 1;
+        enemy->traitsMut().kbRatio = 1;
         hero->dmgCooldown = 0;
         game::CharGetsHitByWeapon(hero->id(), enemy->id(), p->id());
         EXPECT_DOUBLE_EQ(enemy->kbPower, c.power);
@@ -146,7 +146,7 @@ TEST_F(Hits, AnEnemyAtZeroDiesWithTheHitsKillKind) {
 TEST_F(Hits, ABlastRingStrikesEachCharacterOnceOverItsTwentyTwoUpdates) {
     Dummy* other = MakeDummy(w(), enemy->x + 150, enemy->basey);
     h.step();
-    enemy->traits().kbRatio = other->traits().kbRatio = 1;
+    enemy->traitsMut().kbRatio = other->traitsMut().kbRatio = 1;
     game::ExplosionBlastCreate(enemy->x, enemy->ground, 1, {}, enemy->id());
     h.step();
     EXPECT_EQ(enemy->hp, 998);  // the trigger pays double

@@ -22,7 +22,7 @@ TEST(MeleeLook, AChargedSwingSweepsItsTrailThroughAnEnemy) {
     ASSERT_NE(hero, nullptr);
     ASSERT_LT(h.frames(), kShot - 120);
     game::game().shootingEnabled = false;
-    hero->defence().canGetHurt = false;
+    hero->defenceMut().canGetHurt = false;
     hero->bdir = 1;
     game::ItemEquip(*hero, game::ItemGetById("weaponLightsaber"), false, false);
     game::Weapon& wp = WeaponOf(h.world(), *hero);

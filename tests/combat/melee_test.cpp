@@ -51,7 +51,7 @@ struct Melee : ::testing::Test {
         ASSERT_NE(hero, nullptr);
         game::game().shootingEnabled = false;
         hero->bdir = 1;
-        hero->defence().canGetHurt = false;
+        hero->defenceMut().canGetHurt = false;
     }
     eng::World& w() { return h.world(); }
     Weapon& heroWeapon() { return WeaponOf(w(), *hero); }
@@ -69,7 +69,7 @@ struct Melee : ::testing::Test {
     // A still enemy whose hit box covers the whole swing around the hero.
     Dummy* bigTarget(double dx) {
         Dummy* d = MakeDummy(w(), hero->x + dx, hero->basey);
-        d->traits().hbWidth = d->traits().hbHeight = 800;
+        d->traitsMut().hbWidth = d->traitsMut().hbHeight = 800;
         return d;
     }
     // A still enemy holding a club, stepped by its own end-frame update.
@@ -155,17 +155,18 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         {"an aimed shot", true, [](Weapon& wp, game::Character&, game::Character&) { wp.strikeType = "strikeRanged"; },
          false},
         {"already hit by this strike", true,
-         [](Weapon& wp, game::Character&, game::Character& v) { v.hits().lastHit = wp.strikeID; }, false},
+         [](Weapon& wp, game::Character&, game::Character& v) { v.hitsMut().lastHit = wp.strikeID; }, false},
         {"facing away", true, [](Weapon&, game::Character& o, game::Character&) { o.bdir = -1; }, false},
-        {"a friend", true, [](Weapon&, game::Character&, game::Character& v) { v.pursuit().isFriend = true; }, false},
-        {"a ghost", true, [](Weapon&, game::Character&, game::Character& v) { v.defence().ghost = true; }, false},
+        {"a friend", true,
+         [](Weapon&, game::Character&, game::Character& v) { v.pursuitMut().isFriend = true; }, false},
+        {"a ghost", true, [](Weapon&, game::Character&, game::Character& v) { v.defenceMut().ghost = true; }, false},
         {"without a hit box", true,
-         [](Weapon&, game::Character&, game::Character& v) { v.appearance().hasHitbox = false; }, false},
+         [](Weapon&, game::Character&, game::Character& v) { v.appearanceMut().hasHitbox = false; }, false},
         {"a weapon whose hits don't count", true,
          [](Weapon& wp, game::Character&, game::Character&) { wp.hasHitbox = false; }, false},
         {"another's weapon, not its target", false, [](Weapon&, game::Character&, game::Character&) {}, false},
         {"another's weapon, its target", false,
-         [](Weapon&, game::Character& o, game::Character& v) { o.pursuit().target = v.id(); }, true},
+         [](Weapon&, game::Character& o, game::Character& v) { o.pursuitMut().target = v.id(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,10 +178,10 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
         wp.doesDamage = 0;
         wp.hasHitbox = true;
         o.bdir = 1;
-        o.pursuit().target = {};
+        o.pursuitMut().target = {};
         v->put(&game::Hits::lastHit, -1);
-        v->pursuit().isFriend = v->defence().ghost = false;
-        v->appearance().hasHitbox = true;
+        v->pursuitMut().isFriend = v->defenceMut().ghost = false;
+        v->appearanceMut().hasHitbox = true;
         c.arrange(wp, o, *v);
         EXPECT_EQ(game::WeaponShouldHit(wp, *v), c.hits);
     }
@@ -193,7 +194,7 @@ TEST_F(Melee, ShouldHitNeedsADamagingFrameTheFacingAndForOthersTheTarget) {
     v->put(&game::Hits::lastHit, -1);
     v->hookedTo = owner->id();
     EXPECT_FALSE(game::WeaponShouldHit(heroWp, *v));
-    v->defence().hookedDamage = true;
+    v->defenceMut().hookedDamage = true;
     EXPECT_TRUE(game::WeaponShouldHit(heroWp, *v));
     // Hive decorations ask only whether a player's blow is in its damaging frames.
     EXPECT_TRUE(game::WeaponIsInStrike(heroWp));
@@ -245,8 +246,8 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.playerSwings ? "player " : "enemy ") << c.unhiddenAfter);
         Dummy* v = bigTarget(200);
-        v->defence().ghost = true;
-        if (!c.playerSwings) owner->pursuit().target = v->id();
+        v->defenceMut().ghost = true;
+        if (!c.playerSwings) owner->pursuitMut().target = v->id();
         Weapon& wp = c.playerSwings ? heroWeapon() : *enemyWp;
         step();
         game::WeaponDoStrike(c.playerSwings ? static_cast<game::Character&>(*hero) : *owner, 0, "strikeDefault");
@@ -254,7 +255,7 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
         while (wp.state == "strike" && guard++ < 100) step();
         ASSERT_EQ(wp.state, "weaponStrikeEnd");
         step(c.unhiddenAfter);
-        v->defence().ghost = false;
+        v->defenceMut().ghost = false;
         step();
         // (Another character's blow deals no damage of its own: the hit shows in the strike id.)
         EXPECT_EQ(v->hitsRead().lastHit == wp.strikeID, c.hit);
@@ -573,7 +574,7 @@ TEST_F(Melee, ABlockTurnsAStrikesShotAwayFromTheBlocker) {
     Dummy* owner = nullptr;
     armedEnemy(owner, 200);
     step();
-    hero->armoury().blocking = true;
+    hero->armouryMut().blocking = true;
     hero->bdir = 1;
     struct Case {
         bool destroyOnBlock;
@@ -602,10 +603,10 @@ TEST_F(Melee, ABlockTurnsAStrikesShotAwayFromTheBlocker) {
 TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
     Dummy* owner = nullptr;
     Weapon* wp = armedEnemy(owner, -70);
-    owner->pursuit().target = hero->id();
-    owner->fight().dirToTarget = 1;
+    owner->pursuitMut().target = hero->id();
+    owner->fightMut().dirToTarget = 1;
     owner->bdir = 1;
-    hero->traits().hbWidth = hero->traits().hbHeight = 600;  // the blow surely touches it
+    hero->traitsMut().hbWidth = hero->traitsMut().hbHeight = 600;  // the blow surely touches it
     step();
     struct Case {
         const char* what;
@@ -643,7 +644,7 @@ TEST_F(Melee, AmmoIsSpentOnlyWhenThereIsEnough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.local ? "own counter " : "run statistic ") << c.have);
         hero->useLocalAmmo = c.local;
-        hero->armoury().ammo = c.local ? c.have : 100;
+        hero->armouryMut().ammo = c.local ? c.have : 100;
         game::StatRunSet("propAmmo", c.local ? 0 : c.have);
         EXPECT_EQ(game::CharHasAmmo(*hero, c.use), c.spent);
         EXPECT_EQ(game::AmmoUse(*hero, c.use), c.spent);
@@ -667,7 +668,7 @@ TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
     const double max = game::Mod("mAmmoMax").num();
     ASSERT_EQ(max, 100);
     hero->useLocalAmmo = false;
-    hero->armoury().ammo = 90;
+    hero->armouryMut().ammo = 90;
     game::AmmoGain(*hero, 25);
     EXPECT_EQ(hero->armouryRead().ammo, 100);
     EXPECT_EQ(game::StatRun("propAmmo"), 100);
@@ -681,13 +682,13 @@ TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
     EXPECT_TRUE(game::WeaponHasAmmo(wp));
     game::game().ammo = true;
     EXPECT_FALSE(game::WeaponHasAmmo(wp));
-    hero->armoury().ammo = 1;
+    hero->armouryMut().ammo = 1;
     EXPECT_TRUE(game::WeaponHasAmmo(wp));
 }
 
 TEST_F(Melee, TheDumpShowsAmmoAndTheBlock) {
-    hero->armoury().ammo = 42;
-    hero->armoury().blocking = true;
+    hero->armouryMut().ammo = 42;
+    hero->armouryMut().blocking = true;
     eng::Value d = h.dump();
     const eng::Value& p = d.get("players").at(0);
     EXPECT_EQ(p.get("ammo").num(), 42);

@@ -21,7 +21,7 @@ struct HeroHarm : ::testing::Test {
         ASSERT_NE(hero, nullptr);
         // Out of the hero's own contact reach: the tests touch it by hand.
         enemy = MakeDummy(h.world(), hero->x + 300, hero->basey);
-        enemy->traits().doesBodyDamage = true;
+        enemy->traitsMut().doesBodyDamage = true;
         enemy->dmg = 2;
         SetHearts(*hero, 10);
         hero->god = 0;
@@ -72,7 +72,7 @@ void ExpectHeadingAlong(double heading, double vx, double vy) {
 }
 
 TEST_F(HeroHarm, ContactPushesTheHeroAndTheEnemyStraightAwayFromEachOther) {
-    enemy->traits().doesBodyDamage = false;  // the push alone
+    enemy->traitsMut().doesBodyDamage = false;  // the push alone
     for (const Side& s : kSides) {
         SCOPED_TRACE(std::to_string(s.dx) + "," + std::to_string(s.dy));
         hero->kb = false;

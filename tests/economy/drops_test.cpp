@@ -310,8 +310,8 @@ TEST(Drops, AKillLeavesACoinByChanceAndARingOfExperience) {
         for (int k = 0; k < 5; ++k) {
             r.drops().clear();
             game::Enemy* e = r.spawn("enemyShark", 500, 0);
-            e->traits().coinChance = coinChance;
-            e->traits().boxBonusChance = 1000;  // no crate before the second wave whatever the odds
+            e->traitsMut().coinChance = coinChance;
+            e->traitsMut().boxBonusChance = 1000;  // no crate before the second wave whatever the odds
             const double ex = e->x, ey = e->y;
             game::EnemyDestroy(*e, r.hero->id(), true, 2);
             int coins = 0, pieces = 0;
@@ -337,7 +337,7 @@ TEST(Drops, AKillLeavesACoinByChanceAndARingOfExperience) {
 TEST(Drops, AGunKillNextToTheHeroEndsInItsExperienceAndCoins) {
     Play r;
     game::Enemy* e = r.spawn("enemyShark", 60, 0);  // its whole ring falls within reach
-    e->traits().coinChance = 101;
+    e->traitsMut().coinChance = 101;
     r.step();
     game::Projectile* p = game::SpawnProjectile("projectileBullet", r.hero->id(), e->x - 40, e->y, 300, 0.0);
     ASSERT_TRUE(game::CharGetsHitByWeapon(r.hero->id(), e->id(), p->id(), 1000));

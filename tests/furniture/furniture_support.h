@@ -56,7 +56,7 @@ struct Yard : arena_test::Field {
         hero->basex = hero->x = x;
         hero->basey = hero->y = ground - hero->traitsRead().bodyHeight;
         hero->ground = ground;
-        hero->steer().mSpeed = 0;
+        hero->steerMut().mSpeed = 0;
         if (auto* t = world().get<game::TrackBall>(hero->tracker)) {
             t->x = x;
             t->y = hero->basey;

@@ -152,7 +152,7 @@ TEST_F(ControlsFixture, TheGunHoldsFireWithNoEnemyOnTheField) {
 TEST_F(ControlsFixture, TheGunFiresEveryIntervalAndTwiceAsOftenWhileFloating) {
     BackToThePistol(h, *p);
     ASSERT_GT(game::MoverCount(), 0) << "the opening places enemies with movers";
-    h.world().each<game::Enemy>([](game::Enemy& e) { e.defence().canGetHurt = false; });
+    h.world().each<game::Enemy>([](game::Enemy& e) { e.defenceMut().canGetHurt = false; });
     game::levelControl()->firstLevelHold = false;
     game::levelControl()->spawnEnemies = false;
     // The pistol's own interval and range (its properties 6 and 2).

@@ -14,7 +14,7 @@ TEST(Coop, ALonePlayerOnlyRebuildsItsBuffs) {
     test::Harness h;
     game::PlayerFighter* p = hero_test::BootToHero(h);
     ASSERT_NE(p, nullptr);
-    p->armoury().buffs.clear();
+    p->armouryMut().buffs.clear();
     const int trackType = h.world().get<game::TrackBall>(p->tracker)->type;
     game::CoopSetup(1, 0);
     EXPECT_EQ(h.world().count<game::PlayerFighter>(), 1);

@@ -14,7 +14,7 @@ namespace {
 
 using eng::PadAxis;
 using eng::input_feed::PadAxisSet;
-namespace K = game::InputKey;
+using K = game::InputKey;
 
 TEST(Gamepads, WithoutAPadEveryReadIsFalse) {
     test::Harness h;
@@ -29,7 +29,7 @@ TEST(Gamepads, WithoutAPadEveryReadIsFalse) {
 
 TEST(Gamepads, AxisResultNeedsThePushBeyondTheDeadZone) {
     struct Case {
-        int key;
+        K key;
         double h, v;
         bool want;
     };
@@ -38,7 +38,7 @@ TEST(Gamepads, AxisResultNeedsThePushBeyondTheDeadZone) {
         {K::Left, -0.21, 0, true}, {K::Right, 0.2, 0, false}, {K::Right, 1, 0, true}, {K::Confirm, 1, 1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::GamepadAxisInputResult(c.key, c.h, c.v, 0.2), c.want) << c.key << " " << c.h << " " << c.v;
+        EXPECT_EQ(game::GamepadAxisInputResult(c.key, c.h, c.v, 0.2), c.want) << int(c.key) << " " << c.h << " " << c.v;
 }
 
 struct PadFixture : ::testing::Test {

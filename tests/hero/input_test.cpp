@@ -160,13 +160,27 @@ TEST(ActionQueries, ConfirmAnswersForEveryKeyOfTheAnyScheme) {
     game::config().showingAd = false;
 }
 
+// The action codes are their own type: a keyboard code (eng::Key, Left at
+// 256) or a bare number asked of the queries does not compile, where it used
+// to answer false without a word.
+template <class Code>
+constexpr bool Pressable = requires(Code k) { game::InputPressed(k); };
+template <class Code>
+constexpr bool Releasable = requires(Code k) { game::InputReleased(k); };
+template <class Code>
+constexpr bool Loggable = requires(Code k, game::Player& p) { game::ControlsKeyLog(p, k); };
+static_assert(Pressable<game::InputKey> && Releasable<game::InputKey> && Loggable<game::InputKey>);
+static_assert(!Pressable<eng::Key> && !Releasable<eng::Key> && !Loggable<eng::Key>);
+static_assert(!Pressable<int> && !Releasable<int> && !Loggable<int>);
+
 TEST(ActionQueries, KeyLogKeepsTheNewestFiveAndTheGapBetweenTheLastTwo) {
     eng::World world;  // the log stamps entries with the frame clock when there is one
     game::Player p;
-    for (int k : {37, 39, 39}) game::ControlsKeyLog(p, k);
-    EXPECT_EQ(p.keyIndex[0], 39);
-    EXPECT_EQ(p.keyIndex[1], 39);
-    EXPECT_EQ(p.keyIndex[2], 37);
+    using K = game::InputKey;
+    for (K k : {K::Left, K::Right, K::Right}) game::ControlsKeyLog(p, k);
+    EXPECT_EQ(p.keyIndex[0], K::Right);
+    EXPECT_EQ(p.keyIndex[1], K::Right);
+    EXPECT_EQ(p.keyIndex[2], K::Left);
     EXPECT_TRUE(p.keySame);
     EXPECT_EQ(p.keyTimeLast, 0);
 }

@@ -32,7 +32,7 @@ struct RigFixture : ::testing::Test {
 };
 
 TEST_F(RigFixture, WalkingAtFullStrideSwingsTheLegsInOppositionAndBobsTheBody) {
-    c.steer().mSpeed = 4.5;
+    c.steerMut().mSpeed = 4.5;
     const std::vector<double> phases = {0.2, 0.4, 0.6, 0.8, 1.0, 0.8, 0.6, 0.4, 0.2, 0, -0.2, -0.4,
                                         -0.6, -0.8, -1.0, -1.0, -0.8, -0.6};
     double lowest = 0;
@@ -59,7 +59,7 @@ TEST_F(RigFixture, StrideFactorStopsAt1Point2AndSlowStepsStayATenth) {
     for (Case k : {Case{9, 1.2, 0.24}, Case{0.2, 0.2 / 4.5, 0.1}, Case{-4.5, 1, 0.2}}) {
         Character w;
         game::RigInit(w);
-        w.steer().mSpeed = k.speed;
+        w.steerMut().mSpeed = k.speed;
         game::RigAlignBodyParts(w);
         EXPECT_NEAR(w.partsRead().mSpeedMod, k.mod, 1e-12) << k.speed;
         EXPECT_NEAR(w.partsRead().legSpd, k.legSpd, 1e-12) << k.speed;
@@ -158,8 +158,8 @@ TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
     for (const Case& k : cases) {
         Character c;
         game::RigInit(c);
-        c.parts().hatDepth = k.hatDepth;
-        c.parts().glassDepth = k.glassDepth;
+        c.partsMut().hatDepth = k.hatDepth;
+        c.partsMut().glassDepth = k.glassDepth;
         game::RigUpdateOutfit(c);
         EXPECT_EQ(c.appearanceRead().drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
         EXPECT_EQ(c.appearanceRead().drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;

@@ -79,7 +79,7 @@ TEST_F(Pops, WhatADamageNumberShows) {
     }
     // The hero's numbers are red, an unhurtable character's grey.
     EXPECT_EQ(PopDamage(*Hero(), 1, false)->strokeColor, eng::MakeColor(0xC8, 0x37, 0x37));
-    dummy->defence().canGetHurt = false;
+    dummy->defenceMut().canGetHurt = false;
     EXPECT_EQ(PopDamage(*dummy, 1, false)->strokeColor, eng::MakeColor(0x80, 0x80, 0x80));
     game::game().showDamage = false;
     EXPECT_EQ(PopDamage(*dummy, 5, false), nullptr);

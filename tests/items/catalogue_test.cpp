@@ -180,6 +180,19 @@ TEST(ItemRecord, BuilderDefaultsIconsAndWeaponKeys) {
     EXPECT_EQ(game::config().items.at(196).get("itemPrice").num(), 20);
 }
 
+// The key names keep the spellings the stored files have: "correcting" one
+// would read every saved or shared item's value as empty.
+TEST(ItemRecord, KeyNamesKeepTheStoredSpellings) {
+    struct Key {
+        const char* name;
+        const char* stored;
+    };
+    for (Key k : {Key{game::ItemKey::Slot, "itemSLot"}, {game::ItemKey::WpnLength, "wpnLenght"},
+                  {game::ItemKey::Id, "itemId"}, {game::ItemKey::Source, "source"}, {game::ItemKey::BuffStr, "buffStr"},
+                  {game::ItemKey::PropBaseValue, "itemPropBaseValue"}})
+        EXPECT_STREQ(k.name, k.stored);
+}
+
 TEST(ItemRecord, PropertyReadsNeverFailAndLogWhatIsMissing) {
     test::Harness h;
     Boot(h);

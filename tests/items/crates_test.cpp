@@ -265,8 +265,8 @@ TEST_F(CrateRun, TheHintHandPointsAtWeaponCratesWhileTheHeroNeedsHelp) {
 
 TEST_F(CrateRun, TheFirstWaveDropsNoCrateFromAKill) {
     game::Character enemy;
-    enemy.traits().boxBonusChance = 200;
-    enemy.holdings().boxDropId = "coins";
+    enemy.traitsMut().boxBonusChance = 200;
+    enemy.holdingsMut().boxDropId = "coins";
     lc->waveInfo.index = 0;
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::CrateDropOnDeath(enemy));
     EXPECT_TRUE(Crates().empty());

@@ -34,8 +34,8 @@ struct NpcScene : brawler_test::Fixture {
 
     // The hero at x; without input it stands still there (it would run on).
     void HeroAt(double x, bool input = false) {
-        p->books().noControl = input ? 0 : 1000000;
-        p->hSpeed = p->steer().thSpeed = 0;
+        p->booksMut().noControl = input ? 0 : 1000000;
+        p->hSpeed = p->steerMut().thSpeed = 0;
         p->x = p->basex = p->basexp = x;
     }
     Npc* Place(double x, int trigger = 5) {
@@ -169,7 +169,7 @@ TEST_F(NpcScene, AClickEngagesOnlyARunningFreeNpcWhileNoneTalks) {
     EXPECT_FALSE(game::NpcClick(*b));  // another one talks
     EXPECT_FALSE(b->fightRead().engaged);
     EXPECT_FALSE(game::NpcClick(*a));  // already talking
-    a->fight().engaged = false;
+    a->fightMut().engaged = false;
     game::GameSetState("gamePaused");
     EXPECT_FALSE(game::NpcClick(*b));
     game::GameSetState("gameRunning");
@@ -192,7 +192,7 @@ TEST_F(NpcScene, AReleaseWithin64PixelsOfTheIconEngagesAndReachesNothingElse) {
         h.step();
         EXPECT_EQ(npc->fightRead().engaged, off < 64) << off;
         if (off < 64) EXPECT_FALSE(eng::input::MouseReleased());
-        npc->fight().engaged = false;
+        npc->fightMut().engaged = false;
         p->state = npc->targetStatePrev;
         h.world().destroy(npc);
         h.step();
@@ -630,7 +630,7 @@ TEST(Look, AnNpcShopOffer) {
     game::PlayerBrawler* p = brawler_test::OpenReady(h);
     ASSERT_LT(h.frames(), at - 20);
     game::config().mobile = game::config().fakeMobile = false;
-    p->books().noControl = 1000000;
+    p->booksMut().noControl = 1000000;
     // Two catalogue hats: the worn one at level 5, the offer at level 3.
     eng::Value worn = game::ItemGetById("tophat").clone(), offer = game::ItemGetById("wizzardsHat").clone();
     ASSERT_TRUE(worn.isRecord() && offer.isRecord());

@@ -129,7 +129,7 @@ TEST_F(ItemRing, HidingTheRingRemovesEveryButton) {
 TEST_F(ItemRing, EachTalkingNpcGivesTheAdHintOnceWhenASlotOpens) {
     game::config().rec = true;  // the ad button stands whether an ad has loaded or not
     auto* npc = h.world().create<game::Npc>(player->x + 100, player->y);
-    npc->fight().engaged = true;
+    npc->fightMut().engaged = true;
     auto hints = [&] {
         int n = 0;
         h.world().each<game::ChatBubble>([&](game::ChatBubble& b) {

@@ -58,7 +58,7 @@ struct Strip {
     void standAt(double slot) {
         hero->basex = hero->x = game::SpotToDistance(slot);
         hero->basey = hero->y = 690;
-        hero->hSpeed = hero->vSpeed = hero->steer().thSpeed = 0;
+        hero->hSpeed = hero->vSpeed = hero->steerMut().thSpeed = 0;
     }
     game::Enemy* spawnAt(double slot, const std::string& id) {
         return world().get<game::Enemy>(game::LevelSpawnAtSlot(*lc, lc->current, slot, id));

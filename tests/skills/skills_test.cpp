@@ -251,9 +251,9 @@ TEST(SkillMoves, TheSlamFallsFromThePeakAndRaisesSpikesOnLanding) {
     EXPECT_EQ(c.vSpeed, -15);
     game::SkillStep(c);
     EXPECT_NE(c.vSpeed, 23);
-    c.tumble().justPeaked = true;
+    c.tumbleMut().justPeaked = true;
     game::SkillStep(c);
-    c.tumble().justPeaked = false;
+    c.tumbleMut().justPeaked = false;
     EXPECT_EQ(c.vSpeed, 23);
     game::SkillStep(c);  // falling
     EXPECT_TRUE(f.shots("projectileGroundSpike").empty());

@@ -246,7 +246,7 @@ TEST(SpellCast, APlayerPaysTenAmmoAndCannotCastWithNine) {
     Play f;
     game::Player& p = *f.hero;
     auto setAmmo = [&](double n) {
-        p.armoury().ammo = n;
+        p.armouryMut().ammo = n;
         game::StatRunSet("propAmmo", n);
     };
     setAmmo(10);

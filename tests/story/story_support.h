@@ -45,7 +45,7 @@ struct StoryScene {
     void heroToSpot(double spot) {
         game::Player* p = hero();
         p->x = p->basex = game::SpotToDistance(spot);
-        p->hSpeed = p->steer().thSpeed = 0;
+        p->hSpeed = p->steerMut().thSpeed = 0;
     }
     int enemies() {
         int n = 0;

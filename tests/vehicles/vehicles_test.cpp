@@ -24,8 +24,8 @@ struct Vehicles : brawler_test::Fixture {
     }
     // Hands a rider input code to the vehicle, as the rider's controls do.
     void Input(Vehicle& v, int code) {
-        v.books().input = code;
-        v.holdings().controller = p->id();
+        v.booksMut().input = code;
+        v.holdingsMut().controller = p->id();
         v.onUser(0);
     }
 };
@@ -60,7 +60,7 @@ TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     Vehicle* v = Place<Vehicle>(0);
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
-    v->holdings().targetAltitude = v->minAltitude;
+    v->holdingsMut().targetAltitude = v->minAltitude;
     Input(*v, 4);
     Input(*v, 4);
     EXPECT_EQ(v->ejectTrigger, 2);
@@ -68,7 +68,7 @@ TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     EXPECT_TRUE(v->ejectIcon) << "one more press ejects";
     Input(*v, 3);  // climbs: the count starts again
     EXPECT_EQ(v->ejectTrigger, 0);
-    v->holdings().targetAltitude = v->minAltitude;
+    v->holdingsMut().targetAltitude = v->minAltitude;
     for (int i = 0; i < 2; ++i) Input(*v, 4);
     EXPECT_EQ(v->holdingsRead().owner, p->id());
     Input(*v, 4);
@@ -95,7 +95,7 @@ TEST_F(Vehicles, TheLastRoundEjectsAndADownDiveAboveTheFloorDoesNot) {
     Vehicle* v = Place<Vehicle>(0);
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
-    v->holdings().targetAltitude = 292;
+    v->holdingsMut().targetAltitude = 292;
     Input(*v, 4);
     EXPECT_DOUBLE_EQ(v->holdingsRead().targetAltitude, 142) << "a dive, not an eject";
     EXPECT_EQ(v->ejectTrigger, 0);
@@ -117,7 +117,7 @@ TEST_F(Vehicles, OnATouchDeviceAPressAgainstTheHeadingEjects) {
     game::VehicleEnter(*p, *v);
     v->inputDelay = 0;
     game::config().mobile = true;
-    v->steer().targetDir = 0;
+    v->steerMut().targetDir = 0;
     Input(*v, 2);  // the way it heads: a bomb
     EXPECT_EQ(v->bombDelay, 30);
     EXPECT_EQ(v->state, 0);
@@ -143,7 +143,7 @@ TEST_F(Vehicles, AWreckNeverKeepsItsRiderAndAFreeOneLeavesAtTheSide) {
 
     // Riderless beyond the view's side: removed.
     Vehicle* free = Place<Vehicle>(-5000, 200);
-    free->steer().targetDir = free->direction = 180;
+    free->steerMut().targetDir = free->direction = 180;
     const eng::Handle id = free->id();
     h.step(2);
     EXPECT_EQ(h.world().find(id), nullptr);
@@ -168,7 +168,7 @@ TEST_F(Vehicles, TheBikeRamsEnemiesAheadEveryThirdFrameForOneDamage) {
     for (int f = 0; f < 9; ++f) {
         // Keep both at the wheel so only the ram rule decides.
         for (auto* e : {ea, eb}) {
-            e->defence().hitable = true;
+            e->defenceMut().hitable = true;
             e->god = 0;
             e->dmgCooldown = 0;
             e->rolling = false;
@@ -216,7 +216,7 @@ TEST(Look, ARiddenPlaneAndABike) {
     v->ground = p->ground;
     v->basex = p->basex;
     game::VehicleEnter(*p, *v);
-    v->myAltitude = v->holdings().targetAltitude = 250;
+    v->myAltitude = v->holdingsMut().targetAltitude = 250;
     auto* b = h.world().create<VehicleBike>(p->x + 420, p->y);
     b->ground = p->ground;
     b->basex = p->basex + 420;

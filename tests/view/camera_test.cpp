@@ -112,8 +112,8 @@ TEST_F(FollowWorld, FighterTypeEasesAheadOfTheWalk) {
     w.step();
     w.step();
     ball->type = TrackMode::Fighter;
-    hero->steer().mSpeed = 5;
-    hero->steer().horMoveDir = 1;
+    hero->steerMut().mSpeed = 5;
+    hero->steerMut().horMoveDir = 1;
     double bx = ball->x;
     w.step();
     EXPECT_NEAR(ball->x, bx + (hero->basex + 250 - bx) * 0.045, 1e-9);
