@@ -344,6 +344,18 @@ void CosmeticSpritesInit() {
     });
 }
 
+bool CosmeticSlotOrigin(std::string_view slot, double& fx, double& fy) {
+    const SlotFrame* f = slot == "slotHead"      ? &kHeadFrame
+                         : slot == "slotPants"   ? &kBodyFrame
+                         : slot == "slotNeck"    ? &kNeckFrame
+                         : slot == "slotGlasses" ? &kFaceFrame
+                                                 : nullptr;
+    if (!f) return false;
+    fx = f->ox / f->w;
+    fy = f->oy / f->h;
+    return true;
+}
+
 void ItemIconDraw(const Value& item, double x, double y, double scale, double alpha) {
     const std::string& sheet = item.get("itemIconSet").str();
     const eng::SpriteId s = eng::SpriteFind(sheet);
