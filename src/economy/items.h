@@ -100,10 +100,11 @@ const std::vector<CosmeticRow>& CosmeticRows();
 
 // Cosmetic art: every row's sprite, the item-icon sheet, the slot-type icons.
 void CosmeticSpritesInit();
-// Where a slot's art is anchored on the rig, as a share of its frame's width
-// and height (the head's art stands above the hat point); false for a slot
-// that is not a cosmetic one.
-bool CosmeticSlotOrigin(std::string_view slot, double& fx, double& fy);
+// The origin that puts a picture of w x h pixels where the slot's items are
+// worn: a hat's bottom edge on the crown, a neck piece centred under the chin,
+// pants on the belly, glasses between the eyes. False for a slot that is not
+// a cosmetic one.
+bool CosmeticSlotAnchor(std::string_view slot, double w, double h, double& ox, double& oy);
 // Draws an item's list icon centred at (x, y): its icon sheet and frame at
 // its icon scale times `scale` (own-sprite icons are centred on their art).
 void ItemIconDraw(const eng::Value& item, double x, double y, double scale = 1, double alpha = 1);

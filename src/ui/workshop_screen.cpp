@@ -30,22 +30,21 @@ constexpr const char* kWorkshopUrl = "https://steamcommunity.com/app/survivor/wo
 constexpr const char* kItemUrl = "https://steamcommunity.com/sharedfiles/filedetails/?id=";
 constexpr size_t kMaxFolders = 200;
 
-// A slot's image as a sprite anchored as the slot's own art is on the rig,
-// and the catalogue item that wears it; false when the file is no usable PNG
+// A slot's image as a sprite placed where the slot's items are worn, and the
+// catalogue item that wears it; false when the file is no usable PNG
 // (it is then left out, as if the slot were empty).
 bool OutfitLoad(const std::string& dir, const char* slot, WorkshopOutfit& out) {
     const std::string rel = OutfitPath(dir, slot);
     const std::string full = rel.empty() ? std::string() : eng::files::FullPath(rel);
     int w = 0, h = 0;
-    double fx = 0.5, fy = 0.5;
-    if (full.empty() || !OutfitImageCheck(full, &w, &h).empty()) {
+    double ox = 0, oy = 0;
+    if (full.empty() || !OutfitImageCheck(full, &w, &h).empty() || !CosmeticSlotAnchor(slot, w, h, ox, oy)) {
         Log("Workshop: " + rel + " is not an image the hero can wear; left out");
         return false;
     }
-    CosmeticSlotOrigin(slot, fx, fy);
     const std::string id = OutfitId(dir, slot);
     const std::string sprite = "sprite_workshop_" + id;
-    const eng::SpriteId s = eng::SpriteAddImage(sprite, full, w, h, w * fx, h * fy);
+    const eng::SpriteId s = eng::SpriteAddImage(sprite, full, w, h, ox, oy);
     if (!ItemCreateOutfit(id, sprite, slot).isRecord()) {
         Log("Workshop: the outfit id " + id + " is taken; left out");
         return false;
