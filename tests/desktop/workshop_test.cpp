@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +17,9 @@
 #include "engine/files.h"
 #include "engine/world.h"
 #include "platform/file_dialog.h"
+#include "engine/backend.h"
 #include "support/harness.h"
+#include "support/png_file.h"
 #include "support/scripted_platform.h"
 #include "ui/outfit_cells.h"
 #include "ui/ui.h"
@@ -448,6 +451,57 @@ TEST(WorkshopOutfits, AFolderWithHeadAndNeckImagesDressesTheHeroInExactlyThoseTw
     h.step(3);
     EXPECT_EQ(h.dump().get("players").at(0).get("slots").get("slotHead").str(), "itemNone");
     EXPECT_TRUE(h.logHas("holds the unknown item Two-slotHead"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window point of a world point (the world view is affine).
+void WindowFromWorld(double x, double y, double& px, double& py) {
+    double ox, oy, ax, ay, bx, by;
+    eng::WorldFromWindow(0, 0, ox, oy);
+    eng::WorldFromWindow(1, 0, ax, ay);
+    eng::WorldFromWindow(0, 1, bx, by);
+    const double a = ax - ox, c = ay - oy, b = bx - ox, d = by - oy, det = a * d - b * c;
+    px = (d * (x - ox) - b * (y - oy)) / det;
+    py = (-c * (x - ox) + a * (y - oy)) / det;
+}
+
+// A drawn frame of the editor: the hero wears the folder's two pictures, the
+// hat above its crown and the collar under its chin.
+TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
+    constexpr int64_t kShot = 700;
+    test::ScriptedPlatform p;
+    test::HarnessOptions o;
+    o.screenshots = {{kShot, test::TempDir("workshop-look") + "/editor.png"}};
+    test::Harness h(o);
+    ASSERT_GE(h.stepUntil([] { return eng::W().first<game::PlayerFighter>() != nullptr; }), 0);
+    ASSERT_LT(h.frames(), kShot - 100);
+    const uint32_t magenta = 0xC81EA0FF, cyan = 0x14C8E6FF;
+    eng::files::WriteText(game::OutfitPath("Look", "slotHead"), test::PngFile(24, 12, [&](int, int) { return magenta; }));
+    eng::files::WriteText(game::OutfitPath("Look", "slotNeck"), test::PngFile(20, 8, [&](int, int) { return cyan; }));
+    game::MenuShowOutfitWorkshop("Look");
+    while (h.frames() <= kShot) h.step();  // through the rendered frame
+
+    const game::PlayerFighter& pig = *eng::W().first<game::PlayerFighter>();
+    const double xs = pig.imageXscale, ys = pig.imageYscale;
+    ASSERT_NEAR(std::fmod(pig.imageAngle + 360, 360), 0, 0.5) << "the pig stands upright";
+    // The pictures' middles in body pixels: the hat (24 x 12) on the crown, the collar at (16, 12).
+    struct Spot {
+        double bx, by;
+        int colour;
+    };
+    for (const Spot& s : {Spot{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, Spot{16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}}) {
+        double wx = 0, wy = 0;
+        WindowFromWorld(pig.partsRead().hx + s.bx * xs, pig.partsRead().hy + s.by * ys, wx, wy);
+        int c = -1;
+        ASSERT_TRUE(eng::backend::ReadPixel(int(wx), int(wy), c));
+        EXPECT_LE(std::abs(eng::ColorR(c) - eng::ColorR(s.colour)) + std::abs(eng::ColorG(c) - eng::ColorG(s.colour)) +
+                      std::abs(eng::ColorB(c) - eng::ColorB(s.colour)),
+                  12)
+            << std::hex << c << " at " << std::dec << wx << ", " << wy;
+    }
 }
 
 }  // namespace
