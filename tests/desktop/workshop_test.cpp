@@ -479,8 +479,9 @@ TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
     ASSERT_GE(h.stepUntil([] { return eng::W().first<game::PlayerFighter>() != nullptr; }), 0);
     ASSERT_LT(h.frames(), kShot - 100);
     const uint32_t magenta = 0xC81EA0FF, cyan = 0x14C8E6FF;
-    eng::files::WriteText(game::OutfitPath("Look", "slotHead"), test::PngFile(24, 12, [&](int, int) { return magenta; }));
-    eng::files::WriteText(game::OutfitPath("Look", "slotNeck"), test::PngFile(20, 8, [&](int, int) { return cyan; }));
+    auto solid = [](uint32_t c) { return [c](int, int) { return c; }; };
+    eng::files::WriteText(game::OutfitPath("Look", "slotHead"), test::PngFile(24, 12, solid(magenta)));
+    eng::files::WriteText(game::OutfitPath("Look", "slotNeck"), test::PngFile(20, 8, solid(cyan)));
     game::MenuShowOutfitWorkshop("Look");
     while (h.frames() <= kShot) h.step();  // through the rendered frame
 
@@ -492,7 +493,8 @@ TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
         double bx, by;
         int colour;
     };
-    for (const Spot& s : {Spot{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, Spot{16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}}) {
+    const Spot spots[] = {{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, {16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}};
+    for (const Spot& s : spots) {
         double wx = 0, wy = 0;
         WindowFromWorld(pig.partsRead().hx + s.bx * xs, pig.partsRead().hy + s.by * ys, wx, wy);
         int c = -1;
