@@ -309,7 +309,7 @@ void Projectile::onStep() {
         altitude += altSpeed;
         if (altitude < 0) {
             altitude = 0;
-            if (grounddestroy && bounces == 0) {
+            if (grounddestroy && bounces == 0 && !skimsGround) {
                 end();
                 return;
             }

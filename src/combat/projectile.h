@@ -86,6 +86,8 @@ public:
     bool rotate = true, fixedAngle = false;
     bool trail = true;
     bool grounddestroy = false;
+    // Flies at ground level (a bee): reaching the ground does not end it.
+    bool skimsGround = false;
     bool visibility = true;
     bool dangerInd = false;
     bool flown = false;  // moved by the engine's speed (SpawnProjectileAtAngle)

@@ -140,6 +140,9 @@ void SnowballFakeThrow(Projectile& p, const ShotCtx& c) {
 
 // Bees fan out by the shot count; a follower's leave above it and seek enemies.
 void BeeFlight(Projectile& p, const ShotCtx& c) {
+    // Bees set off at ground level and home over their whole range: the
+    // ground rule would end every one on its first frame.
+    p.skimsGround = true;
     GameObject* owner = c.owner;
     int shots = 0;
     if (owner)

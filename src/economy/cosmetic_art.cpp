@@ -344,6 +344,29 @@ void CosmeticSpritesInit() {
     });
 }
 
+bool CosmeticSlotAnchor(std::string_view slot, double w, double h, double& ox, double& oy) {
+    // The rig draws head, neck and pants items at the body centre and glasses
+    // at the point between the eyes; the places are those of the painted art
+    // (cosmetic_art.h): the caps' base line on the crown at (16, -30), the
+    // collar's middle at (16, 12), the belly at (-6, 6).
+    if (slot == "slotHead") {
+        ox = w / 2 - 16;
+        oy = h + 30;
+    } else if (slot == "slotNeck") {
+        ox = w / 2 - 16;
+        oy = h / 2 - 12;
+    } else if (slot == "slotPants") {
+        ox = w / 2 + 6;
+        oy = h / 2 - 6;
+    } else if (slot == "slotGlasses") {
+        ox = w / 2;
+        oy = h / 2;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ItemIconDraw(const Value& item, double x, double y, double scale, double alpha) {
     const std::string& sheet = item.get(ItemKey::IconSet).str();
     const eng::SpriteId s = eng::SpriteFind(sheet);

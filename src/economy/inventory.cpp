@@ -105,11 +105,12 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
     }
 }
 
-// A saved id for a slot is kept only when it can go into that slot.
+// A saved id for a slot is kept only when it can go into that slot. A
+// workshop outfit is not kept: its image may be gone by the next launch.
 bool FitsSlot(const std::string& slot, const std::string& id) {
     if (id == "itemNone" || IsSkillSlot(slot)) return true;
     const Value item = ItemGetById(id);
-    return item.isRecord() && item.get(ItemKey::Slot).str() == slot;
+    return item.isRecord() && item.get(ItemKey::Slot).str() == slot && !ItemIsOutfit(item);
 }
 
 }  // namespace

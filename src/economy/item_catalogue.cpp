@@ -55,6 +55,10 @@ Value Placeholder(const std::string& id, const std::string& iconSet, int icon) {
     return r;
 }
 
+// A catalogue record with every field its slot reads, registered nowhere.
+Value NewRecord(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
+                const std::string& biome, double price, double depth);
+
 void CosmeticRowsCreate() {
     for (const CosmeticRow& row : CosmeticRows()) {
         Value r = ItemCreate(row.id, row.sprite, row.icon, row.slot, "levelAll", row.price, row.depth);
@@ -72,6 +76,25 @@ void CosmeticRowsCreate() {
 
 Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
                  const std::string& biome, double price, double depth) {
+    Value r = NewRecord(id, sprite, iconIndex, slot, biome, price, depth);
+    Registry reg = Reg();
+    if (reg.byId.has(id)) {
+        // Ids are unique: a second row of the same id takes the first one's place.
+        Log("ItemCreate: the id " + id + " is taken; the new record replaces it");
+        for (Value& old : reg.items.arr())
+            if (old.get(ItemKey::Id).str() == id) old = r;
+    } else {
+        reg.ids.push(id);
+        reg.items.push(r);
+    }
+    reg.byId[id] = r;
+    return r;
+}
+
+namespace {
+
+Value NewRecord(const std::string& id, const std::string& sprite, int iconIndex, const std::string& slot,
+                const std::string& biome, double price, double depth) {
     Value r = Value::record();
     r[ItemKey::Id] = id;
     r[ItemKey::Sprite] = sprite;
@@ -124,22 +147,35 @@ Value ItemCreate(const std::string& id, const std::string& sprite, int iconIndex
     props[PropKey(7)] = 16777215;
     props[PropKey(8)] = 58;
     props[PropKey(9)] = true;
+    return r;
+}
 
+}  // namespace
+
+Value ItemGetById(const std::string& id) { return Reg().byId.get(id); }
+
+bool ItemIsOutfit(const Value& item) { return item.isRecord() && item.get(ItemKey::Source).str() == "workshop"; }
+
+Value ItemCreateOutfit(const std::string& id, const std::string& sprite, const std::string& slot) {
+    if (id.empty() || !SlotIsClothing(slot)) return Value();
     Registry reg = Reg();
-    if (reg.byId.has(id)) {
-        // Ids are unique: a second row of the same id takes the first one's place.
-        Log("ItemCreate: the id " + id + " is taken; the new record replaces it");
-        for (Value& old : reg.items.arr())
-            if (old.get(ItemKey::Id).str() == id) old = r;
-    } else {
-        reg.ids.push(id);
-        reg.items.push(r);
-    }
+    const Value& have = reg.byId.get(id);
+    if (have.isRecord() && !ItemIsOutfit(have)) return Value();
+    // Built as the slot's catalogue items are, at their usual depth, but only
+    // registered for look-ups: no list, count or unseen mark walks it.
+    Value r = NewRecord(id, sprite, -1, slot, "none", 0, 0);
+    r[ItemKey::Source] = "workshop";
+    r[ItemKey::Owned] = true;
+    r[ItemKey::Available] = true;
+    r[ItemKey::Affordable] = true;
     reg.byId[id] = r;
     return r;
 }
 
-Value ItemGetById(const std::string& id) { return Reg().byId.get(id); }
+void ItemRemoveOutfit(const std::string& id) {
+    Registry reg = Reg();
+    if (ItemIsOutfit(reg.byId.get(id))) reg.byId.rec().erase(id);
+}
 
 double ItemProp(const Value& item, int property) {
     if (!item.isRecord()) {

@@ -24,6 +24,16 @@ eng::Value ItemCreate(const std::string& id, const std::string& sprite, int icon
                       const std::string& biome, double price, double depth);
 // The catalogue's own record (not a copy); undefined for an id no item has.
 eng::Value ItemGetById(const std::string& id);
+// A workshop outfit: a record of the slot showing the sprite, worn like the
+// slot's own items and found by ItemGetById, but kept out of the catalogue's
+// lists, counts and unseen marks, and never taken back from a saved
+// inventory (its image lives in a folder the player may change). Its
+// "source" is "workshop". Undefined when the id is a catalogue item's or the
+// slot is not a cosmetic one; a second call for the id replaces the first.
+eng::Value ItemCreateOutfit(const std::string& id, const std::string& sprite, const std::string& slot);
+// Forgets a workshop outfit (a catalogue item of the id is left alone).
+void ItemRemoveOutfit(const std::string& id);
+bool ItemIsOutfit(const eng::Value& item);
 inline eng::Value ItemById(const std::string& id) { return ItemGetById(id); }
 // A numbered property; 0 with a log line when the record is missing (−1,
 // undefined or not a record) or lacks the property.
@@ -90,6 +100,11 @@ const std::vector<CosmeticRow>& CosmeticRows();
 
 // Cosmetic art: every row's sprite, the item-icon sheet, the slot-type icons.
 void CosmeticSpritesInit();
+// The origin that puts a picture of w x h pixels where the slot's items are
+// worn: a hat's bottom edge on the crown, a neck piece centred under the chin,
+// pants on the belly, glasses between the eyes. False for a slot that is not
+// a cosmetic one.
+bool CosmeticSlotAnchor(std::string_view slot, double w, double h, double& ox, double& oy);
 // Draws an item's list icon centred at (x, y): its icon sheet and frame at
 // its icon scale times `scale` (own-sprite icons are centred on their art).
 void ItemIconDraw(const eng::Value& item, double x, double y, double scale = 1, double alpha = 1);

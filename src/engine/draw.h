@@ -58,6 +58,13 @@ SpriteId SpriteAddPainted(std::string name, int width, int height, double xorigi
 // The same, unless a sprite of that name exists already (then that one is kept).
 SpriteId SpriteProvide(std::string name, int width, int height, double xorigin, double yorigin, int frames,
                        std::function<void(int frame)> paint);
+// A one-frame sprite showing a PNG file at `width` x `height` pixels (the
+// file's own size, which the caller has read). The file is read into a
+// texture when the sprite is first drawn, and again once the renderer has lost
+// its textures; a headless run keeps the size and reads nothing. A file that
+// will not load draws nothing. Replaces a sprite of the same name.
+SpriteId SpriteAddImage(std::string name, std::string path, int width, int height, double xorigin,
+                        double yorigin);
 SpriteId SpriteFind(std::string_view name);  // -1 when unknown
 const SpriteDef* SpriteGet(SpriteId id);
 std::string_view SpriteName(SpriteId id);

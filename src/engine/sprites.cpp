@@ -177,6 +177,19 @@ void ReleaseSprite(SpriteRec& r) {
     r.painted.clear();
 }
 
+// An image file drawn into the sprite frame being painted, at w x h.
+void PaintImageFile(const std::string& path, int w, int h) {
+    Front& g = G();
+    if (!g.real || !g.real->real()) return;
+    gfx::Flush();
+    int iw = 0, ih = 0;
+    const int tex = g.real->ImageTexture(path, iw, ih);
+    if (tex < 0) return;
+    TexQuad(FrameUV{tex, 0, 0, 1, 1}, 0, 0, 0, 0, w, h, 1, 1, 0, 0, 0, 1, 1, MakeCol(c_white, 1));
+    gfx::Flush();
+    g.real->DestroyTexture(tex);
+}
+
 }  // namespace
 
 void AtlasForget() { Pages().clear(); }
@@ -224,6 +237,13 @@ SpriteId SpriteProvide(std::string name, int width, int height, double xorigin, 
     SpriteId have = SpriteFind(name);
     if (have >= 0) return have;
     return SpriteAddPainted(std::move(name), width, height, xorigin, yorigin, frames, std::move(paint));
+}
+
+SpriteId SpriteAddImage(std::string name, std::string path, int width, int height, double xorigin,
+                        double yorigin) {
+    const int w = std::clamp(width, 1, 8192), h = std::clamp(height, 1, 8192);
+    return SpriteAddPainted(std::move(name), w, h, xorigin, yorigin, 1,
+                            [path = std::move(path), w, h](int) { front::PaintImageFile(path, w, h); });
 }
 
 SpriteId SpriteAdd(SpriteDef def) {

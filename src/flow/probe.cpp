@@ -31,7 +31,8 @@ eng::Value LeaderboardSampleRows() {
     return rows;
 }
 
-// A sample outfit folder with images in the head and neck slots.
+// A sample outfit folder with images in the head and neck slots (images
+// already there are kept, so the folder can be dressed by hand).
 std::string WorkshopSampleFolder() {
     static const unsigned char kPng[] = {
         0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
@@ -40,7 +41,8 @@ std::string WorkshopSampleFolder() {
         0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     const std::string dir = "Sample Outfit";
     const std::string png(reinterpret_cast<const char*>(kPng), sizeof kPng);
-    for (const char* slot : {"slotHead", "slotNeck"}) eng::files::WriteText(OutfitPath(dir, slot), png);
+    for (const char* slot : {"slotHead", "slotNeck"})
+        if (!eng::files::Exists(OutfitPath(dir, slot))) eng::files::WriteText(OutfitPath(dir, slot), png);
     eng::files::WriteText(OutfitInfoPath(dir), "");
     return dir;
 }

@@ -85,11 +85,11 @@ void StoryScenePlace(eng::World& w) {
     lc.spawnHold = true;
     lc.stageEnemyCount = 0;
     const double floor = LevelDataCurrent().get("floor").num(690);
+    // The strip set the game area's sides to its stops, which hold the hero
+    // on the level with the zone's enemies; only the height is the scene's.
     if (CameraExists()) {
         Camera& cam = camera();
-        cam.gameLeft = 0;
         cam.gameTop = 0;
-        cam.gameRight = kStoryWidth;
         cam.gameBottom = kStoryHeight;
     }
     auto* stage = w.create<StoryStage>(0, 0);

@@ -164,7 +164,7 @@ void ShopOfferCompare(NPCButton& b) {
     b.levelBubble = b.levelChange > 0 ? 0 : b.levelChange == 0 ? 1 : 2;
     if (!b.available) b.bg = 1;
     // The offer shows the item's own icon.
-    b.iconSheet = eng::SpriteFind(b.item.get("itemIconSet").strOr("sprite_item_icons"));
+    b.iconSheet = eng::SpriteFind(b.item.get(ItemKey::IconSet).strOr("sprite_item_icons"));
 }
 
 void NPCButton::onCreate() {

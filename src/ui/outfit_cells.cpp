@@ -1,5 +1,7 @@
 #include "ui/outfit_cells.h"
 
+#include <algorithm>
+
 #include "engine/draw.h"
 #include "engine/world.h"
 #include "ui/ui.h"
@@ -32,7 +34,13 @@ void OutfitItem::onDrawLate() {
     }
     d::SpriteExt(bgs, 2, x + 32, y - 32, 0.5 * scale, 0.5 * scale, 0, eng::c_white, 1);
     if (slotIcon >= 0) d::SpriteExt(slotIcon, slotIndex, x + 32, y - 32, 0.5 * scale, 0.5 * scale, 0, eng::c_white, 1);
-    if (sprite >= 0) d::SpriteExt(sprite, index, x, y, scale, scale, 0, eng::c_white, 1);
+    if (sprite >= 0) {
+        // Centred on the card and shrunk to fit it (an outfit image may be 256 px a side).
+        const double sw = eng::SpriteWidth(sprite), sh = eng::SpriteHeight(sprite);
+        const double k = scale * std::min(1.0, 96.0 / std::max({sw, sh, 1.0}));
+        d::SpriteExt(sprite, index, x + (eng::SpriteXOrigin(sprite) - sw / 2) * k,
+                     y + (eng::SpriteYOrigin(sprite) - sh / 2) * k, k, k, 0, eng::c_white, 1);
+    }
     if (auto* sub = eng::W().get<OutfitItem>(subButton)) {
         sub->scale = 0.5;
         sub->x = x;

@@ -30,20 +30,27 @@ constexpr const char* kWorkshopUrl = "https://steamcommunity.com/app/survivor/wo
 constexpr const char* kItemUrl = "https://steamcommunity.com/sharedfiles/filedetails/?id=";
 constexpr size_t kMaxFolders = 200;
 
-// The picture a slot card shows for a slot that holds an image.
-eng::SpriteId SlotImageSprite() {
-    return eng::SpriteProvide("sprite_workshop_slot_image", 96, 96, 48, 48, 1, [](int) {
-        d::SetColor(eng::MakeColor(58, 110, 165));
-        d::RoundRect(4, 4, 92, 92, 10);
-        d::SetColor(eng::MakeColor(158, 211, 106));
-        d::Triangle(10, 84, 40, 40, 64, 84);
-        d::SetColor(eng::MakeColor(111, 175, 62));
-        d::Triangle(40, 84, 66, 52, 88, 84);
-        d::SetColor(eng::MakeColor(255, 212, 42));
-        d::Circle(70, 26, 10);
-        d::SetColor(eng::c_white);
-        d::RoundRect(4, 4, 92, 92, 10, true);
-    });
+// A slot's image as a sprite placed where the slot's items are worn, and the
+// catalogue item that wears it; false when the file is no usable PNG
+// (it is then left out, as if the slot were empty).
+bool OutfitLoad(const std::string& dir, const char* slot, WorkshopOutfit& out) {
+    const std::string rel = OutfitPath(dir, slot);
+    const std::string full = rel.empty() ? std::string() : eng::files::FullPath(rel);
+    int w = 0, h = 0;
+    double ox = 0, oy = 0;
+    if (full.empty() || !OutfitImageCheck(full, &w, &h).empty() || !CosmeticSlotAnchor(slot, w, h, ox, oy)) {
+        Log("Workshop: " + rel + " is not an image the hero can wear; left out");
+        return false;
+    }
+    const std::string id = OutfitId(dir, slot);
+    const std::string sprite = "sprite_workshop_" + id;
+    const eng::SpriteId s = eng::SpriteAddImage(sprite, full, w, h, ox, oy);
+    if (!ItemCreateOutfit(id, sprite, slot).isRecord()) {
+        Log("Workshop: the outfit id " + id + " is taken; left out");
+        return false;
+    }
+    out = {dir, slot, id, s};
+    return true;
 }
 
 MenuItem& EditorItem(const eng::Entity& at, const std::string& id, const std::string& text, int bg, int bgHover) {
@@ -91,6 +98,7 @@ Workshop& workshop() {
 void WorkshopRefresh() {
     Workshop& w = workshop();
     w.outfitDirs.clear();
+    for (const WorkshopOutfit& o : w.outfits) ItemRemoveOutfit(o.ID);
     w.outfits.clear();
     const std::string root = eng::files::FullPath("workshop/outfits");
     std::error_code ec;
@@ -108,11 +116,16 @@ void WorkshopRefresh() {
 
 void WorkshopLoadOutfitDir(const std::string& dir) {
     Workshop& w = workshop();
-    std::erase_if(w.outfits, [&](const WorkshopOutfit& o) { return o.dir == dir; });
+    std::erase_if(w.outfits, [&](const WorkshopOutfit& o) {
+        if (o.dir != dir) return false;
+        ItemRemoveOutfit(o.ID);
+        return true;
+    });
     for (const char* slot : kWorkshopSlots) {
         const std::string path = OutfitPath(dir, slot);
         if (path.empty() || eng::files::Probe(path) != eng::files::Presence::Readable) continue;
-        w.outfits.push_back({dir, slot, OutfitId(dir, slot), SlotImageSprite()});
+        WorkshopOutfit o;
+        if (OutfitLoad(dir, slot, o)) w.outfits.push_back(o);
     }
 }
 
@@ -348,7 +361,6 @@ void MenuShowEditOutfit(const std::string& dir, bool reload) {
             remove->outfitSlot = slot;
             remove->callback = [](UiElement& e) { WorkshopItemClicked(e); };
             card->subButton = remove->id();
-            // A custom image has no catalogue item the hero could wear yet.
             if (eng::Value item = ItemGetById(o->ID); item.isRecord())
                 eng::W().each<Player>([&](Player& p) { ItemEquip(p, item); });
             ++count;

@@ -3,7 +3,11 @@
 // The spells themselves answer through SpellCast.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "brawler/brawler_support.h"
+#include "arena/arena.h"
+#include "characters/brawler.h"
 #include "economy/economy.h"
 #include "view/view.h"
 
@@ -145,6 +149,43 @@ TEST(SpellLanding, ASpikeWallLandingProtectsOnce) {
     h.stepUntil([&] { return p->onGround; }, 100);
     EXPECT_DOUBLE_EQ(p->god, 90 - 1) << "90, counted once by the pass of the landing frame";
     EXPECT_FALSE(p->tumbleRead().onLandCallback);
+}
+
+}  // namespace
+
+namespace {
+
+// The bee attack from the controls: with the skill in the active slot, Down
+// held and a second forward press while the first strike runs. Its bees set
+// off at ground level, seek the enemy kind and reach the training dummy
+// standing 400 px ahead.
+TEST_F(Spells, TheBeeAttackFromTheControlsReachesADummyFourHundredPixelsAhead) {
+    game::SkillEquip(*p, "invSkill1", game::SkillById("beeAttack"));
+    ASSERT_EQ(p->skillDownFwd, 6);
+    p->armouryMut().ammo = 100;
+    h.world().each<game::Enemy>([&](game::Enemy& e) { h.world().destroy(&e); });
+    p->bdir = 1;
+    auto* dummy = game::EnemyKindPlace<game::EnemyDummy>(p->x + 400, game::kSideViewLineY);
+    ASSERT_NE(dummy, nullptr);
+    dummy->hp = 1e6;
+    h.step(2);
+    KeyDown(eng::KeyDown);
+    h.step(5);
+    Tap(eng::KeyRight);
+    KeyUp(eng::KeyDown);
+    ASSERT_EQ(p->kitRead().activeSkill, 6) << "the controls never started the bee attack";
+    std::set<double> beeStrikes;
+    int frames = 0;
+    for (; frames < 120 && dummy->hitsRead().hitCounter == 0; ++frames) {
+        h.step();
+        h.world().each<game::Projectile>([&](game::Projectile& b) {
+            if (b.ID != "projectileBee") return;
+            beeStrikes.insert(b.strikeID);
+            EXPECT_EQ(b.homingTargets, game::Enemy::StaticKind());
+        });
+    }
+    ASSERT_GT(dummy->hitsRead().hitCounter, 0) << "no bee reached the dummy";
+    EXPECT_TRUE(beeStrikes.count(dummy->hitsRead().lastHit)) << "hit by something else";
 }
 
 }  // namespace

@@ -165,6 +165,34 @@ TEST_F(Shots, AThrownBananaBouncesOnceAndItsChildrenLandOnFrame59) {
     EXPECT_TRUE(c.bounces.empty());
 }
 
+// The ground rule: a ground-destroy shot with no bounces fired at height 0
+// ends on its first flying frame; a bee, fired at ground level as every bee
+// is, flies on.
+TEST_F(Shots, AGroundShotFiredOnTheGroundEndsOnItsFirstFlyingFrameButABeeFliesOn) {
+    struct Case {
+        const char* kind;
+        bool endsAtOnce;
+    };
+    for (const Case& c : {Case{"projectileBone", true}, Case{"projectileSnowballFake", true},
+                          Case{"projectileBee", false}}) {
+        SCOPED_TRACE(c.kind);
+        Projectile* p = game::SpawnProjectile(c.kind, hero->id(), X, Y - 300, 1024, 90.0);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->grounddestroy);
+        ASSERT_EQ(p->bounces, 0);
+        ASSERT_EQ(p->altitude, 0);
+        const eng::Handle id = p->id();
+        h.step();
+        EXPECT_EQ(w().exists(id), !c.endsAtOnce);
+        h.step(29);
+        EXPECT_EQ(w().exists(id), !c.endsAtOnce);
+        if (Projectile* q = w().get<Projectile>(id)) {
+            q->removedQuietly = true;
+            w().destroy(q);
+        }
+    }
+}
+
 TEST_F(Shots, ABazookaRocketWithoutTargetTurnsDownForFortyFiveFrames) {
     Projectile* r = game::SpawnProjectile("projectileRocket", hero->id(), X, Y - 2000, 5000, 0.0);
     eng::Handle rh = r->id();

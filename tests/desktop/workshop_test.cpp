@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "characters/characters.h"
 #include "core/core.h"
+#include "economy/economy.h"
+#include "engine/draw.h"
+#include "engine/input.h"
 #include "engine/files.h"
 #include "engine/world.h"
 #include "platform/file_dialog.h"
+#include "engine/backend.h"
 #include "support/harness.h"
+#include "support/png_file.h"
 #include "support/scripted_platform.h"
 #include "ui/outfit_cells.h"
 #include "ui/ui.h"
@@ -340,6 +346,164 @@ TEST(WorkshopMenu, CreateOutfitsOpensTheEditorAndNewOutfitMakesAFolder) {
     EXPECT_EQ(game::workshop().outfitDirs, std::vector<std::string>{"Outfit 1"});
     EXPECT_EQ(game::workshop().workingDir, "Outfit 1");
     EXPECT_EQ(game::workshop().outfitItemCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The element of the dump's UI list with the id and text; null when none shows.
+const eng::Value* UiElementOf(const eng::Value& dump, const std::string& id, const std::string& text) {
+    const eng::Value& els = dump.get("ui").get("elements");
+    for (size_t i = 0; i < els.size(); ++i)
+        if (els.at(i).get("ID").str() == id && els.at(i).get("text").str() == text) return &els.at(i);
+    return nullptr;
+}
+
+void ClickCentre(test::Harness& h, const eng::Value& e) {
+    eng::input_feed::MouseMove(e.get("x").num() + e.get("w").num() / 2, e.get("y").num() + e.get("h").num() / 2);
+    h.step();
+    eng::input_feed::MouseDown(eng::MouseButton::Left);
+    h.step();
+    eng::input_feed::MouseUp(eng::MouseButton::Left);
+    h.step();
+}
+
+// Opening a folder with head and neck images in the editor dresses the hero in
+// exactly those two: catalogue items that the equip finds, drawn by the rig
+// with each slot image's own sprite, yet no part of the wardrobe's lists, the
+// item counts, the unseen marks or the next launch's inventory.
+TEST(WorkshopOutfits, AFolderWithHeadAndNeckImagesDressesTheHeroInExactlyThoseTwo) {
+    const std::string dir = test::TempDir("workshop-outfits");
+    {
+        test::ScriptedPlatform p;
+        test::HarnessOptions o;
+        o.dataDir = dir;
+        test::Harness h(o);
+        ASSERT_GE(h.stepUntil([] { return eng::W().first<game::PlayerFighter>() != nullptr; }), 0);
+        h.step(3);
+        eng::files::WriteText(game::OutfitPath("Two", "slotHead"), Png(40, 24));
+        eng::files::WriteText(game::OutfitPath("Two", "slotNeck"), Png(16, 32));
+        eng::files::WriteText(game::OutfitInfoPath("Two"), "");
+        const double outfitsTotal = game::config().itemInfo.get("outfitsTotal").num();
+        const size_t heads = game::ItemArrayBySlot("slotHead").size();
+
+        game::MenuShowOutfitWorkshop();
+        h.step(60);  // the panel slides in
+        const eng::Value* folder = UiElementOf(h.dump(), "editItem", "Two");
+        ASSERT_NE(folder, nullptr) << "the folder is listed";
+        ClickCentre(h, *folder);
+        EXPECT_EQ(game::workshop().outfitItemCount, 2);
+
+        const eng::Value d = h.dump();
+        const eng::Value& hero = d.get("players").at(0);
+        const eng::Value& slots = hero.get("slots");
+        EXPECT_EQ(slots.get("slotHead").str(), "Two-slotHead");
+        EXPECT_EQ(slots.get("slotNeck").str(), "Two-slotNeck");
+        EXPECT_EQ(slots.get("slotPants").str(), "itemNone");
+        EXPECT_EQ(slots.get("slotGlasses").str(), "itemNone");
+        EXPECT_TRUE(hero.get("hasHat").truthy());
+        EXPECT_TRUE(hero.get("hasNeck").truthy());
+        EXPECT_FALSE(hero.get("hasPants").truthy());
+        EXPECT_FALSE(hero.get("hasGlasses").truthy());
+
+        // The rig draws the slot images: sprites of their size (no texture headless).
+        const game::PlayerFighter& pig = *eng::W().first<game::PlayerFighter>();
+        const eng::SpriteId hat = pig.partsRead().hatSprite, neck = pig.partsRead().neckSprite;
+        EXPECT_EQ(eng::SpriteName(hat), "sprite_workshop_Two-slotHead");
+        EXPECT_EQ(eng::SpriteName(neck), "sprite_workshop_Two-slotNeck");
+        EXPECT_EQ(eng::SpriteWidth(hat), 40);
+        EXPECT_EQ(eng::SpriteHeight(hat), 24);
+        EXPECT_EQ(eng::SpriteWidth(neck), 16);
+        EXPECT_EQ(pig.partsRead().hatDepth, 0);
+        EXPECT_EQ(pig.partsRead().neckDepth, 0);
+
+        const eng::Value item = game::ItemGetById("Two-slotHead");
+        ASSERT_TRUE(item.isRecord());
+        EXPECT_EQ(item.get("itemSLot").str(), "slotHead");
+        EXPECT_EQ(item.get("itemSprite").str(), "sprite_workshop_Two-slotHead");
+        EXPECT_EQ(item.get("source").str(), "workshop");
+        EXPECT_EQ(game::ItemArrayBySlot("slotHead").size(), heads);
+        game::ItemInfoCountItems();
+        EXPECT_EQ(game::config().itemInfo.get("outfitsTotal").num(), outfitsTotal);
+        game::ItemsAcknowledge();
+        EXPECT_FALSE(game::ItemIsUnseen("Two-slotHead"));
+        for (const eng::Value& id : game::config().itemInfo.get("items").arr()) EXPECT_NE(id.str(), "Two-slotHead");
+
+        // Taking the image out takes the item with it.
+        game::OutfitItem* remove = nullptr;
+        eng::W().each<game::OutfitItem>([&](game::OutfitItem& c) {
+            if (c.ID == "removeItem" && c.outfitSlot == "slotNeck") remove = &c;
+        });
+        ASSERT_NE(remove, nullptr);
+        game::WorkshopItemClicked(*remove);
+        EXPECT_TRUE(game::ItemGetById("Two-slotNeck").isUndefined());
+        EXPECT_EQ(game::ItemIdInSlotOfChar(pig, "slotNeck"), "itemNone");
+        EXPECT_EQ(game::ItemIdInSlotOfChar(pig, "slotHead"), "Two-slotHead");
+        h.step(3);  // the coalesced save
+    }
+    // The next launch does not put the outfit on again from the save.
+    test::ScriptedPlatform p;
+    test::HarnessOptions o;
+    o.dataDir = dir;
+    test::Harness h(o);
+    ASSERT_GE(h.stepUntil([] { return eng::W().first<game::PlayerFighter>() != nullptr; }), 0);
+    h.step(3);
+    EXPECT_EQ(h.dump().get("players").at(0).get("slots").get("slotHead").str(), "itemNone");
+    EXPECT_TRUE(h.logHas("holds the unknown item Two-slotHead"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window point of a world point (the world view is affine).
+void WindowFromWorld(double x, double y, double& px, double& py) {
+    double ox, oy, ax, ay, bx, by;
+    eng::WorldFromWindow(0, 0, ox, oy);
+    eng::WorldFromWindow(1, 0, ax, ay);
+    eng::WorldFromWindow(0, 1, bx, by);
+    const double a = ax - ox, c = ay - oy, b = bx - ox, d = by - oy, det = a * d - b * c;
+    px = (d * (x - ox) - b * (y - oy)) / det;
+    py = (-c * (x - ox) + a * (y - oy)) / det;
+}
+
+// A drawn frame of the editor: the hero wears the folder's two pictures, the
+// hat above its crown and the collar under its chin.
+TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
+    constexpr int64_t kShot = 700;
+    test::ScriptedPlatform p;
+    test::HarnessOptions o;
+    o.screenshots = {{kShot, test::TempDir("workshop-look") + "/editor.png"}};
+    test::Harness h(o);
+    ASSERT_GE(h.stepUntil([] { return eng::W().first<game::PlayerFighter>() != nullptr; }), 0);
+    ASSERT_LT(h.frames(), kShot - 100);
+    const uint32_t magenta = 0xC81EA0FF, cyan = 0x14C8E6FF;
+    auto solid = [](uint32_t c) { return [c](int, int) { return c; }; };
+    eng::files::WriteText(game::OutfitPath("Look", "slotHead"), test::PngFile(24, 12, solid(magenta)));
+    eng::files::WriteText(game::OutfitPath("Look", "slotNeck"), test::PngFile(20, 8, solid(cyan)));
+    game::MenuShowOutfitWorkshop("Look");
+    while (h.frames() <= kShot) h.step();  // through the rendered frame
+
+    const game::PlayerFighter& pig = *eng::W().first<game::PlayerFighter>();
+    const double xs = pig.imageXscale, ys = pig.imageYscale;
+    ASSERT_NEAR(std::fmod(pig.imageAngle + 360, 360), 0, 0.5) << "the pig stands upright";
+    // The pictures' middles in body pixels: the hat (24 x 12) on the crown, the collar at (16, 12).
+    struct Spot {
+        double bx, by;
+        int colour;
+    };
+    const Spot spots[] = {{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, {16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}};
+    for (const Spot& s : spots) {
+        double wx = 0, wy = 0;
+        WindowFromWorld(pig.partsRead().hx + s.bx * xs, pig.partsRead().hy + s.by * ys, wx, wy);
+        int c = -1;
+        ASSERT_TRUE(eng::backend::ReadPixel(int(wx), int(wy), c));
+        EXPECT_LE(std::abs(eng::ColorR(c) - eng::ColorR(s.colour)) + std::abs(eng::ColorG(c) - eng::ColorG(s.colour)) +
+                      std::abs(eng::ColorB(c) - eng::ColorB(s.colour)),
+                  12)
+            << std::hex << c << " at " << std::dec << wx << ", " << wy;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/backend.h"
 #include "engine/draw.h"
+#include "support/png_file.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -51,6 +53,52 @@ TEST_F(SoftwareRenderTest, FilledRectangleInWorldAndOverlaySpace) {
     EXPECT_EQ(Pixel(110, 60), MakeColor(0, 0, 255));
     EXPECT_EQ(Pixel(5, 5), c_black);
     EXPECT_EQ(Pixel(40, 20), c_black);
+}
+
+// An image file as a sprite: read into a texture when first drawn, at its
+// size and origin; one that does not load draws nothing; with no renderer the
+// sprite keeps its size and nothing is read.
+TEST_F(SoftwareRenderTest, AnImageFileSpriteDrawsItsPixels) {
+    const fs::path dir = fs::temp_directory_path() / "survivor-image-sprite";
+    fs::create_directories(dir);
+    const std::string file = (dir / "two.png").string(), broken = (dir / "broken.png").string();
+    // Left half red, right half blue, the bottom row clear.
+    std::ofstream(file, std::ios::binary) << test::PngFile(20, 10, [](int x, int y) -> uint32_t {
+        if (y == 9) return 0;
+        return x < 10 ? 0xFF0000FFu : 0x0000FFFFu;
+    });
+    std::ofstream(broken, std::ios::binary) << "\x89PNG\r\n\x1A\n not really";
+    const SpriteId s = SpriteAddImage("image_two", file, 20, 10, 10, 5);
+    const SpriteId b = SpriteAddImage("image_broken", broken, 8, 8, 0, 0);
+    EXPECT_EQ(SpriteWidth(s), 20);
+    EXPECT_EQ(SpriteHeight(s), 10);
+    EXPECT_EQ(SpriteXOrigin(s), 10);
+    backend::BeginFrame(true);
+    backend::BeginWorldSpace();
+    draw::SetColor(MakeColor(0, 255, 0));
+    draw::Rect(100, 0, 130, 30);
+    draw::Sprite(s, 0, 40, 40);  // covers 30..50 x 35..45
+    draw::Sprite(b, 0, 110, 10);
+    backend::EndFrame();
+    EXPECT_TRUE(Near(Pixel(33, 38), MakeColor(255, 0, 0))) << std::hex << Pixel(33, 38);
+    EXPECT_TRUE(Near(Pixel(47, 42), MakeColor(0, 0, 255))) << std::hex << Pixel(47, 42);
+    EXPECT_EQ(Pixel(40, 44), c_black) << "the clear row";
+    EXPECT_EQ(Pixel(28, 40), c_black);
+    EXPECT_EQ(Pixel(113, 13), MakeColor(0, 255, 0)) << "a file that does not load draws nothing";
+    backend::Shutdown();
+
+    // Headless without a renderer: the size stays, no file is read.
+    backend::Options o;
+    o.headless = true;
+    ASSERT_TRUE(backend::Init(o));
+    fs::remove(file);
+    const SpriteId again = SpriteAddImage("image_two", file, 20, 10, 10, 5);
+    EXPECT_EQ(again, s);
+    backend::BeginFrame(true);
+    draw::Sprite(again, 0, 40, 40);
+    backend::EndFrame();
+    EXPECT_EQ(SpriteWidth(again), 20);
+    fs::remove_all(dir);
 }
 
 TEST_F(SoftwareRenderTest, WorldViewScalesAndOffsets) {

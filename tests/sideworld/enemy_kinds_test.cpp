@@ -400,6 +400,7 @@ TEST_F(TurretFixture, StruckCloseItShoutsOnceAndSendsABeeEverySecondHit) {
         return n;
     };
     std::vector<int> bees;
+    int fresh = 0;
     for (int hit = 1; hit <= 6; ++hit) {
         t.put(&Hits::justHit, true);
         t.put(&Hits::hitCounter, hit);
@@ -408,20 +409,51 @@ TEST_F(TurretFixture, StruckCloseItShoutsOnceAndSendsABeeEverySecondHit) {
         EXPECT_FALSE(t.hitsRead().justHit) << hit;
         EXPECT_NEAR(t.mouthScale, 0.55, 1e-9) << hit;
         if (hit == 1) EXPECT_EQ(bubbles(), 1);
+        // The bee just sent (the earlier ones fly on).
+        w().each<Projectile>([&](Projectile& p) {
+            if (p.ID != "projectileBee" || p.step != 0) return;
+            ++fresh;
+            EXPECT_FALSE(p.homing);
+            EXPECT_EQ(p.homingIn, 45);
+            EXPECT_EQ(p.spd, 3);
+            EXPECT_EQ(p.depth, t.depth + 1);
+            // 90 + facing x (50 - 5k) for a whole k of 0 to 4, facing left.
+            const double off = 90 - p.direction;  // facing left: 50 - 5k
+            EXPECT_TRUE(off >= 30 - 1e-9 && off <= 50 + 1e-9) << p.direction;
+            EXPECT_NEAR(std::fmod(off, 5), 0, 1e-9) << p.direction;
+        });
     }
     EXPECT_EQ(bees, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(fresh, 3);
     EXPECT_EQ(bubbles(), 1);
-    w().each<Projectile>([&](Projectile& p) {
-        if (p.ID != "projectileBee") return;
-        EXPECT_FALSE(p.homing);
-        EXPECT_EQ(p.homingIn, 45);
-        EXPECT_EQ(p.spd, 3);
-        EXPECT_EQ(p.depth, t.depth + 1);
-        // 90 + facing x (50 - 5k) for a whole k of 0 to 4, facing left.
-        const double off = 90 - p.direction;  // facing left: 50 - 5k
-        EXPECT_TRUE(off >= 30 - 1e-9 && off <= 50 + 1e-9) << p.direction;
-        EXPECT_NEAR(std::fmod(off, 5), 0, 1e-9) << p.direction;
+}
+
+// A bee leaves the turret at ground level: the ground does not end it, so it
+// waits out its 45 frames, turns to its default heading and flies on.
+TEST_F(TurretFixture, ItsBeeStillFliesSixtyFramesAfterItIsSent) {
+    EnemyTurret& t = Place<EnemyTurret>(200);
+    t.hp = 1e6;
+    // Nothing else in its way: a bee ends on the first character it reaches.
+    w().each<Enemy>([&](Enemy& e) {
+        if (e.id() != t.id()) w().destroy(&e);
     });
+    h.step(3);
+    t.put(&Hits::justHit, true);
+    t.put(&Hits::hitCounter, 2);
+    ASSERT_EQ(Watch(t, "projectileBee", 1).size(), 1u);
+    Projectile* bee = nullptr;
+    w().each<Projectile>([&](Projectile& p) {
+        if (p.ID == "projectileBee") bee = &p;
+    });
+    ASSERT_NE(bee, nullptr);
+    const eng::Handle id = bee->id();
+    const double x0 = bee->x, y0 = bee->y;
+    h.step(60);
+    ASSERT_TRUE(w().exists(id));
+    EXPECT_EQ(bee->step, 60);
+    EXPECT_TRUE(bee->homing);
+    EXPECT_EQ(bee->altitude, 0);
+    EXPECT_GT(std::hypot(bee->x - x0, bee->y - y0), 150);
 }
 
 TEST_F(TurretFixture, ItsMouthRecoversFromASpit) {

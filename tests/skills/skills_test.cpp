@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "core/config.h"
@@ -176,6 +177,34 @@ TEST(SkillMoves, TheBeeAttackFiresThirtyOneBeesAndEndsAtStepSixtyOne) {
     EXPECT_EQ(c.kitRead().skillPrev, 6);
     EXPECT_TRUE(f.h->logHas("END SKILL: 6 61"));
     EXPECT_TRUE(f.h->logHas("BEE ATTACK ENDS HERE"));
+}
+
+// The hero's bee attack: its bees set off at ground level, seek the enemy
+// kind once their homing starts and reach an enemy standing 400 px ahead.
+TEST(SkillMoves, TheBeeAttacksBeesReachAnEnemyFourHundredPixelsAhead) {
+    Play f;
+    f.quiet();
+    f.veteran();
+    game::PlayerFighter& hero = *f.hero;
+    hero.bdir = 1;
+    game::Enemy* e = f.spawn("enemyZombie", 400, 0);
+    ASSERT_NE(e, nullptr);
+    e->hp = 1e6;
+    f.step();
+    ASSERT_TRUE(game::SkillUse(hero, 6));
+    std::set<double> beeStrikes;
+    int frames = 0;
+    for (; frames < 120 && e->hitsRead().hitCounter == 0; ++frames) {
+        f.step();
+        for (auto* b : f.shots("projectileBee")) {
+            beeStrikes.insert(b->strikeID);
+            EXPECT_EQ(b->homingTargets, game::Enemy::StaticKind());
+        }
+    }
+    ASSERT_GT(e->hitsRead().hitCounter, 0) << "no bee reached the enemy";
+    EXPECT_TRUE(beeStrikes.count(e->hitsRead().lastHit)) << "hit by something else";
+    // 400 px at 10 a frame, less the bee's start ahead of the hero's centre.
+    EXPECT_LT(frames, 60);
 }
 
 TEST(SkillMoves, RocketRainAndSwordThrowActAtStepFiveAndEnd) {

@@ -211,6 +211,35 @@ TEST(SpellCast, TheBeeFanIsSymmetric) {
     EXPECT_EQ(bees[5]->turnSpeed, 2.5);
 }
 
+// The fan leaves at ground level; the ground does not end its bees. With no
+// target list each one turns toward heading 270 once its homing starts.
+TEST(SpellCast, TheBeeFanStillFliesThirtyFramesOnTurningTowardItsDefaultHeading) {
+    Play f;
+    game::Character& c = f.caster(300, 1);
+    ASSERT_TRUE(game::SpellCast(c, "spellBeeBlast", 1));
+    auto bees = f.shots("projectileBee");
+    ASSERT_EQ(bees.size(), 10u);
+    std::vector<eng::Handle> ids;
+    for (auto* b : bees) ids.push_back(b->id());
+    // Degrees between a heading and 270, either way round.
+    auto off270 = [](double dir) { return std::abs(std::remainder(dir - 270, 360.0)); };
+    f.step(30);
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(f.world().exists(ids[size_t(k)]));
+        const game::Projectile& b = *bees[size_t(k)];
+        EXPECT_EQ(b.step, 30);
+        EXPECT_EQ(b.altitude, 0);
+        EXPECT_TRUE(b.homing);
+        // Homing from frame 1 + (4.5 - m) on, at 2 + m degrees a frame.
+        const double m = std::abs(4.5 - k);
+        const double turns = 30 - (1 + (4.5 - m));
+        EXPECT_NEAR(off270(b.direction), std::max(0.0, off270(20.0 * k) - turns * (2 + m)), 1e-9);
+    }
+    EXPECT_NEAR(off270(bees[0]->direction), 0, 1e-9);
+    EXPECT_NEAR(off270(bees[9]->direction), 0, 1e-9);
+}
+
 TEST(SpellCast, TheFartCloudTrailsSixCloudsBehindWithNoAura) {
     for (int d : {1, -1}) {
         SCOPED_TRACE(d);

@@ -255,3 +255,36 @@ TEST(StoryRun, TheFinalLadyWithNoQuestOffersNone) {
     EXPECT_TRUE(!after || !after->active) << "her talk is over and she walks off";
     EXPECT_TRUE(!after || !after->fightRead().engaged);
 }
+
+// The first story played by tapping Right: the brawler runs on in its facing,
+// and the strip's stops hold it at the level's end, in the camera's view with
+// the zone's enemies, so the zone's fill is fought out and the zone ends.
+TEST(StoryRun, TappingRightThroughTheFirstZoneTheHeroStopsAtTheStripsEndAndTheZoneEnds) {
+    StoryScene s;
+    ASSERT_NE(s.sc(), nullptr);
+    ASSERT_EQ(s.sc()->zoneIndex, 0);
+    ASSERT_GE(s.sc()->zoneCount, 2);
+    const LevelControl& lc = *levelControl();
+    const double right = lc.rightBound;
+    EXPECT_EQ(right, lc.levelLen - 10);
+    const int64_t start = s.h->frames();
+    double furthest = 0;
+    int64_t zoneEnded = -1;
+    for (int f = 0; f < 8000 && zoneEnded < 0; f += 2) {
+        KeyDown(eng::KeyRight);
+        s.step();
+        if (s.sc()->zoneIndex == 0) furthest = std::max(furthest, s.hero()->basex);
+        KeyUp(eng::KeyRight);
+        s.step();
+        // The next zone sets the hero down on the next level.
+        if (s.sc()->zoneIndex != 0) zoneEnded = s.h->frames() - start;
+        else furthest = std::max(furthest, s.hero()->basex);
+    }
+    for (int f = 0; f < 1000 && zoneEnded < 0; ++f) {
+        s.step();
+        if (s.sc()->zoneIndex != 0) zoneEnded = s.h->frames() - start;
+    }
+    EXPECT_DOUBLE_EQ(furthest, right) << "the hero ran past the strip's end or never reached it";
+    EXPECT_GE(zoneEnded, 0) << "zone 0 never ended";
+    EXPECT_LT(zoneEnded, 9000);
+}

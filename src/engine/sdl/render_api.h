@@ -51,6 +51,9 @@ public:
     virtual void FinishPaint(int x, int y, int w, int h) {}
     // A texture of `line` in white (cached); false when text can't be rendered.
     virtual bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) = 0;
+    // A texture of an image file's pixels (straight alpha) and its size, or -1
+    // when the file can't be read as a picture; the caller destroys it.
+    virtual int ImageTexture(const std::string& path, int& w, int& h) { return -1; }
 };
 
 // The front asks the backend's renderer through these.

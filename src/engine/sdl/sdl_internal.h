@@ -33,6 +33,7 @@ public:
     void Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) override;
     void Copy(const gfx::CopyArgs& c) override;
     bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) override;
+    int ImageTexture(const std::string& path, int& w, int& h) override;
     void FinishPaint(int x, int y, int w, int h) override;
 
     // The frame target: a texture the size of the window, or nullptr for the

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <map>
 
+#include <SDL_image.h>
+
 #include "engine/sdl/sdl_internal.h"
 
 static_assert(sizeof(eng::gfx::RVert) == sizeof(SDL_Vertex), "RVert must match SDL_Vertex");
@@ -339,6 +341,19 @@ bool SdlRenderer::TextTexture(int font, std::string_view line, int& tex, int& w,
         lru_.pop_back();
     }
     return true;
+}
+
+int SdlRenderer::ImageTexture(const std::string& path, int& w, int& h) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return -1;
+    SDL_Texture* t = nullptr;
+    if (s->w > 0 && s->h > 0 && s->w <= maxTex_ && s->h <= maxTex_) t = SDL_CreateTextureFromSurface(r_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return -1;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return Store(t, w, h, false);
 }
 
 void SdlRenderer::FinishPaint(int x, int y, int w, int h) {
