@@ -1062,6 +1062,12 @@ Value DumpState(eng::World& world) {
         cv["vTop"] = cam.vTop;
         cv["vWidth"] = cam.vWidth;
         cv["vHeight"] = cam.vHeight;
+        // The window last scaled for and the overlay it gave: what layouts follow.
+        cv["width"] = cam.width;
+        cv["height"] = cam.height;
+        cv["guiWidth"] = eng::OverlayWidth();
+        cv["guiHeight"] = eng::OverlayHeight();
+        cv["portrait"] = cam.isPortrait;
         out["camera"] = cv;
     }
 
