@@ -257,6 +257,11 @@ void MenuShowStats(UiElement& button) {
 // ---------------------------------------------------------------- the screen
 
 void MenuShowGameOver() {
+    // A run can end under the pause menu (paused during the countdown after
+    // the death): its row goes, so only the game-over row stands.
+    eng::W().each<Menu>([](Menu& m) {
+        if (m.ID == kPauseMenuId) m.hide = true;
+    });
     const ui::View v = ui::ViewRect();
     const eng::Value& run = config().statsRun;
 

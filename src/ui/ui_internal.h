@@ -36,6 +36,15 @@ struct View {
 View ViewRect();
 bool InGameScene();
 
+}  // namespace game::ui
+
+namespace game {
+// The pause menu's panel ID.
+inline constexpr const char* kPauseMenuId = "MenuShowPause";
+}  // namespace game
+
+namespace game::ui {
+
 // Painted sprites of the toolkit, registered once (a sprite of the same name
 // registered earlier is kept).
 struct Sprites {
