@@ -549,6 +549,7 @@ void DumpHud(eng::World& w, Value& out) {
         shown["buttons"] = !g.isPlayerDead && !g.inShopContext;
         shown["gunTime"] = g.drawWeaponInfo;
         gv["shown"] = shown;
+        gv["hidden"] = g.hidden;
         // Each corner button's click square, also in window pixels for input scripts.
         static const char* const kNames[4] = {"pause", "outfits", "music", "sound"};
         const double sx = eng::WindowWidth() / std::max(1.0, eng::OverlayWidth());
