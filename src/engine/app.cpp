@@ -50,6 +50,20 @@ bool ParseUint(const std::string& s, uint64_t& out) {
     return true;
 }
 
+// The window's sides in pixels, for --window.
+constexpr int64_t kMinWindowSide = 100, kMaxWindowSide = 4096;
+
+// "WxH" with digits only on each side (no blanks or signs).
+bool ParseSize(const std::string& v, int64_t& w, int64_t& h) {
+    const size_t x = v.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= v.size() || x > 9 || v.size() - x - 1 > 9) return false;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (i != x && !std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+    w = std::stoll(v.substr(0, x));
+    h = std::stoll(v.substr(x + 1));
+    return true;
+}
+
 bool ParseReal(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -145,6 +159,8 @@ std::string OptionsHelp() {
            "                          gesture, sideview, sideview-enemies, npc, sidestrip, leaderboard,\n"
            "                          workshop; story: the story's first block; storymap: the story map\n"
            "                          open there)\n"
+           "  --window WxH            the window's size in pixels, each side from 100 to 4096\n"
+           "                          (default 1280x720; headless runs take it too)\n"
            "  --connect HOST:PORT     join a co-op run through the relay server there (the first\n"
            "                          process to join hosts)\n"
            "  --help                  this text\n";
@@ -212,6 +228,15 @@ bool ParseOptions(const std::vector<std::string>& args, RunOptions& out, std::st
         } else if (a == "--open-screen") {
             if (!value(out.openScreen)) return false;
             if (out.openScreen.empty()) return error = "--open-screen needs a screen name, got ''", false;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            int64_t w = 0, h = 0;
+            if (!ParseSize(v, w, h) || w < kMinWindowSide || w > kMaxWindowSide || h < kMinWindowSide || h > kMaxWindowSide)
+                return error = "--window needs WxH with each side from " + std::to_string(kMinWindowSide) + " to " +
+                               std::to_string(kMaxWindowSide) + ", got " + Quoted(v),
+                       false;
+            out.windowWidth = int(w);
+            out.windowHeight = int(h);
         } else if (a == "--connect") {
             if (!value(v)) return false;
             const size_t colon = v.rfind(':');
@@ -369,6 +394,10 @@ bool App::init(std::string& error) {
     backend::Options bo;
     bo.headless = opt_.headless;
     bo.renderHeadless = opt_.headless && !opt_.screenshots.empty();
+    if (opt_.windowWidth > 0 && opt_.windowHeight > 0) {
+        bo.width = opt_.windowWidth;
+        bo.height = opt_.windowHeight;
+    }
     if (!backend::Init(bo))
         return error = opt_.headless ? "could not start the off-screen renderer"
                                      : "could not open a window (no display? --headless runs without one)",

@@ -25,6 +25,8 @@ struct RunOptions {
     std::string ads;
     // A screen the game opens once the run has begun (--open-screen); empty for none.
     std::string openScreen;
+    // The window's size in pixels (--window WxH, headless too); 0 for the default 1280 x 720.
+    int windowWidth = 0, windowHeight = 0;
     // A co-op relay to join once the run has begun (--connect HOST:PORT); empty for none.
     std::string connectHost;
     int connectPort = 0;

@@ -148,6 +148,8 @@ const ViewSpace& GetWorldView();
 void SetOverlaySize(double w, double h);
 double OverlayWidth();
 double OverlayHeight();
+// Draw calls now go to the overlay (else to the world view).
+bool DrawingOverlay();
 int WindowWidth();
 int WindowHeight();
 void WindowSetSize(int w, int h);

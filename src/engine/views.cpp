@@ -70,6 +70,7 @@ void SetOverlaySize(double w, double h) {
     if (G().space == gfx::Space::Overlay) front::UpdateXf();
 }
 double OverlayWidth() { return G().ow; }
+bool DrawingOverlay() { return G().space == gfx::Space::Overlay; }
 double OverlayHeight() { return G().oh; }
 int WindowWidth() {
     int w, h;

@@ -557,6 +557,7 @@ void DumpHud(eng::World& w, Value& out) {
         shown["buttons"] = !g.isPlayerDead && !g.inShopContext;
         shown["gunTime"] = g.drawWeaponInfo;
         gv["shown"] = shown;
+        gv["hidden"] = g.hidden;
         // Each corner button's click square, also in window pixels for input scripts.
         static const char* const kNames[4] = {"pause", "outfits", "music", "sound"};
         const double sx = eng::WindowWidth() / std::max(1.0, eng::OverlayWidth());
@@ -1070,6 +1071,12 @@ Value DumpState(eng::World& world) {
         cv["vTop"] = cam.vTop;
         cv["vWidth"] = cam.vWidth;
         cv["vHeight"] = cam.vHeight;
+        // The window last scaled for and the overlay it gave: what layouts follow.
+        cv["width"] = cam.width;
+        cv["height"] = cam.height;
+        cv["guiWidth"] = eng::OverlayWidth();
+        cv["guiHeight"] = eng::OverlayHeight();
+        cv["portrait"] = cam.isPortrait;
         out["camera"] = cv;
     }
 

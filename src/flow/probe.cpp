@@ -11,6 +11,7 @@
 #include "missions/missions.h"
 #include "online/online.h"
 #include "ui/ui.h"
+#include "view/view.h"
 
 namespace game {
 
@@ -68,6 +69,9 @@ public:
             return;
         }
         GamePauseSilent();
+        // The menu scene's screens and the desktop ones have no run HUD around them.
+        if (screen == "main" || screen == "settingsMenu" || screen == "leaderboard" || screen == "workshop")
+            camera().gui.hidden = true;
         if (screen == "settings") PopupShowSettings();
         else if (screen == "levels") MenuShowLevelSelect();
         else if (screen == "main") MenuShowMainMenu();

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/draw.h"
 #include "engine/world.h"
+#include "ui/menus.h"
 #include "ui/ui_internal.h"
 #include "view/view.h"
 
@@ -74,11 +75,12 @@ void Button::placeFree() {
 }
 
 void Button::captionFit(std::string_view t, double scale, double maxWidth, int lines, double& outScale,
-                        double& outWrap) {
-    if (t != fitText_ || scale != fitScale_) {
+                        double& outWrap, double least) {
+    if (t != fitText_ || scale != fitScale_ || maxWidth != fitWidth_) {
         fitText_ = t;
         fitScale_ = scale;
-        const ui::Fit f = ui::FitLines(t, scale, maxWidth, lines);
+        fitWidth_ = maxWidth;
+        const ui::Fit f = ui::FitLines(t, scale, maxWidth, lines, true, least);
         fitOutScale_ = f.scale;
         fitOutWrap_ = f.wrap;
     }
@@ -133,7 +135,12 @@ void Button::onDrawLate() {
         ui::TextStyle t;
         t.valign = eng::VAlign::Top;
         t.sep = 34;
-        captionFit(text, selected ? 0.8 : 0.7, kCaptionWidth, 2, t.scale, t.wrap);
+        // In a panel's row a caption has its slot, short of a small gap to the next.
+        const Menu* row = eng::W().get<Menu>(menu);
+        const double box = row && row->kind() == Menu::StaticKind() ? ui::kMenuSlot - 6 : kCaptionWidth;
+        // A long caption may shrink to three quarters of the plain 0.7, the
+        // selected one's 0.8 included.
+        captionFit(text, selected ? 0.8 : 0.7, box, 2, t.scale, t.wrap, 0.7 * ui::kLeastTextShrink);
         t.color = 4210752;
         t.alpha = 0.8 * alpha;
         ui::Text(px + 2, py + 76, text, t);

@@ -60,11 +60,12 @@ protected:
     void placeFree();
     // The scale and unscaled wrap width at which the text fits `maxWidth` in
     // `lines` lines; remembered until the text or the wanted scale changes.
-    void captionFit(std::string_view t, double scale, double maxWidth, int lines, double& outScale, double& outWrap);
+    void captionFit(std::string_view t, double scale, double maxWidth, int lines, double& outScale, double& outWrap,
+                    double least = -1);
 
 private:
     std::string fitText_;
-    double fitScale_ = -1, fitOutScale_ = 1, fitOutWrap_ = -1;
+    double fitScale_ = -1, fitWidth_ = -1, fitOutScale_ = 1, fitOutWrap_ = -1;
     double linesWidth_ = -1;  // of the popup lines, measured once
 };
 

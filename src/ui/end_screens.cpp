@@ -225,15 +225,19 @@ void MenuStatsItem::onDrawLate() {
     vt.halign = eng::HAlign::Right;
     vt.scale = 1.2 * scale;
     vt.color = ink;
-    // The label gives way to the value: it shrinks to the room left of it.
+    // The label gives way to the value: in the room left of it, on two lines
+    // when it is too long for one (the row is tall enough), shrunk only past that.
     if (changed) {
         fittedWidth_ = width;
         const double room_left = width - 15 - room - ui::TextWidth(shown, vt) - 15 - 12;
-        labelScale_ = ui::FitScale(label, 0.95 * scale, std::max(room_left, 40.0));
+        const ui::Fit f = ui::FitLines(label, 0.95 * scale, std::max(room_left, 40.0), 2);
+        labelScale_ = f.scale;
+        labelWrap_ = ui::TextWidth(label, ui::TextStyle{}) * f.scale <= std::max(room_left, 40.0) ? -1 : f.wrap;
     }
     ui::TextStyle t;
     t.halign = eng::HAlign::Left;
     t.scale = labelScale_;
+    t.wrap = labelWrap_;
     t.color = ink;
     t.outline = 0xFFFFFF;
     t.outlineWidth = 5;
@@ -257,6 +261,11 @@ void MenuShowStats(UiElement& button) {
 // ---------------------------------------------------------------- the screen
 
 void MenuShowGameOver() {
+    // A run can end under the pause menu (paused during the countdown after
+    // the death): its row goes, so only the game-over row stands.
+    eng::W().each<Menu>([](Menu& m) {
+        if (m.ID == kPauseMenuId) m.hide = true;
+    });
     const ui::View v = ui::ViewRect();
     const eng::Value& run = config().statsRun;
 

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr double kSlot = 188;
+constexpr double kSlot = ui::kMenuSlot;
 
 // On a plain panel's first arrival: a hero with coins and nothing on is told
 // to dress up, once per process.

@@ -81,7 +81,7 @@ public:
 
 private:
     std::string fittedValue_;
-    double fittedWidth_ = -1, fittedNum_ = 0, labelScale_ = 0.76;
+    double fittedWidth_ = -1, fittedNum_ = 0, labelScale_ = 0.76, labelWrap_ = -1;
 };
 
 // The statistics panel: a Menu whose rows stack downward under a title bar.

@@ -31,6 +31,8 @@ void AddSoundToggles(Menu& m) {
 
 void MenuShowPause() {
     Menu& m = MenuCreate();
+    // Named like the sound panel, so the end of a run can find it.
+    m.ID = kPauseMenuId;
     AddSoundToggles(m);
     Button& resume = MenuCreateButton(m, "btnResume", _s("label_resume"), 0);
     resume.toggler = true;

@@ -97,6 +97,17 @@ bool MenuHideWithBack();
 
 // Upper case of a text, accented Latin letters included (UTF-8).
 std::string TextUpper(std::string_view text);
+// A layout check for long translations: while on, every menu text that
+// leaves its box (even at the smallest scale it may shrink to) or the view
+// is noted once, with what it left. Off by default; nothing is kept then.
+struct TextOverflow {
+    std::string text, what;
+};
+// Boxes are checked from the start (a text is fitted once, when it is first
+// shown); the view once the screen has settled, from TextAuditWatchView on.
+void TextAuditStart();
+void TextAuditWatchView();
+std::vector<TextOverflow> TextAuditStop();
 // The character wears nothing in its head, neck, pants and glasses slots.
 bool PigIsNude(const Character& c);
 // The element's bounds in window pixels (for the state dump and scripted presses).

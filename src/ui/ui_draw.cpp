@@ -12,6 +12,7 @@
 #include "engine/paint.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "ui/ui.h"
 #include "ui/ui_internal.h"
 #include "view/view.h"
 
@@ -544,8 +545,70 @@ View ViewRect() {
 
 bool InGameScene() { return eng::W().sceneName() == "RoomGame"; }
 
+namespace {
+
+// The layout check's notes; only filled while it runs.
+struct Audit {
+    bool on = false, view = false;
+    std::vector<::game::TextOverflow> notes;
+};
+Audit& Au() {
+    static Audit a;
+    return a;
+}
+
+void Note(std::string_view text, std::string what) {
+    Audit& a = Au();
+    for (const ::game::TextOverflow& n : a.notes)
+        if (n.text == text) return;
+    a.notes.push_back({std::string(text), std::move(what)});
+}
+
+// A text drawn past the view's (or the overlay's) edge, by more than its outline.
+void NoteOffView(double x, double y, std::string_view text, const TextStyle& s) {
+    if (s.angle != 0) return;
+    const double w = TextWidth(text, s), h = TextHeight(text, s);
+    double x1 = x, y1 = y;
+    if (s.halign == eng::HAlign::Center) x1 -= w / 2;
+    else if (s.halign == eng::HAlign::Right) x1 -= w;
+    if (s.valign == eng::VAlign::Middle) y1 -= h / 2;
+    else if (s.valign == eng::VAlign::Bottom) y1 -= h;
+    double l = 0, t = 0, r = eng::OverlayWidth(), b = eng::OverlayHeight();
+    if (!eng::DrawingOverlay()) {
+        const View v = ViewRect();
+        l = v.left, t = v.top, r = v.right(), b = v.bottom();
+    }
+    const double slack = 4;
+    if (x1 < l - slack || y1 < t - slack || x1 + w > r + slack || y1 + h > b + slack)
+        Note(text, "leaves the view");
+}
+
+}  // namespace
+
+}  // namespace game::ui
+
+namespace game {
+
+void TextAuditStart() {
+    ui::Au().on = true;
+    ui::Au().view = false;
+    ui::Au().notes.clear();
+}
+
+void TextAuditWatchView() { ui::Au().view = ui::Au().on; }
+
+std::vector<TextOverflow> TextAuditStop() {
+    ui::Au().on = false;
+    return std::move(ui::Au().notes);
+}
+
+}  // namespace game
+
+namespace game::ui {
+
 void Text(double x, double y, std::string_view text, const TextStyle& s) {
     if (text.empty() || s.scale <= 0) return;
+    if (Au().on && Au().view) NoteOffView(x, y, text, s);
     FontScope font(s.bold);
     d::SetHAlign(s.halign);
     d::SetVAlign(s.valign);
@@ -591,19 +654,41 @@ double FitScale(std::string_view text, double scale, double maxWidth, bool bold)
     s.bold = bold;
     const double w = TextWidth(text, s);
     if (w <= 0 || w * scale <= maxWidth) return scale;
-    return maxWidth / w;
+    // Smaller than three quarters is too small to read: past that the text
+    // may leave its box (the layout check notes it).
+    const double least = kLeastTextShrink * scale;
+    if (maxWidth / w >= least) {
+        if (Au().on && maxWidth / w < 0.75 * scale - 1e-9) Note(text, "shrinks below 3/4 of its scale");
+        return maxWidth / w;
+    }
+    if (Au().on) Note(text, "leaves its box (" + std::to_string(int(w * least)) + " px in " + std::to_string(int(maxWidth)) + ")");
+    return least;
 }
 
-Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold) {
+Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold, double least) {
     Fit f{scale, maxWidth / scale};
     if (text.empty() || scale <= 0) return f;
     FontScope font(bold);
-    for (double s = scale; s >= scale * 0.3; s -= scale * 0.05) {
+    // Anything smaller than this is noted by the layout check.
+    const double readable = least >= 0 ? least : 0.75 * scale;
+    if (least < 0) least = scale * kLeastTextShrink;
+    for (double s = scale;; s -= scale * 0.05) {
+        s = std::max(s, least);
         f = {s, maxWidth / s};
         const auto lines = WrapLines(text, f.wrap);
         double w = 0;
         for (const auto& l : lines) w = std::max(w, d::TextWidth(l));
-        if (int(lines.size()) <= maxLines && w * s <= maxWidth) return f;
+        if (int(lines.size()) <= maxLines && w * s <= maxWidth) {
+            if (Au().on && s < readable - 1e-9) Note(text, "shrinks below 3/4 of its scale");
+            return f;
+        }
+        if (s <= least) break;
+    }
+    if (Au().on) {
+        double w = 0;
+        for (const auto& l : WrapLines(text, f.wrap)) w = std::max(w, d::TextWidth(l));
+        Note(text, "leaves its box (" + std::to_string(int(w * f.scale)) + " px in " + std::to_string(int(maxWidth)) + ", " +
+                       std::to_string(maxLines) + " lines)");
     }
     return f;
 }

@@ -36,6 +36,15 @@ struct View {
 View ViewRect();
 bool InGameScene();
 
+}  // namespace game::ui
+
+namespace game {
+// The pause menu's panel ID.
+inline constexpr const char* kPauseMenuId = "MenuShowPause";
+}  // namespace game
+
+namespace game::ui {
+
 // Painted sprites of the toolkit, registered once (a sprite of the same name
 // registered earlier is kept).
 struct Sprites {
@@ -67,15 +76,23 @@ void Text(double x, double y, std::string_view text, const TextStyle& s);
 // Drawn width and height of the text in that style (wrapping included).
 double TextWidth(std::string_view text, const TextStyle& s);
 double TextHeight(std::string_view text, const TextStyle& s);
-// The largest scale not above `scale` at which the text's lines fit `maxWidth`.
+// The distance between the elements of a panel's row.
+inline constexpr double kMenuSlot = 188;
+// How far a text may shrink to fit its box: to this share of its scale.
+inline constexpr double kLeastTextShrink = 0.75;
+// The largest scale not above `scale` at which the text's lines fit
+// `maxWidth`, but never below kLeastTextShrink of `scale`.
 double FitScale(std::string_view text, double scale, double maxWidth, bool bold = true);
-// The largest scale not above `scale` (and not below 0.3 of it) at which the
+// The largest scale not above `scale` (and not below kLeastTextShrink of it) at which the
 // text, wrapped to `maxWidth`, takes at most `maxLines` lines; `wrap` is the
 // unscaled wrapping width to draw it with.
 struct Fit {
     double scale = 1, wrap = -1;
 };
-Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold = true);
+// `least` (when given) is the smallest scale instead: a highlight grown over
+// the Part's scale may shrink back to three quarters of the plain one.
+Fit FitLines(std::string_view text, double scale, double maxWidth, int maxLines, bool bold = true,
+             double least = -1);
 
 // A flat box with rounded corners (corner size 32 x scale); -1 skips the fill or the border.
 void RoundBox(double x1, double y1, double x2, double y2, int fill, int border, double scale = 1, double alpha = 1,

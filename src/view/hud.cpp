@@ -111,6 +111,7 @@ void GuiSetup(GuiState& g) {
 void GuiSceneStart() {
     if (!CameraExists()) return;
     GuiState& g = camera().gui;
+    g.hidden = false;
     // The item sheet is made with the catalogue, after the camera.
     if (g.wpnIconSprite < 0) g.wpnIconSprite = eng::SpriteFind("sprite_item_icons");
 }
@@ -162,6 +163,8 @@ void GuiUpdateClickables() {
     g.xpBarOffset = Approach(g.xpBarOffset, g.showXpBar ? 0 : 100, 5);
     g.cfgBtnOffset = 100 - g.xpBarOffset;
     PlaceClickables(g);
+    if (g.hidden)
+        for (Clickable& c : g.clicks) c.active = false;
 
     double px, py;
     PointerOverlay(px, py);

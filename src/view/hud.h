@@ -104,6 +104,9 @@ struct GuiState {
     // A press that began on an active corner button, held until its release:
     // the arena controls and the touch stick leave it alone.
     bool pointerTaken = false;
+    // Neither drawn nor pressed: the probe's menu screens stand in for the
+    // menu scene, which has no run HUD. Until the next scene starts.
+    bool hidden = false;
     // The wave the HUD shows (0 outside a run).
     int wave = 0;
     // Boxes of the last draw.

@@ -373,6 +373,7 @@ bool GuiStickZone(double& l, double& t, double& r, double& b) {
 void DrawGuiNew(GuiState& g) {
     g.xUpg = 0;
     g.drawnCount = 0;
+    if (g.hidden) return;
     GuiDrawXpBar(g);
     GuiDrawUpgrades(g);
     const double coinPush = GuiDrawButtons(g);

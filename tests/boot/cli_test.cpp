@@ -72,6 +72,48 @@ TEST(Cli, HeadlessScreenshotShowsTheArena) {
 
 namespace {
 
+nlohmann::json DumpOf(const std::string& path);
+
+// --window sizes the headless frame as it would a window: the layouts scale
+// for it from the first frame, and the screenshot has its size.
+TEST(Cli, TheWindowOptionSizesTheViewAndTheScreenshot) {
+    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    struct Case {
+        const char* size;
+        int w, h;
+        bool portrait;
+        double guiW, guiH;
+    };
+    const Case cases[] = {
+        {"720x1280", 720, 1280, true, 562.5, 1000},
+        {"1280x720", 1280, 720, false, 1000, 562.5},
+        {"1920x1080", 1920, 1080, false, 1000, 562.5},
+        {"100x4096", 100, 4096, true, 550, 22528},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string dir = test::TempDir();
+        ASSERT_EQ(RunBin(std::string("--headless --frames 31 --window ") + c.size + " --data-dir " + dir +
+                         " --screenshot 30:" + dir + "/shot.png --dump-state " + dir + "/dump.json"),
+                  0);
+        auto cam = DumpOf(dir + "/dump.json")["camera"];
+        EXPECT_EQ(cam["width"], c.w);
+        EXPECT_EQ(cam["height"], c.h);
+        EXPECT_EQ(cam["portrait"], c.portrait);
+        EXPECT_NEAR(cam["guiWidth"].get<double>(), c.guiW, 1e-6);
+        EXPECT_NEAR(cam["guiHeight"].get<double>(), c.guiH, 1e-6);
+        // The PNG header's own width and height.
+        const std::string png = Slurp(dir + "/shot.png");
+        ASSERT_GT(png.size(), 24u);
+        auto be32 = [&](size_t at) {
+            return int((unsigned char)png[at]) << 24 | int((unsigned char)png[at + 1]) << 16 |
+                   int((unsigned char)png[at + 2]) << 8 | int((unsigned char)png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), c.w);
+        EXPECT_EQ(be32(20), c.h);
+    }
+}
+
 nlohmann::json DumpOf(const std::string& path) { return nlohmann::json::parse(Slurp(path)); }
 
 // Settings changed in one run are there in the next; a broken save starts on
@@ -243,6 +285,13 @@ TEST(Cli, HostileCommandLinesAreRefusedWithAMessage) {
         {"screenshot never reached", "--headless --frames 10 --screenshot 100:" + dir + "/late.png",
          "no screenshot written to '" + dir + "/late.png': the run ended at frame 10, before frame 100"},
         {"empty data folder", "--headless --frames 5 --data-dir ''", "--data-dir needs a folder name"},
+        {"window without a size", "--headless --frames 5" + data + " --window", "--window needs a value"},
+        {"window not WxH", "--headless --frames 5 --window 720", "--window needs WxH with each side from 100 to 4096, got '720'"},
+        {"window too narrow", "--headless --frames 5 --window 99x1280", "got '99x1280'"},
+        {"window too tall", "--headless --frames 5 --window 720x4097", "got '720x4097'"},
+        {"window with a sign", "--headless --frames 5 --window -720x1280", "got '-720x1280'"},
+        {"window past 64 bits", "--headless --frames 5 --window 99999999999999999999x1", "--window needs WxH"},
+        {"window in capitals", "--headless --frames 5 --window 720X1280", "got '720X1280'"},
         {"window without a display", "--frames 5", "no display found",
          "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export SDL_AUDIODRIVER=dummy;"},
     };

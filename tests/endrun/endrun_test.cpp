@@ -554,3 +554,24 @@ TEST(GameOverLayout, RowsAndButtonsFitTheViewAtEverySize) {
 }
 
 }  // namespace
+
+// The run ends while the pause menu is up (P during the countdown after the
+// death): the pause row goes before the game-over row is built, so only one
+// row of buttons stands and takes presses.
+TEST_F(EndOfRun, ARunThatEndsUnderThePauseMenuShowsOnlyTheGameOverRow) {
+    game::PlayerDie(*Hero());
+    h.step(20);
+    Tap(h, 'P');
+    ASSERT_TRUE(game::GamePaused());
+    ASSERT_TRUE(game::ButtonById("btnResume"));
+    ASSERT_GE(h.stepUntil([] { return game::GameState("gameOver"); }, 300), 0);
+    int shown = 0;
+    h.world().each<game::Menu>([&](game::Menu& m) {
+        if (!m.hide && m.kind() == game::Menu::StaticKind()) ++shown;
+    });
+    EXPECT_EQ(shown, 1) << "one row of buttons";
+    EXPECT_EQ(PanelButtons(), (std::vector<std::string>{"btnItemSelectMenu", "btnRevive", "btnRestart"}));
+    h.step(60);
+    EXPECT_FALSE(game::ButtonById("btnResume")) << "the pause row slid away";
+    EXPECT_EQ(PanelButtons(), (std::vector<std::string>{"btnItemSelectMenu", "btnRevive", "btnRestart"}));
+}

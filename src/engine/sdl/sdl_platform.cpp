@@ -63,7 +63,13 @@ void OpenAudio() {
 bool EnsureFrame() {
     State& s = S();
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.ren, &w, &h) != 0 || w <= 0 || h <= 0) return s.frame != nullptr;
+    // With a target set SDL reports the target's size, so the frame would
+    // never follow a resized window: ask about the window itself.
+    SDL_Texture* target = SDL_GetRenderTarget(s.ren);
+    if (target) SDL_SetRenderTarget(s.ren, nullptr);
+    const bool measured = SDL_GetRendererOutputSize(s.ren, &w, &h) == 0;
+    if (target) SDL_SetRenderTarget(s.ren, target);
+    if (!measured || w <= 0 || h <= 0) return s.frame != nullptr;
     if (s.frame && w == s.frameW && h == s.frameH) return true;
     gfx::Flush();
     if (s.frame) SDL_DestroyTexture(s.frame);
