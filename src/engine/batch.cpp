@@ -1,15 +1,69 @@
 // Triangle batching: geometry collects in target pixels and goes to the
 // renderer in one call per run of the same texture and blend mode.
+#include <chrono>
+
 #include "engine/draw_internal.h"
 
 namespace eng {
+
+namespace {
+// The pixels of the target the batch's triangles cover (each triangle cut to
+// the target first; overlaps count each time).
+int64_t CoveredPixels(const std::vector<gfx::RVert>& v, const std::vector<int>& idx, double w, double h) {
+    double area2 = 0;
+    double px[2][9], py[2][9];
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        int n = 3;
+        for (int k = 0; k < 3; ++k) {
+            px[0][k] = v[size_t(idx[i + size_t(k)])].x;
+            py[0][k] = v[size_t(idx[i + size_t(k)])].y;
+        }
+        int cur = 0;
+        // Cut by x >= 0, x <= w, y >= 0, y <= h in turn.
+        for (int edge = 0; edge < 4 && n > 0; ++edge) {
+            auto inside = [&](double x, double y) {
+                return edge == 0 ? x >= 0 : edge == 1 ? x <= w : edge == 2 ? y >= 0 : y <= h;
+            };
+            int m = 0;
+            for (int k = 0; k < n; ++k) {
+                const double ax = px[cur][k], ay = py[cur][k];
+                const double bx = px[cur][(k + 1) % n], by = py[cur][(k + 1) % n];
+                const bool ain = inside(ax, ay), bin = inside(bx, by);
+                if (ain) px[1 - cur][m] = ax, py[1 - cur][m++] = ay;
+                if (ain != bin) {
+                    const double bound = edge == 0 ? 0 : edge == 1 ? w : edge == 2 ? 0 : h;
+                    const double t = edge < 2 ? (bound - ax) / (bx - ax) : (bound - ay) / (by - ay);
+                    px[1 - cur][m] = ax + (bx - ax) * t;
+                    py[1 - cur][m++] = ay + (by - ay) * t;
+                }
+            }
+            n = m;
+            cur = 1 - cur;
+        }
+        double a = 0;
+        for (int k = 0; k < n; ++k)
+            a += px[cur][k] * py[cur][(k + 1) % n] - px[cur][(k + 1) % n] * py[cur][k];
+        area2 += std::fabs(a);
+    }
+    return int64_t(area2 / 2 + 0.5);
+}
+}  // namespace
 
 namespace gfx {
 
 void Flush() {
     front::Front& g = front::G();
     if (!g.bi.empty() && g.real) {
+        const bool timed = g.timing && g.paintDepth == 0;
+        const auto t0 = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         g.real->Geometry(g.bv.data(), int(g.bv.size()), g.bi.data(), int(g.bi.size()), g.btex);
+        if (timed) {
+            g.stats.renderMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            int w = 0, h = 0;
+            g.real->TargetSize(w, h);
+            g.stats.pixels += CoveredPixels(g.bv, g.bi, w, h);
+        }
         if (g.paintDepth == 0) {
             ++g.stats.batches;
             g.stats.vertices += int64_t(g.bv.size());
@@ -22,6 +76,17 @@ void Flush() {
 }  // namespace gfx
 
 const DrawStats& DrawStatsThisFrame() { return front::G().stats; }
+void SetDrawTiming(bool on) { front::G().timing = on; }
+
+namespace gfx {
+void NoteFrameEnd(double flushMs, double presentMs) {
+    front::Front& g = front::G();
+    if (!g.timing) return;
+    g.stats.flushMs += flushMs;
+    g.stats.presentMs += presentMs;
+}
+bool DrawTimingOn() { return front::G().timing; }
+}  // namespace gfx
 
 namespace front {
 

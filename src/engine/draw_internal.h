@@ -82,6 +82,7 @@ struct Front {
     std::vector<gfx::RVert> bv;
     std::vector<int> bi;
     DrawStats stats;  // this frame's, outside sprite painting
+    bool timing = false;
     // frame times
     double frameMs[60] = {};
     int frameN = 0, frameI = 0;

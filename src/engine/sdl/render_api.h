@@ -62,6 +62,9 @@ void DropTextures();
 void FrameStart();
 // Hands batched geometry to the renderer (before present, readback or target changes).
 void Flush();
+// The backend's frame end, timed while draw timing is on (benchmarks).
+bool DrawTimingOn();
+void NoteFrameEnd(double flushMs, double presentMs);
 enum class Space { World, Overlay };
 void UseSpace(Space s);
 

@@ -384,15 +384,21 @@ void BeginFrame() {
 void EndFrame() {
     State& s = S();
     if (!s.active) return;
+    const bool timed = gfx::DrawTimingOn();
+    const Uint64 t0 = timed ? SDL_GetPerformanceCounter() : 0;
     gfx::Flush();
+    if (timed || !s.windowed) SDL_RenderFlush(s.ren);
+    const Uint64 t1 = timed ? SDL_GetPerformanceCounter() : 0;
     if (s.windowed) {
         SDL_SetRenderTarget(s.ren, nullptr);
         SDL_RenderSetClipRect(s.ren, nullptr);
         if (s.frame) SDL_RenderCopy(s.ren, s.frame, nullptr, nullptr);
         SDL_RenderPresent(s.ren);
         s.gfx->SetTarget(-1);
-    } else {
-        SDL_RenderFlush(s.ren);
+    }
+    if (timed) {
+        const double f = 1000.0 / double(SDL_GetPerformanceFrequency());
+        gfx::NoteFrameEnd(double(t1 - t0) * f, double(SDL_GetPerformanceCounter() - t1) * f);
     }
 }
 
