@@ -181,7 +181,9 @@ bool Init(const backend::Options& opt) {
 
     if (opt.headless) {
         // Off-screen software rendering: no display, no video subsystem.
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.headlessW, s.headlessH, 32, SDL_PIXELFORMAT_RGB888);
+        // The textures' own format: opaque texels are then copied by SDL's
+        // plain loop (the background tiles); screenshots drop the alpha.
+        s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.headlessW, s.headlessH, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s.surface) return false;
         s.ren = SDL_CreateSoftwareRenderer(s.surface);
         if (!s.ren) {
@@ -379,6 +381,7 @@ void BeginFrame() {
     s.gfx->SetClip(false, 0, 0, 0, 0);
     SDL_SetRenderDrawColor(s.ren, 0, 0, 0, 255);
     SDL_RenderClear(s.ren);
+    s.gfx->FrameCleared();
 }
 
 void EndFrame() {
@@ -407,7 +410,13 @@ bool SavePng(const std::string& path) {
     if (!s.active) return false;
     gfx::Flush();
     SDL_RenderFlush(s.ren);
-    if (!s.windowed) return IMG_SavePNG(s.surface, path.c_str()) == 0;
+    if (!s.windowed) {
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(s.surface, SDL_PIXELFORMAT_RGB888, 0);
+        if (!shot) return false;
+        const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        SDL_FreeSurface(shot);
+        return ok;
+    }
     if (!s.frame) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.frameW, s.frameH, 32, SDL_PIXELFORMAT_RGB888);
     if (!shot) return false;
