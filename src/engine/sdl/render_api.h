@@ -50,6 +50,7 @@ public:
     // A sprite frame was just painted into this rectangle of the bound target.
     virtual void FinishPaint(int x, int y, int w, int h) {}
     // A texture of `line` in white (cached); false when text can't be rendered.
+    // A line not cached yet first hands over the front's pending batch (gfx::Flush).
     virtual bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) = 0;
 };
 

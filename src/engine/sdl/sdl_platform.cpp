@@ -229,8 +229,16 @@ bool Init(const backend::Options& opt) {
         Shutdown();
         return false;
     }
+    // A software renderer draws into the window's own framebuffer; left to
+    // itself SDL presents that through an accelerated texture, a copy per
+    // frame more (an environment setting still wins over these).
+    const char* renderWanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderWanted && SDL_strcasecmp(renderWanted, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!s.ren) s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!s.ren) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!s.ren) {
         std::fprintf(stderr, "survivor: renderer: %s\n", SDL_GetError());
         Shutdown();

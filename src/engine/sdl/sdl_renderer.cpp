@@ -430,6 +430,8 @@ bool SdlRenderer::TextTexture(int font, std::string_view line, int& tex, int& w,
         h = t.h;
         return true;
     }
+    // A new line may evict the texture of the front's pending batch.
+    gfx::Flush();
     TTF_Font* f = OpenFont(file, size);
     if (!f) return false;
     std::string text(line);
