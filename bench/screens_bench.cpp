@@ -44,12 +44,14 @@ void BM_Screen(benchmark::State& state, Screen screen, bool windowed) {
         }
         return;
     }
+    // The run's opening curtain goes first, then the screen opens and settles
+    // (the game-over screen after its countdown).
+    for (int i = 0; i < 240; ++i) bench::DrawnFrame(*app);
     if (screen == Screen::Offer) game::DialogShowUpgrades();
     if (screen == Screen::Wardrobe) game::OutfitButtonClicked();
     if (screen == Screen::GameOver)
         if (auto* hero = app->world().first<game::PlayerFighter>()) game::PlayerDie(*hero);
-    // Long enough for the screen's opening moves (the game-over screen's countdown too).
-    for (int i = 0; i < (screen == Screen::GameOver ? 240 : 60); ++i) bench::DrawnFrame(*app);
+    for (int i = 0; i < (screen == Screen::GameOver ? 240 : 90); ++i) bench::DrawnFrame(*app);
     {
         bench::DrawnTally tally;
         for (auto _ : state) tally.run([&] { bench::DrawnFrame(*app); });
