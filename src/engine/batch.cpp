@@ -49,28 +49,170 @@ int64_t CoveredPixels(const std::vector<gfx::RVert>& v, const std::vector<int>& 
 }
 }  // namespace
 
-namespace gfx {
+namespace front {
+namespace {
 
-void Flush() {
-    front::Front& g = front::G();
-    if (!g.bi.empty() && g.real) {
+// Hands one batch to the renderer and empties it.
+void Hand(std::vector<gfx::RVert>& v, std::vector<int>& idx, int tex, bool additive) {
+    Front& g = G();
+    if (!idx.empty() && g.real) {
+        if (additive != g.rAdditive) {
+            g.real->SetAdditive(additive);
+            g.rAdditive = additive;
+        }
         const bool timed = g.timing && g.paintDepth == 0;
         const auto t0 = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
-        g.real->Geometry(g.bv.data(), int(g.bv.size()), g.bi.data(), int(g.bi.size()), g.btex);
+        g.real->Geometry(v.data(), int(v.size()), idx.data(), int(idx.size()), tex);
         if (timed) {
             g.stats.renderMs +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             int w = 0, h = 0;
             g.real->TargetSize(w, h);
-            g.stats.pixels += CoveredPixels(g.bv, g.bi, w, h);
+            g.stats.pixels += CoveredPixels(v, idx, w, h);
         }
         if (g.paintDepth == 0) {
             ++g.stats.batches;
-            g.stats.vertices += int64_t(g.bv.size());
+            g.stats.vertices += int64_t(v.size());
         }
     }
+    v.clear();
+    idx.clear();
+}
+
+constexpr size_t kMaxBoxes = 256;  // past that a pending batch takes no one past it
+constexpr float kBoxPad = 2;       // pixels a primitive may touch beyond its corners
+
+void AddBox(const float* b) {
+    Front& g = G();
+    if (g.pbox.empty()) {
+        std::copy(b, b + 4, g.pUnion);
+    } else {
+        g.pUnion[0] = std::min(g.pUnion[0], b[0]);
+        g.pUnion[1] = std::min(g.pUnion[1], b[1]);
+        g.pUnion[2] = std::max(g.pUnion[2], b[2]);
+        g.pUnion[3] = std::max(g.pUnion[3], b[3]);
+    }
+    if (g.pbox.size() >= 4 * kMaxBoxes) g.pboxFull = true;
+    else g.pbox.insert(g.pbox.end(), b, b + 4);
+}
+
+bool Meets(const float* a, const float* b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
+
+// Whether the box may touch a pixel of the pending batch.
+bool OverPending(const float* b) {
+    Front& g = G();
+    if (g.pboxFull) return true;
+    if (g.pbox.empty() || !Meets(b, g.pUnion)) return false;
+    for (size_t k = 0; k + 3 < g.pbox.size(); k += 4)
+        if (Meets(b, &g.pbox[k])) return true;
+    return false;
+}
+
+// The primitive being emitted is complete: its box joins the pending batch,
+// or it moves to the held batch, or the batches move along.
+void Close() {
+    Front& g = G();
+    if (!g.open) return;
+    g.open = false;
+    const bool cand = g.cand;
+    g.cand = false;
+    if (g.bi.size() == g.openI) {
+        g.bv.resize(g.openV);
+        return;
+    }
+    float b[4] = {g.bv[g.openV].x, g.bv[g.openV].y, g.bv[g.openV].x, g.bv[g.openV].y};
+    bool finite = true;
+    for (size_t k = g.openV; k < g.bv.size(); ++k) {
+        const gfx::RVert& p = g.bv[k];
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        b[0] = std::min(b[0], p.x);
+        b[1] = std::min(b[1], p.y);
+        b[2] = std::max(b[2], p.x);
+        b[3] = std::max(b[3], p.y);
+    }
+    b[0] -= kBoxPad;
+    b[1] -= kBoxPad;
+    b[2] += kBoxPad;
+    b[3] += kBoxPad;
+    if (!cand) {
+        if (!finite) g.pboxFull = true;
+        AddBox(b);
+        return;
+    }
+    if (finite && !g.hi.empty() && g.htex == g.candTex && g.hAdditive == g.candAdditive &&
+        g.hv.size() <= kBatchVerts && !OverPending(b)) {
+        const int shift = int(g.hv.size()) - int(g.openV);
+        g.hv.insert(g.hv.end(), g.bv.begin() + std::ptrdiff_t(g.openV), g.bv.end());
+        for (size_t k = g.openI; k < g.bi.size(); ++k) g.hi.push_back(g.bi[k] + shift);
+        g.bv.resize(g.openV);
+        g.bi.resize(g.openI);
+        return;
+    }
+    // The held batch goes, the pending one is held, the primitive starts the pending one.
+    Hand(g.hv, g.hi, g.htex, g.hAdditive);
+    std::swap(g.hv, g.bv);
+    std::swap(g.hi, g.bi);
+    g.htex = g.btex;
+    g.hAdditive = g.bAdditive;
+    g.bv.assign(g.hv.begin() + std::ptrdiff_t(g.openV), g.hv.end());
+    for (size_t k = g.openI; k < g.hi.size(); ++k) g.bi.push_back(g.hi[k] - int(g.openV));
+    g.hv.resize(g.openV);
+    g.hi.resize(g.openI);
+    g.btex = g.candTex;
+    g.bAdditive = g.candAdditive;
+    g.pbox.clear();
+    g.pboxFull = !finite;
+    AddBox(b);
+}
+
+}  // namespace
+
+int BeginReordered(int tex) {
+    Front& g = G();
+    Close();
+    const bool additive = g.st.additive;
+    if (g.bi.empty()) {
+        g.btex = tex;
+        g.bAdditive = additive;
+        g.pbox.clear();
+        g.pboxFull = false;
+    } else if (tex != g.btex || additive != g.bAdditive || g.bv.size() > kBatchVerts) {
+        g.cand = true;
+        g.candTex = tex;
+        g.candAdditive = additive;
+    }
+    g.open = true;
+    g.openV = g.bv.size();
+    g.openI = g.bi.size();
+    return int(g.bv.size());
+}
+
+void DropBatches() {
+    Front& g = G();
     g.bv.clear();
     g.bi.clear();
+    g.hv.clear();
+    g.hi.clear();
+    g.pbox.clear();
+    g.pboxFull = false;
+    g.open = g.cand = false;
+}
+
+}  // namespace front
+
+namespace gfx {
+
+void Flush() {
+    front::Front& g = front::G();
+    if (g.reorder) {
+        front::Close();
+        front::Hand(g.hv, g.hi, g.htex, g.hAdditive);
+        front::Hand(g.bv, g.bi, g.btex, g.bAdditive);
+        g.pbox.clear();
+        g.pboxFull = false;
+        return;
+    }
+    front::Hand(g.bv, g.bi, g.btex, g.rAdditive);
 }
 
 }  // namespace gfx

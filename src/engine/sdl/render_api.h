@@ -44,6 +44,10 @@ public:
     virtual void SetAdditive(bool on) = 0;
     // Drawing limited to a rectangle of the target (painting one sprite frame).
     virtual void SetClip(bool on, int x, int y, int w, int h) = 0;
+    // Whether any grouping of the same triangles in the same order into
+    // batches draws the same pixels (the software renderer picks its road by
+    // what a whole batch holds).
+    virtual bool TakesAnyBatch() const { return false; }
     // Triangles; `tex` -1 for plain colour. Vertex colours are straight (not premultiplied).
     virtual void Geometry(const RVert* v, int n, const int* idx, int ni, int tex) = 0;
     virtual void Copy(const CopyArgs& c) = 0;

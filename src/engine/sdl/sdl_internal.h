@@ -30,6 +30,7 @@ public:
     void Clear(int color, double alpha) override;
     void SetAdditive(bool on) override { additive_ = on; }
     void SetClip(bool on, int x, int y, int w, int h) override;
+    bool TakesAnyBatch() const override { return !software_; }
     void Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) override;
     void Copy(const gfx::CopyArgs& c) override;
     bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) override;
