@@ -10,6 +10,20 @@
 // size per process for a fair resident figure:
 //
 //   build/arena_bench --benchmark_counters_tabular=true --benchmark_filter='Frame/5000$'
+//
+// The drawn cases (software renderer; a real window when a display is there)
+// split a frame's work: ms (all of it), renderMs (in the renderer's calls
+// while drawing), flushMs (the renderer finishing the frame's queue: with the
+// software renderer, most rasterizing), presentMs (the window's present; on a
+// GPU-less OpenGL this waits for the rasterizer), Mpx (the pixels covered,
+// overdraw included) and slow (frames over 16.7 ms, a fraction). The window:
+//
+//   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+//     build/arena_bench --benchmark_counters_tabular=true --benchmark_filter='Drawn|Windowed'
+//
+// With SURVIVOR_BENCH_SHOTS=DIR each drawn case leaves its last frame in
+// DIR/drawn-N.png or DIR/windowed-N.png, to compare pictures between builds
+// (screens_bench.cpp does the same for the HUD and the screens over a run).
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -78,10 +92,10 @@ struct Arena {
     std::vector<eng::Handle> crowd;
     eng::Rng shotRng{23};
 
-    Arena(int enemies, bool upgraded = false, bool renderable = false) {
+    Arena(int enemies, bool upgraded = false, bool renderable = false, bool windowed = false) {
         const std::string folder = "survivor-bench-" + std::to_string(enemies);
         dir = (std::filesystem::temp_directory_path() / folder).string();
-        app = bench::BootToHero(folder, renderable);
+        app = bench::BootToHero(folder, renderable, windowed);
         game::PlayerFighter* hero = app->world().first<game::PlayerFighter>();
         game::LevelControl* lc = game::levelControl();
         lc->firstLevelHold = false;
@@ -132,21 +146,10 @@ struct Arena {
         app->world().step();
         app->world().endFrame();
     }
-    // A whole frame drawn by the software renderer (the frame loop's order).
+    // A whole frame drawn for real (the frame loop's order).
     void drawnFrame() {
         keys();
-        eng::World& w = app->world();
-        eng::input_feed::BeginFrame();
-        w.step();
-        eng::audio::Tick(1.0 / 60.0);
-        eng::backend::BeginFrame(true);
-        eng::backend::BeginWorldSpace();
-        w.drawWorld();
-        eng::backend::BeginOverlaySpace();
-        w.drawOverlay();
-        eng::backend::EndFrame();
-        w.endFrame();
-        eng::clock::AdvanceFrame();
+        bench::DrawnFrame(*app);
     }
 
     // Keeps `total` shots in flight: the hero's upgraded gun fires as it
@@ -231,21 +234,33 @@ void BM_ArenaShots(benchmark::State& state) {
     Measure(state, arena, [&] { arena.frame(); }, [&] { arena.topUpShots(total); });
 }
 
-// Frames drawn for real by the software renderer: what the renderer is handed.
-void BM_ArenaDrawn(benchmark::State& state) {
-    Arena arena(int(state.range(0)), false, true);
-    for (int i = 0; i < 5; ++i) arena.drawnFrame();
-    int64_t batches = 0, vertices = 0, frames = 0;
-    for (auto _ : state) {
-        arena.drawnFrame();
-        batches += eng::DrawStatsThisFrame().batches;
-        vertices += eng::DrawStatsThisFrame().vertices;
-        ++frames;
+// Frames drawn for real: what the renderer is handed and where the time goes.
+void DrawnCase(benchmark::State& state, bool windowed) {
+    std::unique_ptr<Arena> made;
+    try {
+        made = std::make_unique<Arena>(int(state.range(0)), false, !windowed, windowed);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        for (auto _ : state) {
+        }
+        return;
     }
-    state.counters["batches"] = double(batches) / double(std::max<int64_t>(1, frames));
-    state.counters["vertices"] = double(vertices) / double(std::max<int64_t>(1, frames));
+    Arena& arena = *made;
+    for (int i = 0; i < 5; ++i) arena.drawnFrame();
+    {
+        bench::DrawnTally tally;
+        for (auto _ : state) tally.run([&] { arena.drawnFrame(); });
+        tally.report(state);
+    }
     Counters(state, arena.app->world());
+    bench::ShotIfAsked((windowed ? "windowed-" : "drawn-") + std::to_string(state.range(0)));
 }
+
+// The software renderer (the road of screenshots and of windows without a GPU).
+void BM_ArenaDrawn(benchmark::State& state) { DrawnCase(state, false); }
+
+// A real window with the renderer SDL picks (skipped when no display is there).
+void BM_ArenaWindowed(benchmark::State& state) { DrawnCase(state, true); }
 
 }  // namespace
 
@@ -255,5 +270,6 @@ BENCHMARK(BM_ArenaFrame)->Arg(150)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)-
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArenaShots)->Args({5000, 5000})->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArenaDrawn)->Arg(150)->Arg(5000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaWindowed)->Arg(150)->Arg(5000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -81,7 +81,25 @@ struct Front {
     int btex = -1;
     std::vector<gfx::RVert> bv;
     std::vector<int> bi;
+    // With a renderer that draws a batch alike however it is grouped, a
+    // primitive may join the batch held before the pending one when it
+    // overlaps nothing in the pending one: the same pixels in fewer batches
+    // (a crowd's sprites alternating between two atlas pages).
+    bool reorder = false;
+    bool bAdditive = false;  // the pending batch's blending
+    int htex = -1;
+    bool hAdditive = false;
+    std::vector<gfx::RVert> hv;
+    std::vector<int> hi;
+    std::vector<float> pbox;  // x0 y0 x1 y1 of each primitive in the pending batch
+    float pUnion[4] = {0, 0, 0, 0};
+    bool pboxFull = false;
+    bool open = false, cand = false;  // a primitive is being emitted; it may move to the held batch
+    size_t openV = 0, openI = 0;
+    int candTex = -1;
+    bool candAdditive = false;
     DrawStats stats;  // this frame's, outside sprite painting
+    bool timing = false;
     // frame times
     double frameMs[60] = {};
     int frameN = 0, frameI = 0;
@@ -128,9 +146,14 @@ void UpdateXf();
 
 // ---- batching (batch.cpp)
 
+int BeginReordered(int tex);
+// Forgets the batches not handed over yet.
+void DropBatches();
+
 // Starts a run of geometry on `tex` (-1 plain colour); returns the base vertex index.
 inline int Begin(int tex) {
     Front& g = G();
+    if (g.reorder) return BeginReordered(tex);
     if (tex != g.btex || g.st.additive != g.rAdditive || g.bv.size() > kBatchVerts) {
         gfx::Flush();
         g.btex = tex;

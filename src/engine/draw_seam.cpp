@@ -28,8 +28,7 @@ namespace gfx {
 
 void SetRenderer(Renderer* r) {
     Front& g = G();
-    g.bv.clear();
-    g.bi.clear();
+    front::DropBatches();
     DropTextures();
     g.real = r;
 }
@@ -37,8 +36,7 @@ void SetRendering(bool on) { G().rendering = on; }
 
 void DropTextures() {
     Front& g = G();
-    g.bv.clear();
-    g.bi.clear();
+    front::DropBatches();
     for (auto& s : front::Sprites()) {
         s.tex = -1;
         s.shared = false;
@@ -55,6 +53,7 @@ void DropTextures() {
 void FrameStart() {
     Front& g = G();
     Flush();
+    g.reorder = g.real && g.real->real() && g.real->TakesAnyBatch();
     g.stats = DrawStats{};
     g.st = front::DrawState{};
     g.targets.clear();

@@ -32,7 +32,13 @@ void SetFrameProfile(FrameProfile* p);
 struct DrawStats {
     int batches = 0;
     int64_t vertices = 0;
+    // Filled only while SetDrawTiming is on (a benchmark): the pixels the
+    // batches cover (overdraw included), the time spent in the renderer's
+    // calls during the frame, its flush at the frame's end and the present.
+    int64_t pixels = 0;
+    double renderMs = 0, flushMs = 0, presentMs = 0;
 };
 const DrawStats& DrawStatsThisFrame();
+void SetDrawTiming(bool on);
 
 }  // namespace eng

@@ -95,7 +95,8 @@ void DrawLines(double x, double y, const std::vector<std::string>& lines, double
     Col c = MakeCol(color, alpha);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        gfx::Flush();  // the text cache may evict the texture of a pending batch
+        // The renderer hands the pending batch over before its text cache
+        // makes room, so the same line drawn again (an outline) joins it.
         int tex, w, h;
         if (!g.real->TextTexture(g.st.font, lines[i], tex, w, h)) continue;
         double ox = g.st.ha == HAlign::Left ? 0 : g.st.ha == HAlign::Center ? w / 2.0 : double(w);

@@ -422,8 +422,8 @@ namespace {
 // one square page of the given size filled green.
 class SoftwareScreen {
 public:
-    explicit SoftwareScreen(int pageSize) {
-        surf_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    explicit SoftwareScreen(int pageSize, Uint32 format = SDL_PIXELFORMAT_RGB888) {
+        surf_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, format);
         if (surf_) ren_ = SDL_CreateSoftwareRenderer(surf_);
         if (!ren_) return;
         r.emplace(ren_);
@@ -500,6 +500,156 @@ TEST(SoftwareGeometry, ACutTileDrawsBothHalvesInFull) {
     for (int y = 2; y < 258; y += 8)
         for (int x = 2; x < 538; x += 8) missing += screen.at(x, y) != MakeColor(0, 200, 0);
     EXPECT_EQ(missing, 0);
+}
+
+// Translucent tiles onto the frame just cleared to black take the road of
+// texels blended once over black, blending only where they overlap an earlier
+// tile: every pixel as blending them all gives, on the game's frame format
+// and on another. The page holds a pattern of colours and alphas.
+TEST(SoftwareGeometry, TilesOntoTheClearedFrameDrawTheSamePixelsAsBlending) {
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SoftwareScreen fast(1026, format), plain(1026, format);
+        ASSERT_TRUE(fast.ready() && plain.ready());
+        for (SoftwareScreen* s : {&fast, &plain}) {
+            s->r->SetTarget(s->page);
+            s->r->Clear(MakeColor(90, 160, 60), 247 / 255.0);
+            for (int i = 0; i < 40; ++i) {
+                const float x = float(i * 97 % 1000), y = float(i * 61 % 1000), w = float(8 + i * 13 % 90);
+                const Uint8 a = Uint8(40 + i * 53 % 216);
+                const gfx::RVert q[4] = {{x, y, Uint8(i * 70), 200, Uint8(255 - i * 5), a, 0, 0},
+                                         {x + w, y, Uint8(i * 70), 200, Uint8(255 - i * 5), a, 0, 0},
+                                         {x + w, y + w, 30, Uint8(i * 40), 90, a, 0, 0},
+                                         {x, y + w, 30, Uint8(i * 40), 90, a, 0, 0}};
+                const int idx[6] = {0, 1, 2, 0, 2, 3};
+                s->r->Geometry(q, 4, idx, 6, -1);
+            }
+            s->r->SetTarget(-1);
+            s->r->Clear(c_black, 1);
+        }
+        // Nothing visible, but the plain screen's frame is no longer known black.
+        const gfx::RVert dot[3] = {{1, 1, 0, 0, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0, 0}};
+        const int tri[3] = {0, 1, 2};
+        plain.r->Geometry(dot, 3, tri, 3, -1);
+        // Four tiles reaching a little past each other, off the frame's edges too.
+        const float t0 = 1 / 1026.f, t1 = 1025 / 1026.f, k = 700.5f;
+        gfx::RVert v[16];
+        int idx[24];
+        for (int n = 0; n < 4; ++n) {
+            const float x0 = -180.25f + (n % 2) * (k - 2.5f), y0 = -301.6f + (n / 2) * (k - 1.75f);
+            const float x1 = x0 + k, y1 = y0 + k;
+            v[4 * n + 0] = {x0, y0, 255, 255, 255, 255, t0, t0};
+            v[4 * n + 1] = {x1, y0, 255, 255, 255, 255, t1, t0};
+            v[4 * n + 2] = {x1, y1, 255, 255, 255, 255, t1, t1};
+            v[4 * n + 3] = {x0, y1, 255, 255, 255, 255, t0, t1};
+            const int q[6] = {0, 1, 2, 0, 2, 3};
+            for (int i = 0; i < 6; ++i) idx[6 * n + i] = 4 * n + q[i];
+        }
+        fast.r->Geometry(v, 16, idx, 24, fast.page);
+        plain.r->Geometry(v, 16, idx, 24, plain.page);
+        int differ = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) differ += fast.at(x, y) != plain.at(x, y);
+        EXPECT_EQ(differ, 0);
+        EXPECT_NE(fast.at(300, 200), c_black);
+    }
+}
+
+// Records the batches drawn onto the frame.
+class BatchRecorder final : public gfx::Renderer {
+public:
+    explicit BatchRecorder(bool anyBatch) : anyBatch_(anyBatch) {}
+    struct Batch {
+        int tex, triangles;
+        float x;  // the first vertex
+    };
+    std::vector<Batch> batches;
+
+    bool real() const override { return true; }
+    int CreateTarget(int, int) override { return next_++; }
+    void DestroyTexture(int) override {}
+    int MaxTextureSize() const override { return 4096; }
+    void SetTarget(int tex) override { target_ = tex; }
+    int Target() const override { return target_; }
+    void TargetSize(int& w, int& h) const override { w = 1280, h = 720; }
+    void Clear(int, double) override {}
+    void SetAdditive(bool) override {}
+    void SetClip(bool, int, int, int, int) override {}
+    bool TakesAnyBatch() const override { return anyBatch_; }
+    void Geometry(const gfx::RVert* v, int, const int* idx, int ni, int tex) override {
+        if (target_ < 0) batches.push_back({tex, ni / 3, v[idx[0]].x});
+    }
+    void Copy(const gfx::CopyArgs&) override {}
+    bool TextTexture(int, std::string_view, int&, int&, int&) override { return false; }
+
+private:
+    bool anyBatch_;
+    int next_ = 0, target_ = -1;
+};
+
+// Plain rectangles and sprites of one page, drawn in turn: with a renderer
+// that takes any grouping, each joins the batch before the pending one
+// while it overlaps nothing there, and the order stands where it does; the
+// software renderer gets the batches as they come.
+TEST(Batching, APrimitiveSkipsBackOverAPendingBatchItDoesNotTouch) {
+    SpriteDef d;
+    d.name = "test_batch_dot";
+    d.width = d.height = 10;
+    d.paint = [](int) { draw::Rect(0, 0, 10, 10); };
+    const SpriteId dot = SpriteAdd(d);
+    struct Step {
+        bool sprite;
+        float x;
+    };
+    struct Case {
+        const char* name;
+        bool anyBatch;
+        std::vector<Step> steps;
+        std::vector<std::pair<bool, std::vector<float>>> want;  // per batch: sprite?, its first x and count
+    };
+    const Case cases[] = {
+        {"apart: two batches", true, {{false, 0}, {true, 100}, {false, 200}, {true, 300}, {false, 400}},
+         {{false, {0, 3}}, {true, {100, 2}}}},
+        {"the rectangle over the first sprite stays after it; the sprite past it moves back", true,
+         {{false, 0}, {true, 100}, {false, 105}, {true, 300}},
+         {{false, {0, 1}}, {true, {100, 2}}, {false, {105, 1}}}},
+        {"a rectangle over an earlier rectangle still moves past the sprite", true,
+         {{false, 0}, {true, 100}, {false, 5}},
+         {{false, {0, 2}}, {true, {100, 1}}}},
+        {"software: as they come", false, {{false, 0}, {true, 100}, {false, 200}},
+         {{false, {0, 1}}, {true, {100, 1}}, {false, {200, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchRecorder rec(c.anyBatch);
+        gfx::SetRenderer(&rec);
+        gfx::SetRendering(true);
+        SetWorldView({0, 0, 1280, 720, 0});
+        // A frame that paints the sprite first (painting hands over what is pending).
+        gfx::FrameStart();
+        draw::Sprite(dot, 0, 0, 0);
+        gfx::Flush();
+        rec.batches.clear();
+        gfx::FrameStart();
+        for (const Step& s : c.steps) {
+            if (s.sprite) {
+                draw::Sprite(dot, 0, s.x, 50);
+            } else {
+                draw::SetColor(MakeColor(200, 10, 10));
+                draw::Rect(s.x, 50, s.x + 10, 60);
+            }
+        }
+        gfx::Flush();
+        gfx::SetRendering(false);
+        gfx::SetRenderer(nullptr);
+        EXPECT_EQ(rec.batches.size(), c.want.size());
+        for (size_t i = 0; i < std::min(c.want.size(), rec.batches.size()); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rec.batches[i].tex >= 0, c.want[i].first);
+            EXPECT_EQ(rec.batches[i].x, c.want[i].second[0]);
+            EXPECT_EQ(rec.batches[i].triangles, 2 * int(c.want[i].second[1]));
+        }
+    }
 }
 
 }  // namespace

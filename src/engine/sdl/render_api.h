@@ -44,12 +44,17 @@ public:
     virtual void SetAdditive(bool on) = 0;
     // Drawing limited to a rectangle of the target (painting one sprite frame).
     virtual void SetClip(bool on, int x, int y, int w, int h) = 0;
+    // Whether any grouping of the same triangles in the same order into
+    // batches draws the same pixels (the software renderer picks its road by
+    // what a whole batch holds).
+    virtual bool TakesAnyBatch() const { return false; }
     // Triangles; `tex` -1 for plain colour. Vertex colours are straight (not premultiplied).
     virtual void Geometry(const RVert* v, int n, const int* idx, int ni, int tex) = 0;
     virtual void Copy(const CopyArgs& c) = 0;
     // A sprite frame was just painted into this rectangle of the bound target.
     virtual void FinishPaint(int x, int y, int w, int h) {}
     // A texture of `line` in white (cached); false when text can't be rendered.
+    // A line not cached yet first hands over the front's pending batch (gfx::Flush).
     virtual bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) = 0;
     // A texture of an image file's pixels (straight alpha) and its size, or -1
     // when the file can't be read as a picture; the caller destroys it.
@@ -65,6 +70,9 @@ void DropTextures();
 void FrameStart();
 // Hands batched geometry to the renderer (before present, readback or target changes).
 void Flush();
+// The backend's frame end, timed while draw timing is on (benchmarks).
+bool DrawTimingOn();
+void NoteFrameEnd(double flushMs, double presentMs);
 enum class Space { World, Overlay };
 void UseSpace(Space s);
 

@@ -30,6 +30,7 @@ public:
     void Clear(int color, double alpha) override;
     void SetAdditive(bool on) override { additive_ = on; }
     void SetClip(bool on, int x, int y, int w, int h) override;
+    bool TakesAnyBatch() const override { return !software_; }
     void Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) override;
     void Copy(const gfx::CopyArgs& c) override;
     bool TextTexture(int font, std::string_view line, int& tex, int& w, int& h) override;
@@ -39,6 +40,8 @@ public:
     // The frame target: a texture the size of the window, or nullptr for the
     // renderer's own output (the software surface).
     void SetFrame(SDL_Texture* frame, int w, int h);
+    // The frame was just cleared to opaque black.
+    void FrameCleared();
     SDL_Renderer* sdl() const { return r_; }
     void DropTextCache();
 
@@ -48,12 +51,21 @@ private:
         int w = 0, h = 0;
         bool premul = false;
         int mode = -1;  // blend mode last set
+        // Software renderer: the texels blended once over opaque black, drawn
+        // unblended where the frame is still black (made when first needed).
+        SDL_Texture* overBlack = nullptr;
     };
     int Store(SDL_Texture* t, int w, int h, bool premul);
     void Bind(SDL_Texture* t);
     SDL_BlendMode ModeFor(bool premul) const;
     // SDL's software renderer overflows on big triangles: cuts them small.
-    void SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const SDL_Vertex* v, int n, const int* idx, int ni);
+    void SoftwareGeometry(Tex* t, const SDL_Vertex* v, int n, const int* idx, int ni);
+    // A big white rectangle of `t` onto a frame black but for `drawn_`; false
+    // when it can't go that road.
+    bool OverBlack(Tex& t, const SDL_Vertex* v, const int* idx);
+    bool MakeOverBlack(Tex& t);
+    // Something is drawn into the bound target by another road.
+    void Wrote();
 
     SDL_Renderer* r_;
     std::vector<Tex> tex_;
@@ -67,6 +79,11 @@ private:
     int maxTex_ = 4096;
     SDL_BlendMode straight_, straightAdd_, premul_, premulAdd_;
     std::vector<SDL_Vertex> tmp_, cut_;
+    // Software renderer: the frame is opaque black since its clear but for
+    // these boxes (background tiles drawn the fast way).
+    bool black_ = false;
+    std::vector<SDL_Rect> drawn_;
+    std::vector<int> xs_, ys_;
     std::vector<Uint32> pixels_;
     bool clipOn_ = false;
     SDL_Rect clip_{};

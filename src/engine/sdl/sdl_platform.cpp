@@ -187,7 +187,9 @@ bool Init(const backend::Options& opt) {
 
     if (opt.headless) {
         // Off-screen software rendering: no display, no video subsystem.
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.headlessW, s.headlessH, 32, SDL_PIXELFORMAT_RGB888);
+        // The textures' own format: opaque texels are then copied by SDL's
+        // plain loop (the background tiles); screenshots drop the alpha.
+        s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.headlessW, s.headlessH, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s.surface) return false;
         s.ren = SDL_CreateSoftwareRenderer(s.surface);
         if (!s.ren) {
@@ -233,8 +235,16 @@ bool Init(const backend::Options& opt) {
         Shutdown();
         return false;
     }
+    // A software renderer draws into the window's own framebuffer; left to
+    // itself SDL presents that through an accelerated texture, a copy per
+    // frame more (an environment setting still wins over these).
+    const char* renderWanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderWanted && SDL_strcasecmp(renderWanted, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!s.ren) s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!s.ren) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.ren = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!s.ren) {
         std::fprintf(stderr, "survivor: renderer: %s\n", SDL_GetError());
         Shutdown();
@@ -385,20 +395,27 @@ void BeginFrame() {
     s.gfx->SetClip(false, 0, 0, 0, 0);
     SDL_SetRenderDrawColor(s.ren, 0, 0, 0, 255);
     SDL_RenderClear(s.ren);
+    s.gfx->FrameCleared();
 }
 
 void EndFrame() {
     State& s = S();
     if (!s.active) return;
+    const bool timed = gfx::DrawTimingOn();
+    const Uint64 t0 = timed ? SDL_GetPerformanceCounter() : 0;
     gfx::Flush();
+    if (timed || !s.windowed) SDL_RenderFlush(s.ren);
+    const Uint64 t1 = timed ? SDL_GetPerformanceCounter() : 0;
     if (s.windowed) {
         SDL_SetRenderTarget(s.ren, nullptr);
         SDL_RenderSetClipRect(s.ren, nullptr);
         if (s.frame) SDL_RenderCopy(s.ren, s.frame, nullptr, nullptr);
         SDL_RenderPresent(s.ren);
         s.gfx->SetTarget(-1);
-    } else {
-        SDL_RenderFlush(s.ren);
+    }
+    if (timed) {
+        const double f = 1000.0 / double(SDL_GetPerformanceFrequency());
+        gfx::NoteFrameEnd(double(t1 - t0) * f, double(SDL_GetPerformanceCounter() - t1) * f);
     }
 }
 
@@ -452,7 +469,14 @@ bool EncodePng(std::string& bytes) {
     if (!s.active) return false;
     gfx::Flush();
     SDL_RenderFlush(s.ren);
-    if (!s.windowed) return EncodeSurface(s.surface, bytes);
+    if (!s.windowed) {
+        // The off-screen frame has the textures' format; pictures are saved as RGB.
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(s.surface, SDL_PIXELFORMAT_RGB888, 0);
+        if (!shot) return false;
+        const bool ok = EncodeSurface(shot, bytes);
+        SDL_FreeSurface(shot);
+        return ok;
+    }
     if (!s.frame) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.frameW, s.frameH, 32, SDL_PIXELFORMAT_RGB888);
     if (!shot) return false;

@@ -93,8 +93,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& t : tex_)
+    for (auto& t : tex_) {
+        if (t.overBlack) SDL_DestroyTexture(t.overBlack);
         if (t.t) SDL_DestroyTexture(t.t);
+    }
+}
+
+void SdlRenderer::FrameCleared() {
+    black_ = software_;
+    drawn_.clear();
+}
+
+void SdlRenderer::Wrote() {
+    if (cur_ < 0) {
+        black_ = false;
+        return;
+    }
+    Tex& t = tex_[size_t(cur_)];
+    if (t.overBlack) SDL_DestroyTexture(t.overBlack);
+    t.overBlack = nullptr;
 }
 
 void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
@@ -105,7 +122,7 @@ void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
 }
 
 int SdlRenderer::Store(SDL_Texture* t, int w, int h, bool premul) {
-    Tex rec{t, w, h, premul, -1};
+    Tex rec{t, w, h, premul, -1, nullptr};
     if (!free_.empty()) {
         int id = free_.back();
         free_.pop_back();
@@ -136,6 +153,7 @@ int SdlRenderer::CreateTarget(int w, int h) {
 void SdlRenderer::DestroyTexture(int tex) {
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) return;
     if (cur_ == tex) SetTarget(-1);
+    if (tex_[size_t(tex)].overBlack) SDL_DestroyTexture(tex_[size_t(tex)].overBlack);
     SDL_DestroyTexture(tex_[size_t(tex)].t);
     tex_[size_t(tex)] = Tex{};
     free_.push_back(tex);
@@ -163,6 +181,8 @@ void SdlRenderer::Clear(int color, double alpha) {
     double a = std::clamp(alpha, 0.0, 1.0);
     bool pm = cur_ >= 0 && custom_;
     auto ch = [&](int v) { return Uint8(std::lround((pm ? v * a : v))); };
+    if (cur_ < 0 && !clipOn_ && (color & 0xFFFFFF) == 0 && a >= 1) FrameCleared();
+    else Wrote();
     SDL_SetRenderDrawColor(r_, ch(color & 255), ch((color >> 8) & 255), ch((color >> 16) & 255),
                            Uint8(std::lround(a * 255)));
     if (clipOn_) {
@@ -227,21 +247,113 @@ void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW
 }
 }  // namespace
 
-void SdlRenderer::SoftwareGeometry(SDL_Texture* tex, int texW, int texH, const SDL_Vertex* v, int n, const int* idx,
-                                   int ni) {
+bool SdlRenderer::MakeOverBlack(Tex& t) {
+    pixels_.resize(size_t(t.w) * size_t(t.h));
+    SDL_SetRenderTarget(r_, t.t);
+    SDL_RenderSetClipRect(r_, nullptr);
+    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), t.w * 4) == 0;
+    SetTarget(cur_);
+    if (!read) return false;
+    // What SDL's blending leaves over opaque black (its own integer steps).
+    for (Uint32& p : pixels_) {
+        const Uint32 a = p >> 24;
+        if (a == 255) continue;
+        auto over = [a](Uint32 c) { return c * a / 255; };
+        p = 0xFF000000u | (over((p >> 16) & 255) << 16) | (over((p >> 8) & 255) << 8) | over(p & 255);
+    }
+    SDL_Texture* ob = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+    if (!ob) return false;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(t.t, &mode);
+    if (SDL_UpdateTexture(ob, nullptr, pixels_.data(), t.w * 4) != 0 ||
+        SDL_SetTextureBlendMode(ob, SDL_BLENDMODE_NONE) != 0 || SDL_SetTextureScaleMode(ob, mode) != 0) {
+        SDL_DestroyTexture(ob);
+        return false;
+    }
+    t.overBlack = ob;
+    return true;
+}
+
+bool SdlRenderer::OverBlack(Tex& t, const SDL_Vertex* v, const int* idx) {
+    if (idx[3] != idx[0] || idx[4] != idx[2] || drawn_.size() >= 16) return false;
+    const SDL_Vertex* q[4] = {&v[idx[0]], &v[idx[1]], &v[idx[2]], &v[idx[5]]};
+    float x0 = q[0]->position.x, x1 = x0, y0 = q[0]->position.y, y1 = y0;
+    for (const SDL_Vertex* p : q) {
+        const SDL_Color& c = p->color;
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+        x0 = std::min(x0, p->position.x);
+        x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y);
+        y1 = std::max(y1, p->position.y);
+    }
+    if (!(x0 > -1e6f && x1 < 1e6f && y0 > -1e6f && y1 < 1e6f)) return false;
+    // Every pixel the quad may touch, with a pixel to spare.
+    const int bx0 = std::max(0, int(std::floor(x0)) - 1), by0 = std::max(0, int(std::floor(y0)) - 1);
+    const int bx1 = std::min(frameW_, int(std::ceil(x1)) + 1), by1 = std::min(frameH_, int(std::ceil(y1)) + 1);
+    if (bx1 <= bx0 || by1 <= by0) return true;  // off the frame: nothing to draw
+    if (!t.overBlack && !MakeOverBlack(t)) return false;
+    const SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
+    // Cells split by the edges of what is drawn already: each cell is black
+    // all over (the unblended twin draws it) or lies under an earlier quad
+    // (blended, as ever).
+    xs_.assign({box.x, box.x + box.w});
+    ys_.assign({box.y, box.y + box.h});
+    for (const SDL_Rect& d : drawn_) {
+        SDL_Rect in;
+        if (!SDL_IntersectRect(&d, &box, &in)) continue;
+        xs_.insert(xs_.end(), {in.x, in.x + in.w});
+        ys_.insert(ys_.end(), {in.y, in.y + in.h});
+    }
+    std::sort(xs_.begin(), xs_.end());
+    xs_.erase(std::unique(xs_.begin(), xs_.end()), xs_.end());
+    std::sort(ys_.begin(), ys_.end());
+    ys_.erase(std::unique(ys_.begin(), ys_.end()), ys_.end());
+    cut_.clear();
+    Cut(*q[0], *q[1], *q[2], t.w, t.h, 0, cut_);
+    Cut(*q[0], *q[2], *q[3], t.w, t.h, 0, cut_);
+    for (size_t j = 0; j + 1 < ys_.size(); ++j)
+        for (size_t i = 0; i + 1 < xs_.size(); ++i) {
+            const SDL_Rect cell{xs_[i], ys_[j], xs_[i + 1] - xs_[i], ys_[j + 1] - ys_[j]};
+            bool under = false;
+            for (const SDL_Rect& d : drawn_) under = under || SDL_HasIntersection(&d, &cell);
+            SDL_RenderSetClipRect(r_, &cell);
+            SDL_Texture* tex = under ? t.t : t.overBlack;
+            // One piece a call, as below.
+            for (size_t k = 0; k + 2 < cut_.size(); k += 3) SDL_RenderGeometry(r_, tex, &cut_[k], 3, nullptr, 0);
+        }
+    SDL_RenderSetClipRect(r_, nullptr);
+    drawn_.push_back(box);
+    return true;
+}
+
+void SdlRenderer::SoftwareGeometry(Tex* t, const SDL_Vertex* v, int n, const int* idx, int ni) {
+    SDL_Texture* tex = t ? t->t : nullptr;
+    const int texW = t ? t->w : 0, texH = t ? t->h : 0;
     bool fits = true;
     for (int i = 0; i + 2 < ni && fits; i += 3)
         fits = SoftwareLoad(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH) < kSoftwareLimit;
     if (fits) {
+        Wrote();
         SDL_RenderGeometry(r_, tex, v, n, idx, ni);
         return;
     }
-    cut_.clear();
-    for (int i = 0; i + 2 < ni; i += 3) Cut(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH, 0, cut_);
-    // One piece a call: handed over together, SDL takes two pieces that
-    // share an edge for a rectangle and can drop both (a tile's top half
-    // went missing).
-    for (size_t i = 0; i + 2 < cut_.size(); i += 3) SDL_RenderGeometry(r_, tex, &cut_[i], 3, nullptr, 0);
+    // Background tiles onto the frame just cleared: blending over black is
+    // known beforehand, so most of their pixels are plain copies of texels
+    // blended once (SDL's fast loop), the same pixels as blending each frame.
+    const bool overBlack = t && black_ && cur_ < 0 && !clipOn_ && t->mode == int(SDL_BLENDMODE_BLEND);
+    for (int i = 0; i + 2 < ni; i += 3) {
+        if (overBlack && black_ && i + 5 < ni && OverBlack(*t, v, idx + i)) {
+            i += 3;
+            continue;
+        }
+        Wrote();
+        cut_.clear();
+        Cut(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH, 0, cut_);
+        // One piece a call: handed over together, SDL takes two pieces that
+        // share an edge for a rectangle and can drop both (a tile's top half
+        // went missing).
+        for (size_t k = 0; k + 2 < cut_.size(); k += 3) SDL_RenderGeometry(r_, tex, &cut_[k], 3, nullptr, 0);
+    }
 }
 
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
@@ -250,10 +362,12 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) {
         if (tex >= 0) return;  // stale handle
         SDL_SetRenderDrawBlendMode(r_, ModeFor(false));
-        if (software_)
-            SoftwareGeometry(nullptr, 0, 0, sv, n, idx, ni);
-        else
+        if (software_) {
+            SoftwareGeometry(nullptr, sv, n, idx, ni);
+        } else {
+            Wrote();
             SDL_RenderGeometry(r_, nullptr, sv, n, idx, ni);
+        }
         return;
     }
     Tex& t = tex_[size_t(tex)];
@@ -275,14 +389,17 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
         }
         sv = tmp_.data();
     }
-    if (software_)
-        SoftwareGeometry(t.t, t.w, t.h, sv, n, idx, ni);
-    else
+    if (software_) {
+        SoftwareGeometry(&t, sv, n, idx, ni);
+    } else {
+        Wrote();
         SDL_RenderGeometry(r_, t.t, sv, n, idx, ni);
+    }
 }
 
 void SdlRenderer::Copy(const gfx::CopyArgs& c) {
     if (c.tex < 0 || size_t(c.tex) >= tex_.size() || !tex_[size_t(c.tex)].t) return;
+    Wrote();
     Tex& t = tex_[size_t(c.tex)];
     SDL_BlendMode mode = c.replace ? SDL_BLENDMODE_NONE : ModeFor(t.premul);
     SDL_SetTextureBlendMode(t.t, mode);
@@ -315,6 +432,8 @@ bool SdlRenderer::TextTexture(int font, std::string_view line, int& tex, int& w,
         h = t.h;
         return true;
     }
+    // A new line may evict the texture of the front's pending batch.
+    gfx::Flush();
     TTF_Font* f = OpenFont(file, size);
     if (!f) return false;
     std::string text(line);
@@ -360,6 +479,7 @@ void SdlRenderer::FinishPaint(int x, int y, int w, int h) {
     // Without custom blending the frame holds colour already multiplied by its
     // alpha, and is drawn with plain blending later: undo the multiply once here.
     if (custom_ || cur_ < 0 || w <= 0 || h <= 0) return;
+    Wrote();
     pixels_.resize(size_t(w) * size_t(h));
     SDL_Rect r{x, y, w, h};
     if (SDL_RenderReadPixels(r_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4) != 0) return;
