@@ -26,19 +26,19 @@ void ChangeState(Enemy& e, int state, int delay) {
     DelayThis(e, delay);
     e.statePrev = e.state;
     e.state = state;
-    if (state == CharState::Approach) e.bdir = e.fightRead().dirToTarget;
+    if (state == CharState::Approach) e.bdir = e.fight().dirToTarget;
 }
 
 // Shows a slot unless it is already shown (so its animation runs on).
 void ShowSlot(Enemy& e, int slot) {
-    const eng::SpriteId s = e.traitsRead().sprites[size_t(slot)];
+    const eng::SpriteId s = e.traits().sprites[size_t(slot)];
     if (s != -1 && e.sprite != s) EnemySpriteSet(e, slot);
 }
 
 void DrawWholeBody(Character& c, eng::SpriteId s, double frame) {
     if (!c.inView || s < 0) return;
-    eng::draw::SpriteExt(s, frame, c.x, c.y + c.postureRead().yBodyPush + c.postureRead().yDrawPush, c.imageXscale, c.imageYscale,
-                         c.imageAngle + c.postureRead().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+    eng::draw::SpriteExt(s, frame, c.x, c.y + c.posture().yBodyPush + c.posture().yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.posture().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
 }
 
 }  // namespace
@@ -109,14 +109,14 @@ void Enemy::onStep() {
     MoverSynchronize(*this, mover);
     ++step;
     const double s = Sin01();
-    bodyWiggle = traitsRead().bodyWiggleMax * s;
-    scaleWiggle = postureRead().scaleWiggleMax * s;
+    bodyWiggle = traits().bodyWiggleMax * s;
+    scaleWiggle = posture().scaleWiggleMax * s;
     if (kb) {
         // On the ground the push dies away; in the air it keeps drifting.
         kbPower = (altitude <= 0 || flying) ? reach(kbPower, 0, 0.25) : reach(kbPower, 0.1, 0.1);
         if (kbPower == 0) {
             kb = false;
-            if (defenceRead().kbRoll > 0) {
+            if (defence().kbRoll > 0) {
                 RigSetTargetAngle(*this, 0, true);
                 put(&Defence::kbRoll, 0);
             }
@@ -125,21 +125,21 @@ void Enemy::onStep() {
             basey -= kbPower * std::sin(kbDirection * kDeg);
         }
     }
-    ground = basey + traitsRead().bodyHeight;
+    ground = basey + traits().bodyHeight;
 }
 
 void Enemy::onDraw() {}
 
 void Enemy::onDrawLate() {
-    if (hitsRead().hitStarTime <= 0) {
+    if (hits().hitStarTime <= 0) {
         restDrawLate(true);  // until a hit writes the record (Character::hits, put)
         return;
     }
     hitsMut().hitStarTime -= 1;
     static const eng::SpriteId star = EnemySprite("sprite_hit_star");
-    eng::draw::SpriteExt(star, 0, hitsRead().xHit, hitsRead().yHit, hitsRead().hitStarScale, hitsRead().hitStarScale, hitStarAngle, eng::c_white, 1);
-    put(&Hits::hitStarScale, reach(hitsRead().hitStarScale, tuningRead().hitStarScaleMax, 0.12));
-    if (hitsRead().hitStarTime <= 0) put(&Hits::hitStarScale, 0.1);
+    eng::draw::SpriteExt(star, 0, hits().xHit, hits().yHit, hits().hitStarScale, hits().hitStarScale, hitStarAngle, eng::c_white, 1);
+    put(&Hits::hitStarScale, reach(hits().hitStarScale, tuning().hitStarScaleMax, 0.12));
+    if (hits().hitStarTime <= 0) put(&Hits::hitStarScale, 0.1);
 }
 
 // ---- EnemyRig ----
@@ -182,7 +182,7 @@ void EnemyRig::onDraw() {
         restDraw(true);  // both ways of drawing it draw nothing out of view
         return;
     }
-    if (traitsRead().newSprites) {
+    if (traits().newSprites) {
         EnemyDraw(*this);
         return;
     }
@@ -236,7 +236,7 @@ void EnemyCustom::onStep() {
 }
 
 void EnemyCustom::onDraw() {
-    if (!enemyTraitsRead().drawSelf) {
+    if (!enemyTraits().drawSelf) {
         EnemyDraw(*this);
         return;
     }
@@ -245,7 +245,7 @@ void EnemyCustom::onDraw() {
         return;
     }
     if (sprite >= 0)
-        eng::draw::SpriteExt(sprite, imageIndex, x, y + postureRead().yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
+        eng::draw::SpriteExt(sprite, imageIndex, x, y + posture().yDrawPush, imageXscale, imageYscale, imageAngle, imageBlend,
                              imageAlpha);
 }
 
@@ -286,7 +286,7 @@ namespace {
 // The kind's script turns these on in its first frame, after set-up shared
 // the kind's values: the enemies of the kind share the settled values again.
 void SettleFlyerTraits(Enemy& e) {
-    if (e.enemyTraitsRead().ignoreStep && e.traitsRead().doesBodyDamage) return;
+    if (e.enemyTraits().ignoreStep && e.traits().doesBodyDamage) return;
     e.enemyTraitsMut().ignoreStep = true;
     e.traitsMut().doesBodyDamage = true;
     e.shareTraits();
@@ -358,7 +358,7 @@ void SnowmanStep(Character& c) {
             ShowSlot(e, EnemySpriteSlot::Strike);
             const bool done = DelayThis(e);
             if (e.delayTime == 5) {
-                const double sx = e.x + e.bdir * 50 * e.traitsRead().scale, sy = e.y + 60 * e.traitsRead().scale;
+                const double sx = e.x + e.bdir * 50 * e.traits().scale, sy = e.y + 60 * e.traits().scale;
                 double dir = 0;
                 if (Player* p = w.first<Player>())
                     dir = PointDirection(sx, sy, p->x, p->y);
@@ -415,7 +415,7 @@ void EnemyHead::onStep() {
         hSpeed = reach(hSpeed, 0, 0.5);
         basex += hSpeed;
     }
-    ground = basey + traitsRead().bodyHeight;
+    ground = basey + traits().bodyHeight;
 }
 
 void EnemyHead::onDraw() { DrawWholeBody(*this, sprite, 0); }

@@ -37,13 +37,13 @@ void SpawnHeadCopy(Character& e) {
     h->type = e.type;
     h->basex = e.basex;
     h->basey = e.basey - 64;
-    h->traitsMut().bodyHeight = e.traitsRead().bodyHeight + 64;
+    h->traitsMut().bodyHeight = e.traits().bodyHeight + 64;
     h->ground = e.ground;
-    h->traitsMut().scale = e.traitsRead().scale;
-    h->traitsMut().size = e.traitsRead().size;
+    h->traitsMut().scale = e.traits().scale;
+    h->traitsMut().size = e.traits().size;
     h->bdir = e.bdir;
     h->imageBlend = e.imageBlend;
-    h->put(&Appearance::blendColor, e.appearanceRead().blendColor);
+    h->put(&Appearance::blendColor, e.appearance().blendColor);
     h->sprite = headSprite;
     h->put(&Appearance::legSprite, -1);
     h->traitsMut().heightFix = 40;
@@ -70,7 +70,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
 
     // 1. Credit for a player's kill.
     if (Player* k = w.get<Player>(killer); k && !e.isFollower) {
-        StatXpAdd(*k, e.holdingsRead().xpValue);
+        StatXpAdd(*k, e.holdings().xpValue);
         k->holdingsMut().kills += 1;
         PlayerStatChange(killer, "enemiesKilled", 1);
     }
@@ -88,7 +88,7 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     // 4. Drops.
     DropOnDeath(e);
     // 5. The kinds that burst leave no body (the rest still runs).
-    if (e.traitsRead().explodeOnDeath) EnemyExplode(e);
+    if (e.traits().explodeOnDeath) EnemyExplode(e);
     // 6. Dead look.
     e.hbActive = false;
     e.put(&Defence::freeze, 0);
@@ -97,11 +97,11 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.put(&Appearance::blendExpire, 0);
     e.put(&Appearance::blendColor, eng::c_white);
     e.imageBlend = eng::c_white;
-    if (!e.holdingsRead().isThrowable) EffectsRigFlash(e, eng::RgbHex(0x808080), 1, 90);
+    if (!e.holdings().isThrowable) EffectsRigFlash(e, eng::RgbHex(0x808080), 1, 90);
     if (e.is<Enemy>()) EnemySpriteSet(static_cast<Enemy&>(e), EnemySpriteSlot::Dead);
-    if (!e.traitsRead().deathRoll) {
+    if (!e.traits().deathRoll) {
         MakeBoom(e.x, e.y - 30, 1, 0, 0.05);
-    } else if (!e.flying && !e.holdingsRead().bodyPart) {
+    } else if (!e.flying && !e.holdings().bodyPart) {
         RigRoll(e, e.roll + 270, 10 * e.bdir);
         e.put(&Posture::yDrawPush, 15);
     }
@@ -110,18 +110,18 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
     e.kb = true;
     // A vehicle this enemy rode throws it off and carries on riderless.
     w.each<Vehicle>([&](Vehicle& v) {
-        if (v.holdingsRead().owner != e.id()) return;
+        if (v.holdings().owner != e.id()) return;
         KnockBackHard(e, v.dir, -10, 2);
         v.holdingsMut().owner = {};
         v.dead = false;
         v.defenceMut().hitable = false;
     });
     // 7. A wrecked vehicle gives its rider back and stays.
-    if (e.holdingsRead().isVehicle) {
+    if (e.holdings().isVehicle) {
         MakeBoom(e.x, e.y, 1, 3);
         StatInc("vehiclesDestroyed");
         e.kb = false;
-        if (Character* rider = w.get<Character>(e.holdingsRead().owner)) {
+        if (Character* rider = w.get<Character>(e.holdings().owner)) {
             rider->hookedTo = {};
             rider->state = 0;
             rider->traitsMut().value = 1;
@@ -137,11 +137,11 @@ bool EnemyDestroy(Character& e, eng::Handle killer, bool countStats, int damageS
         e.hSpeedMax -= 1;
         countStats = false;
     }
-    if (e.holdingsRead().boss) StatInc("bossKills");
-    HpBarHide(e.appearanceRead().hpBar);
+    if (e.holdings().boss) StatInc("bossKills");
+    HpBarHide(e.appearance().hpBar);
     // 8. Roar and statistics.
     if (countStats) {
-        if (e.traitsRead().value < 3) {
+        if (e.traits().value < 3) {
             static constexpr double kGains[] = {0.6, 0.7, 0.5};
             // Two draws in a fixed order (argument evaluation order is not).
             const char* rawr = r.integer(1) == 0 ? "snd_rawr1" : "snd_rawr2";
@@ -172,7 +172,7 @@ void EnemyExplode(Character& e) {
         MakeBoom(e.x, e.y, 1, 0);
         PartCircle(T.psFront, e.x, e.y, T.starParticle, 6);
     } else if (id == "enemyZombieBomber" || id == "enemyZombie" || id == "enemyBazooka") {
-        if (e.holdingsRead().bodyPart) {
+        if (e.holdings().bodyPart) {
             MakeBoom(e.x, e.y, 1, 5);
             eng::W().destroy(&e);
             return;
@@ -185,7 +185,7 @@ void EnemyExplode(Character& e) {
         e.pin = 6;
         e.put(&Hits::shake, 20);
         KnockBackHard(e, -e.bdir, -10, 3);
-        if (e.traitsRead().diesOnExplode) {
+        if (e.traits().diesOnExplode) {
             ExplosionBlastCreate(e.x, e.ground, 1, e.id(), e.id());
             MakeBoom(e.x, e.y, 1, 5);
             EnemyDestroy(e, {}, true);

@@ -23,7 +23,7 @@ double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 // The shared step never lets a side-view character down after a hop (its
 // ground test always holds), so the walkers are put back on their line.
 void KeepOnLine(FollowerBase& e) {
-    if (!e.flying) e.basey = e.ground - e.traitsRead().heightFix + e.tumbleRead().groundDistFix;
+    if (!e.flying) e.basey = e.ground - e.traits().heightFix + e.tumble().groundDistFix;
 }
 
 // A fresh weapon in place of the one the base made, set up on its next frame.
@@ -60,7 +60,7 @@ Player* FirstPlayer() { return eng::W().first<Player>(); }
 // As the base draws its sprite, at a given angle.
 void DrawOwnSprite(Character& c, double angle) {
     if (c.sprite < 0) return;
-    const double s = c.traitsRead().scale + c.scaleWiggle;
+    const double s = c.traits().scale + c.scaleWiggle;
     eng::draw::SpriteExt(c.sprite, c.imageIndex, c.x, c.y, c.imageXscale * s, c.imageYscale * s, angle, c.imageBlend,
                          c.imageAlpha);
 }
@@ -158,10 +158,10 @@ void EnemyDummy::onStep() {
     bdir = -bdir;
     if (knocked || kb) {
         strikeID += 1;
-        swingSpeed = fightRead().dirToTarget * 3;
+        swingSpeed = fight().dirToTarget * 3;
         kb = false;
         kbCooldown = 20;
-        if (fightRead().lastAttack == "blocked") {
+        if (fight().lastAttack == "blocked") {
             swingSpeed *= 0.5;
             fightMut().lastAttack = "none";
             state = CharState::Decide;
@@ -196,7 +196,7 @@ void EnemyDummy::onStep() {
 
     if (canAttack) {
         swingDir = -Sign(swingSpeed);
-        const Character* t = eng::W().get<Character>(pursuitRead().target);
+        const Character* t = eng::W().get<Character>(pursuit().target);
         if (t && swingDir != 0 && Sign(t->x - x) == swingDir) {
             imageSpeed = 0.2;
             state = CharState::Fight;
@@ -225,7 +225,7 @@ void EnemyDummy::onDraw() {
     d::Circle(hx, hy - 4, 5);
     d::SetColor(eng::c_white);
     if (sprite >= 0)
-        d::SpriteExt(sprite, imageIndex, hx, hy, traitsRead().scale, traitsRead().scale, imageAngle, imageBlend, imageAlpha);
+        d::SpriteExt(sprite, imageIndex, hx, hy, traits().scale, traits().scale, imageAngle, imageBlend, imageAlpha);
 }
 
 // ---- The bee ----
@@ -264,7 +264,7 @@ void EnemyFlyer::onTimer(int n) {
         flyTimer = 0;
         traitsMut().deathAngle = 180;
         imageSpeed = 0.1;
-        basey = ground - traitsRead().heightFix + tumbleRead().groundDistFix;
+        basey = ground - traits().heightFix + tumble().groundDistFix;
     }
     FollowerBase::onTimer(n);
 }
@@ -273,8 +273,8 @@ void EnemyFlyer::onBeginStep() {
     eng::World& w = eng::W();
     ignoreStep = true;
     RigTrackObject(*this, Player::StaticKind());
-    const Character* t = w.get<Character>(pursuitRead().target);
-    const double toGoal = std::hypot(x - booksRead().moveToX, y - booksRead().moveToY);
+    const Character* t = w.get<Character>(pursuit().target);
+    const double toGoal = std::hypot(x - books().moveToX, y - books().moveToY);
     switch (state) {
         case 11:
             StopMoving(*this);
@@ -283,7 +283,7 @@ void EnemyFlyer::onBeginStep() {
             steerMut().homing = true;
             turnToDir = false;
             if (t && DelayThis(*this)) {
-                booksMut().moveToX = t->x - fightRead().dirToTarget * 400;
+                booksMut().moveToX = t->x - fight().dirToTarget * 400;
                 booksMut().moveToY = t->ground - 256;
                 state = 1;
                 flyTimer = 0;
@@ -309,7 +309,7 @@ void EnemyFlyer::onBeginStep() {
                     PartEmit(T.psBack, x, y, T.pRedSpikes, 6);
                 }
             }
-            bdir = fightRead().dirToTarget;
+            bdir = fight().dirToTarget;
             break;
         case 3:
             steerMut().homing = true;
@@ -362,7 +362,7 @@ void EnemyFlyer::onBeginStep() {
 void EnemyFlyer::onStep() {
     RigTrackObject(*this, targetObject);
     if (!inView) steerMut().hSpeedBonus = 1.3;
-    steerMut().targetDir = state == 2 ? diveDir : PointDirection(x, y, booksRead().moveToX, booksRead().moveToY);
+    steerMut().targetDir = state == 2 ? diveDir : PointDirection(x, y, books().moveToX, books().moveToY);
     CharStep(*this);
     altitude = 0;
 }
@@ -399,10 +399,10 @@ void EnemyGhost::onStep() {
     } else if (state == CharState::Dodge) {
         if (imageAlpha >= 0.1) {
             imageAlpha -= 0.1;
-            dir = -fightRead().dirToTarget;
+            dir = -fight().dirToTarget;
             hSpeed = 3 * dir;
-        } else if (const eng::Entity* t = eng::W().find(pursuitRead().target)) {
-            basex = pursuitMut().fightx = t->x + fightRead().dirToTarget * 192;
+        } else if (const eng::Entity* t = eng::W().find(pursuit().target)) {
+            basex = pursuitMut().fightx = t->x + fight().dirToTarget * 192;
             StateSwitch(*this, CharState::Decide, 30);
         }
     } else if (!sees) {
@@ -543,7 +543,7 @@ void EnemySnowThing::onDraw() {
     if (!inView) return;
     DrawOwnSprite(*this, imageAngle);
     if (Weapon* w = eng::W().get<Weapon>(weapon); w && w->sprite >= 0)
-        eng::draw::SpriteExt(w->sprite, 0, x + bdir * 58, y - 6, traitsRead().scale, traitsRead().scale, 0, imageBlend, imageAlpha);
+        eng::draw::SpriteExt(w->sprite, 0, x + bdir * 58, y - 6, traits().scale, traits().scale, 0, imageBlend, imageAlpha);
 }
 
 // ---- The tree-trunk turret ----
@@ -576,26 +576,26 @@ void EnemyTurret::onCreate() {
 void EnemyTurret::onStep() {
     FollowerBase::onStep();
     KeepOnLine(*this);
-    const Character* t = eng::W().get<Character>(pursuitRead().target);
+    const Character* t = eng::W().get<Character>(pursuit().target);
     if (!t || t->state == CharState::Wait || t->state == CharState::Idle) return;
-    bdir = fightRead().dirToTarget;
+    bdir = fight().dirToTarget;
     mDelay = 0;
-    if (fightRead().distToTarget > fightRead().rangeMin && pursuitRead().attackDelay > 0) {
+    if (fight().distToTarget > fight().rangeMin && pursuit().attackDelay > 0) {
         pursuitMut().attackDelay -= 1;
-        if (pursuitRead().attackDelay <= 0) {
-            if (hitsRead().lock <= 0) {
+        if (pursuit().attackDelay <= 0) {
+            if (hits().lock <= 0) {
                 mouthScale = 0.2;
                 if (Projectile* p = SpawnProjectile("projectileMushroom", id(), x, y + 21, 512)) p->depth = depth - 1;
             }
-            pursuitMut().attackDelay = fightRead().attackCooldown;
+            pursuitMut().attackDelay = fight().attackCooldown;
         }
-    } else if (fight().distToTarget < fight().rangeMin && hitsRead().justHit) {
+    } else if (fight().distToTarget < fight().rangeMin && hits().justHit) {
         mouthScale = 0.5;
-        if (hitsRead().hitCounter == 1) {
+        if (hits().hitCounter == 1) {
             const std::string text = _s("chat_bees");
             eng::W().each<Player>([&](Player& p) { Chat(p.id(), text); });
         }
-        if (hitsRead().hitCounter % 2 == 0) {
+        if (hits().hitCounter % 2 == 0) {
             const double k = double(eng::GlobalRng().integer(4));
             const double heading = 90 + bdir * (50 - 5 * k);
             if (Projectile* b = SpawnProjectile("projectileBee", id(), x - bdir * 64, y - 36, 1024, heading)) {
@@ -620,8 +620,8 @@ void EnemyTurret::onDraw() {
     static const eng::SpriteId face = Art("sprite_enemy_trunk_face");
     const double f = bdir < 0 ? -1 : 1;
     const double sin01 = MiscExists() ? misc().sin01 : 0;
-    if (mouth >= 0) d::SpriteExt(mouth, 0, x, y + 12, mouthScale * traitsRead().scale, mouthScale * traitsRead().scale, 0, imageBlend, 1);
-    if (face >= 0) d::SpriteExt(face, 0, x + f * 4, y - 32 + 3 * sin01, f * traitsRead().scale, traitsRead().scale, 0, imageBlend, 1);
+    if (mouth >= 0) d::SpriteExt(mouth, 0, x, y + 12, mouthScale * traits().scale, mouthScale * traits().scale, 0, imageBlend, 1);
+    if (face >= 0) d::SpriteExt(face, 0, x + f * 4, y - 32 + 3 * sin01, f * traits().scale, traits().scale, 0, imageBlend, 1);
 }
 
 }  // namespace game

@@ -132,7 +132,7 @@ T* EnemyKindPlace(double x, double groundY, double lvl = 0) {
     e->lvl = lvl;
     e->ground = groundY;
     e->x = e->basex = e->basexp = x;
-    e->y = e->basey = e->baseyp = groundY - e->traitsRead().heightFix + e->tumbleRead().groundDistFix;
+    e->y = e->basey = e->baseyp = groundY - e->traits().heightFix + e->tumble().groundDistFix;
     return e;
 }
 

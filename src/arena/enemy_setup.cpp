@@ -655,7 +655,7 @@ void EnemySetupProperties(Enemy& e) {
     LevelControl* lc = levelControl();
     const double bonus = lc ? lc->waveInfo.hpBonus : 1;
     // Rounded up, without the float dust of the bonus (50 x 1.1 is 55, not 56).
-    e.hp = std::ceil(e.enemyTraitsRead().hpBase * bonus - 1e-9);
+    e.hp = std::ceil(e.enemyTraits().hpBase * bonus - 1e-9);
     e.hpMax = e.hp;
 }
 
@@ -681,13 +681,13 @@ void EnemySpriteSetup(Enemy& e, eng::SpriteId walk, eng::SpriteId dead, eng::Spr
 }
 
 void EnemySpriteAdd(Enemy& e, int slot, eng::SpriteId sprite) {
-    if (slot < 0 || slot >= int(e.traitsRead().sprites.size())) return;
-    if (e.traitsRead().sprites[size_t(slot)] != sprite) e.traitsMut().sprites[size_t(slot)] = sprite;
+    if (slot < 0 || slot >= int(e.traits().sprites.size())) return;
+    if (e.traits().sprites[size_t(slot)] != sprite) e.traitsMut().sprites[size_t(slot)] = sprite;
 }
 
 void EnemySpriteSet(Enemy& e, int slot) {
-    if (slot < 0 || slot >= int(e.traitsRead().sprites.size())) return;
-    eng::SpriteId s = e.traitsRead().sprites[size_t(slot)];
+    if (slot < 0 || slot >= int(e.traits().sprites.size())) return;
+    eng::SpriteId s = e.traits().sprites[size_t(slot)];
     if (s == -1) return;
     e.sprite = s;
     e.spriteImage = 0;
@@ -699,8 +699,8 @@ void EnemyDraw(Enemy& e) {
         return;
     }
     if (e.sprite >= 0)
-        eng::draw::SpriteExt(e.sprite, e.spriteImage, e.x, e.y + e.postureRead().yBodyPush + e.postureRead().yDrawPush, e.imageXscale,
-                             e.imageYscale, e.imageAngle + e.postureRead().bodyLean * e.bdir, e.imageBlend, e.imageAlpha);
+        eng::draw::SpriteExt(e.sprite, e.spriteImage, e.x, e.y + e.posture().yBodyPush + e.posture().yDrawPush, e.imageXscale,
+                             e.imageYscale, e.imageAngle + e.posture().bodyLean * e.bdir, e.imageBlend, e.imageAlpha);
     e.spriteImage += e.imageSpeed;
 }
 

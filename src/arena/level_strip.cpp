@@ -269,11 +269,11 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
     }
     const double px = player->basex;
     w.each<Enemy>([&](Enemy& e) {
-        if (e.dead || e.holdingsRead().bodyPart) return;
-        if (e.basex > px) lc.rightWeight += e.traitsRead().value;
-        else lc.leftWeight += e.traitsRead().value;
+        if (e.dead || e.holdings().bodyPart) return;
+        if (e.basex > px) lc.rightWeight += e.traits().value;
+        else lc.leftWeight += e.traits().value;
         lc.enemyCount += 1;
-        lc.enemyValue += e.traitsRead().value;
+        lc.enemyValue += e.traits().value;
     });
     const bool wasClear = lc.stageClear;
     lc.stageClear = lc.enemyCount == 0 && lc.stageEnemyCount <= 0;
@@ -303,7 +303,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
             const double slot = EnemySpawnLocation(lc, id);
             if (Enemy* e = w.get<Enemy>(LevelSpawnAtSlot(lc, lc.current, slot, id))) {
                 lc.lastZid = id;
-                lc.lastValue = e->traitsRead().value;
+                lc.lastValue = e->traits().value;
                 lc.spawned += 1;
             }
         }
@@ -312,7 +312,7 @@ bool LevelControlSpawn(LevelControl& lc, bool storyCall) {
         lc.stageEnemyCount -= 1;
     } else if (lc.stageEnemyCount == 0 && lc.enemyCount == 1) {
         w.each<Enemy>([&](Enemy& e) {
-            if (!e.dead && !e.holdingsRead().bodyPart && e.pursuitRead().canGetScared && !e.pursuitRead().isScared &&
+            if (!e.dead && !e.holdings().bodyPart && e.pursuit().canGetScared && !e.pursuit().isScared &&
                 e.hp < e.hpMax / 2)
                 e.pursuitMut().isScared = true;
         });

@@ -155,7 +155,7 @@ void MoverStart(Enemy& e, eng::Handle mover) {
     e.moverIsActive = true;
     eng::W().activate(m);
     m->x = e.basex;
-    m->y = e.basey + e.traitsRead().bodyHeight;
+    m->y = e.basey + e.traits().bodyHeight;
     m->tSpeed = e.hSpeedMax;
     m->isGameRunning = e.isGameRunning;
     m->actTime = 0;
@@ -189,10 +189,10 @@ bool MoverSynchronize(Enemy& e, eng::Handle mover) {
     if (e.dead) return false;
     if (e.moverIsDelayed) {
         e.tuningMut().moverDelay -= 1;
-        e.basex += std::cos(e.tuningRead().fixDirection * kDeg);
-        e.basey -= std::sin(e.tuningRead().fixDirection * kDeg);
+        e.basex += std::cos(e.tuning().fixDirection * kDeg);
+        e.basey -= std::sin(e.tuning().fixDirection * kDeg);
         e.hSpeed = 1;
-        if (e.tuningRead().moverDelay <= 0) e.moverIsDelayed = false;
+        if (e.tuning().moverDelay <= 0) e.moverIsDelayed = false;
         return true;
     }
     if (e.kb) {
@@ -206,7 +206,7 @@ bool MoverSynchronize(Enemy& e, eng::Handle mover) {
     m->state = e.state;
     m->isGameRunning = e.isGameRunning;
     e.ground = m->y;
-    e.basey = e.ground - e.traitsRead().bodyHeight;
+    e.basey = e.ground - e.traits().bodyHeight;
     e.basex = m->x;
     if (e.basex != e.basexp && m->actTime > 2) {
         e.hSpeed = m->mSpeed;

@@ -32,14 +32,14 @@ double ViewLeft() { return CameraExists() ? camera().vLeft : 0; }
 double ViewRight() { return CameraExists() ? camera().vRight : 1280; }
 
 bool IsPlayerRider(const Vehicle& v) {
-    const Character* r = eng::W().get<Character>(v.holdingsRead().owner);
+    const Character* r = eng::W().get<Character>(v.holdings().owner);
     return r && r->isPlayer;
 }
 
 // A projectile from the vehicle for its rider: hits enemies for a player
 // rider, players for any other.
 Projectile* RiderShot(Vehicle& v, const char* kind, double x, double y, double range, double heading) {
-    Projectile* p = SpawnProjectile(kind, v.holdingsRead().owner, x, y, range, heading, &v);
+    Projectile* p = SpawnProjectile(kind, v.holdings().owner, x, y, range, heading, &v);
     if (!p) return nullptr;
     const bool player = IsPlayerRider(v);
     p->hitsEnemies = player;
@@ -87,7 +87,7 @@ void Vehicle::onCreate() {
 
 void Vehicle::onTimer(int n) {
     // Its own bombing, unless someone took it in its first frame.
-    if (n == 0 && !holdingsRead().owner) ActionTimerSet(*this, 90, 0);
+    if (n == 0 && !holdings().owner) ActionTimerSet(*this, 90, 0);
 }
 
 void Vehicle::freeRiders() {
@@ -108,7 +108,7 @@ void Vehicle::onDestroy() {
 
 // A player who touches a free vehicle takes it.
 void Vehicle::mountCheck() {
-    if (holdingsRead().owner || holdingsRead().ignorePlayer > 0 || !canBeGrabbed || used || !canBeUsed) return;
+    if (holdings().owner || holdings().ignorePlayer > 0 || !canBeGrabbed || used || !canBeUsed) return;
     // A box not measured yet (a vehicle or player made this frame) touches nothing.
     if (bbRight <= bbLeft) return;
     Player* taker = nullptr;
@@ -126,13 +126,13 @@ void Vehicle::mountCheck() {
 
 bool Vehicle::turnAtSides(double margin) {
     const bool bike = is<VehicleBike>();
-    const bool headingRight = bike ? bdir > 0 : NormalizedAngle(steerRead().targetDir) == 0;
-    const bool headingLeft = bike ? bdir < 0 : NormalizedAngle(steerRead().targetDir) == 180;
+    const bool headingRight = bike ? bdir > 0 : NormalizedAngle(steer().targetDir) == 0;
+    const bool headingLeft = bike ? bdir < 0 : NormalizedAngle(steer().targetDir) == 180;
     int turnTo = 0;
     if (x < ViewLeft() - margin && !headingRight) turnTo = 1;
     else if (x > ViewRight() + margin && !headingLeft) turnTo = -1;
     if (turnTo == 0) return false;
-    if (!holdingsRead().owner) {
+    if (!holdings().owner) {
         eng::W().destroy(this);
         return true;
     }
@@ -195,8 +195,8 @@ void VehicleEject(Character& vc) {
         RigRoll(r, 360, 10 * r.bdir);
     };
     eng::World& w = eng::W();
-    if (Character* ctl = w.get<Character>(v.holdingsRead().controller); ctl && ctl->hookedTo == v.id()) jumpOff(*ctl);
-    if (Character* r = w.get<Character>(v.holdingsRead().owner); r && r->hookedTo == v.id()) jumpOff(*r);
+    if (Character* ctl = w.get<Character>(v.holdings().controller); ctl && ctl->hookedTo == v.id()) jumpOff(*ctl);
+    if (Character* r = w.get<Character>(v.holdings().owner); r && r->hookedTo == v.id()) jumpOff(*r);
     v.holdingsMut().ignorePlayer = 60;
     v.holdingsMut().owner = {};
 }
@@ -224,13 +224,13 @@ void Vehicle::frameStart() {
     if (bombDelay > 0) --bombDelay;
     if (shotDelay > 0) --shotDelay;
     imageXscale = bdir;
-    if (state == 0 && holdingsRead().owner && !eng::W().find(holdingsRead().owner)) holdingsMut().owner = {};
+    if (state == 0 && holdings().owner && !eng::W().find(holdings().owner)) holdingsMut().owner = {};
 }
 
 // And last: the input and mount waits count down, and a free one may be taken.
 void Vehicle::frameEnd() {
     if (inputDelay > 0) --inputDelay;
-    if (holdingsRead().ignorePlayer > 0) --holdingsMut().ignorePlayer;
+    if (holdings().ignorePlayer > 0) --holdingsMut().ignorePlayer;
     mountCheck();
 }
 
@@ -243,8 +243,8 @@ void Vehicle::onStep() {
         if (state == 11) {
             put(&Steering::thSpeed, 0);
         } else if (state == 0) {
-            holdingsMut().targetAltitude = std::clamp(holdingsRead().targetAltitude, minAltitude, maxAltitude);
-            myAltitude += (holdingsRead().targetAltitude - myAltitude) * 0.07;
+            holdingsMut().targetAltitude = std::clamp(holdings().targetAltitude, minAltitude, maxAltitude);
+            myAltitude += (holdings().targetAltitude - myAltitude) * 0.07;
             const double h = NormalizedAngle(direction);
             bdir = (h > 90 && h < 270) ? -1 : 1;
             basey = ground - myAltitude;
@@ -252,24 +252,24 @@ void Vehicle::onStep() {
             // not gather the end pass's fall and sink through the ground.
             altSpeed = 0;
             put(&Steering::thSpeed, hSpeedMax);
-            if (holdingsRead().owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
-            if (turnAtSides(holdingsRead().owner && IsPlayerRider(*this) ? 64 : 192)) return;
-            if (holdingsRead().targetAltitude > myAltitude + 10) put(&Posture::targetAngle, 10 * bdir);
-            else if (holdingsRead().targetAltitude < myAltitude - 10) put(&Posture::targetAngle, -10 * bdir);
+            if (holdings().owner && height() > 128 && inView && ActionTimer(*this)) Bomb(*this, 0);
+            if (turnAtSides(holdings().owner && IsPlayerRider(*this) ? 64 : 192)) return;
+            if (holdings().targetAltitude > myAltitude + 10) put(&Posture::targetAngle, 10 * bdir);
+            else if (holdings().targetAltitude < myAltitude - 10) put(&Posture::targetAngle, -10 * bdir);
             else put(&Posture::targetAngle, 0);
         } else if (state == 13) {
             if (MiscExists() && misc().step % 5 == 0) PartCircle(Parts().psBack, x, y, Parts().cloudParticle, 1);
             put(&Steering::thSpeed, 2 * hSpeedMax);
             holdingsMut().targetAltitude = 0;
             steerMut().targetDir -= bdir;  // the nose goes down a degree a frame
-            direction = steerRead().targetDir;
+            direction = steer().targetDir;
             postureMut().targetAngle = imageAngle = NormalizedAngle(direction - (bdir < 0 ? 180 : 0));
             if (height() < 0) {
                 CrashBoom(*this);
                 return;
             }
         }
-        imageAngle += std::clamp(AngleDiff(imageAngle, postureRead().targetAngle), -3.0, 3.0);
+        imageAngle += std::clamp(AngleDiff(imageAngle, posture().targetAngle), -3.0, 3.0);
         if (sound >= 0 && step % 30 == 0) {
             double dist = 0;
             if (Player* p = w.first<Player>()) dist = std::floor(std::abs(p->x - x) / 64);
@@ -279,18 +279,18 @@ void Vehicle::onStep() {
     } else if (sound >= 0) {
         eng::audio::VoiceGain(sound, 0, 0);
     }
-    ejectIcon = holdingsRead().owner && ejectTrigger >= 2;
+    ejectIcon = holdings().owner && ejectTrigger >= 2;
 }
 
 void Vehicle::onUser(int n) {
-    if (n != 0 || inputDelay > 0 || !holdingsRead().owner) return;
-    switch (booksRead().input) {
+    if (n != 0 || inputDelay > 0 || !holdings().owner) return;
+    switch (books().input) {
         case 3:
             ejectTrigger = 0;
             holdingsMut().targetAltitude += 150;
             break;
         case 4:
-            if (holdingsRead().targetAltitude == minAltitude) {
+            if (holdings().targetAltitude == minAltitude) {
                 if (++ejectTrigger > ejectTriggerMax) VehicleEject(*this);
             } else {
                 ejectTrigger = 0;
@@ -302,7 +302,7 @@ void Vehicle::onUser(int n) {
             if (shotDelay == 0) {
                 const double heading = imageAngle + (bdir < 0 ? 180 : 0);
                 if (Projectile* p =
-                        SpawnProjectileAtAngle("projectileBullet", holdingsRead().owner, x, y + 32, heading, 20)) {
+                        SpawnProjectileAtAngle("projectileBullet", holdings().owner, x, y + 32, heading, 20)) {
                     p->range = 768;
                     p->depth = depth + 1;
                     p->hitsEnemies = true;
@@ -315,8 +315,8 @@ void Vehicle::onUser(int n) {
                     return;
                 }
             }
-            const double want = booksRead().input == 10 ? 180 : 0;
-            if (NormalizedAngle(steerRead().targetDir) != want) {
+            const double want = books().input == 10 ? 180 : 0;
+            if (NormalizedAngle(steer().targetDir) != want) {
                 steerMut().thSpeed = hSpeed = 0;
                 steerMut().targetDir = direction = want;
             }
@@ -325,8 +325,8 @@ void Vehicle::onUser(int n) {
         case 1:
         case 2: {
             ejectTrigger = 0;
-            const double want = booksRead().input == 2 ? 0 : 180;
-            if (IsMobile() && NormalizedAngle(steerRead().targetDir) != want) {
+            const double want = books().input == 2 ? 0 : 180;
+            if (IsMobile() && NormalizedAngle(steer().targetDir) != want) {
                 VehicleEject(*this);
             } else if (bombDelay == 0) {
                 Bomb(*this, 10);
@@ -340,7 +340,7 @@ void Vehicle::onUser(int n) {
 
 void Vehicle::onDraw() {
     const VehicleSprites& s = VehicleArt();
-    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * traitsRead().scale, traitsRead().scale, imageAngle, appearanceRead().blendColor, 1);
+    eng::draw::SpriteExt(s.bomber, 0, x, y, imageXscale * traits().scale, traits().scale, imageAngle, appearance().blendColor, 1);
     if (ejectIcon) eng::draw::SpriteExt(s.moveArrow, 0, x, y + 64, 1, 1, 270, eng::c_white, 1);
 }
 
@@ -386,7 +386,7 @@ void VehicleBike::onBeginStep() {
         --wheelAtkDelay;
         return;
     }
-    CharGetsHitByWeapon(holdingsRead().owner, victim->id(), {}, 1);
+    CharGetsHitByWeapon(holdings().owner, victim->id(), {}, 1);
     wheelAtkDelay = wheelAtkFreq;
 }
 
@@ -399,7 +399,7 @@ void VehicleBike::onStep() {
             put(&Steering::thSpeed, 0);
         } else if (state == 0) {
             basey = ground - 64 + yAngleAdjust;
-            put(&Steering::thSpeed, holdingsRead().owner ? (hSpeedMax + speedBonus) * bdir : 0);
+            put(&Steering::thSpeed, holdings().owner ? (hSpeedMax + speedBonus) * bdir : 0);
             wheelAngle -= hSpeed;
             if (turnAtSides(32)) return;
         } else if (state == 13) {
@@ -417,14 +417,14 @@ void VehicleBike::onStep() {
     }
     bikeAngle = Toward(bikeAngle, tBikeAngle, 5);
     speedBonus = Toward(speedBonus, 0, 0.02);
-    ejectIcon = holdingsRead().owner && ejectTrigger >= 2;
+    ejectIcon = holdings().owner && ejectTrigger >= 2;
     buttonHeld = false;
 }
 
 void VehicleBike::onUser(int n) {
-    if (n != 0 || inputDelay > 0 || !holdingsRead().owner) return;
+    if (n != 0 || inputDelay > 0 || !holdings().owner) return;
     eng::World& w = eng::W();
-    switch (booksRead().input) {
+    switch (books().input) {
         case 3:
             ejectTrigger = 0;
             w.each<Player>([](Player& p) { WeaponDoStrike(p, 1, "strikeUppercut"); });
@@ -435,7 +435,7 @@ void VehicleBike::onUser(int n) {
             break;
         case 10:
         case 11: {
-            if ((booksRead().input == 10) != (bdir < 0)) break;
+            if ((books().input == 10) != (bdir < 0)) break;
             tBikeAngle = Toward(tBikeAngle, 70, 1);
             speedBonus = Toward(speedBonus, 4, 0.3);
             buttonHeld = true;
@@ -448,7 +448,7 @@ void VehicleBike::onUser(int n) {
                 const Weapon* wp = w.get<Weapon>(p.weapon);
                 if (!wp || wp->rangedShotDelay <= 0) return;
                 if (static_cast<long>(p.step) % static_cast<long>(wp->rangedShotDelay) != 0) return;
-                if (p.armouryRead().ammo < wp->ammoDrain) return;
+                if (p.armoury().ammo < wp->ammoDrain) return;
                 WeaponDoStrike(p, 4, "strikeRanged", -bikeAngle - 30 + RandInt(5) - RandInt(5));
             });
             break;
@@ -456,7 +456,7 @@ void VehicleBike::onUser(int n) {
         case 1:
         case 2: {
             ejectTrigger = 0;
-            const int want = booksRead().input == 2 ? 1 : -1;
+            const int want = books().input == 2 ? 1 : -1;
             if (bdir != want) {
                 bdir = want;
                 hSpeed = 0;
@@ -495,7 +495,7 @@ void VehicleBike::onDraw() {
     imageAngle = angle;
     eng::draw::SpriteExt(s.wheelBack, 0, backX, backY, 1, 1, wheelAngle, eng::c_white, 1);
     eng::draw::SpriteExt(s.wheelFront, 0, frontX, frontY, 1, 1, wheelAngle, eng::c_white, 1);
-    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * traitsRead().scale, traitsRead().scale, angle, appearanceRead().blendColor, 1);
+    eng::draw::SpriteExt(s.bike, 0, x, y, bdir * traits().scale, traits().scale, angle, appearance().blendColor, 1);
     if (ejectIcon && MiscExists()) {
         const double sc = 0.6 + std::abs(0.1 * misc().sin01);
         eng::draw::SpriteExt(eng::SpriteFind("sprite_ui_bgs_128"), 1, x, y + 64, sc, sc, 270, eng::RgbHex(0x88AA00), 1);

@@ -76,7 +76,7 @@ void SurvivorSpawn(LevelControl& lc) {
     lc.enemyCounts.assign(size_t(sectors), 0);
     const double px = p ? p->x : 0, py = p ? p->y : 0;
     w.each<Enemy>([&](Enemy& e) {
-        if (e.dead || e.holdingsRead().bodyPart || e.isStatic) return;
+        if (e.dead || e.holdings().bodyPart || e.isStatic) return;
         lc.enemyCount += 1;
         double a = PointDirectionLifted(px, py, e.x, e.y);
         int s = int(a / lc.sectorAngle);
@@ -194,7 +194,7 @@ eng::Handle SpawnEnemy(const eng::Value& levelMap, int slot, const std::string& 
     EnemySetupProperties(*e);
     // A new player's first enemies are weaker (buried and rooted ones are not).
     if (StatTotal("enemiesKilled") < 10 && !e->isStatic) e->hp *= 0.7;
-    e->state = e->traitsRead().startState;
+    e->state = e->traits().startState;
     e->shareTraits();  // set up: the kind's values go shared
     return h;
 }

@@ -55,8 +55,8 @@ void WorldSlowDown() {
 }
 
 void SpellTimersCount(Player& p, bool cooldownSet, bool graceSet) {
-    if (p.spellRead().powerCooldown > 0 && !cooldownSet) --p.spellMut().powerCooldown;
-    if (p.spellRead().powerGrace > 0 && !graceSet) --p.spellMut().powerGrace;
+    if (p.spell().powerCooldown > 0 && !cooldownSet) --p.spellMut().powerCooldown;
+    if (p.spell().powerGrace > 0 && !graceSet) --p.spellMut().powerGrace;
 }
 
 bool OnGround(const Character& c) { return c.onGround && c.altitude <= 0; }
@@ -116,7 +116,7 @@ void PlayerInput(Character& c, int input) {
 bool HookableConsumesInput(Character& c, int input) {
     if (input == 0) return false;
     auto* carrier = eng::W().get<Character>(c.hookedTo);
-    if (!carrier || !carrier->holdingsRead().hijacked || !carrier->holdingsRead().playerControlled) return false;
+    if (!carrier || !carrier->holdings().hijacked || !carrier->holdings().playerControlled) return false;
     carrier->booksMut().input = input;
     carrier->holdingsMut().controller = c.id();
     carrier->onUser(0);
@@ -156,8 +156,8 @@ bool PlayerControls(Player& p) {
         return false;
     }
     // (Effects tick in the end-of-frame pass; a second update here would run them twice.)
-    if (!p.controlled || p.booksRead().dummy) return false;
-    if (p.booksRead().noControl > 0) {
+    if (!p.controlled || p.books().dummy) return false;
+    if (p.books().noControl > 0) {
         --p.booksMut().noControl;
         return false;
     }
@@ -242,7 +242,7 @@ bool PlayerControls(Player& p) {
     // The moves
     if (p.state == CharState::Wait) {
         if (CameraExists()) camera().showPause = false;
-    } else if (p.booksRead().controlDelay == 0 && !vehicleTook) {
+    } else if (p.books().controlDelay == 0 && !vehicleTook) {
         if (CameraExists()) camera().showPause = IsMobile() || IsMobileWeb();
         // A press ends any hold and slow motion.
         if (p.somePress) {
@@ -277,13 +277,13 @@ bool PlayerControls(Player& p) {
         if ((p.state == CharState::Idle || p.state == CharState::Player) && p.somePress)
             p.state = CharState::WalkToTarget;
         p.spellMut().spellConsumeInput = false;
-        const double cooldown = p.spellRead().powerCooldown, grace = p.spell().powerGrace;
+        const double cooldown = p.spell().powerCooldown, grace = p.spell().powerGrace;
         PlayerSpellControls(p);
         // A timer the spells set this frame counts from the next, so a grace
         // of 10 leaves 10 frames to cast in and a cooldown of 90 blocks 90.
-        SpellTimersCount(p, p.spellRead().powerCooldown != cooldown, p.spellRead().powerGrace != grace);
+        SpellTimersCount(p, p.spell().powerCooldown != cooldown, p.spell().powerGrace != grace);
         timersCounted = true;
-        if (p.spellRead().spellConsumeInput) p.canChangeDir = false;
+        if (p.spell().spellConsumeInput) p.canChangeDir = false;
         bool turned = false;
         if (p.canChangeDir) {
             const double before = p.bdir;
@@ -292,7 +292,7 @@ bool PlayerControls(Player& p) {
             turned = p.bdir != before;
         }
         // Long hold: slow motion, then aimed shots
-        if (p.touchTime > p.spellRead().shotTouchDelay && !p.longTouchUsed) {
+        if (p.touchTime > p.spell().shotTouchDelay && !p.longTouchUsed) {
             if (p.rangedSlowmo) WorldSlowDown();
             if (p.touchTime > 25) {
                 const double before = p.hSpeed;
@@ -365,7 +365,7 @@ bool PlayerControls(Player& p) {
             }
         }
         // Running
-        if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spellRead().spellConsumeInput) {
+        if (!p.kb && p.roll <= 0 && OnGround(p) && !p.spell().spellConsumeInput) {
             const bool sideHeld = p.leftCheck || p.rightCheck;
             p.put(&Steering::thSpeed, (!p.fullControl || sideHeld) ? p.hSpeedMax * p.bdir : 0);
             p.dir = p.bdir;
@@ -412,8 +412,8 @@ bool PlayerControls(Player& p) {
                 p.vSpeed = 15;
                 p.put(&Posture::targetAngle, -10 * p.dir);
             } else {
-                p.steerMut().thSpeed = p.hSpeed = p.steerRead().rollMoveSpeed * p.bdir;
-                RigRoll(p, 360, p.tumbleRead().rollAngleSpeed * -p.bdir);
+                p.steerMut().thSpeed = p.hSpeed = p.steer().rollMoveSpeed * p.bdir;
+                RigRoll(p, 360, p.tumble().rollAngleSpeed * -p.bdir);
                 StatInc("rolls");
                 CharLandParticles(p);
             }
@@ -422,7 +422,7 @@ bool PlayerControls(Player& p) {
     }
     if (!timersCounted) SpellTimersCount(p, false, false);
     // The code stays as the last one unless hanging, frozen, riding or at a speaker.
-    if (p.inputAct != 0 && p.steerRead().hang == 0 && p.defenceRead().freeze == 0 && !vehicleTook &&
+    if (p.inputAct != 0 && p.steer().hang == 0 && p.defence().freeze == 0 && !vehicleTook &&
         p.state != CharState::Wait)
         p.lastInputAct = p.inputAct;
     // The pointer comes back when the mouse moves.
@@ -455,7 +455,7 @@ void DressFromOutfit(Player& p) {
     if (!ConfigExists()) return;
     for (const std::string& slot : config().invCosmetics) {
         InventoryUnequipSlot(p, slot);
-        const Value& given = p.holdingsRead().outfit.isRecord() ? p.holdingsRead().outfit.get(slot) : Value();
+        const Value& given = p.holdings().outfit.isRecord() ? p.holdings().outfit.get(slot) : Value();
         const std::string id = given.isString() ? given.str() : "itemNone";
         const Value item = ItemById(id);
         if (item.isRecord()) ItemEquip(p, item);
@@ -478,10 +478,10 @@ void PlayerReloadCosmetics(Player& p) { DressFromOutfit(p); }
 // ---- Dodging ----
 
 bool CharShouldDodge(Character& c) {
-    if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.defenceRead().timeSinceDamage >= 10 ||
-        c.fightRead().dodges >= c.pursuitRead().dodgeMax)
+    if (!c.inView || c.dodgeType == "none" || c.state == CharState::Dodge || c.defence().timeSinceDamage >= 10 ||
+        c.fight().dodges >= c.pursuit().dodgeMax)
         return false;
-    if (c.hitsRead().pressure > 100) {
+    if (c.hits().pressure > 100) {
         c.state = CharState::Dodge;
         c.fightMut().dodgeMove = c.dodgeType;
         c.fightMut().dodges += 1;
@@ -491,7 +491,7 @@ bool CharShouldDodge(Character& c) {
 }
 
 void CharDodgeStep(Character& c) {
-    if (c.fightRead().dodgeMove == "roll") {
+    if (c.fight().dodgeMove == "roll") {
         if (c.roll > 0) {
             c.steerMut().thSpeed = c.hSpeed = 1.5 * c.hSpeedMax * c.bdir;
         } else {
@@ -500,14 +500,14 @@ void CharDodgeStep(Character& c) {
             c.put(&Steering::thSpeed, 0);
             c.hSpeed *= 0.5;
         }
-    } else if (c.fightRead().dodgeMove == "jumpBack") {
-        c.hSpeed = c.fightRead().dodgehSpeed * c.fightRead().dodgeDir;
+    } else if (c.fight().dodgeMove == "jumpBack") {
+        c.hSpeed = c.fight().dodgehSpeed * c.fight().dodgeDir;
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.hSpeed *= 0.5;
             c.put(&Steering::thSpeed, 0);
         }
-    } else if (c.fightRead().dodgeMove == "push") {
+    } else if (c.fight().dodgeMove == "push") {
         if (c.justLanded) {
             c.state = CharState::Decide;
             c.mDelay = 5;

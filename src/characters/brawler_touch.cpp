@@ -204,10 +204,10 @@ void CharLandsToCast(Character& c) {
 
 void PlayerSpellControls(Player& p) {
     // Each style lowers gravity only while it charges or hovers.
-    if (p.spellRead().spellControl == "holdUp") {
+    if (p.spell().spellControl == "holdUp") {
         p.tumbleMut().gravMod = 1;
         PlayerSpellControlsHoldUp(p);
-    } else if (p.spellRead().spellControl == "holdSides") {
+    } else if (p.spell().spellControl == "holdSides") {
         p.tumbleMut().gravMod = 1;
         PlayerSpellControlsHoldSides(p);
     }
@@ -215,10 +215,10 @@ void PlayerSpellControls(Player& p) {
 
 void PlayerSpellControlsHoldUp(Player& p) {
     const int up = p.hold[HoldIndex::Up];
-    const bool active = (up >= p.spellRead().powerHoldStart && p.spellRead().powerCooldown == 0) || p.spellRead().powerGrace > 0;
+    const bool active = (up >= p.spell().powerHoldStart && p.spell().powerCooldown == 0) || p.spell().powerGrace > 0;
     if (!active) {
-        if (p.upRelease && p.spellRead().powerCharge > 0) {
-            p.spellMut().powerGrace = p.spellRead().powerGraceSet;
+        if (p.upRelease && p.spell().powerCharge > 0) {
+            p.spellMut().powerGrace = p.spell().powerGraceSet;
             Hop(p, -4, p.bdir * std::abs(p.hSpeed));
             p.altitude += 4;
             TrailRelease(p, 0);
@@ -227,16 +227,16 @@ void PlayerSpellControlsHoldUp(Player& p) {
         return;
     }
     Weapon* wpn = WeaponOf(p);
-    if (up == p.spellRead().powerHoldStart && wpn) {
+    if (up == p.spell().powerHoldStart && wpn) {
         if (WeaponTrail* t = WeaponTrailCreate(*wpn)) {
             t->depth = p.depth + 1;
             p.powerTrail = t->id();
         }
     }
-    if (up > p.spellRead().powerWindow + p.spellRead().powerHoldStart) {
+    if (up > p.spell().powerWindow + p.spell().powerHoldStart) {
         p.spellMut().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerCooldown = p.spell().powerCooldownSet;
         TrailRelease(p, 0);
         SpeechBubbleSay(p.id(), _s("chat_too_slow"));
         return;
@@ -244,7 +244,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
     if (p.somePress) {
         p.spellMut().powerCharge = 0;
         p.hold[HoldIndex::Up] = 0;
-        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerCooldown = p.spell().powerCooldownSet;
         p.spellMut().powerGrace = 0;
         const int act = p.inputAct;
         if (act == ActionCode::Jump) {
@@ -269,7 +269,7 @@ void PlayerSpellControlsHoldUp(Player& p) {
         }
     }
     if (p.step % 2 == 0) {
-        const double a = (90 + eng::GlobalRng().real(360) * p.bdir + p.postureRead().bodyAngle) * kPi / 180;
+        const double a = (90 + eng::GlobalRng().real(360) * p.bdir + p.posture().bodyAngle) * kPi / 180;
         const double sx = p.x + 75 * std::cos(a), sy = p.y - 75 * std::sin(a);
         ParticleTable& t = Parts();
         if (t.starParticle >= 0) {
@@ -290,8 +290,8 @@ void PlayerSpellControlsHoldSides(Player& p) {
     Weapon* wpn = WeaponOf(p);
     const int left = p.hold[HoldIndex::Left], right = p.hold[HoldIndex::Right];
     // Stance: one side held, the other pressed.
-    if (((left > 10 && p.rightPress) || (right > 10 && p.leftPress)) && p.spellRead().powerGrace == 0 &&
-        p.spellRead().powerCooldown == 0) {
+    if (((left > 10 && p.rightPress) || (right > 10 && p.leftPress)) && p.spell().powerGrace == 0 &&
+        p.spell().powerCooldown == 0) {
         p.spellMut().spellConsumeInput = true;
         p.canChangeDir = false;
         p.put(&Steering::thSpeed, 0);
@@ -300,14 +300,14 @@ void PlayerSpellControlsHoldSides(Player& p) {
         p.spellMut().powerGrace = 10;
         p.spellMut().spellHoldKey = p.leftPress ? HoldIndex::Left : HoldIndex::Right;
         Hop(p, -2, 0.7 * p.hSpeed);
-        p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+        p.spellMut().powerCooldown = p.spell().powerCooldownSet;
         p.longTouchUsed = true;
         p.touchTime = 0;
         if (wpn) wpn->spinSpdMod = 0.1;
         return;
     }
     // Hover while the pressed side stays held.
-    if (p.spellRead().spellHoldKey == -1 || p.hold[size_t(p.spellRead().spellHoldKey)] <= 5 || p.spellRead().powerGrace <= 0) return;
+    if (p.spell().spellHoldKey == -1 || p.hold[size_t(p.spell().spellHoldKey)] <= 5 || p.spell().powerGrace <= 0) return;
     p.spellMut().powerGrace = 10;
     p.put(&Steering::thSpeed, -p.bdir);
     p.roll = 0;
@@ -344,7 +344,7 @@ void PlayerSpellControlsHoldSides(Player& p) {
     }
     if (!cast) SpeechBubbleSay(p.id(), _s("chat_failed_cast"));
     p.longTouchUsed = true;
-    p.spellMut().powerCooldown = p.spellRead().powerCooldownSet;
+    p.spellMut().powerCooldown = p.spell().powerCooldownSet;
     p.spellMut().powerGrace = 0;
     p.spellMut().spellHoldKey = -1;
     p.touchTime = 0;

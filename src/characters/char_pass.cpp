@@ -37,7 +37,7 @@ void CharsCheckBounds() {
 void CharCheckBounds(Character& c) {
     if (!CameraExists()) return;
     const eng::ViewSpace& v = camera().camera;
-    double pad = 156 * c.traitsRead().size;
+    double pad = 156 * c.traits().size;
     c.inView = c.x > v.x - pad && c.x < v.x + v.w + pad && c.y < v.y + v.h + 2 * pad;
     if (c.inView) c.restDraw(false);
     c.appearanceMut().inBounds = true;
@@ -83,7 +83,7 @@ void EndStep(Character& c, const PassContext& ctx) {
                 if (c.dead) {
                     CameraShake(25);
                     PlaySoundAtGain("snd_thud", 0.6);
-                    if (c.tumbleRead().deadBounce) {
+                    if (c.tumble().deadBounce) {
                         c.tumbleMut().deadBounce = false;
                         c.altSpeed = -c.altSpeed * 0.6;
                     }
@@ -98,32 +98,32 @@ void EndStep(Character& c, const PassContext& ctx) {
     c.y = c.basey + c.bodyWiggle - c.altitude;
     c.x = c.basex;
 
-    double cx = c.x + c.traitsRead().hbx * c.bdir, cy = c.y + c.traitsRead().hby;
-    c.hbLeft = cx - c.traitsRead().hbWidth / 2;
-    c.hbRight = cx + c.traitsRead().hbWidth / 2;
-    c.hbTop = cy - c.traitsRead().hbHeight / 2;
-    c.hbBottom = cy + c.traitsRead().hbHeight / 2;
+    double cx = c.x + c.traits().hbx * c.bdir, cy = c.y + c.traits().hby;
+    c.hbLeft = cx - c.traits().hbWidth / 2;
+    c.hbRight = cx + c.traits().hbWidth / 2;
+    c.hbTop = cy - c.traits().hbHeight / 2;
+    c.hbBottom = cy + c.traits().hbHeight / 2;
     c.xAimAt = cx;
     c.yAimAt = cy;
 
     if (c.inView) {
-        c.squish = c.traitsRead().squishiness * ctx.sin01;
+        c.squish = c.traits().squishiness * ctx.sin01;
         if (c.kbCooldown > 0) --c.kbCooldown;
         if (c.god > 0) --c.god;
         if (c.dmgCooldown > 0) --c.dmgCooldown;
-        double bx = c.x + c.postureRead().bbx * c.bdir, by = c.y + c.traitsRead().bby;
-        c.bbLeft = bx - c.traitsRead().bbWidthHalf;
-        c.bbRight = bx + c.traitsRead().bbWidthHalf;
-        c.bbTop = by - c.traitsRead().bbHeightHalf;
-        c.bbBottom = by + c.traitsRead().bbHeightHalf;
-        c.finalShadowSize = 0.9 * c.traitsRead().size * c.traitsRead().shadowSize;
+        double bx = c.x + c.posture().bbx * c.bdir, by = c.y + c.traits().bby;
+        c.bbLeft = bx - c.traits().bbWidthHalf;
+        c.bbRight = bx + c.traits().bbWidthHalf;
+        c.bbTop = by - c.traits().bbHeightHalf;
+        c.bbBottom = by + c.traits().bbHeightHalf;
+        c.finalShadowSize = 0.9 * c.traits().size * c.traits().shadowSize;
         if (c.hasEffects) EffectsUpdate(c);
         if (c.flashing) RigFlashing(c);
         if (c.rig) RigAlignBodyParts(c);
         else RigUpdateImageAngle(c);
-        if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.traitsRead().depthAdjust;
+        if (!c.inVehicle) c.depth = -10000 - c.basey - c.altitude + c.traits().depthAdjust;
     } else if (c.flashing) {
-        c.imageBlend = c.appearanceRead().blendColor;
+        c.imageBlend = c.appearance().blendColor;
         if (c.flashColor == -1) c.visible = true;  // an invisible blink must not leave it hidden
         c.flashing = false;
     }
@@ -132,9 +132,9 @@ void EndStep(Character& c, const PassContext& ctx) {
 
     if (c.dead) {
         ++c.tumbleMut().deadTime;
-        if (c.tumbleRead().selfDestruct > 0) {
+        if (c.tumble().selfDestruct > 0) {
             if (--c.tumbleMut().selfDestruct == 0) RemoveBody(c);
-        } else if (c.tumbleRead().deadTime > 60 && !c.isPlayer && !c.tumbleRead().keepTheBody) {
+        } else if (c.tumble().deadTime > 60 && !c.isPlayer && !c.tumble().keepTheBody) {
             c.put(&Tumble::selfDestruct, 30);
             EffectsRigFlash(c, -1, 5, 5);
         }
@@ -187,7 +187,7 @@ void HitboxUpdate(Character& c, eng::Handle box) {
     h->y = c.y;
     h->imageAngle = c.imageAngle;
     h->bdir = c.bdir;
-    h->scale = c.traitsRead().scale * h->scaleMod;
+    h->scale = c.traits().scale * h->scaleMod;
 }
 
 void Hitbox::onCreate() { depth = -999; }

@@ -26,7 +26,7 @@ double NormAngle(double a) {
 }
 
 // Brake toward 0 by accel; a speed at most accel (negative included) stops at once.
-void Brake(Character& c) { c.hSpeed = c.hSpeed > c.traitsRead().accel ? c.hSpeed - c.traitsRead().accel : 0; }
+void Brake(Character& c) { c.hSpeed = c.hSpeed > c.traits().accel ? c.hSpeed - c.traits().accel : 0; }
 }  // namespace
 
 void CharStep(Character& c) {
@@ -43,37 +43,37 @@ void CharStep(Character& c) {
 
     ++c.step;
     c.justLanded = c.tumbleMut().justPeaked = false;
-    c.steerMut().smod = c.traitsRead().scale * c.traitsRead().size;
-    if (c.fightRead().stamina <= 100 - c.fightRead().staminaInc) c.fightMut().stamina += c.fightRead().staminaInc;
+    c.steerMut().smod = c.traits().scale * c.traits().size;
+    if (c.fight().stamina <= 100 - c.fight().staminaInc) c.fightMut().stamina += c.fight().staminaInc;
 
     if (c.isStatic && c.onGround) {
         c.hSpeed = c.vSpeed = 0;
         c.imageAngle = 0;
     }
     if (!c.isStatic) {
-        if ((c.dead && !c.kb) || c.postureRead().hanging || c.steerRead().hang > 0) {
+        if ((c.dead && !c.kb) || c.posture().hanging || c.steer().hang > 0) {
             c.put(&Steering::thSpeed, 0);
             Brake(c);
         }
-        if (c.steerRead().speedDelay > 0) {
+        if (c.steer().speedDelay > 0) {
             --c.steerMut().speedDelay;
         } else {
-            double t = c.steerRead().thSpeed * c.armouryRead().eSpeedMod;
-            if (c.hSpeed <= t - c.traitsRead().accel) c.hSpeed += c.traitsRead().accel;
-            else if (c.hSpeed >= t + c.traitsRead().accel) c.hSpeed -= c.traitsRead().accel;
+            double t = c.steer().thSpeed * c.armoury().eSpeedMod;
+            if (c.hSpeed <= t - c.traits().accel) c.hSpeed += c.traits().accel;
+            else if (c.hSpeed >= t + c.traits().accel) c.hSpeed -= c.traits().accel;
             else c.hSpeed = t;
-            c.steerMut().ySpeed = Reach(c.steerRead().ySpeed, c.steerRead().tySpeed, c.traitsRead().accel);
-            if (c.steerRead().ySpeed != 0) {
-                c.ground += c.steerRead().ySpeed;
-                c.basey += c.steerRead().ySpeed;
+            c.steerMut().ySpeed = Reach(c.steer().ySpeed, c.steer().tySpeed, c.traits().accel);
+            if (c.steer().ySpeed != 0) {
+                c.ground += c.steer().ySpeed;
+                c.basey += c.steer().ySpeed;
             }
         }
     }
-    if (c.steerRead().verticalLock) c.vSpeed = 0;
-    c.bodyWiggle = c.traitsRead().bodyWiggleMax * sin01;
-    c.scaleWiggle = c.postureRead().scaleWiggleMax * sin01;
+    if (c.steer().verticalLock) c.vSpeed = 0;
+    c.bodyWiggle = c.traits().bodyWiggleMax * sin01;
+    c.scaleWiggle = c.posture().scaleWiggleMax * sin01;
 
-    if (c.pin == 0 && c.steerRead().movement != 1) {
+    if (c.pin == 0 && c.steer().movement != 1) {
         c.basex += c.hSpeed * spd;
         c.basey += c.vSpeed * spd;
     }
@@ -92,7 +92,7 @@ void CharStep(Character& c) {
         }
     }
 
-    if (c.isPlayer && c.steerRead().respectBounds && !c.booksRead().dummy && CameraExists()) {
+    if (c.isPlayer && c.steer().respectBounds && !c.books().dummy && CameraExists()) {
         const Camera& cam = camera();
         if (cam.leftStop != cam.rightStop) {
             if (c.basex < cam.leftStop) {
@@ -106,19 +106,19 @@ void CharStep(Character& c) {
     }
 
     eng::World& w = eng::W();
-    if (c.steerRead().movement == 1) {
+    if (c.steer().movement == 1) {
         if (c.kb) {
             c.kb = false;
             if (c.dead) c.imageSpeed = 0;
         } else if (c.pin > 0) {
             --c.pin;
         } else {
-            if (c.steerRead().homing) {
-                double diff = NormAngle(c.steerRead().targetDir - c.direction + 180) - 180;
-                diff = std::clamp(diff, -c.steerRead().turnSpeed, c.steerRead().turnSpeed);
+            if (c.steer().homing) {
+                double diff = NormAngle(c.steer().targetDir - c.direction + 180) - 180;
+                diff = std::clamp(diff, -c.steer().turnSpeed, c.steer().turnSpeed);
                 c.direction = NormAngle(c.direction + diff);
             } else {
-                c.direction = c.steerRead().targetDir;
+                c.direction = c.steer().targetDir;
             }
             c.basex += c.hSpeed * spd * std::cos(c.direction * kDeg);
             c.basey -= c.hSpeed * spd * std::sin(c.direction * kDeg);
@@ -136,30 +136,30 @@ void CharStep(Character& c) {
             c.basey = carrier->y - c.hookedLen * std::sin(a * kDeg);
             c.put(&Steering::thSpeed, ch ? ch->hSpeed : 0);
             c.bdir = cbdir;
-            c.imageAngle = carrier->imageAngle + (ch ? ch->steerRead().vHookBodyAngle : 0) * c.bdir;
+            c.imageAngle = carrier->imageAngle + (ch ? ch->steer().vHookBodyAngle : 0) * c.bdir;
         }
     } else {
         if (c.kb) {
             if (c.roll > 0 && c.rollSpeed == 0) c.roll = 0;
-            if (c.roll > 0 && !c.postureRead().autoAngle) {
+            if (c.roll > 0 && !c.posture().autoAngle) {
                 c.put(&Steering::thSpeed, -c.rollSpeed * 0.5);
-                c.hSpeed = c.steerRead().thSpeed;
-            } else if (std::abs(c.steerRead().thSpeed) >= 0.25) {
-                c.put(&Steering::thSpeed, Reach(c.steerRead().thSpeed, 0, 0.25));
+                c.hSpeed = c.steer().thSpeed;
+            } else if (std::abs(c.steer().thSpeed) >= 0.25) {
+                c.put(&Steering::thSpeed, Reach(c.steer().thSpeed, 0, 0.25));
             } else {
                 c.put(&Steering::thSpeed, 0);
                 c.kb = false;
                 c.roll = std::fmod(c.roll, 360.0);
             }
-        } else if (c.rollEndJump && (c.roll > 0 || c.tumbleRead().slide > 0)) {
-            c.put(&Steering::thSpeed, c.steerRead().rollMoveSpeed * c.bdir);
+        } else if (c.rollEndJump && (c.roll > 0 || c.tumble().slide > 0)) {
+            c.put(&Steering::thSpeed, c.steer().rollMoveSpeed * c.bdir);
         }
         c.jumpCount = 0;
         if (!c.onGround) {
-            if (c.tumbleRead().canDust && c.traitsRead().dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
+            if (c.tumble().canDust && c.traits().dust && (c.vSpeed > 4 || c.dead)) CharLandParticles(c);
             if (c.dead) {
-                c.depth = c.tumbleRead().depthDead;
-                if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.tumbleRead().depthDead - 1;
+                c.depth = c.tumble().depthDead;
+                if (eng::Entity* wp = w.find(c.weapon)) wp->depth = c.tumble().depthDead - 1;
             }
             if (c.vSpeed > 8 || c.dead) {
                 PlaySoundAtGain("snd_thud", 0.7);
@@ -169,11 +169,11 @@ void CharStep(Character& c) {
             c.tumbleMut().flip = false;
             c.onGround = true;
             c.justLanded = true;
-            if (c.tumbleRead().onLandCallback) c.tumbleRead().onLandCallback(c);
+            if (c.tumble().onLandCallback) c.tumble().onLandCallback(c);
             if (c.dead && !c.isPlayer) c.defenceMut().frozen = true;
         }
         c.vSpeed = 0;
-        if (c.steerRead().hang > 0) {
+        if (c.steer().hang > 0) {
             --c.steerMut().hang;
             c.hSpeed = 0;
             c.bodyWiggle = 0;
@@ -181,7 +181,7 @@ void CharStep(Character& c) {
         c.partsMut().legAngle = {0, 0};
     }
     if (c.vSpeed != 0) c.bodyWiggle = 0;
-    c.altitude = c.ground - c.traitsRead().heightFix + c.tumbleRead().groundDistFix - c.basey;
+    c.altitude = c.ground - c.traits().heightFix + c.tumble().groundDistFix - c.basey;
 }
 
 void RigJump(Character& c, double v, double h, bool realJump) {
@@ -203,15 +203,15 @@ void RigRoll(Character& c, double degrees, double speed) {
 }
 
 bool StopMoving(Character& c) {
-    if (c.steerRead().usetSpeed) {
+    if (c.steer().usetSpeed) {
         c.put(&Steering::thSpeed, 0);
         return c.hSpeed == 0;
     }
-    if (c.hSpeed >= c.traitsRead().accel) {
-        c.hSpeed -= c.traitsRead().accel;
+    if (c.hSpeed >= c.traits().accel) {
+        c.hSpeed -= c.traits().accel;
         return false;
     }
-    if (c.hSpeed <= c.traitsRead().accel) {
+    if (c.hSpeed <= c.traits().accel) {
         c.hSpeed = 0;
         return true;
     }

@@ -85,7 +85,7 @@ void Character::onStep() { CharStep(*this); }
 
 void Character::onDraw() {
     if (inView && sprite >= 0) {
-        double s = traitsRead().scale + scaleWiggle;
+        double s = traits().scale + scaleWiggle;
         eng::draw::SpriteExt(sprite, imageIndex, x, y, imageXscale * s, imageYscale * s, imageAngle, imageBlend,
                              imageAlpha);
     }
@@ -122,16 +122,16 @@ void WeaponClear(Character& c) {
 }
 
 void BodyBoxSet(Character& c, double width, double height, double offsetX, double offsetY) {
-    c.traitsMut().bbWidth = width * c.traitsRead().size;
-    c.traitsMut().bbHeight = height * c.traitsRead().size;
-    c.put(&Posture::bbx, offsetX * c.traitsRead().size);
-    c.traitsMut().bby = offsetY * c.traitsRead().size;
-    c.traitsMut().bbWidthHalf = c.traitsRead().bbWidth / 2;
-    c.traitsMut().bbHeightHalf = c.traitsRead().bbHeight / 2;
+    c.traitsMut().bbWidth = width * c.traits().size;
+    c.traitsMut().bbHeight = height * c.traits().size;
+    c.put(&Posture::bbx, offsetX * c.traits().size);
+    c.traitsMut().bby = offsetY * c.traits().size;
+    c.traitsMut().bbWidthHalf = c.traits().bbWidth / 2;
+    c.traitsMut().bbHeightHalf = c.traits().bbHeight / 2;
 }
 
 bool RigIsFrozen(const Character& c) {
-    return c.defenceRead().freeze > 0 || c.defenceRead().frozen || c.defenceRead().ghost;
+    return c.defence().freeze > 0 || c.defence().frozen || c.defence().ghost;
 }
 
 void FindNewTarget(Character& c, Handle except) {
@@ -139,7 +139,7 @@ void FindNewTarget(Character& c, Handle except) {
     double best = 999999;
     Target* found = nullptr;
     eng::W().each<Target>([&](Target& t) {
-        if (!t.active || t.level != c.booksRead().level || t.id() == except) return;
+        if (!t.active || t.level != c.books().level || t.id() == except) return;
         double d = std::abs(c.x - t.x);
         if (d < best) {
             best = d;

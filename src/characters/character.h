@@ -673,51 +673,36 @@ public:
         return coldMade().hits.write();
     }
     const Hits& hits() const { return cold().hits.read(); }
-    const Hits& hitsRead() const { return cold().hits.read(); }
     Posture& postureMut() { return coldMade().posture.write(); }
     const Posture& posture() const { return cold().posture.read(); }
-    const Posture& postureRead() const { return cold().posture.read(); }
     SideFight& fightMut() { return coldMade().fight.write(); }
     const SideFight& fight() const { return cold().fight.read(); }
-    const SideFight& fightRead() const { return cold().fight.read(); }
     SpellInput& spellMut() { return coldMade().spell.write(); }
     const SpellInput& spell() const { return cold().spell.read(); }
-    const SpellInput& spellRead() const { return cold().spell.read(); }
     Kit& kitMut() { return coldMade().kit.write(); }
     const Kit& kit() const { return cold().kit.read(); }
-    const Kit& kitRead() const { return cold().kit.read(); }
     Bookkeeping& booksMut() { return coldMade().books.write(); }
     const Bookkeeping& books() const { return cold().books.read(); }
-    const Bookkeeping& booksRead() const { return cold().books.read(); }
     RigParts& partsMut() { return coldMade().parts.write(); }
     const RigParts& parts() const { return cold().parts.read(); }
-    const RigParts& partsRead() const { return cold().parts.read(); }
     Steering& steerMut() { return coldMade().steer.write(); }
     const Steering& steer() const { return cold().steer.read(); }
-    const Steering& steerRead() const { return cold().steer.read(); }
     Tumble& tumbleMut() { return coldMade().tumble.write(); }
     const Tumble& tumble() const { return cold().tumble.read(); }
-    const Tumble& tumbleRead() const { return cold().tumble.read(); }
     Defence& defenceMut() { return coldMade().defence.write(); }
     const Defence& defence() const { return cold().defence.read(); }
-    const Defence& defenceRead() const { return cold().defence.read(); }
     Appearance& appearanceMut() { return coldMade().appearance.write(); }
     const Appearance& appearance() const { return cold().appearance.read(); }
-    const Appearance& appearanceRead() const { return cold().appearance.read(); }
     Armoury& armouryMut() { return coldMade().armoury.write(); }
     const Armoury& armoury() const { return cold().armoury.read(); }
-    const Armoury& armouryRead() const { return cold().armoury.read(); }
     Pursuit& pursuitMut() { return coldMade().pursuit.write(); }
     const Pursuit& pursuit() const { return cold().pursuit.read(); }
-    const Pursuit& pursuitRead() const { return cold().pursuit.read(); }
     Holdings& holdingsMut() { return coldMade().holdings.write(); }
     const Holdings& holdings() const { return cold().holdings.read(); }
-    const Holdings& holdingsRead() const { return cold().holdings.read(); }
     // The kind's shared values: a write (traitsMut) gives this character its
     // own copy; a read (traits) keeps the shared one.
     Traits& traitsMut() { return traits_.write(); }
     const Traits& traits() const { return traits_.read(); }
-    const Traits& traitsRead() const { return traits_.read(); }
     bool traitsOwn() const { return traits_.own(); }
     // Shares the kind's values with the characters set up alike (after set-up).
     void shareTraits() { traits_.share(); }
@@ -963,12 +948,10 @@ public:
     // character's cold blocks).
     EnemyTuning& tuningMut() { return tuning_.write(); }
     const EnemyTuning& tuning() const { return tuning_.read(); }
-    const EnemyTuning& tuningRead() const { return tuning_.read(); }
     bool tuningMade() const { return tuning_.made(); }
     // The kind's own values, shared like the character's traits.
     EnemyTraits& enemyTraitsMut() { return enemyTraits_.write(); }
     const EnemyTraits& enemyTraits() const { return enemyTraits_.read(); }
-    const EnemyTraits& enemyTraitsRead() const { return enemyTraits_.read(); }
     bool enemyTraitsOwn() const { return enemyTraits_.own(); }
     // After set-up: this enemy's traits and its kind's values go shared.
     void shareTraits() {

@@ -170,7 +170,7 @@ void SurvivorControls(PlayerFighter& p) {
         if (lc && lc->firstLevelHold) FirstInputOfRun(*lc);
     }
 
-    if (p.showPopup > 0 && !p.dead && !p.defenceRead().frozen) {
+    if (p.showPopup > 0 && !p.dead && !p.defence().frozen) {
         if (--p.showPopup == 0) ControlsUp().levelUpOfferDue();
     }
 
@@ -194,7 +194,7 @@ void SurvivorControls(PlayerFighter& p) {
     if (p.mCheck && !anyHeld) PointerSteering(p, stick);
     if (p.controls != ControlScheme::ClickToMove) KeySteering(p);
 
-    if (somePress && p.steerRead().mSpeed == 0) p.rollRequest = true;
+    if (somePress && p.steer().mSpeed == 0) p.rollRequest = true;
 
     if (auto* w = eng::W().get<Weapon>(p.weapon)) {
         w->rangedShots = 0;

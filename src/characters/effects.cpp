@@ -126,7 +126,7 @@ void EffectsUpdate(Character& c) {
     }
     c.hasEffects = !c.effects.empty();
     if (!c.hasEffects && c.effects.capacity() > 0) SpareEffectLists::give(std::move(c.effects));
-    if (c.appearanceRead().blendExpire > 0 && --c.appearanceMut().blendExpire == 0)
+    if (c.appearance().blendExpire > 0 && --c.appearanceMut().blendExpire == 0)
         c.appearanceMut().blendColor = kWhite;
 }
 
@@ -163,7 +163,7 @@ void BuffAdd(Character& c, const std::string& key, double value) { c.armouryMut(
 
 double BuffValue(const Character& c, std::string_view key) {
     double sum = 0;
-    for (const Buff& b : c.armouryRead().buffs)
+    for (const Buff& b : c.armoury().buffs)
         if (b.ID == key) sum += b.value;
     return sum;
 }
@@ -210,7 +210,7 @@ void SpellEffect::onStep() {
     if (auto* o = w.get<Character>(owner)) {
         x = o->basex;
         y = o->ground;
-        o->defenceMut().freeze = std::max(o->defenceRead().freeze, 1.0);
+        o->defenceMut().freeze = std::max(o->defence().freeze, 1.0);
         if (pin) o->pin = 1;
         if (!hide) {
             if (bScale >= bScaleMax && fScale >= fScaleMax) {

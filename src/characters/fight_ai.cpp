@@ -38,7 +38,7 @@ void ChargerStep(F& f) {
         ChargerPush(f, 0.2, f.windupSpd);
         if (f.distCheck <= 0) {
             FightingStateChange(f, "strike");
-            f.distCheck = f.traitsRead().attackDist;
+            f.distCheck = f.traits().attackDist;
             f.hSpeed = f.steerMut().thSpeed = 0;
             Lock(f, 10);
             f.strikeID += 1;
@@ -60,11 +60,11 @@ template <class F>
 void ZombieStep(F& f) {
     if (f.kb || !f.onGround) return;
     f.dir = f.bdir = f.fight().dirToTarget;
-    const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
-    if (f.fight().distToTarget > f.traitsRead().attackDist) {
+    const double walk = (f.hSpeedMax + f.steer().hSpeedBonus) * f.bdir;
+    if (f.fight().distToTarget > f.traits().attackDist) {
         f.put(&Steering::thSpeed, walk);
         FightingStateChange(f, "windup");
-    } else if (f.fight().distToTarget < f.traitsRead().attackDist) {
+    } else if (f.fight().distToTarget < f.traits().attackDist) {
         f.put(&Steering::thSpeed, walk * 0.5);
         if (DelayThis(f)) {
             RigJump(f, -2, 2 * f.bdir);
@@ -104,44 +104,44 @@ void FighterStep(F& f) {
     bool inRange = false, inAttackRange = false;
     if (f.bdir != f.fight().dirToChar) inRange = inAttackRange = true;
 
-    const double walk = (f.hSpeedMax + f.steerRead().hSpeedBonus) * f.bdir;
+    const double walk = (f.hSpeedMax + f.steer().hSpeedBonus) * f.bdir;
     const double windupWalk = walk * f.windupMoveSpd;
     const double dist = f.fight().distToTarget;
     if (kind == 2) {
         inRange = true;
-    } else if (w && f.traitsRead().attackType != 2 &&
-               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.traitsRead().range && f.appearanceRead().inBounds))) {
+    } else if (w && f.traits().attackType != 2 &&
+               ((kind == 0 && dist < f.windupDist) || (kind == 1 && dist < f.traits().range && f.appearance().inBounds))) {
         inRange = true;
-        f.put(&Steering::thSpeed, (kind == 0 && dist > f.traitsRead().attackDist) ? windupWalk : 0);
-        if (f.traitsRead().attackType == 1) {
-            const double leapFrom = f.windupDist - 256 + 92 - f.steerRead().targetDir * f.bdir * 92;
+        f.put(&Steering::thSpeed, (kind == 0 && dist > f.traits().attackDist) ? windupWalk : 0);
+        if (f.traits().attackType == 1) {
+            const double leapFrom = f.windupDist - 256 + 92 - f.steer().targetDir * f.bdir * 92;
             if (f.bdir != f.fight().dirToChar) {
                 f.state = CharState::Decide;
-            } else if (dist < leapFrom && dist > f.traitsRead().attackDist) {
+            } else if (dist < leapFrom && dist > f.traits().attackDist) {
                 f.put(&Steering::thSpeed, windupWalk);
-                if (f.hSpeed == f.steerRead().thSpeed && f.onGround) {
+                if (f.hSpeed == f.steer().thSpeed && f.onGround) {
                     inAttackRange = true;
                     w->charge = chargeNeeded - 1;
                     RigJump(f, -7, 1.5 * f.hSpeed);
                 }
             }
-        } else if (dist < f.traitsRead().attackDist) {
+        } else if (dist < f.traits().attackDist) {
             inAttackRange = true;
         }
-    } else if (f.traitsRead().attackType == 2) {
+    } else if (f.traits().attackType == 2) {
         inRange = true;
         f.put(&Steering::thSpeed, 0);
-        if (dist > f.traitsRead().attackDist) {
+        if (dist > f.traits().attackDist) {
             f.put(&Steering::thSpeed, windupWalk);
-            if (dist < f.windupDist && f.hSpeed == f.steerRead().thSpeed && f.onGround && f.inView) {
+            if (dist < f.windupDist && f.hSpeed == f.steer().thSpeed && f.onGround && f.inView) {
                 RigJump(f, -4, 1.5 * f.hSpeed);
                 RigRoll(f, 310, -20 * f.bdir);
             }
         } else {
             f.put(&Steering::thSpeed, 1.5 * windupWalk);
-            if (f.hSpeed == f.steerRead().thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
+            if (f.hSpeed == f.steer().thSpeed && f.roll == 0 && f.bdir == f.fight().dirToChar && !f.kb && !IsDead(f)) {
                 if (Projectile* p =
-                        SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuitRead().attackRange)) {
+                        SpawnProjectile("projectileHedgehog", f.id(), f.x, f.y, f.pursuit().attackRange)) {
                     p->visible = true;
                     p->visibility = true;
                     p->ground = f.ground;
@@ -158,11 +158,11 @@ void FighterStep(F& f) {
     }
 
     if (!DelayThis(f) || !w) return;
-    const Character* t = world.get<Character>(f.pursuitRead().target);
+    const Character* t = world.get<Character>(f.pursuit().target);
     const Weapon* tw = t ? world.get<Weapon>(t->weapon) : nullptr;
     const bool targetCharging = tw && tw->state == "charge" && tw->charge > 10;
     const bool ownBusy = w->state == "charge" || w->state == "windup";
-    if (inRange && f.pursuitRead().canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy &&
+    if (inRange && f.pursuit().canBlock && f.fight().stamina > 10 && targetCharging && !ownBusy &&
         f.fight().blockCounter < 2) {
         WeaponButtonDown(*w, false);
         WeaponButtonRelease(*w, false);
@@ -175,7 +175,7 @@ void FighterStep(F& f) {
             w->state = "idle";
             w->charge = 0;
             w->comboIndex = 0;
-        } else if (w->state == "charge" && w->charge > chargeNeeded && (f.traitsRead().strikeOnCharge || inAttackRange)) {
+        } else if (w->state == "charge" && w->charge > chargeNeeded && (f.traits().strikeOnCharge || inAttackRange)) {
             WeaponButtonRelease(*w, false);
             f.fightMut().stamina -= 10;
             f.fightMut().blockCounter = 0;
@@ -184,7 +184,7 @@ void FighterStep(F& f) {
         }
     } else if (w->state == "charge") {
         WeaponButtonDown(*w, false);
-        if (w->charge > chargeNeeded || f.hitsRead().rage > 100) {
+        if (w->charge > chargeNeeded || f.hits().rage > 100) {
             WeaponButtonRelease(*w, false);
             f.put(&Hits::rage, 0);
             DelayThis(f, 10);
@@ -195,14 +195,14 @@ void FighterStep(F& f) {
 template <class F>
 bool FightingStep(F& f) {
     if (!Lock(f)) return false;
-    if (f.defenceRead().ghost || f.dead) return false;
-    if (eng::Entity* t = eng::W().find(f.pursuitRead().target)) f.fightMut().dirToChar = t->x > f.x ? 1 : -1;
+    if (f.defence().ghost || f.dead) return false;
+    if (eng::Entity* t = eng::W().find(f.pursuit().target)) f.fightMut().dirToChar = t->x > f.x ? 1 : -1;
     if (f.type == "charger")
         ChargerStep(f);
     else if (f.type == "kamikaze") {
         FightingStateChange(f, "strike");
-        f.dir = f.bdir = f.fightRead().dirToTarget;
-        if (f.fightRead().distToTarget > f.traitsRead().attackDist) f.put(&Steering::thSpeed, f.hSpeedMax * f.bdir);
+        f.dir = f.bdir = f.fight().dirToTarget;
+        if (f.fight().distToTarget > f.traits().attackDist) f.put(&Steering::thSpeed, f.hSpeedMax * f.bdir);
     } else if (f.type == "enemyTypeZombie")
         ZombieStep(f);
     else if (f.type == "enemyFighter" || f.type == "enemyTypeRanged")
@@ -232,7 +232,7 @@ void EnemyAddAttack(Character& c, const Attack& attack) {
 }
 
 Attack* EnemyChooseAnAttack(Character& c) {
-    return c.fightRead().attacks.empty() ? nullptr : &c.fightMut().attacks.front();
+    return c.fight().attacks.empty() ? nullptr : &c.fightMut().attacks.front();
 }
 
 void EnemyFighting(Character& c) {
@@ -246,18 +246,18 @@ void AttackUsed(Character&, Attack& attack, eng::Handle target) {
 }
 
 void EnemyAttackLeap(Character& c, Attack& a) {
-    c.put(&Steering::thSpeed, (c.hSpeedMax + c.steerRead().hSpeedBonus) * c.bdir * a.windupSpdMod);
-    const bool atSpeed = c.onGround && c.hSpeed == c.steerRead().thSpeed;
-    const double dist = c.fightRead().distToTarget;
+    c.put(&Steering::thSpeed, (c.hSpeedMax + c.steer().hSpeedBonus) * c.bdir * a.windupSpdMod);
+    const bool atSpeed = c.onGround && c.hSpeed == c.steer().thSpeed;
+    const double dist = c.fight().distToTarget;
     if (dist > a.attackDist && dist < a.windupDist) {
         if (atSpeed) RigJump(c, -4, c.hSpeed);
     } else if (c.justLanded) {
-        if (c.bdir != c.fightRead().dirToTarget) StateSet(c, CharState::Decide);
+        if (c.bdir != c.fight().dirToTarget) StateSet(c, CharState::Decide);
     } else if (dist > a.attackDistMin && dist < a.attackDist) {
         if (atSpeed) {
             RigJump(c, a.leapJumpSpd, c.hSpeed * a.leapSpdMod);
             RigRoll(c, 360, -10 * c.bdir);
-            AttackUsed(c, a, c.pursuitRead().target);
+            AttackUsed(c, a, c.pursuit().target);
         }
     }
 }

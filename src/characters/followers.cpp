@@ -19,7 +19,7 @@ namespace {
 bool IsDead(const Character& c) { return c.dead || c.hp <= 0; }
 
 void FaceTarget(Character& c) {
-    if (eng::W().exists(c.pursuitRead().target)) c.bdir = c.fightRead().dirToTarget;
+    if (eng::W().exists(c.pursuit().target)) c.bdir = c.fight().dirToTarget;
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ void FollowerBase::onDestroy() {
 }
 
 void FollowerLevelUp(FollowerBase& f) {
-    f.hp = f.scaleHp ? f.hpBase * (1 + 0.55 * f.lvl) + 0.3 * f.armouryRead().buffLvl * f.hpBase : f.hpBase;
-    f.dmg = f.scaleDmg ? f.dmgBase * (1 + 0.25 * f.lvl) + 0.1 * f.armouryRead().buffLvl * f.dmgBase : f.dmgBase;
-    f.xp = f.hp * 0.05 + f.dmg * 0.1 + f.armouryRead().buffLvl;
-    f.coinDrop = f.hp * 0.06 + f.dmg * 0.15 + 2 * f.armouryRead().buffLvl;
+    f.hp = f.scaleHp ? f.hpBase * (1 + 0.55 * f.lvl) + 0.3 * f.armoury().buffLvl * f.hpBase : f.hpBase;
+    f.dmg = f.scaleDmg ? f.dmgBase * (1 + 0.25 * f.lvl) + 0.1 * f.armoury().buffLvl * f.dmgBase : f.dmgBase;
+    f.xp = f.hp * 0.05 + f.dmg * 0.1 + f.armoury().buffLvl;
+    f.coinDrop = f.hp * 0.06 + f.dmg * 0.15 + 2 * f.armoury().buffLvl;
     if (f.ID == "enemyTrainingDummy") f.coinDrop += 3;
-    if (f.mDelay == 0) f.basey = f.ground - f.traitsRead().heightFix + f.tumbleRead().groundDistFix;
+    if (f.mDelay == 0) f.basey = f.ground - f.traits().heightFix + f.tumble().groundDistFix;
 }
 
 void FollowerBase::onTimer(int n) {
@@ -83,7 +83,7 @@ void FollowerBase::onUser(int n) {
 
 void FollowerBase::onDraw() {
     if (inView && sprite >= 0) {
-        double s = traitsRead().scale + scaleWiggle;
+        double s = traits().scale + scaleWiggle;
         eng::draw::SpriteExt(sprite, imageIndex, x, y, imageXscale * s, imageYscale * s, imageAngle, imageBlend,
                              imageAlpha);
     }
@@ -93,7 +93,7 @@ void FollowerBase::onStep() {
     eng::World& w = eng::W();
     if (!expired) {
         RigTrackObject(*this, targetObject);
-        if (!w.exists(pursuitRead().target) && fightRead().followObject != eng::kNoKind)
+        if (!w.exists(pursuit().target) && fight().followObject != eng::kNoKind)
             RigTrackObject(*this, fight().followObject);
     } else {
         state = CharState::FollowerLeaving;
@@ -106,8 +106,8 @@ void FollowerBase::onStep() {
                 fightMut().usedDodge = false;
                 FaceTarget(*this);
                 if (Weapon* wp = w.get<Weapon>(weapon)) wp->state = "idle";
-                if (w.exists(pursuitRead().target) && fightRead().rangeMin != 0 &&
-                    fightRead().distToTarget < fight().rangeMin) {
+                if (w.exists(pursuit().target) && fight().rangeMin != 0 &&
+                    fight().distToTarget < fight().rangeMin) {
                     CharStateChange(*this, CharState::Wait);
                 } else if (!kb && StopMoving(*this) && DelayThis(*this)) {
                     CharStateChoose(*this);
@@ -118,9 +118,9 @@ void FollowerBase::onStep() {
                 EnemyFightingStep(*this);
                 break;
             case CharState::Approach:
-                if (fightRead().distToTarget > fightRead().followDist) {
-                    put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 0.8);
-                    if (bdir != fightRead().dirToTarget) {
+                if (fight().distToTarget > fight().followDist) {
+                    put(&Steering::thSpeed, (hSpeedMax + steer().hSpeedBonus) * bdir * 0.8);
+                    if (bdir != fight().dirToTarget) {
                         pursuitMut().target = {};
                         CharStateChange(*this, CharState::Decide, double(eng::GlobalRng().integer(30)));
                     }
@@ -128,7 +128,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::Wait:
                 FaceTarget(*this);
-                if (StopMoving(*this) && fight().distToTarget < traitsRead().range && fightRead().distToTarget > fightRead().rangeMin && traitsRead().startTheFight)
+                if (StopMoving(*this) && fight().distToTarget < traits().range && fight().distToTarget > fight().rangeMin && traits().startTheFight)
                     CharStateChange(*this, CharState::Decide, 5);
                 break;
             case CharState::Dodge:
@@ -148,7 +148,7 @@ void FollowerBase::onStep() {
                 break;
             case CharState::FollowerLeaving: {
                 if (const Player* p = w.first<Player>()) bdir = p->x > x ? -1 : 1;
-                put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir * 1.3);
+                put(&Steering::thSpeed, (hSpeedMax + steer().hSpeedBonus) * bdir * 1.3);
                 if (!inView) {
                     w.destroy(this);
                     return;
@@ -284,7 +284,7 @@ void Follower::onEndStep() {
     WeaponAlign(*this);
     const bool perf = ConfigExists() && config().performance;
     const int step = MiscExists() ? misc().step : 0;
-    if (onGround && traitsRead().dust && !RigIsFrozen(*this) && step % 3 == 0 && (std::abs(hSpeed) > 3 || hSpeed * bdir < 0) &&
+    if (onGround && traits().dust && !RigIsFrozen(*this) && step % 3 == 0 && (std::abs(hSpeed) > 3 || hSpeed * bdir < 0) &&
         !perf) {
         auto& T = Parts();
         PartEmit(T.psBack, x + 32 * bdir, ground - double(eng::GlobalRng().integer(12)), T.dustParticle, 1);
@@ -295,7 +295,7 @@ void Follower::onEndStep() {
 void Follower::onDraw() {
     if (!rig) {
         FollowerBase::onDraw();
-        if (eng::Entity* wp = eng::W().find(weapon); wp && !appearanceRead().hideWeapon) wp->drawSelf();
+        if (eng::Entity* wp = eng::W().find(weapon); wp && !appearance().hideWeapon) wp->drawSelf();
         return;
     }
     if (inView) RigDraw(*this);
@@ -307,7 +307,7 @@ Follower* FollowerSpawn(const std::string& petId, double x, double groundY, doub
     f->lvl = lvl;
     f->ground = groundY;
     f->x = f->basex = f->basexp = x;
-    f->y = f->basey = f->baseyp = groundY - f->traitsRead().heightFix;
+    f->y = f->basey = f->baseyp = groundY - f->traits().heightFix;
     return f;
 }
 

@@ -40,43 +40,43 @@ void Player::onBeginStep() {
     downPress = eng::input::KeyPressed(eng::KeyDown);
     rightPress = eng::input::KeyPressed(eng::KeyRight);
     leftPress = eng::input::KeyPressed(eng::KeyLeft);
-    if (hitsRead().lock > 0) {
+    if (hits().lock > 0) {
         --hitsMut().lock;
         return;
     }
     eng::World& w = eng::W();
     Weapon* wpn = WeaponOf(*this);
-    if (!pursuitRead().target) FindNewTarget(*this);
-    if (auto* t = w.get<GameObject>(pursuitRead().target)) {
+    if (!pursuit().target) FindNewTarget(*this);
+    if (auto* t = w.get<GameObject>(pursuit().target)) {
         fightMut().distToTarget = std::abs(x - t->x);
         fightMut().dirToTarget = x < t->x ? 1 : -1;
-        const auto* tt = w.get<Target>(pursuitRead().target);
-        const std::string& kindOf = tt ? tt->targetType : fightRead().targetType;
+        const auto* tt = w.get<Target>(pursuit().target);
+        const std::string& kindOf = tt ? tt->targetType : fight().targetType;
         fightMut().targetx = (kindOf == "targetEnemy" && tt) ? tt->fightx : t->x;
         if (wpn && wpn->state == "idle" && RigOnGround(*this) && bdir != fight().dirToTarget) {
-            bdir = fightRead().dirToTarget;
-            dir = -fightRead().dirToTarget;
+            bdir = fight().dirToTarget;
+            dir = -fight().dirToTarget;
             RigJump(*this, -3, 3);
         }
         fightMut().turnedAtTarget = fight().dirToTarget == bdir;
     } else {
         pursuitMut().target = {};
     }
-    const double toFight = fightRead().targetx - x;
+    const double toFight = fight().targetx - x;
     double extra = 0;
     if (wpn && wpn->state == "charge") {
         if (wpn->attack == 1) {
             steerMut().hSpeedBonus = -1;
         } else {
             steerMut().hSpeedBonus = wpn->speedBonus + wpn->comboIndex;
-            if (state == CharState::Fight && RigOnGround(*this) && fightRead().distToTarget < 512) extra = traitsRead().accel * 0.5;
+            if (state == CharState::Fight && RigOnGround(*this) && fight().distToTarget < 512) extra = traits().accel * 0.5;
         }
     } else {
         steerMut().hSpeedBonus = 0;
     }
     if (kb) {
-        if (std::abs(hSpeed) >= traitsRead().accel) {
-            Brake(*this, traitsRead().accel);
+        if (std::abs(hSpeed) >= traits().accel) {
+            Brake(*this, traits().accel);
         } else {
             kb = false;
             hSpeed = 0;
@@ -86,55 +86,55 @@ void Player::onBeginStep() {
     if (RigOnGround(*this)) depth = 0;
     // Speeds go through thSpeed: the frame's CharStep eases hSpeed toward it
     // by accel, which is the machine's own acceleration and braking.
-    auto* tgt = w.get<Target>(pursuitRead().target);
+    auto* tgt = w.get<Target>(pursuit().target);
     switch (state) {
         case CharState::Idle:
             hSpeed = steerMut().thSpeed = 0;
-            if (pursuitRead().target) bdir = fightRead().dirToTarget;
+            if (pursuit().target) bdir = fight().dirToTarget;
             break;
         case CharState::Wait:
             if (wpn) wpn->state = "idle";
             put(&Steering::thSpeed, 0);
-            Brake(*this, traitsRead().accel);  // twice the step's own braking
+            Brake(*this, traits().accel);  // twice the step's own braking
             break;
         case CharState::Decide:
             put(&Steering::thSpeed, 0);
-            Brake(*this, traitsRead().accel);
-            if (pursuitRead().target && RigOnGround(*this)) {
+            Brake(*this, traits().accel);
+            if (pursuit().target && RigOnGround(*this)) {
                 if (mDelay > 0) --mDelay;
                 if (mDelay == 0) {
                     const bool enemy = tgt && tgt->targetType == "targetEnemy";
-                    state = (fightRead().distToTarget > 256 || !enemy) ? CharState::WalkToTarget : CharState::Approach;
+                    state = (fight().distToTarget > 256 || !enemy) ? CharState::WalkToTarget : CharState::Approach;
                 }
             }
             break;
         case CharState::WalkToTarget:
             if (RigOnGround(*this)) {
-                bdir = fightRead().dirToTarget;
-                put(&Steering::thSpeed, (hSpeedMax + steerRead().hSpeedBonus) * bdir);
+                bdir = fight().dirToTarget;
+                put(&Steering::thSpeed, (hSpeedMax + steer().hSpeedBonus) * bdir);
                 hSpeed += extra * bdir;
             }
             if (tgt) {
-                if (fightRead().distToTarget < traitsRead().range) tgt->engaged = true;
+                if (fight().distToTarget < traits().range) tgt->engaged = true;
                 // Exits come with the level strip; shop stands and speakers hold the player.
-                if (fightRead().distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
+                if (fight().distToTarget < tgt->range && (tgt->targetType == "targetShop" || tgt->targetType == "targetNpc")) {
                     state = CharState::Wait;
                     put(&Steering::thSpeed, 0);
                 }
-            } else if (auto* npc = w.get<Npc>(pursuitRead().target); npc && fightRead().distToTarget < npc->range) {
+            } else if (auto* npc = w.get<Npc>(pursuit().target); npc && fight().distToTarget < npc->range) {
                 // Walked up to a talking NPC: wait by it while it talks.
                 state = CharState::Wait;
                 put(&Steering::thSpeed, 0);
-                if (!npc->fightRead().engaged) NpcEngage(*this, *npc);
+                if (!npc->fight().engaged) NpcEngage(*this, *npc);
             }
             break;
         case CharState::Approach:
             if (RigOnGround(*this)) {
-                if (wpn && (wpn->lock > 0 || armouryRead().blocking)) {
+                if (wpn && (wpn->lock > 0 || armoury().blocking)) {
                     StopMoving(*this);
                 } else {
                     dir = toFight >= 0 ? 1 : -1;
-                    if (std::abs(toFight) > hSpeedMax && fightRead().turnedAtTarget) {
+                    if (std::abs(toFight) > hSpeedMax && fight().turnedAtTarget) {
                         put(&Steering::thSpeed, (0.7 * hSpeedMax + (wpn ? wpn->speedBonus : 0)) * bdir);
                         if (wpn && wpn->state == "charge") state = CharState::Fight;
                     } else {
@@ -145,10 +145,10 @@ void Player::onBeginStep() {
             break;
         case CharState::Fight:
             if (tgt) tgt->engaged = true;
-            if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && fightRead().turnedAtTarget) {
-                bdir = fightRead().dirToTarget;
+            if (wpn && wpn->state == "charge" && RigOnGround(*this) && std::abs(hSpeed) < 5 && fight().turnedAtTarget) {
+                bdir = fight().dirToTarget;
                 put(&Steering::thSpeed, hSpeedMax * bdir);
-                hSpeed += 0.3 * traitsRead().accel * bdir;
+                hSpeed += 0.3 * traits().accel * bdir;
             } else {
                 put(&Steering::thSpeed, 0);
                 if (hSpeed == 0 && std::abs(toFight) > 356 && !(wpn && wpn->state == "charge"))
@@ -172,7 +172,7 @@ void PlayerBrawler::onCreate() {
     Player::onCreate();
     ControlsSwipeInit(*this);
     lineY = basey = y;
-    ground = basey + traitsRead().bodyHeight;
+    ground = basey + traits().bodyHeight;
     onGround = true;
     isGameRunning = GameState("gameRunning");
 }
@@ -199,7 +199,7 @@ void PlayerBrawler::onStep() {
     const double spd = MiscExists() ? misc().spd : 1;
     ++step;
     justLanded = tumbleMut().justPeaked = false;
-    steerMut().smod = traitsRead().scale * traitsRead().size;
+    steerMut().smod = traits().scale * traits().size;
 
     // Riding: the hook holds the hero at its carrier; the height is whatever
     // lifts it there above its own line.
@@ -217,8 +217,8 @@ void PlayerBrawler::onStep() {
             hSpeed = steerMut().thSpeed = carrier->hSpeed;
             bdir = carrier->bdir;
             onGround = altitude <= 0;
-            imageAngle = carrier->imageAngle + carrier->steerRead().vHookBodyAngle * bdir;
-            ground = basey + traitsRead().bodyHeight;
+            imageAngle = carrier->imageAngle + carrier->steer().vHookBodyAngle * bdir;
+            ground = basey + traits().bodyHeight;
             return;
         }
     }
@@ -229,25 +229,25 @@ void PlayerBrawler::onStep() {
         if (altitude < 0) altitude = 0;
     }
     basey = lineY;
-    if (!onGround && tumbleRead().gravMod != 1) altSpeed += 0.4 * (1 - tumbleRead().gravMod);
+    if (!onGround && tumble().gravMod != 1) altSpeed += 0.4 * (1 - tumble().gravMod);
     if (!onGround && altitude <= 0 && altSpeed <= 0) {
-        if (tumbleRead().canDust && traitsRead().dust) CharLandParticles(*this);
+        if (tumble().canDust && traits().dust) CharLandParticles(*this);
         tumbleMut().flip = false;
         onGround = true;
         justLanded = true;
         jumpCount = 0;
         altitude = altSpeed = 0;
         // The callback may clear itself.
-        if (CharCallback cb = tumbleRead().onLandCallback) cb(*this);
+        if (CharCallback cb = tumble().onLandCallback) cb(*this);
     }
 
-    if ((dead && !kb) || steerRead().hang > 0) put(&Steering::thSpeed, 0);
-    if (steerRead().speedDelay > 0) {
+    if ((dead && !kb) || steer().hang > 0) put(&Steering::thSpeed, 0);
+    if (steer().speedDelay > 0) {
         --steerMut().speedDelay;
     } else {
-        const double t = steerRead().thSpeed * armouryRead().eSpeedMod;
-        if (hSpeed <= t - traitsRead().accel) hSpeed += traitsRead().accel;
-        else if (hSpeed >= t + traitsRead().accel) hSpeed -= traitsRead().accel;
+        const double t = steer().thSpeed * armoury().eSpeedMod;
+        if (hSpeed <= t - traits().accel) hSpeed += traits().accel;
+        else if (hSpeed >= t + traits().accel) hSpeed -= traits().accel;
         else hSpeed = t;
     }
     if (pin == 0) basex += hSpeed * spd;
@@ -262,24 +262,24 @@ void PlayerBrawler::onStep() {
         }
     }
     if (kb) {
-        if (std::abs(steerRead().thSpeed) >= 0.25) {
-            put(&Steering::thSpeed, steerRead().thSpeed > 0 ? steerRead().thSpeed - 0.25 : steerRead().thSpeed + 0.25);
+        if (std::abs(steer().thSpeed) >= 0.25) {
+            put(&Steering::thSpeed, steer().thSpeed > 0 ? steer().thSpeed - 0.25 : steer().thSpeed + 0.25);
         } else {
             put(&Steering::thSpeed, 0);
             kb = false;
             roll = std::fmod(roll, 360.0);
         }
-    } else if (rollEndJump && (roll > 0 || tumbleRead().slide > 0)) {
-        put(&Steering::thSpeed, steerRead().rollMoveSpeed * bdir);
+    } else if (rollEndJump && (roll > 0 || tumble().slide > 0)) {
+        put(&Steering::thSpeed, steer().rollMoveSpeed * bdir);
     }
-    if (steerRead().hang > 0) {
+    if (steer().hang > 0) {
         --steerMut().hang;
         hSpeed = 0;
     }
     const double sin01 = MiscExists() ? misc().sin01 : 0;
-    bodyWiggle = onGround ? traitsRead().bodyWiggleMax * sin01 : 0;
+    bodyWiggle = onGround ? traits().bodyWiggleMax * sin01 : 0;
     partsMut().legAngle = {0, 0};
-    ground = basey + traitsRead().bodyHeight;
+    ground = basey + traits().bodyHeight;
 }
 
 // ---- What the side-view hero runs into ----
@@ -299,7 +299,7 @@ bool Touches(const Character& c, eng::Entity& e) {
 
 // An obstacle bounces the hero back off it, once per knockback.
 void HitsObstacle(Player& p, Obstacle& o) {
-    if (p.dead || o.hp <= 0 || p.tumbleRead().flip || p.kb) return;
+    if (p.dead || o.hp <= 0 || p.tumble().flip || p.kb) return;
     p.state = CharState::Decide;
     DelayThis(p, 10);
     const double away = p.x < o.x ? -1 : 1;
@@ -310,7 +310,7 @@ void HitsObstacle(Player& p, Obstacle& o) {
 
 // A speaker that talks on touch takes the hero into its talk.
 void TouchesNpc(Player& p, Npc& n) {
-    if (n.fightRead().engaged || n.trigger != 4) return;
+    if (n.fight().engaged || n.trigger != 4) return;
     TrackBallsSetType(TrackMode::Shop);
     NpcEngage(p, n);
     p.roll = p.tumbleMut().slide = 0;
@@ -329,15 +329,15 @@ void PlayerCollisions(Player& p) {
     });
     // A roll picks up a body lying on the ground.
     w.each<Throwable>([&](Throwable& t) {
-        if (p.roll > 0 && t.state == 4 && !w.exists(p.armouryRead().throwable) && Touches(p, t)) GrabThrowable(p, t);
+        if (p.roll > 0 && t.state == 4 && !w.exists(p.armoury().throwable) && Touches(p, t)) GrabThrowable(p, t);
     });
 }
 
 void PlayerBrawler::onEndStep() {
     Player::onEndStep();
     PlayerCollisions(*this);
-    if (booksRead().controlDelay > 0) --booksMut().controlDelay;
-    ground = basey + traitsRead().bodyHeight;
+    if (books().controlDelay > 0) --booksMut().controlDelay;
+    ground = basey + traits().bodyHeight;
 }
 
 }  // namespace game

@@ -149,7 +149,7 @@ void PlayerFighter::onTimer(int n) {
         dir = 1;
         bdir = 1;
         defenceMut().freeze = 0;
-        if (!booksRead().dummy) StatHpChange(*this, 0);
+        if (!books().dummy) StatHpChange(*this, 0);
         ItemsUpdate(*this);
         SurvivorEquip(*this, "weaponPistol");
     } else if (n == 1) {
@@ -169,21 +169,21 @@ void PlayerFighter::onStep() {
     if (isPlaying && sWeaponTime > 0) {
         if (--sWeaponTime == 0) SurvivorEquip(*this, "weaponPistol");
     }
-    if (justLanded && holdingsRead().justUnhooked) {
+    if (justLanded && holdings().justUnhooked) {
         static const char* const kGuns[3] = {"weaponM16", "weaponAk47", "weaponUzi"};
         SurvivorEquip(*this, kGuns[eng::GlobalRng().integer(2)], 1.5);
         holdingsMut().justUnhooked = false;
     }
     justLanded = tumbleMut().justPeaked = false;
-    steerMut().smod = traitsRead().scale * traitsRead().size;
-    if ((dead && !kb) || steerRead().hang) {
+    steerMut().smod = traits().scale * traits().size;
+    if ((dead && !kb) || steer().hang) {
         put(&Steering::thSpeed, 0);
         clickReached = true;
         DestMarkerHide();
     }
-    if (steerRead().verticalLock) vSpeed = 0;
-    bodyWiggle = traitsRead().bodyWiggleMax * Sin01();
-    scaleWiggle = postureRead().scaleWiggleMax * Sin01();
+    if (steer().verticalLock) vSpeed = 0;
+    bodyWiggle = traits().bodyWiggleMax * Sin01();
+    scaleWiggle = posture().scaleWiggleMax * Sin01();
 
     if (!dead) {
         // The touch stick steers while it is in use (held, or still coasting);
@@ -192,23 +192,23 @@ void PlayerFighter::onStep() {
         bool moving = true;
         if (stick && (stick->touching || stick->touchRatio > 0)) {
             moving = stick->touchRatio > 0.1;
-            steerMut().mSpeed = reach(steerRead().mSpeed, moving ? mSpeedMax : 0, traitsRead().accel);
+            steerMut().mSpeed = reach(steer().mSpeed, moving ? mSpeedMax : 0, traits().accel);
             movementDir = stick->normaldir;
-            MoveAlong(*this, steerRead().mSpeed, movementDir);
+            MoveAlong(*this, steer().mSpeed, movementDir);
         } else if (!clickReached) {
-            steerMut().mSpeed = reach(steerRead().mSpeed, mSpeedMax, traitsRead().accel);
+            steerMut().mSpeed = reach(steer().mSpeed, mSpeedMax, traits().accel);
             const double fx = basex, fy = ground;
-            if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > steerRead().mSpeed) {
+            if (std::hypot(xMouseTarget - fx, yMouseTarget - fy) > steer().mSpeed) {
                 movementDir = NormalizedAngle(std::atan2(-(yMouseTarget - fy), xMouseTarget - fx) * 180 / kPi);
-                MoveAlong(*this, steerRead().mSpeed, movementDir);
+                MoveAlong(*this, steer().mSpeed, movementDir);
             } else {
                 DestMarkerHide();
                 mSpeedTarget = 0;
                 clickReached = true;
             }
         } else {
-            steerMut().mSpeed = reach(steerRead().mSpeed, mSpeedTarget, traitsRead().accel);
-            MoveAlong(*this, steerRead().mSpeed, movementDir);
+            steerMut().mSpeed = reach(steer().mSpeed, mSpeedTarget, traits().accel);
+            MoveAlong(*this, steer().mSpeed, movementDir);
         }
 
         if (rollRequest && moving) {
@@ -228,7 +228,7 @@ void PlayerFighter::onStep() {
         PlayerPickUps(*this);
     }
 
-    if (movementTrail && steerRead().mSpeed != 0 && step % 3 == 0) EmitMoveTrail(*this);
+    if (movementTrail && steer().mSpeed != 0 && step % 3 == 0) EmitMoveTrail(*this);
 
     if (CameraExists()) {
         const Camera& cam = camera();
@@ -251,7 +251,7 @@ void PlayerFighter::onStep() {
     if (kb) {
         kbPower = reach(kbPower, 0, 0.25);
         if (kbPower == 0) {
-            if (defenceRead().kbRoll <= 0) kb = false;
+            if (defence().kbRoll <= 0) kb = false;
         } else {
             MoveAlong(*this, kbPower, kbDirection);
         }
@@ -267,18 +267,18 @@ void PlayerFighter::onStep() {
         tumbleMut().flip = false;
         onGround = true;
         justLanded = true;
-        if (tumbleRead().onLandCallback) tumbleRead().onLandCallback(*this);
+        if (tumble().onLandCallback) tumble().onLandCallback(*this);
     }
     partsMut().legAngle = {0, 0};
-    ground = basey + traitsRead().bodyHeight;
+    ground = basey + traits().bodyHeight;
     UpgradeTriggersUpdate(*this);
 }
 
 void PlayerFighter::onEndStep() {
     Player::onEndStep();
     traitsMut().shadowSize = 1 + Sin01Abs() * 0.05;
-    if (booksRead().controlDelay > 0) --booksMut().controlDelay;
-    ground = basey + traitsRead().bodyHeight;
+    if (books().controlDelay > 0) --booksMut().controlDelay;
+    ground = basey + traits().bodyHeight;
 
     if (altitude <= 10 && !dead && !inVehicle) {
         double l, t, r, b;
@@ -310,7 +310,7 @@ void PlayerFighter::onDraw() {
         tumbleMut().tmpAngle += 2;
         if (pwscale < 1.2) pwscale += 0.1;
         const double sc = pwscale + 0.1 * Sin01();
-        eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, sc, sc, tumbleRead().tmpAngle, eng::c_white, 1);
+        eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, sc, sc, tumble().tmpAngle, eng::c_white, 1);
         if (!dead) {
             lvlUpShow = true;
             lvlUpHide = levelUp < 90;
@@ -318,7 +318,7 @@ void PlayerFighter::onDraw() {
     } else if (pwscale > 0) {
         pwscale -= 0.1;
         if (pwscale > 0)
-            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tumbleRead().tmpAngle,
+            eng::draw::SpriteExt(dead ? s.deadBg : s.lvlUpBg, 0, x, y, pwscale, pwscale, tumble().tmpAngle,
                                  eng::c_white, 1);
         lvlUpHide = true;
     }

@@ -80,112 +80,112 @@ void RigSpriteReplace(Character& c, eng::SpriteId sprite) {
 void RigSetTargetAngle(Character& c, double angle, bool now) {
     c.put(&Posture::targetAngle, angle);
     if (now) c.imageAngle = angle;
-    c.put(&Posture::adjustAngle, c.imageAngle != c.postureRead().targetAngle);
+    c.put(&Posture::adjustAngle, c.imageAngle != c.posture().targetAngle);
 }
 
 void RigMoveLeg(Character& c, int leg) {
     double& pos = c.partsMut().legPos[leg];
     double& dir = c.partsMut().legDir[leg];
-    if (pos <= 1 - c.partsRead().legSpd + kPhaseSlack && dir == 1) {
-        pos += c.partsRead().legSpd;
+    if (pos <= 1 - c.parts().legSpd + kPhaseSlack && dir == 1) {
+        pos += c.parts().legSpd;
     } else {
         dir = -1;
     }
-    if (pos >= -1 + c.partsRead().legSpd - kPhaseSlack && dir == -1) {
-        pos -= c.partsRead().legSpd;
+    if (pos >= -1 + c.parts().legSpd - kPhaseSlack && dir == -1) {
+        pos -= c.parts().legSpd;
     } else {
         dir = 1;
     }
-    c.partsMut().legAngle[leg] = pos * c.partsRead().legRange;
+    c.partsMut().legAngle[leg] = pos * c.parts().legRange;
 }
 
 void RigUpdateImageAngle(Character& c) {
-    if (!c.postureRead().autoAngle) return;
+    if (!c.posture().autoAngle) return;
     const Clock k = ClockNow();
-    c.imageXscale = c.traitsRead().scale * c.bdir - c.squish + c.scaleBumpValue;
-    c.imageYscale = c.traitsRead().scale + c.squish + c.scaleBumpValue;
+    c.imageXscale = c.traits().scale * c.bdir - c.squish + c.scaleBumpValue;
+    c.imageYscale = c.traits().scale + c.squish + c.scaleBumpValue;
     if (c.bumped) {
         if (c.scaleBumpValue > 0) c.scaleBumpValue = std::max(0.0, c.scaleBumpValue - 0.025);
         else c.scaleBumpValue = std::min(0.0, c.scaleBumpValue + 0.025);
         if (c.scaleBumpValue == 0) c.bumped = false;
     }
 
-    if (c.postureRead().hanging) RigSetTargetAngle(c, 15 * c.bdir);
+    if (c.posture().hanging) RigSetTargetAngle(c, 15 * c.bdir);
     if (c.dead) {
         c.put(&Traits::bodyWiggleMax, 0);
-        if (c.roll == 0) RigSetTargetAngle(c, c.traitsRead().deathAngle * c.bdir);
+        if (c.roll == 0) RigSetTargetAngle(c, c.traits().deathAngle * c.bdir);
     }
 
-    if (c.kb && c.defenceRead().kbRoll > 0) {
+    if (c.kb && c.defence().kbRoll > 0) {
         c.imageAngle += c.kbRollSpd;
         c.defenceMut().kbRoll -= c.kbRollSpdAbs;
-        if (c.defenceRead().kbRoll <= 0) RigSetTargetAngle(c, 0, true);
+        if (c.defence().kbRoll <= 0) RigSetTargetAngle(c, 0, true);
     } else if (c.rolling && c.roll > 0) {
         c.imageAngle += c.rollSpeed * k.spd;
         c.roll -= c.rollSpeedAbs * k.spd;
         // The body dips while it is upside down.
-        if (c.tumbleRead().rollWobble)
-            c.y += c.tumbleRead().rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
+        if (c.tumble().rollWobble)
+            c.y += c.tumble().rollHeightFix * std::abs(std::sin(c.imageAngle / 2 * kDeg));
         if (c.roll <= 0) {
             c.roll = 0;
             c.rolling = false;
             RigSetTargetAngle(c, 0, true);
             if (RigOnGround(c) && !c.dead && c.rollEndJump) RigJump(c, -4, c.hSpeed, false);
         }
-    } else if (c.postureRead().adjustAngle) {
-        double diff = c.postureRead().targetAngle - c.imageAngle;
+    } else if (c.posture().adjustAngle) {
+        double diff = c.posture().targetAngle - c.imageAngle;
         if (std::abs(diff) < 4) {
-            c.imageAngle = c.postureRead().targetAngle;
+            c.imageAngle = c.posture().targetAngle;
         } else {
             c.imageAngle += diff > 0 ? 4 : -4;
         }
-        if (c.imageAngle == c.postureRead().targetAngle) c.put(&Posture::adjustAngle, false);
+        if (c.imageAngle == c.posture().targetAngle) c.put(&Posture::adjustAngle, false);
     }
 }
 
 void RigCalcSpritetPositions(Character& c) {
-    const double b = c.bdir == 1 ? c.postureRead().bodyAngle : c.imageAngle + 180;
-    c.partsMut().eyeAngleFixed0 = c.postureRead().bodyAngle + c.parts().eyeAngle[0] * c.bdir;
-    c.partsMut().eyeAngleFixed1 = c.postureRead().bodyAngle + c.parts().eyeAngle[1] * c.bdir;
-    c.partsMut().legAngleFixed0 = c.postureRead().bodyAngle + c.parts().legAngle[0] * c.bdir;
-    c.partsMut().legAngleFixed1 = c.postureRead().bodyAngle + c.parts().legAngle[1] * c.bdir;
-    c.partsMut().earAngleFixed0 = c.postureRead().bodyAngle + c.earAngle[0] * c.bdir;
-    c.partsMut().earAngleFixed1 = c.postureRead().bodyAngle + c.earAngle[1] * c.bdir;
-    c.partsMut().gorpelAngleFixed = c.postureRead().bodyAngle + c.partsRead().gorpelAngle * c.bdir;
+    const double b = c.bdir == 1 ? c.posture().bodyAngle : c.imageAngle + 180;
+    c.partsMut().eyeAngleFixed0 = c.posture().bodyAngle + c.parts().eyeAngle[0] * c.bdir;
+    c.partsMut().eyeAngleFixed1 = c.posture().bodyAngle + c.parts().eyeAngle[1] * c.bdir;
+    c.partsMut().legAngleFixed0 = c.posture().bodyAngle + c.parts().legAngle[0] * c.bdir;
+    c.partsMut().legAngleFixed1 = c.posture().bodyAngle + c.parts().legAngle[1] * c.bdir;
+    c.partsMut().earAngleFixed0 = c.posture().bodyAngle + c.earAngle[0] * c.bdir;
+    c.partsMut().earAngleFixed1 = c.posture().bodyAngle + c.earAngle[1] * c.bdir;
+    c.partsMut().gorpelAngleFixed = c.posture().bodyAngle + c.parts().gorpelAngle * c.bdir;
 
     // Feet
-    c.partsMut().feetRad = c.traitsRead().baseFeetSpread * c.steerRead().smod;
-    const double fd = c.traitsRead().baseFeetDist * c.steerRead().smod - c.bodyWiggle;
-    const double fa = b + (c.partsRead().legStartAngle - c.postureRead().bodyLean) * c.bdir;
+    c.partsMut().feetRad = c.traits().baseFeetSpread * c.steer().smod;
+    const double fd = c.traits().baseFeetDist * c.steer().smod - c.bodyWiggle;
+    const double fa = b + (c.parts().legStartAngle - c.posture().bodyLean) * c.bdir;
     c.partsMut().fx = c.x + LenX(fd, fa);
     c.partsMut().fy = c.y + LenY(fd, fa);
-    c.partsMut().f1x = c.partsRead().fx - LenX(c.partsRead().feetRad, b);
-    c.partsMut().f1y = c.partsRead().fy - LenY(c.partsRead().feetRad, b);
-    c.partsMut().f2x = c.partsRead().fx + LenX(c.partsRead().feetRad, b);
-    c.partsMut().f2y = c.partsRead().fy + LenY(c.partsRead().feetRad, b);
+    c.partsMut().f1x = c.parts().fx - LenX(c.parts().feetRad, b);
+    c.partsMut().f1y = c.parts().fy - LenY(c.parts().feetRad, b);
+    c.partsMut().f2x = c.parts().fx + LenX(c.parts().feetRad, b);
+    c.partsMut().f2y = c.parts().fy + LenY(c.parts().feetRad, b);
 
     // Ears
-    c.partsMut().earRad = 24 * c.steerRead().smod;
+    c.partsMut().earRad = 24 * c.steer().smod;
     const double ra = b + 95 * c.bdir;
-    c.partsMut().rx = c.x + LenX(36 + c.partsRead().earDistWiggle, ra);
-    c.partsMut().ry = c.y + LenY(36 + c.partsRead().earDistWiggle, ra);
-    c.partsMut().r1x = c.partsRead().rx - LenX(c.partsRead().earRad, b);
-    c.partsMut().r1y = c.partsRead().ry - LenY(c.partsRead().earRad, b);
-    c.partsMut().r2x = c.partsRead().rx + LenX(c.partsRead().earRad, b);
-    c.partsMut().r2y = c.partsRead().ry + LenY(c.partsRead().earRad, b);
+    c.partsMut().rx = c.x + LenX(36 + c.parts().earDistWiggle, ra);
+    c.partsMut().ry = c.y + LenY(36 + c.parts().earDistWiggle, ra);
+    c.partsMut().r1x = c.parts().rx - LenX(c.parts().earRad, b);
+    c.partsMut().r1y = c.parts().ry - LenY(c.parts().earRad, b);
+    c.partsMut().r2x = c.parts().rx + LenX(c.parts().earRad, b);
+    c.partsMut().r2y = c.parts().ry + LenY(c.parts().earRad, b);
 
     // Eyes
     const double ea = b + 55 * c.bdir;
     c.partsMut().ex = c.x + LenX(38, ea);
     c.partsMut().ey = c.y + LenY(38, ea);
     c.partsMut().eyeRad = 12.5;
-    c.partsMut().e1x = c.partsRead().ex + LenX(c.partsRead().eyeRad, b);
-    c.partsMut().e1y = c.partsRead().ey + LenY(c.partsRead().eyeRad, b);
-    c.partsMut().e2x = c.partsRead().ex - LenX(c.partsRead().eyeRad, b);
-    c.partsMut().e2y = c.partsRead().ey - LenY(c.partsRead().eyeRad, b);
+    c.partsMut().e1x = c.parts().ex + LenX(c.parts().eyeRad, b);
+    c.partsMut().e1y = c.parts().ey + LenY(c.parts().eyeRad, b);
+    c.partsMut().e2x = c.parts().ex - LenX(c.parts().eyeRad, b);
+    c.partsMut().e2y = c.parts().ey - LenY(c.parts().eyeRad, b);
 
     // Hat point: follows half the bob
-    const double hd = c.bodyWiggle * 0.5 * c.partsRead().hatWiggle;
+    const double hd = c.bodyWiggle * 0.5 * c.parts().hatWiggle;
     c.partsMut().hx = c.x + LenX(hd, b - 90 * c.bdir);
     c.partsMut().hy = c.y + LenY(hd, b - 90 * c.bdir);
 
@@ -201,8 +201,8 @@ void RigAlignBodyParts(Character& c) {
     const Clock k = ClockNow();
     const double s1 = k.s1, s3 = k.s3;
     c.partsMut().gorpelAngle = 0;
-    c.put(&Posture::bodyLean, c.traitsRead().maxBodyLean);
-    c.partsMut().mSpeedMod = std::min(1.2, std::abs(c.steerRead().mSpeed / c.partsRead().legMoveMod));
+    c.put(&Posture::bodyLean, c.traits().maxBodyLean);
+    c.partsMut().mSpeedMod = std::min(1.2, std::abs(c.steer().mSpeed / c.parts().legMoveMod));
     const bool forward = c.dir == c.bdir;
     const int levelUp = LevelUpOf(c);
 
@@ -236,18 +236,18 @@ void RigAlignBodyParts(Character& c) {
     } else {
         c.partsMut().earDistWiggle = 0;
         SetEyes(c, -10);
-        if (c.partsRead().mSpeedMod == 0) {
+        if (c.parts().mSpeedMod == 0) {
             SetEars(c, 10 * s1, -10 * s1);
             SetLegs(c, 0);
             c.partsMut().legPos = {0, 0};
             c.partsMut().legDir = {1, -1};
             c.put(&Posture::targetAngle, 0);
         } else {
-            c.partsMut().legRange = c.partsRead().legRangeMax * c.partsRead().mSpeedMod;
-            c.partsMut().legSpd = std::max(0.1, c.partsRead().legSpdMax * c.partsRead().mSpeedMod);
+            c.partsMut().legRange = c.parts().legRangeMax * c.parts().mSpeedMod;
+            c.partsMut().legSpd = std::max(0.1, c.parts().legSpdMax * c.parts().mSpeedMod);
             RigMoveLeg(c, 0);
-            c.partsMut().legAngle[1] = -c.parts().legPos[0] * c.partsRead().legRange;  // the legs swing in opposition
-            c.bodyWiggle = -std::abs(5 * c.partsRead().mSpeedMod * c.parts().legPos[0]);
+            c.partsMut().legAngle[1] = -c.parts().legPos[0] * c.parts().legRange;  // the legs swing in opposition
+            c.bodyWiggle = -std::abs(5 * c.parts().mSpeedMod * c.parts().legPos[0]);
             if (forward) {
                 SetEars(c, 10 * s3, -10 * s3);
                 c.put(&Posture::targetAngle, 20 * c.dir);

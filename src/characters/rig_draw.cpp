@@ -25,8 +25,8 @@ double WrapFrame(eng::SpriteId s, double frame) {
 }
 
 void DrawHat(Character& c) {
-    if (!c.partsRead().hasHat || c.partsRead().hatSprite < 0) return;
-    draw_rig_sprite(c, c.partsRead().hatSprite, WrapFrame(c.partsRead().hatSprite, c.partsRead().hatFrame), c.partsRead().hx, c.partsRead().hy, c.imageAngle);
+    if (!c.parts().hasHat || c.parts().hatSprite < 0) return;
+    draw_rig_sprite(c, c.parts().hatSprite, WrapFrame(c.parts().hatSprite, c.parts().hatFrame), c.parts().hx, c.parts().hy, c.imageAngle);
 }
 
 // Pants and neck pieces: the body's frame, bare image angle, full opacity.
@@ -36,9 +36,9 @@ void DrawLayer(const Character& c, eng::SpriteId s, double frame) {
 }
 
 void DrawNeck(Character& c) {
-    if (!c.partsRead().hasNeck || c.partsRead().neckSprite < 0) return;
-    c.partsMut().neckFrame += c.partsRead().neckAnim;
-    DrawLayer(c, c.partsRead().neckSprite, c.partsRead().neckFrame);
+    if (!c.parts().hasNeck || c.parts().neckSprite < 0) return;
+    c.partsMut().neckFrame += c.parts().neckAnim;
+    DrawLayer(c, c.parts().neckSprite, c.parts().neckFrame);
 }
 
 }  // namespace
@@ -49,49 +49,49 @@ void draw_rig_sprite(const Character& c, eng::SpriteId sprite, double frame, dou
 }
 
 bool RigDraw(Character& c) {
-    if (!c.appearanceRead().canDrawRig) return false;
-    if (c.partsRead().hasHat && c.partsRead().hatHasAnim) c.partsMut().hatFrame += c.partsRead().hatAnim;
-    const double hd = c.partsRead().hatDepth;
+    if (!c.appearance().canDrawRig) return false;
+    if (c.parts().hasHat && c.parts().hatHasAnim) c.partsMut().hatFrame += c.parts().hatAnim;
+    const double hd = c.parts().hatDepth;
 
-    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f2x, c.partsRead().f2y,
-                    c.partsRead().legAngleFixed1);
-    if (c.appearanceRead().drawEars)
-        draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r2x, c.partsRead().r2y,
-                        c.partsRead().earAngleFixed1);
-    draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.postureRead().bodyLean * c.bdir);
+    draw_rig_sprite(c, c.appearance().legSprite, 0, c.parts().f2x, c.parts().f2y,
+                    c.parts().legAngleFixed1);
+    if (c.appearance().drawEars)
+        draw_rig_sprite(c, c.appearance().earSprite, 0, c.parts().r2x, c.parts().r2y,
+                        c.parts().earAngleFixed1);
+    draw_rig_sprite(c, c.bodySprite, 0, c.x, c.y, c.imageAngle + c.posture().bodyLean * c.bdir);
     if (hd == 2) DrawHat(c);
-    if (c.partsRead().hasPants && c.partsRead().pantsSprite >= 0) DrawLayer(c, c.partsRead().pantsSprite, 0);
+    if (c.parts().hasPants && c.parts().pantsSprite >= 0) DrawLayer(c, c.parts().pantsSprite, 0);
     if (hd == 1) DrawHat(c);
-    if (c.partsRead().neckDepth == 0) DrawNeck(c);
+    if (c.parts().neckDepth == 0) DrawNeck(c);
     if (hd == 0 || hd == -4) DrawHat(c);
-    if (c.appearanceRead().drawEyes) {
-        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e1x, c.partsRead().e1y,
-                        c.partsRead().eyeAngleFixed0);
-        draw_rig_sprite(c, c.appearanceRead().eyeSprite, 0, c.partsRead().e2x, c.partsRead().e2y,
-                        c.partsRead().eyeAngleFixed1);
+    if (c.appearance().drawEyes) {
+        draw_rig_sprite(c, c.appearance().eyeSprite, 0, c.parts().e1x, c.parts().e1y,
+                        c.parts().eyeAngleFixed0);
+        draw_rig_sprite(c, c.appearance().eyeSprite, 0, c.parts().e2x, c.parts().e2y,
+                        c.parts().eyeAngleFixed1);
     }
-    if (c.partsRead().hasGlasses) draw_rig_sprite(c, c.partsRead().glassSprite, 0, c.partsRead().ex, c.partsRead().ey, c.imageAngle);
+    if (c.parts().hasGlasses) draw_rig_sprite(c, c.parts().glassSprite, 0, c.parts().ex, c.parts().ey, c.imageAngle);
     if (hd == -1) DrawHat(c);
-    if (c.appearanceRead().drawEars)
-        draw_rig_sprite(c, c.appearanceRead().earSprite, 0, c.partsRead().r1x, c.partsRead().r1y,
-                        c.partsRead().earAngleFixed0);
+    if (c.appearance().drawEars)
+        draw_rig_sprite(c, c.appearance().earSprite, 0, c.parts().r1x, c.parts().r1y,
+                        c.parts().earAngleFixed0);
     if (hd == -2 || hd == -5) DrawHat(c);
-    draw_rig_sprite(c, c.appearanceRead().legSprite, 0, c.partsRead().f1x, c.partsRead().f1y,
-                    c.partsRead().legAngleFixed0);
-    if (c.appearanceRead().drawGorpel)
-        draw_rig_sprite(c, c.appearanceRead().gorpelSprite, 0, c.partsRead().sx, c.partsRead().sy,
-                        c.partsRead().gorpelAngleFixed);
-    if (c.partsRead().neckDepth == -1) DrawNeck(c);
-    if (c.traitsRead().weaponDrawOnChar) {
+    draw_rig_sprite(c, c.appearance().legSprite, 0, c.parts().f1x, c.parts().f1y,
+                    c.parts().legAngleFixed0);
+    if (c.appearance().drawGorpel)
+        draw_rig_sprite(c, c.appearance().gorpelSprite, 0, c.parts().sx, c.parts().sy,
+                        c.parts().gorpelAngleFixed);
+    if (c.parts().neckDepth == -1) DrawNeck(c);
+    if (c.traits().weaponDrawOnChar) {
         if (eng::Entity* w = eng::W().find(c.weapon); w && w->visible) w->drawSelf();
     }
     return true;
 }
 
 bool RigDrawBaked(Character& c) {
-    if (c.appearanceRead().bakedSprite < 0) return false;
-    eng::draw::SpriteExt(c.appearanceRead().bakedSprite, 0, c.x, c.y + c.postureRead().yDrawPush, c.imageXscale, c.imageYscale,
-                         c.imageAngle + c.postureRead().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
+    if (c.appearance().bakedSprite < 0) return false;
+    eng::draw::SpriteExt(c.appearance().bakedSprite, 0, c.x, c.y + c.posture().yDrawPush, c.imageXscale, c.imageYscale,
+                         c.imageAngle + c.posture().bodyLean * c.bdir, c.imageBlend, c.imageAlpha);
     return true;
 }
 
@@ -149,9 +149,9 @@ const std::string& BakeryIdKept(const std::string& id) {
 }
 
 void RigUpdateBakeryId(Character& c) {
-    c.bakeryId = &BakeryIdKept(c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.partsRead().hatSprite) +
-                               RigSpriteName(c.partsRead().pantsSprite) + RigSpriteName(c.partsRead().neckSprite) +
-                               RigSpriteName(c.partsRead().glassSprite));
+    c.bakeryId = &BakeryIdKept(c.ID + RigSpriteName(c.bodySprite) + RigSpriteName(c.parts().hatSprite) +
+                               RigSpriteName(c.parts().pantsSprite) + RigSpriteName(c.parts().neckSprite) +
+                               RigSpriteName(c.parts().glassSprite));
 }
 
 // The blink: on every multiple of the period the character swaps between its
@@ -161,17 +161,17 @@ void RigFlashing(Character& c) {
     const int period = c.flashDur > 0 ? c.flashDur : 1;
     const int step = MiscExists() ? misc().step : 0;
     if (step % period == 0) {
-        const bool plain = c.flashColor == -1 ? c.visible : c.imageBlend == c.appearanceRead().blendColor;
+        const bool plain = c.flashColor == -1 ? c.visible : c.imageBlend == c.appearance().blendColor;
         if (plain) {
             if (c.flashColor == -1) c.visible = false;
             else c.imageBlend = c.flashColor;
             c.flashTimes -= 1;
             if (c.flashTimes <= 0) {
-                c.imageBlend = c.appearanceRead().blendColor;
+                c.imageBlend = c.appearance().blendColor;
                 c.flashing = false;
             }
         } else {
-            c.imageBlend = c.appearanceRead().blendColor;
+            c.imageBlend = c.appearance().blendColor;
             if (c.flashColor == -1) c.visible = true;
         }
     }
@@ -186,19 +186,19 @@ eng::SpriteId ProfileSprite(Player& p) {
         Character model;
         RigInit(model);
         model.ID = p.ID;
-        model.partsMut().hatSprite = p.partsRead().hatSprite;
-        model.partsMut().hatDepth = p.partsRead().hatDepth;
-        model.partsMut().hatWiggle = p.partsRead().hatWiggle;
-        model.partsMut().hasHat = p.partsRead().hasHat;
-        model.appearanceMut().earSprite = p.appearanceRead().earSprite;
-        model.partsMut().neckSprite = p.partsRead().neckSprite;
-        model.partsMut().neckDepth = p.partsRead().neckDepth;
-        model.partsMut().hasNeck = p.partsRead().hasNeck;
-        model.partsMut().pantsSprite = p.partsRead().pantsSprite;
-        model.partsMut().hasPants = p.partsRead().hasPants;
-        model.partsMut().glassSprite = p.partsRead().glassSprite;
-        model.partsMut().glassDepth = p.partsRead().glassDepth;
-        model.partsMut().hasGlasses = p.partsRead().hasGlasses;
+        model.partsMut().hatSprite = p.parts().hatSprite;
+        model.partsMut().hatDepth = p.parts().hatDepth;
+        model.partsMut().hatWiggle = p.parts().hatWiggle;
+        model.partsMut().hasHat = p.parts().hasHat;
+        model.appearanceMut().earSprite = p.appearance().earSprite;
+        model.partsMut().neckSprite = p.parts().neckSprite;
+        model.partsMut().neckDepth = p.parts().neckDepth;
+        model.partsMut().hasNeck = p.parts().hasNeck;
+        model.partsMut().pantsSprite = p.parts().pantsSprite;
+        model.partsMut().hasPants = p.parts().hasPants;
+        model.partsMut().glassSprite = p.parts().glassSprite;
+        model.partsMut().glassDepth = p.parts().glassDepth;
+        model.partsMut().hasGlasses = p.parts().hasGlasses;
         RigUpdateOutfit(model);
 
         surf = eng::draw::SurfaceCreate(256, 128);
@@ -210,7 +210,7 @@ eng::SpriteId ProfileSprite(Player& p) {
         model.inView = true;
         model.rig = true;
         model.appearanceMut().canDrawRig = true;
-        model.steerMut().smod = model.traitsRead().scale * model.traitsRead().size;
+        model.steerMut().smod = model.traits().scale * model.traits().size;
         RigAlignBodyParts(model);
         RigDraw(model);
         eng::SpriteId s = eng::draw::SpriteFromSurface(surf, 0, 0, 128, 128, 64, 64, "sprite_profile_icon");
@@ -233,7 +233,7 @@ void BakeRig(Character& c) {
     eng::draw::SurfaceSetTarget(surf);  // a new surface starts transparent
     const double keepX = c.x, keepY = c.y;
     c.x = 128;
-    c.y = 128 + c.postureRead().yBodyPush;
+    c.y = 128 + c.posture().yBodyPush;
     RigAlignBodyPartsForBake(c);
     c.put(&Traits::weaponDrawOnChar, false);
     c.imageBlend = eng::c_white;
@@ -250,8 +250,8 @@ void BakeRig(Character& c) {
     eng::draw::SurfaceFree(surf);
     c.x = keepX;
     c.y = keepY;
-    if (GameExists() && c.appearanceRead().bakedSprite >= 0)
-        game().bakedSprites[*c.bakeryId] = double(c.appearanceRead().bakedSprite);
+    if (GameExists() && c.appearance().bakedSprite >= 0)
+        game().bakedSprites[*c.bakeryId] = double(c.appearance().bakedSprite);
 }
 
 eng::SpriteId BakeryGet(const std::string& key) {

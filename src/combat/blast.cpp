@@ -65,13 +65,13 @@ void Blast::onEndStep() {
     GroundGrid().queryRect(x - radius, y - radius, x + radius, y + radius, near);
     for (const PointGrid::Entry* e : near) {
         Character* c = world.get<Character>(e->h);
-        if (!c || CharIsDead(c) || c->holdingsRead().isVehicle || c->altitude >= 20) continue;
+        if (!c || CharIsDead(c) || c->holdings().isVehicle || c->altitude >= 20) continue;
         if (c->id() == ignoreObject || (ignoreKind != eng::kNoKind && c->isA(ignoreKind))) continue;
         if (std::find(affected.begin(), affected.end(), c->id()) != affected.end()) continue;
         if (std::hypot(c->x - x, c->ground - y) > radius) continue;
         bool isTrigger = c->id() == trigger;
         double dmg = isTrigger ? damage * 2 : damage;
-        if (c->traitsRead().getUp) ZombiePopOut(*c);
+        if (c->traits().getUp) ZombiePopOut(*c);
         double s = std::max(startRadius / radius, 0.5);
         double heading = PointDirection(x, y, c->x, c->ground);
         double power = 7 * s + double(RandWhole(4));
@@ -127,7 +127,7 @@ eng::Handle ThrowNade(Character& c, double angle, std::string_view kind) {
 }
 
 void ThrowHookedItem(Character& c) {
-    if (GameObject* body = eng::W().get<GameObject>(c.armouryRead().throwable)) ThrowThrowable(c, *body);
+    if (GameObject* body = eng::W().get<GameObject>(c.armoury().throwable)) ThrowThrowable(c, *body);
     c.armouryMut().throwable = {};
 }
 
@@ -201,7 +201,7 @@ void CharTrapCollision(Character& c, Trap& t) {
             c.onGround = true;
             PartCircle(pt.psBack, c.x, c.y, pt.cloudParticle, 5);
             c.roll = 360;
-            c.rollSpeed = 15 * -t.dir / (c.traitsRead().weight != 0 ? c.traitsRead().weight : 1);
+            c.rollSpeed = 15 * -t.dir / (c.traits().weight != 0 ? c.traits().weight : 1);
             KnockBackHard(c, t.dir, -8, 8, false);
             t.activeIn = 60;
             t.active = false;

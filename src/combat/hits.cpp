@@ -53,8 +53,8 @@ bool IsKnockKind(const std::string& id) {
 }  // namespace
 
 bool CanBeKnockbacked(const Character& c) {
-    if (c.isStatic || c.dead || !c.defenceRead().canBeKnocked) return false;
-    if ((c.fightState == "strike" || c.fightState == "windup") && !c.traitsRead().kbDuringAttack) return false;
+    if (c.isStatic || c.dead || !c.defence().canBeKnocked) return false;
+    if ((c.fightState == "strike" || c.fightState == "windup") && !c.traits().kbDuringAttack) return false;
     return true;
 }
 
@@ -63,7 +63,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
     GameObject* A = world.get<GameObject>(attacker);
     Character* V = world.get<Character>(victim);
     if (!A || !V) return false;
-    if (V->god > 0 || V->defenceRead().ghost || V->dead) return false;
+    if (V->god > 0 || V->defence().ghost || V->dead) return false;
     if (A->dmgCooldown > 0) return false;
     Projectile* P = world.get<Projectile>(projectile);
     Character* AC = A->is<Character>() ? static_cast<Character*>(A) : nullptr;
@@ -127,7 +127,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 
     V->put(&Hits::justHit, true);
     V->hitsMut().hitCounter += 1;
-    if (V->traitsRead().canRage) V->hitsMut().rage += 40;
+    if (V->traits().canRage) V->hitsMut().rage += 40;
     V->isAngry = true;
     PlayPunchSound();
     if (V->isStatic && V->type == "enemyTypeZombie") ZombieGetUp(*V);
@@ -141,7 +141,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         double kv = 1, kh = 1;
         if (weaponCounts) {
             if (W->adir == 1 || ridesVehicle) {
-                kv = 2.5 * std::min(1.5, AC ? AC->traitsRead().weight : 1.0);
+                kv = 2.5 * std::min(1.5, AC ? AC->traits().weight : 1.0);
                 kh = 1.5;
                 headDir = 90 - 40 * s;
                 bloodOff = 20 + double(RandWhole(30));
@@ -164,7 +164,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             V->basey -= 32;
         }
         double hAdd = 0, vAdd = 0, flip = 0, lift = 1, power = 1;
-        if (P && P->directKb && V->defenceRead().canGetDirectKb) {
+        if (P && P->directKb && V->defence().canGetDirectKb) {
             double h = P->direction * kDeg;
             hAdd = std::fabs(2 * std::cos(h));
             vAdd = std::fabs(2 * std::sin(h));
@@ -205,7 +205,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
             EnemyExplode(*V);
         }
         bool performance = ConfigExists() && config().performance;
-        if (!performance && V->traitsRead().bleeds) {
+        if (!performance && V->traits().bleeds) {
             BloodSplat(V->x + double(RandWhole(24)) * s, V->ground);
             BloodSplat(V->x + double(RandWhole(64)) * s, V->ground - double(RandWhole(24)) + double(RandWhole(32)));
             int n = 4 + int(RandWhole(3));
@@ -218,7 +218,7 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (!world.find(victim)) return true;
     }
 
-    V->put(&Hits::lock, V->traitsRead().lockOnHit);
+    V->put(&Hits::lock, V->traits().lockOnHit);
     V->put(&Hits::lastHit, strikeId);
     if (A->isPlayer) StatChange("dmgDealt", damage);
 
@@ -230,24 +230,24 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
         if (fixedDamage != 0) damage = fixedDamage;
         PopDamage(*V, damage, critical);
         if (poison) EffectAdd(*V, EffectId::Poison, 5, 1);
-        if (V->traitsRead().canBeInterrupted) V->dmgCooldown = 20;
+        if (V->traits().canBeInterrupted) V->dmgCooldown = 20;
         V->god = 1;
         if (V->isStatic) V->put(&Hits::shake, 10);
         V->put(&Defence::timeSinceDamage, 0);
         if (V->state != CharState::Dodge) {
             if (P) {
                 V->put(&Hits::lastDamageType, 1);
-                V->hitsMut().pressure += V->defenceRead().pressureRanged * V->defenceRead().pressureMod;
+                V->hitsMut().pressure += V->defence().pressureRanged * V->defence().pressureMod;
             } else {
                 V->put(&Hits::lastDamageType, 0);
-                V->hitsMut().pressure += V->defenceRead().pressureMelee * V->defenceRead().pressureMod;
+                V->hitsMut().pressure += V->defence().pressureMelee * V->defence().pressureMod;
             }
         }
         if (V->type != "enemyFighter" && V->fightState != "strike") {
-            if (V->state == CharState::Wait) CharStateChange(*V, V->defenceRead().kbState);
-            if (V->state != CharState::Dodge && V->traitsRead().canBeInterrupted) CharStateChange(*V, V->defenceRead().kbState, 10);
+            if (V->state == CharState::Wait) CharStateChange(*V, V->defence().kbState);
+            if (V->state != CharState::Dodge && V->traits().canBeInterrupted) CharStateChange(*V, V->defence().kbState, 10);
         }
-        if (V->type == "enemyFighter" && V->hitsRead().rage > 100) {
+        if (V->type == "enemyFighter" && V->hits().rage > 100) {
             V->pin = 0;
             V->dmgCooldown = 0;
             V->mDelay = 0;
@@ -270,14 +270,14 @@ bool CharGetsHitByWeapon(eng::Handle attacker, eng::Handle victim, eng::Handle p
 // ---- Health ----
 
 void CharScaleBump(Character& c, double v) {
-    if (!c.defenceRead().damageBump) return;
+    if (!c.defence().damageBump) return;
     c.bumped = true;
     c.scaleBumpValue = v;
 }
 
 void HpBarUpdate(Character& c) {
-    if (eng::W().exists(c.appearanceRead().hpBar))
-        HpBarSetTarget(c.appearanceRead().hpBar, std::clamp(c.hp, 0.0, 9999.0));
+    if (eng::W().exists(c.appearance().hpBar))
+        HpBarSetTarget(c.appearance().hpBar, std::clamp(c.hp, 0.0, 9999.0));
 }
 
 bool CharDamage(Character& c, double n) {
@@ -347,8 +347,8 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
     c.kb = true;
     c.kbCooldown = 10;
     c.kbDirection = direction;
-    c.kbPower = power * c.traitsRead().kbRatio;
-    c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.traitsRead().kbRatio;
+    c.kbPower = power * c.traits().kbRatio;
+    c.altSpeed = std::clamp(c.altSpeed, 0.0, 10.0) + lift * c.traits().kbRatio;
     if (spins > 0) {
         c.defenceMut().kbRoll += 360 * spins;
         c.kbRollSpd = 10 * c.bdir;
@@ -357,7 +357,7 @@ void KnockbackChar(Character& c, double direction, double power, double lift, do
 }
 
 void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool, bool force) {
-    double weight = c.traitsRead().weight != 0 ? c.traitsRead().weight : 1;
+    double weight = c.traits().weight != 0 ? c.traits().weight : 1;
     if (c.onGround || c.flying || force) {
         c.vSpeed = vKb / weight;
         c.basey += vKb;
@@ -367,15 +367,15 @@ void KnockBackHard(Character& c, double dir, double vKb, double hKb, bool, bool 
     bool sameSign = (c.hSpeed > 0) == (dir > 0) && c.hSpeed != 0;
     if (!sameSign || std::fabs(c.hSpeed) < hKb) {
         c.put(&Steering::thSpeed, hKb * dir / weight);
-        c.hSpeed = c.steerRead().thSpeed;
+        c.hSpeed = c.steer().thSpeed;
         c.dir = dir;
     }
-    c.basex += 2 * c.steerRead().thSpeed;
+    c.basex += 2 * c.steer().thSpeed;
 }
 
 bool KnockBack(Character& c, double dir, double vKb, double hKb) {
     if (c.isStatic) return false;
-    double size = c.traitsRead().size != 0 ? c.traitsRead().size : 1;
+    double size = c.traits().size != 0 ? c.traits().size : 1;
     if (c.onGround) c.vSpeed = vKb / size;
     c.basey += vKb;
     c.kb = true;
@@ -384,7 +384,7 @@ bool KnockBack(Character& c, double dir, double vKb, double hKb) {
     if (!sameSign || std::fabs(c.hSpeed) < hKb) {
         c.dir = dir;
         c.put(&Steering::thSpeed, hKb * dir);
-        c.hSpeed = c.steerRead().thSpeed;
+        c.hSpeed = c.steer().thSpeed;
     }
     return true;
 }

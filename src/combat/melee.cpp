@@ -43,7 +43,7 @@ eng::SpriteId HitboxSprite() {
 bool Faces(const Character& owner, const Character& c) { return owner.bdir == (owner.x < c.x ? 1 : -1); }
 
 // Carried characters take melee hits only when their carrier allows it.
-bool CarriedAndSafe(const Character& c) { return eng::W().exists(c.hookedTo) && !c.defenceRead().hookedDamage; }
+bool CarriedAndSafe(const Character& c) { return eng::W().exists(c.hookedTo) && !c.defence().hookedDamage; }
 
 bool ReachesHitBox(const Weapon& w, const Character& c) {
     return WeaponReachesBox(w, c.hbLeft, c.hbTop, c.hbRight, c.hbBottom);
@@ -59,8 +59,8 @@ bool WeaponShapeMeetsBox(const Weapon& w, double l, double t, double r, double b
 void WeaponTouchesPlayer(Weapon& w, Character& owner) {
     if (owner.dead || !w.hasHitbox) return;
     if (w.state != "strike" && w.doesDamage <= 0) return;
-    Player* p = eng::W().get<Player>(owner.pursuitRead().target);
-    if (!p || p == &owner || p->hitsRead().lastHit == w.strikeID || owner.bdir != owner.fightRead().dirToTarget) return;
+    Player* p = eng::W().get<Player>(owner.pursuit().target);
+    if (!p || p == &owner || p->hits().lastHit == w.strikeID || owner.bdir != owner.fight().dirToTarget) return;
     if (WeaponShapeMeetsBox(w, p->hbLeft, p->hbTop, p->hbRight, p->hbBottom)) CharGetsHitByWeapon(owner.id(), p->id());
 }
 
@@ -122,14 +122,14 @@ bool WeaponReachesBox(const Weapon& w, double l, double t, double r, double b) {
 // ---- Hit tests ----
 
 bool WeaponShouldHit(const Weapon& w, const Character& c) {
-    if (!c.appearanceRead().hasHitbox || c.pursuitRead().isFriend || c.defenceRead().ghost || c.dead ||
+    if (!c.appearance().hasHitbox || c.pursuit().isFriend || c.defence().ghost || c.dead ||
         CarriedAndSafe(c))
         return false;
     if (!w.hasHitbox) return false;
     const Character* o = OwnerOf(w);
     if (!o || w.strikeType == "strikeRanged") return false;
     if (!((w.state == "strike" && w.strikeTime > 1) || w.doesDamage > 0)) return false;
-    return c.hitsRead().lastHit != w.strikeID && Faces(*o, c) && (o->pursuitRead().target == c.id() || o->isPlayer);
+    return c.hits().lastHit != w.strikeID && Faces(*o, c) && (o->pursuit().target == c.id() || o->isPlayer);
 }
 
 bool WeaponIsInStrike(const Weapon& w) {
@@ -148,7 +148,7 @@ void WeaponHitsProjectile(Weapon* w, Projectile* p) {
     Log("Weapon: " + w->ID[0] + "/" + w->ID[1] + " -> " + p->ID);
     if (p->destroyed || p->ignoreAll != 0) return;
     Character* o = OwnerOf(*w);
-    bool aimedAtUs = o && !p->owner.none() && o->pursuitRead().target == p->owner;
+    bool aimedAtUs = o && !p->owner.none() && o->pursuit().target == p->owner;
     bool playerSwing = o && o->isPlayer;
     if (!(aimedAtUs || p->stray || p->ID == "projectileHedgehog" || (p->canBounceOffWpn && playerSwing))) return;
     if (p->destroyOnHit) {
@@ -208,7 +208,7 @@ void WeaponMeleeHits(Weapon& w) {
         p.ignoreWeapons = 10;
     });
     world.each<Enemy>([&](Enemy& e) {
-        if (!world.exists(owner) || e.dead || e.god != 0 || e.hitsRead().lastHit == w.strikeID) return;
+        if (!world.exists(owner) || e.dead || e.god != 0 || e.hits().lastHit == w.strikeID) return;
         if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
         CharGetsHitByWeapon(owner, e.id());
     });
@@ -217,7 +217,7 @@ void WeaponMeleeHits(Weapon& w) {
     const Character* striker = world.get<Character>(owner);
     if (!striker || !striker->isPlayer) return;
     world.each<FollowerBase>([&](FollowerBase& e) {
-        if (!e.isEnemy || !world.exists(owner) || e.dead || e.god != 0 || e.hitsRead().lastHit == w.strikeID) return;
+        if (!e.isEnemy || !world.exists(owner) || e.dead || e.god != 0 || e.hits().lastHit == w.strikeID) return;
         if (!WeaponShouldHit(w, e) || !ReachesHitBox(w, e)) return;
         CharGetsHitByWeapon(owner, e.id());
     });
@@ -307,7 +307,7 @@ bool KeepsLocalAmmo(const Character& c) { return !c.isPlayer || static_cast<cons
 }  // namespace
 
 bool CharHasAmmo(const Character& c, double n) {
-    return KeepsLocalAmmo(c) ? c.armouryRead().ammo >= n : StatRun("propAmmo") >= n;
+    return KeepsLocalAmmo(c) ? c.armoury().ammo >= n : StatRun("propAmmo") >= n;
 }
 
 bool AmmoUse(Character& c, double n) {
@@ -315,7 +315,7 @@ bool AmmoUse(Character& c, double n) {
         if (!CharHasAmmo(c, n)) return false;
         c.armouryMut().ammo -= n;
         StatUpdateStrings();
-        PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
+        PlayerStatSet(c.id(), KEY_AMMO, c.armoury().ammo);
         return true;
     }
     if (StatRun("propAmmo") < n) return false;
@@ -327,16 +327,16 @@ bool AmmoUse(Character& c, double n) {
 
 void AmmoGain(Character& c, double n) {
     const eng::Value& cap = Mod("mAmmoMax");
-    c.armouryMut().ammo = std::clamp(c.armouryRead().ammo + n, 0.0, std::max(0.0, cap.num(c.armouryRead().ammo + n)));
-    StatRunSet("propAmmo", c.armouryRead().ammo);
-    PlayerStatSet(c.id(), KEY_AMMO, c.armouryRead().ammo);
+    c.armouryMut().ammo = std::clamp(c.armoury().ammo + n, 0.0, std::max(0.0, cap.num(c.armoury().ammo + n)));
+    StatRunSet("propAmmo", c.armoury().ammo);
+    PlayerStatSet(c.id(), KEY_AMMO, c.armoury().ammo);
     StatUpdateStrings();
 }
 
 bool WeaponHasAmmo(const Weapon& w) {
     const Character* o = OwnerOf(w);
     bool rule = GameExists() && game().ammo;
-    return !rule || (o && o->armouryRead().ammo >= w.ammoDrain);
+    return !rule || (o && o->armoury().ammo >= w.ammoDrain);
 }
 
 bool WeaponUseAmmo(Weapon&, double) { return true; }

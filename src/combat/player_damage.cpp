@@ -43,7 +43,7 @@ bool PlayerReceivesDamage(Character& c, double n, eng::Handle enemy) {
         VehicleEject(*v);
         return false;
     }
-    if (!p.defenceRead().canGetHurt) return false;
+    if (!p.defence().canGetHurt) return false;
     if (CameraExists()) CameraShake(40);
     EffectsRigFlash(p, config().colorRed, 4, 8);
     PlayerDamage(p, n, enemy);
@@ -135,7 +135,7 @@ void PlayerRevive(Player& p) {
             c.mDelay = 60;
             c.put(&Hits::rage, 0);
             c.isAngry = true;
-        } else if (c.holdingsRead().isVehicle) {
+        } else if (c.holdings().isVehicle) {
             c.state = 0;
         }
     });
@@ -151,22 +151,22 @@ bool RestartBoostIsAvailable() { return false; }
 double PlayerMaxHP() { return 10; }
 
 void PlayerEnemyCollision(Player& p, Character& e) {
-    if (e.defenceRead().ghost || !e.appearanceRead().hasHitbox || e.dead || p.dead) return;
+    if (e.defence().ghost || !e.appearance().hasHitbox || e.dead || p.dead) return;
     const double push = PointDirectionLifted(e.x, e.y, p.x, p.y);
     const ParticleTable& pt = Parts();
     if (e.ID == "enemySnowball") {
-        if (e.defenceRead().canBeJumpedOn && p.postureRead().bottom < e.postureRead().top) {
+        if (e.defence().canBeJumpedOn && p.posture().bottom < e.posture().top) {
             Punch(0.5);
             RigJump(p, -4, p.hSpeed);
             p.jumpCount = 1;
         } else if ((p.x - e.x) * e.bdir >= 0) {
             Punch(0.8);
-            if (e.pursuitRead().attackDelay == 0) {
+            if (e.pursuit().attackDelay == 0) {
                 double d = e.dmg * EnemyDmgMod();
                 if (PlayerReceivesDamage(p, d)) PopDamage(p, d, false);
             }
             p.roll = 0;
-            KnockBackHard(p, e.fightRead().dirToTarget, -8, std::fabs(e.hSpeed));
+            KnockBackHard(p, e.fight().dirToTarget, -8, std::fabs(e.hSpeed));
             e.pursuitMut().attackDelay = 60;
             e.hSpeed = 0;
             e.bdir = -1;
@@ -198,7 +198,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
 
     Enemy* en = e.is<Enemy>() ? static_cast<Enemy*>(&e) : nullptr;
     double strike = en ? en->strikeID : 0;
-    if (e.traitsRead().doesBodyDamage && strike != p.hitsRead().lastHit && p.god == 0) {
+    if (e.traits().doesBodyDamage && strike != p.hits().lastHit && p.god == 0) {
         Punch(0.8);
         double h = PointDirectionLifted(e.x, e.y, p.x, p.y) * kDeg;
         PartCircle(pt.psFront, e.x + 64 * std::cos(h), e.y - 64 * std::sin(h), pt.starParticle, 6);
@@ -211,7 +211,7 @@ void PlayerEnemyCollision(Player& p, Character& e) {
         }
     }
     if (!p.kb) KnockbackChar(p, push, 2, 8);
-    if (e.defenceRead().canBeKnocked && e.kbCooldown == 0 && !e.defenceRead().kick) {
+    if (e.defence().canBeKnocked && e.kbCooldown == 0 && !e.defence().kick) {
         KnockbackChar(e, push + 180, 5);
         e.kbCooldown = 5;
         if (e.state == CharState::Wait) e.state = 0;

@@ -35,7 +35,7 @@ int FacingOfHeading(double heading) {
 
 void ProjectileSetOwner(Projectile& p, eng::Handle owner) {
     p.owner = owner;
-    if (Character* c = eng::W().get<Character>(owner)) p.ownerEpoch = c->hitsRead().shotsDisowned;
+    if (Character* c = eng::W().get<Character>(owner)) p.ownerEpoch = c->hits().shotsDisowned;
 }
 
 namespace {
@@ -74,7 +74,7 @@ void ProjectileOwnerDisowned(Character& c) {
     }
     const eng::Handle h = c.id();
     if (h.index >= gDisown.slots.size()) gDisown.slots.resize(size_t(h.index) + 1, 0);
-    gDisown.slots[h.index] = uint64_t(h.gen) << 32 | uint32_t(c.hitsRead().shotsDisowned);
+    gDisown.slots[h.index] = uint64_t(h.gen) << 32 | uint32_t(c.hits().shotsDisowned);
 }
 
 // A hit on a non-player owner takes its shots in flight from it.
@@ -82,7 +82,7 @@ void ProjectileCheckOwner(Projectile& p) {
     if (p.stray || p.owner.none()) return;
     if (OwnerEpochHolds(p)) return;  // nothing to learn from the owner
     Character* c = eng::W().get<Character>(p.owner);
-    if (c && !c->isPlayer && c->hitsRead().shotsDisowned != p.ownerEpoch) {
+    if (c && !c->isPlayer && c->hits().shotsDisowned != p.ownerEpoch) {
         p.stray = true;
         p.owner = {};
     }
@@ -439,13 +439,13 @@ bool ProjectileHitsCharacter(Projectile& p, Character& c) {
     }
     if (!world.find(c.id())) return false;
     if (c.isPlayer && owner->isPlayer && &c != owner) return false;
-    if (owner->isPlayer && c.pursuitRead().isFriend) return false;
-    if (c.hitsRead().lastHit == p.strikeID) return false;
+    if (owner->isPlayer && c.pursuit().isFriend) return false;
+    if (c.hits().lastHit == p.strikeID) return false;
     if (p.maxHits > 1 && p.hits > 0 && InHitList(p, c.id())) return false;
-    if (!(c.defenceRead().hitable && &c != owner && !CharIsDead(&c) && c.god == 0)) return false;
+    if (!(c.defence().hitable && &c != owner && !CharIsDead(&c) && c.god == 0)) return false;
 
     p.hitCharacter = true;
-    bool blocking = c.armouryRead().blocking;
+    bool blocking = c.armoury().blocking;
     eng::Handle ch = c.id(), oh = p.owner;
     CharGetsHitByWeapon(oh, ch, p.id());
     PartCircle(Parts().psFront, p.x, p.y, Parts().starParticle, 6);
@@ -506,7 +506,7 @@ bool ProjectileHitsBossPart(Projectile& p, eng::Handle partH) {
     eng::World& world = eng::W();
     GameObject* owner = world.get<GameObject>(p.owner);
     Character* part = world.get<Character>(partH);
-    if (!owner || !part || part->hitsRead().lastHit == p.strikeID || !owner->isPlayer) return false;
+    if (!owner || !part || part->hits().lastHit == p.strikeID || !owner->isPlayer) return false;
     part->god = 10;
     BossPartGetsHit(p.owner, *part, p);
     PartCircle(Parts().psFront, p.x, p.y, Parts().starParticle, 6);

@@ -117,7 +117,7 @@ void StrikeBlastSide(Projectile& p, const ShotCtx& c) {
 // from its first frame.
 void StrikeReach(Projectile& p, const ShotCtx& c) {
     if (GameObject* owner = c.owner) {
-        bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->pursuitRead().isFriend;
+        bool friendly = owner->is<Character>() && static_cast<Character*>(owner)->pursuit().isFriend;
         PlaceAt(p, owner->x + (friendly ? 32 : 64) * c.f, owner->y);
         if (owner->isEnemy) p.hitsEnemies = false;
         if (friendly) {
@@ -436,7 +436,7 @@ Projectile* SpawnProjectileAtAngle(std::string_view kind, eng::Handle ownerH, do
     ProjectileSetOwner(*p, ownerH);
     Character* owner = world.get<Character>(ownerH);
     if (owner) {
-        p->target = owner->pursuitRead().target;
+        p->target = owner->pursuit().target;
         p->ground = owner->ground;
     }
     p->direction = dir;

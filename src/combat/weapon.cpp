@@ -63,7 +63,7 @@ void Weapon::onTimer(int n) {
 
 void Weapon::onDraw() {
     Character* o = OwnerOf(*this);
-    if (!o || !o->inView || o->traitsRead().weaponDrawOnChar || o->appearanceRead().hideWeapon || !visibility) return;
+    if (!o || !o->inView || o->traits().weaponDrawOnChar || o->appearance().hideWeapon || !visibility) return;
     drawSelf();
 }
 
@@ -78,7 +78,7 @@ double WeaponDrawAngle(const Weapon& w) { return w.imageAngle; }
 bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::optional<double> aim) {
     bool result = true;
     c.appearanceMut().hideWeapon = false;
-    if (eng::W().exists(c.armouryRead().throwable)) ThrowHookedItem(c);
+    if (eng::W().exists(c.armoury().throwable)) ThrowHookedItem(c);
     if (strikeType == "strikeDefault") StatInc("strikes");
     Weapon* w = eng::W().get<Weapon>(c.weapon);
     if (!w) return false;
@@ -91,7 +91,7 @@ bool WeaponDoStrike(Character& c, int row, const std::string& strikeType, std::o
             WeaponFindTargetForRanged(*w, c);
         else if (aim)
             w->aimat = *aim;
-        if (Character* t = eng::W().get<Character>(c.pursuitRead().target)) {
+        if (Character* t = eng::W().get<Character>(c.pursuit().target)) {
             WeaponTrailsStop(w->id());
             double d = PointDirection(w->x, w->y, t->xAimAt, t->yAimAt);
             w->aimDir = (d >= 90 && d <= 270) ? -1 : 1;
@@ -114,7 +114,7 @@ void WeaponFindTargetForRanged(Weapon&, Character& c) {
         if (auto* pf = dynamic_cast<PlayerFighter*>(&c)) reach = pf->sAttackRange;
         Handle found{};
         eng::W().each<Enemy>([&](Enemy& e) {
-            if (found || !e.canBeAimedAt || CharIsDead(&e) || !e.appearanceRead().targetted) return;
+            if (found || !e.canBeAimedAt || CharIsDead(&e) || !e.appearance().targetted) return;
             if (std::hypot(e.x - c.x, e.basey - c.basey) < reach) found = e.id();
         });
         c.pursuitMut().target = found;
@@ -209,19 +209,19 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
     Weapon* w = eng::W().get<Weapon>(weapon);
     if (!w) return;
     double h = w->handAngle;
-    if (c.roll > 0 && c.spellRead().powerCharge == 0) w->spin = 0;
+    if (c.roll > 0 && c.spell().powerCharge == 0) w->spin = 0;
     if (c.dead) {
         h = 190;
         w->state = "idle";
     }
     double wa = w->wpnAngle + (w->aimDir == -1 ? 180 : 0);
-    double s = c.traitsRead().scale * c.traitsRead().size;
+    double s = c.traits().scale * c.traits().size;
     w->depth = c.depth - 1;
     double bx = c.x, by = c.y;
-    if (c.armouryRead().wpnOffLen != 0) {
-        double a = (c.bdir < 0 ? 180 - c.armouryRead().wpnOffAngle : c.armouryRead().wpnOffAngle) * kDeg;
-        bx += c.armouryRead().wpnOffLen * std::cos(a);
-        by -= c.armouryRead().wpnOffLen * std::sin(a);
+    if (c.armoury().wpnOffLen != 0) {
+        double a = (c.bdir < 0 ? 180 - c.armoury().wpnOffAngle : c.armoury().wpnOffAngle) * kDeg;
+        bx += c.armoury().wpnOffLen * std::cos(a);
+        by -= c.armoury().wpnOffLen * std::sin(a);
     }
     w->x = bx + w->handRad * s * std::cos(h * kDeg);
     w->y = by - w->handRad * s * std::sin(h * kDeg);
@@ -239,7 +239,7 @@ void WeaponAlign(Character& c, eng::Handle weapon, bool step) {
 void WeaponStep(Weapon& w) {
     if (!w.setup) return;
     Character* o = OwnerOf(w);
-    if (!o || o->defenceRead().frozen || o->defenceRead().freeze > 0) return;
+    if (!o || o->defence().frozen || o->defence().freeze > 0) return;
     if (w.doesDamage > 0) w.doesDamage -= 1;
     if (w.blockExpire > 0 && --w.blockExpire == 0) {
         w.blockCount = 0;
@@ -364,13 +364,13 @@ void WeaponCalculateTipPosition(Weapon& w) {
 int WeaponAttackType(Weapon& w) {
     if (!w.setup) return 0;
     Character* o = OwnerOf(w);
-    if (o && o->armouryRead().attackIntent != -1) return o->armouryRead().attackIntent;
+    if (o && o->armoury().attackIntent != -1) return o->armoury().attackIntent;
     if (w.fakeRanged) return 1;
     if (!o) return 0;
-    if (o->traitsRead().ranged && o->fightRead().distToTarget < o->traitsRead().range &&
-        (o->pursuitRead().minRange == 0 || o->pursuitRead().minRange < o->fightRead().distToTarget))
+    if (o->traits().ranged && o->fight().distToTarget < o->traits().range &&
+        (o->pursuit().minRange == 0 || o->pursuit().minRange < o->fight().distToTarget))
         return 1;
-    if (w.count[1] == 0 || o->fightRead().distToTarget <= w.range[0]) return 0;
+    if (w.count[1] == 0 || o->fight().distToTarget <= w.range[0]) return 0;
     return 1;
 }
 
@@ -451,7 +451,7 @@ void WeaponIdle(Weapon& w) {
     }
     w.shake = 0;
     Character* o = OwnerOf(w);
-    if (!o || !o->armouryRead().fixedCombo) {
+    if (!o || !o->armoury().fixedCombo) {
         w.comboIndex = 0;
         w.strikes = 0;
     }

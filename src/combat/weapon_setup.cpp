@@ -130,7 +130,7 @@ void WeaponSetup(Weapon& w) {
     if (hasAlt) w.ID[1] = w.alt.get(ItemKey::Id).str();
     bool player = owner && owner->isPlayer;
     if (player) {
-        w.chargeDefault = owner->traitsRead().chargeToAttack;
+        w.chargeDefault = owner->traits().chargeToAttack;
         if (!eng::W().exists(w.hitbox)) {
             auto* hb = eng::W().create<WeaponHitbox>(w.x, w.y);
             hb->weapon = w.id();

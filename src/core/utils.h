@@ -126,7 +126,7 @@ void Wait(E& other, double n) {
 // hold the fields themselves.
 template <class E>
 const auto& LockRead(const E& e) {
-    if constexpr (requires { e.hitsRead(); }) return e.hitsRead();
+    if constexpr (requires { e.hits(); }) return e.hits();
     else return e;
 }
 template <class E>
@@ -136,7 +136,7 @@ auto& LockWrite(E& e) {
 }
 template <class E>
 const auto& TimerRead(const E& e) {
-    if constexpr (requires { e.booksRead(); }) return e.booksRead();
+    if constexpr (requires { e.books(); }) return e.books();
     else return e;
 }
 template <class E>

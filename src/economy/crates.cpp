@@ -227,8 +227,8 @@ void DropBox(const Value& kind) {
 bool CrateDropOnDeath(Character& enemy) {
     const LevelControl* lc = levelControl();
     if (!lc || lc->waveInfo.index <= 0) return false;
-    if (!chance(UpgradeGetValue("crates") + enemy.traitsRead().boxBonusChance)) return false;
-    DropBox(enemy.holdingsRead().boxDropId);
+    if (!chance(UpgradeGetValue("crates") + enemy.traits().boxBonusChance)) return false;
+    DropBox(enemy.holdings().boxDropId);
     return true;
 }
 

@@ -14,13 +14,13 @@ namespace game {
 void DropOnDeath(Character& e) {
     eng::Rng& r = eng::GlobalRng();
     const LevelControl* lc = levelControl();
-    const double crateChance = UpgradeGetValue("crates") + e.traitsRead().boxBonusChance;
+    const double crateChance = UpgradeGetValue("crates") + e.traits().boxBonusChance;
     if (lc && lc->waveInfo.index > 0 && chance(crateChance)) {
-        DropBox(e.holdingsRead().boxDropId);
-    } else if (chance(e.traitsRead().coinChance)) {
+        DropBox(e.holdings().boxDropId);
+    } else if (chance(e.traits().coinChance)) {
         DropCoin(e.x, e.y, 1);
     }
-    const int n = int(e.traitsRead().xpDrops) + int(r.integer(2));
+    const int n = int(e.traits().xpDrops) + int(r.integer(2));
     if (n <= 0) return;
     double angle = double(r.integer(360));
     for (int i = 0; i < n; ++i, angle += 360.0 / n) {

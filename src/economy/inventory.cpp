@@ -58,7 +58,7 @@ void ApplySlot(Character& c, const std::string& slot, const Value& item) {
         c.partsMut().hatWiggle = ItemProp(item, 15);
         c.partsMut().hatAnim = item.get(ItemKey::Animation).num();
         c.partsMut().hatDepth = depth;
-        c.partsMut().hatHasAnim = c.partsRead().hatAnim > 0;
+        c.partsMut().hatHasAnim = c.parts().hatAnim > 0;
         c.partsMut().hasHat = true;
     } else if (slot == "slotNeck") {
         c.partsMut().neckSprite = SpriteOf(item);
@@ -147,12 +147,12 @@ void ItemEquipById(Character& c, const std::string& slot, const std::string& id)
 }
 
 void RigUpdateOutfit(Character& c) {
-    c.partsMut().hasHat = c.partsRead().hatSprite != -1;
-    c.appearanceMut().drawEars = c.appearanceRead().earSprite != -1;
-    c.appearanceMut().drawGorpel = c.partsRead().glassDepth != -2 && c.partsRead().hatDepth != -3 &&
-                                c.partsRead().hatDepth != 2 && c.partsRead().hatDepth != -5;
+    c.partsMut().hasHat = c.parts().hatSprite != -1;
+    c.appearanceMut().drawEars = c.appearance().earSprite != -1;
+    c.appearanceMut().drawGorpel = c.parts().glassDepth != -2 && c.parts().hatDepth != -3 &&
+                                c.parts().hatDepth != 2 && c.parts().hatDepth != -5;
     c.appearanceMut().drawEyes =
-        c.appearanceRead().eyeSprite != -1 && c.partsRead().glassDepth != -1 && c.partsRead().hatDepth != 2;
+        c.appearance().eyeSprite != -1 && c.parts().glassDepth != -1 && c.parts().hatDepth != 2;
 }
 
 void InventoryUnequipSlot(Character& c, const std::string& slot) {

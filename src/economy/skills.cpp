@@ -54,12 +54,12 @@ public:
     int move = 0;
     void onEndStep() override {
         auto* c = eng::W().get<Character>(who);
-        if (!c || int(c->kitRead().activeSkill) != move) {
+        if (!c || int(c->kit().activeSkill) != move) {
             eng::W().destroy(this);
             return;
         }
         SkillStep(*c);
-        if (int(c->kitRead().activeSkill) != move) eng::W().destroy(this);
+        if (int(c->kit().activeSkill) != move) eng::W().destroy(this);
     }
     void onDraw() override {}
 };
@@ -76,7 +76,7 @@ void MoveClockStart(Character& c, int move) {
 
 // The top of a jump: the flag of the side-view physics, or, where the
 // physics never sets it, the first frame the body no longer rises.
-bool AtPeak(const Character& c) { return c.tumbleRead().justPeaked || c.vSpeed >= 0; }
+bool AtPeak(const Character& c) { return c.tumble().justPeaked || c.vSpeed >= 0; }
 
 double Facing(const Character& c) { return c.bdir < 0 ? -1 : 1; }
 
@@ -236,10 +236,10 @@ int PassiveCountSlots(const Character& c) {
 
 // ---------------------------------------------------------------- moves
 
-bool SkillCanBeUsed(Character& c, int) { return c.kitRead().activeSkill == 0; }
+bool SkillCanBeUsed(Character& c, int) { return c.kit().activeSkill == 0; }
 
 bool SkillUse(Character& c, int move) {
-    if (c.kitRead().activeSkill != 0) return false;
+    if (c.kit().activeSkill != 0) return false;
     c.kitMut().activeSkill = move;
     c.kitMut().skillStep = 0;
     c.kitMut().skillState = 0;
@@ -282,9 +282,9 @@ bool SkillUse(Character& c, int move) {
 }
 
 void SkillStep(Character& c) {
-    const int move = int(c.kitRead().activeSkill);
+    const int move = int(c.kit().activeSkill);
     if (move == 0) return;
-    const int step = int(c.kitRead().skillStep);
+    const int step = int(c.kit().skillStep);
     const double d = Facing(c);
     const eng::Handle me = c.id();
     bool ends = false;
@@ -340,7 +340,7 @@ void SkillStep(Character& c) {
             break;
         case 5:
             c.hSpeed = 0;
-            if (c.kitRead().skillState == 0) {
+            if (c.kit().skillState == 0) {
                 if (AtPeak(c)) {
                     c.vSpeed = 23;
                     c.kitMut().skillState = 1;
@@ -380,7 +380,7 @@ void SkillStep(Character& c) {
     c.kitMut().skillStep += 1;
 }
 
-void SkillEnd(Character& c) { SkillEnd(c, int(c.kitRead().activeSkill)); }
+void SkillEnd(Character& c) { SkillEnd(c, int(c.kit().activeSkill)); }
 
 void SkillEnd(Character& c, int move) {
     c.kitMut().skillPrev = move;
@@ -391,7 +391,7 @@ void SkillEnd(Character& c, int move) {
     c.tumbleMut().rollWobble = true;
     RigSpritesReset(c);
     RigUpdateOutfit(c);
-    Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.kitRead().skillStep)));
+    Log("END SKILL: " + std::to_string(move) + " " + std::to_string(int(c.kit().skillStep)));
     if (move == 6) Log("BEE ATTACK ENDS HERE");
     if (move == 1) {
         c.steerMut().verticalLock = false;

@@ -242,7 +242,7 @@ void SpellAura::onBeginStep() {
         if (pinOwner) {
             // Held for this frame; the hold lapses by itself once the aura is gone.
             caster->vSpeed = 0;
-            caster->steerMut().hang = std::max(caster->steerRead().hang, 1);
+            caster->steerMut().hang = std::max(caster->steer().hang, 1);
         }
     }
     if (--time <= 0) w.destroy(this);

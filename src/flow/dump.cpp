@@ -86,8 +86,8 @@ void DumpEconomy(Value& out) {
 // A fighter's ammunition and block: the counter, whether it blocks now, and
 // its weapon's strike and block state.
 void DumpFighting(eng::World& w, const Character& c, Value& v) {
-    v["ammo"] = c.armouryRead().ammo;
-    v["blocking"] = c.armouryRead().blocking;
+    v["ammo"] = c.armoury().ammo;
+    v["blocking"] = c.armoury().blocking;
     const Weapon* wp = w.get<Weapon>(c.weapon);
     if (!wp) {
         v["melee"] = Value::null();
@@ -122,22 +122,22 @@ Value DumpMove(eng::World& w, const Character& c) {
     v["god"] = c.god;
     if (c.is<Player>()) {
         const Player& p = static_cast<const Player&>(c);
-        v["input"] = p.booksRead().input;
+        v["input"] = p.books().input;
         v["inputAct"] = p.inputAct;
         v["lastInputAct"] = p.lastInputAct;
         v["touchTime"] = p.touchTime;
         v["longTouchUsed"] = p.longTouchUsed;
         v["keyToCheck"] = p.keyToCheck;
-        v["controlDelay"] = p.booksRead().controlDelay;
+        v["controlDelay"] = p.books().controlDelay;
         v["skillCoolDown"] = p.skillCoolDown;
         v["skillDownFwd"] = p.skillDownFwd;
         v["lastDashTime"] = p.lastDashTime;
         Value spell = Value::record();
-        spell["style"] = p.spellRead().spellControl;
-        spell["charge"] = p.spellRead().powerCharge;
-        spell["cooldown"] = p.spellRead().powerCooldown;
-        spell["grace"] = p.spellRead().powerGrace;
-        spell["holdKey"] = p.spellRead().spellHoldKey;
+        spell["style"] = p.spell().spellControl;
+        spell["charge"] = p.spell().powerCharge;
+        spell["cooldown"] = p.spell().powerCooldown;
+        spell["grace"] = p.spell().powerGrace;
+        spell["holdKey"] = p.spell().spellHoldKey;
         v["spell"] = spell;
     }
     return v;
@@ -149,18 +149,18 @@ void DumpNpcs(eng::World& w, Value& out) {
     w.each<Npc>([&](Npc& n) {
         Value v = Value::record();
         v["ID"] = n.ID;
-        v["SID"] = n.booksRead().SID.clone();
+        v["SID"] = n.books().SID.clone();
         v["x"] = n.x;
-        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.fightRead().engaged ? "engaged"
+        const char* state = !n.active ? "leaving" : n.waiting ? "waiting" : n.fight().engaged ? "engaged"
                                                     : n.showIcon ? "offering" : "idle";
         v["state"] = state;
-        v["engaged"] = n.fightRead().engaged;
+        v["engaged"] = n.fight().engaged;
         v["active"] = n.active;
         v["waiting"] = n.waiting;
         v["showIcon"] = n.showIcon;
         v["trigger"] = n.trigger;
         v["talkDelay"] = n.talkDelay;
-        v["distToTarget"] = n.fightRead().distToTarget;
+        v["distToTarget"] = n.fight().distToTarget;
         v["icon"] = n.icon;
         v["showTypeIcon"] = n.showTypeIcon;
         v["hasQuest"] = n.hasQuest;
@@ -225,7 +225,7 @@ void DumpSideView(eng::World& w, Value& out) {
         ch["hSpeed"] = c.hSpeed;
         ch["bdir"] = c.bdir;
         ch["hp"] = c.hp;
-        ch["ammo"] = c.armouryRead().ammo;
+        ch["ammo"] = c.armoury().ammo;
         ch["state"] = c.state;
         ch["move"] = DumpMove(w, c);
         list.push(ch);
@@ -247,7 +247,7 @@ void DumpPlayers(eng::World& w, Value& out) {
         v["hp"] = p.hp;
         v["controls"] = p.controls;
         v["device"] = p.device;
-        v["mSpeed"] = p.steerRead().mSpeed;
+        v["mSpeed"] = p.steer().mSpeed;
         v["movementDir"] = p.movementDir;
         v["bdir"] = p.bdir;
         auto* pf = p.is<PlayerFighter>() ? static_cast<PlayerFighter*>(&p) : nullptr;
@@ -266,10 +266,10 @@ void DumpPlayers(eng::World& w, Value& out) {
             v["sWeaponTime"] = pf->sWeaponTime;
         }
         v["mSpeedMax"] = p.mSpeedMax;
-        v["hasHat"] = p.partsRead().hasHat;
-        v["hasPants"] = p.partsRead().hasPants;
-        v["hasNeck"] = p.partsRead().hasNeck;
-        v["hasGlasses"] = p.partsRead().hasGlasses;
+        v["hasHat"] = p.parts().hasHat;
+        v["hasPants"] = p.parts().hasPants;
+        v["hasNeck"] = p.parts().hasNeck;
+        v["hasGlasses"] = p.parts().hasGlasses;
         DumpFighting(w, p, v);
         Value slots = Value::record();
         if (ConfigExists())
@@ -299,7 +299,7 @@ void DumpVehicles(eng::World& w, Value& out) {
         Value r = Value::record();
         r["kind"] = v.kindName();
         r["state"] = v.state;
-        const auto* rider = w.get<GameObject>(v.holdingsRead().owner);
+        const auto* rider = w.get<GameObject>(v.holdings().owner);
         r["rider"] = rider ? rider->ID.str() : std::string("none");
         r["shots"] = v.shots;
         r["used"] = v.used;
@@ -320,7 +320,7 @@ void DumpFollowers(eng::World& w, Value& out) {
         v["kind"] = f.ID;
         v["state"] = f.state;
         v["fightState"] = f.fightState;
-        const auto* t = w.get<GameObject>(f.pursuitRead().target);
+        const auto* t = w.get<GameObject>(f.pursuit().target);
         v["target"] = t ? t->ID.str() : std::string("none");
         v["x"] = f.x;
         v["hp"] = f.hp;
@@ -335,7 +335,7 @@ void DumpSkills(eng::World& w, Value& out) {
     Value chars = Value::array();
     w.each<Character>([&](Character& c) {
         auto* p = w.get<Player>(c.id());
-        if (!p && c.kitRead().activeSkill == 0) return;
+        if (!p && c.kit().activeSkill == 0) return;
         Value v = Value::record();
         v["kind"] = c.kindName();
         v["ID"] = c.ID;
@@ -348,9 +348,9 @@ void DumpSkills(eng::World& w, Value& out) {
             v["passiveSlots"] = p->passiveSlots;
             v["skillDownFwd"] = p->skillDownFwd;
         }
-        v["activeSkill"] = c.kitRead().activeSkill;
-        v["skillStep"] = c.kitRead().skillStep;
-        v["skillPrev"] = c.kitRead().skillPrev;
+        v["activeSkill"] = c.kit().activeSkill;
+        v["skillStep"] = c.kit().skillStep;
+        v["skillPrev"] = c.kit().skillPrev;
         chars.push(v);
     });
     Value auras = Value::array();

@@ -58,7 +58,7 @@ public:
         if (wait < 0) {
             auto* p = eng::W().first<PlayerFighter>();
             auto* plane = eng::W().first<PlaneCrash>();
-            if (p && plane && !plane->animate && p->altitude <= 0 && !p->holdingsRead().justUnhooked) wait = 60;
+            if (p && plane && !plane->animate && p->altitude <= 0 && !p->holdings().justUnhooked) wait = 60;
             return;
         }
         // The camera eases back from the landing first; screens place themselves from it.

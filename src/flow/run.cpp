@@ -32,11 +32,11 @@ void RunEnd(const std::string& state, bool force) {
         if (!c.dead) {
             StateSet(c, 11);
             // Written only where it differs, so a crowd that never fought makes no blocks here.
-            if (c.fightRead().engaged) c.fightMut().engaged = false;
+            if (c.fight().engaged) c.fightMut().engaged = false;
             c.fightState = "idle";
         }
         c.flashTimes = 0;
-        c.imageBlend = c.appearanceRead().blendColor;
+        c.imageBlend = c.appearance().blendColor;
         c.put(&Tumble::selfDestruct, 0);
     });
     // Vehicles took state 11 with the characters; their engines fall silent.

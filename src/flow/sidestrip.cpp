@@ -45,7 +45,7 @@ public:
         }
         // Parked vehicles wait for the hero; once it sits on one they go.
         eng::W().each<Vehicle>([](Vehicle& v) {
-            if (v.state == 11 && v.holdingsRead().owner) v.state = 0;
+            if (v.state == 11 && v.holdings().owner) v.state = 0;
         });
     }
     void onEndStep() override { CharsEndStep(); }
@@ -156,7 +156,7 @@ void SideStripScenePlace(eng::World& w) {
     }
     w.create<SideStripStage>(0, 0);
     auto* hero = w.create<PlayerBrawler>(SpotToDistance(kSideStripHeroSlot), floor - 60);
-    hero->lineY = hero->basey = floor - hero->traitsRead().bodyHeight;
+    hero->lineY = hero->basey = floor - hero->traits().bodyHeight;
     hero->ground = floor;
     hero->spellMut().spellControl = "holdSides";
     if (CameraExists()) camera().track = hero->tracker;

@@ -97,7 +97,7 @@ void SideViewScenePlace(eng::World& w) {
     w.create<SideViewStage>(0, 0);
     // Characters stand with their feet (basey + bodyHeight) on the line.
     auto* hero = w.create<PlayerBrawler>(kSideViewHeroX, kSideViewLineY - 60);
-    hero->lineY = hero->basey = kSideViewLineY - hero->traitsRead().bodyHeight;
+    hero->lineY = hero->basey = kSideViewLineY - hero->traits().bodyHeight;
     hero->ground = kSideViewLineY;
     // The held-side style, as the Steam flavour has it: scripts can cast with it.
     hero->spellMut().spellControl = "holdSides";
@@ -133,7 +133,7 @@ void SideViewPlaceFighters(eng::World& w, PlayerBrawler& hero) {
         e->hp = e->hpMax = kSideViewTargetHp;
         e->bdir = -1;
         // Feet on the line, as the hero's: its proxy carries it there.
-        const double lift = e->traitsRead().bodyHeight;
+        const double lift = e->traits().bodyHeight;
         e->basey -= lift;
         e->ground -= lift;
         if (eng::Entity* m = w.find(e->mover)) m->y -= lift;

@@ -96,7 +96,7 @@ void StoryScenePlace(eng::World& w) {
     stage->pal = PaletteOf(block.biome);
     stage->floor = floor;
     auto* hero = w.create<PlayerBrawler>(SpotToDistance(1), floor - 60);
-    hero->lineY = hero->basey = floor - hero->traitsRead().bodyHeight;
+    hero->lineY = hero->basey = floor - hero->traits().bodyHeight;
     hero->ground = floor;
     if (CameraExists()) camera().track = hero->tracker;
 

@@ -129,7 +129,7 @@ void OfferQuest(Npc& npc, const eng::Value& questId) {
     };
 }
 
-Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.pursuitRead().target); }
+Player* Engager(Npc& npc) { return eng::W().get<Player>(npc.pursuit().target); }
 
 // The talk is over: the player is free again and the NPC leaves.
 void TalkEnd(Npc& npc) {
@@ -142,7 +142,7 @@ void TalkEnd(Npc& npc) {
     npc.talkDelay = std::max(npc.talkDelay, 30);
     if (Player* p = Engager(npc)) {
         if (p->state == CharState::Wait) p->state = npc.targetStatePrev;
-        if (eng::W().get<Npc>(p->pursuitRead().target) == &npc) p->pursuitMut().target = {};
+        if (eng::W().get<Npc>(p->pursuit().target) == &npc) p->pursuitMut().target = {};
         p->upToNpc = false;
     }
     Log("NpcInteraction: done");
@@ -201,12 +201,12 @@ bool NpcRunRoutine(Npc& npc, const std::string& name, bool* waits) {
 
 bool NpcEngaged() {
     bool any = false;
-    eng::W().each<Npc>([&](Npc& n) { any = any || n.fightRead().engaged; });
+    eng::W().each<Npc>([&](Npc& n) { any = any || n.fight().engaged; });
     return any;
 }
 
 bool NpcEngage(Character& player, Npc& npc) {
-    if (npc.fightRead().engaged || !npc.active || npc.dead) return false;
+    if (npc.fight().engaged || !npc.active || npc.dead) return false;
     npc.pursuitMut().target = player.id();
     npc.fightMut().engaged = true;
     npc.showIcon = false;
@@ -222,7 +222,7 @@ bool NpcEngage(Character& player, Npc& npc) {
 }
 
 bool NpcClick(Npc& npc) {
-    if (npc.fightRead().engaged || !npc.active || !GameState("gameRunning") || NpcEngaged()) return false;
+    if (npc.fight().engaged || !npc.active || !GameState("gameRunning") || NpcEngaged()) return false;
     Player* p = eng::W().first<Player>();
     return p && NpcEngage(*p, npc);
 }
@@ -296,9 +296,9 @@ bool NpcPlayerControls(Player& p) {
     // held holds the first one and Down turns the offer down; the pointer
     // works the buttons itself.
     if (p.state == CharState::Wait) {
-        Npc* n = w.get<Npc>(p.pursuitRead().target);
+        Npc* n = w.get<Npc>(p.pursuit().target);
         // A waiting NPC's shop is shut by Down below, not by any press.
-        if (n && n->fightRead().engaged && n->pursuitRead().target == p.id() && !n->waiting) {
+        if (n && n->fight().engaged && n->pursuit().target == p.id() && !n->waiting) {
             if (n->hasButtons) {
                 if (NPCButton* b = NpcButtonOf(n->id()); b && p.upCheck && !p.upPress) {
                     NPCButtonSelect(*b);
@@ -316,14 +316,14 @@ bool NpcPlayerControls(Player& p) {
     p.upToNpc = false;
     const eng::Handle me = p.id();
     w.each<Npc>([&](Npc& n) {
-        if (n.active && (n.showIcon || n.fightRead().engaged) && n.pursuitRead().target == me) p.upToNpc = true;
+        if (n.active && (n.showIcon || n.fight().engaged) && n.pursuit().target == me) p.upToNpc = true;
     });
     if (!p.upToNpc) return false;
     if (p.upPress) {
         Npc* found = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!found && n.active && n.trigger == 5 && !n.fightRead().engaged && n.showIcon &&
-                n.pursuitRead().target == me)
+            if (!found && n.active && n.trigger == 5 && !n.fight().engaged && n.showIcon &&
+                n.pursuit().target == me)
                 found = &n;
         });
         if (found && NpcEngage(p, *found)) {
@@ -336,7 +336,7 @@ bool NpcPlayerControls(Player& p) {
     if (p.downPress) {
         Npc* waiting = nullptr;
         w.each<Npc>([&](Npc& n) {
-            if (!waiting && n.fightRead().engaged && n.waiting) waiting = &n;
+            if (!waiting && n.fight().engaged && n.waiting) waiting = &n;
         });
         if (waiting) {
             int shops = 0;
@@ -351,10 +351,10 @@ bool NpcPlayerControls(Player& p) {
 
 // A touch on a trigger-4 NPC by the arena hero frames the shop and engages it.
 void NpcTouchStep(Npc& npc) {
-    if (npc.trigger != 4 || npc.fightRead().engaged || !npc.active) return;
+    if (npc.trigger != 4 || npc.fight().engaged || !npc.active) return;
     PlayerFighter* toucher = nullptr;
     eng::W().each<PlayerFighter>([&](PlayerFighter& p) {
-        if (!toucher && !p.dead && std::abs(p.x - npc.x) < npc.traitsRead().bbWidthHalf && std::abs(p.y - npc.y) < npc.traitsRead().bbHeightHalf)
+        if (!toucher && !p.dead && std::abs(p.x - npc.x) < npc.traits().bbWidthHalf && std::abs(p.y - npc.y) < npc.traits().bbHeightHalf)
             toucher = &p;
     });
     if (!toucher) return;
@@ -403,7 +403,7 @@ Npc* NpcCreate(double x, double groundY) {
     auto* n = eng::W().create<Npc>(x, groundY - 58);
     n->ground = groundY;
     n->basex = n->basexp = x;
-    n->basey = n->baseyp = n->y = groundY - n->traitsRead().heightFix;
+    n->basey = n->baseyp = n->y = groundY - n->traits().heightFix;
     n->onGround = true;
     return n;
 }
@@ -476,11 +476,11 @@ void NpcOfferStep(Npc& npc) {
     eng::World& w = eng::W();
     if (npc.talkDelay > 0) --npc.talkDelay;
     npc.fightMut().distToTarget = 9999;
-    if (!npc.fightRead().engaged && npc.active) {
+    if (!npc.fight().engaged && npc.active) {
         Player* p = NearestPlayer(npc.x);
         npc.pursuitMut().target = p ? p->id() : eng::Handle{};
     }
-    Character* t = w.get<Character>(npc.pursuitRead().target);
+    Character* t = w.get<Character>(npc.pursuit().target);
     if (t && npc.active) {
         if (t->dead || t->state == CharState::Idle || t->state == CharState::Wait) npc.state = 0;
         npc.fightMut().dirToTarget = npc.bdir = t->x > npc.x ? 1 : -1;
@@ -488,7 +488,7 @@ void NpcOfferStep(Npc& npc) {
         if (npc.trigger == 5) {
             const LevelControl* lc = levelControl();
             const bool clear = !npc.blockedByEnemies || !lc || lc->enemyCount == 0;
-            npc.showIcon = npc.fightRead().distToTarget < npc.triggerRange && !npc.fightRead().engaged && t->state != CharState::Wait &&
+            npc.showIcon = npc.fight().distToTarget < npc.triggerRange && !npc.fight().engaged && t->state != CharState::Wait &&
                            clear && npc.talkDelay == 0 && GameState("gameRunning");
         }
         if (npc.showIcon) {
@@ -513,7 +513,7 @@ void NpcOfferStep(Npc& npc) {
     }
     if (!npc.active) {
         npc.showIcon = false;
-        if (npc.hitsRead().lock > 0) {
+        if (npc.hits().lock > 0) {
             --npc.hitsMut().lock;
         } else {
             npc.put(&Steering::thSpeed, -6.5);
@@ -576,11 +576,11 @@ void Npc::onDraw() {
         if (mobile) d::SpriteExt(moveIcon, iconIndex, x, icony, s, s, a, eng::c_white, 1);
         else if (keys >= 0) d::SpriteExt(keys, 0, x, icony, s, s, a, eng::c_white, 1);
     } else if (showAlert != 0) {
-        if (!fightRead().engaged && showAlert == 1)
+        if (!fight().engaged && showAlert == 1)
             d::SpriteExt(AlertSprite(), 0, x, icony + 30, iconScale, iconScale, iconAngle, eng::c_white, 1);
         iconScale = 0.1;
     } else {
-        if (icon != -1 && !fightRead().engaged && showTypeIcon)
+        if (icon != -1 && !fight().engaged && showTypeIcon)
             d::SpriteExt(iconSet, icon, x, icony, iconScale, iconScale, iconAngle, eng::c_white, 1);
         iconScale = 0.1;
     }

@@ -407,7 +407,7 @@ NPCButton* NpcButtonCreate(Npc& npc, const std::string& id, int icon) {
     b->owner = npc.id();
     b->hookTo = npc.id();
     // Beside the NPC on the side away from its player, clear of its speech bubble.
-    const eng::Entity* player = eng::W().find(npc.pursuitRead().target);
+    const eng::Entity* player = eng::W().find(npc.pursuit().target);
     b->hookDist = 170;
     b->hookAngle = player && player->x > npc.x ? 180 : 0;
     b->icon = icon;

@@ -177,7 +177,7 @@ void Map::onStep() {
     }
     if (!active && !engaged) {
         int left = 0;
-        eng::W().each<Enemy>([&](Enemy& e) { left += !e.dead && !e.holdingsRead().bodyPart; });
+        eng::W().each<Enemy>([&](Enemy& e) { left += !e.dead && !e.holdings().bodyPart; });
         active = left == 0;
     }
 }

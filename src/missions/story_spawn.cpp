@@ -21,7 +21,7 @@ namespace {
 
 int EnemiesLeftInZone() {
     int n = 0;
-    eng::W().each<Enemy>([&](Enemy& e) { n += !e.dead && !e.holdingsRead().bodyPart; });
+    eng::W().each<Enemy>([&](Enemy& e) { n += !e.dead && !e.holdings().bodyPart; });
     return n;
 }
 

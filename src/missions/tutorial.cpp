@@ -71,7 +71,7 @@ public:
     void onStep() override {
         auto* p = eng::W().first<PlayerFighter>();
         auto* plane = eng::W().first<PlaneCrash>();
-        if (!p || (plane && plane->animate) || p->altitude > 0 || p->holdingsRead().justUnhooked) return;
+        if (!p || (plane && plane->animate) || p->altitude > 0 || p->holdings().justUnhooked) return;
         TutorialOpenForLook("tutorial");
         eng::W().destroy(this);
     }

@@ -185,7 +185,7 @@ static void PlaceOnGround(Character& c, double bx, double by) {
     if (c.is<Enemy>())
         if (Mover* m = eng::W().get<Mover>(static_cast<Enemy&>(c).mover)) {
             m->x = bx;
-            m->y = by + c.traitsRead().bodyHeight;
+            m->y = by + c.traits().bodyHeight;
         }
 }
 
@@ -425,7 +425,7 @@ void NetSendOutfits() {
 
 void NetReloadCosmetics() {
     eng::W().each<Player>([](Player& p) {
-        if (p.holdingsRead().outfit.isRecord()) DressUp(p, p.holdingsRead().outfit);
+        if (p.holdings().outfit.isRecord()) DressUp(p, p.holdings().outfit);
     });
 }
 
@@ -693,7 +693,7 @@ void NetDrawPlayerList() {
                                    eng::MakeColor(255, 255, 255), 1);
                 row += 40;
             }
-            const int n = std::snprintf(num, sizeof num, "%d", p.holdingsRead().kills);
+            const int n = std::snprintf(num, sizeof num, "%d", p.holdings().kills);
             eng::draw::TextExt(cx - 20, row, std::string_view(num, size_t(std::max(n, 0))), 0.8, 0.8, 0,
                                eng::MakeColor(255, 255, 255), 1);
             if (p.isHost) eng::draw::TextExt(cx - 4, cy - 26, "HOST", 0.5, 0.5, -3, eng::MakeColor(0xFF, 0xCC, 0), 1);
@@ -726,9 +726,9 @@ eng::Value SessionDump() {
                                        {"local", !p.remote},
                                        {"x", std::round(p.basex)},
                                        {"y", std::round(p.basey)},
-                                       {"kills", p.holdingsRead().kills},
-                                       {"ammo", p.armouryRead().ammo},
-                                       {"outfit", p.holdingsRead().outfit}}));
+                                       {"kills", p.holdings().kills},
+                                       {"ammo", p.armoury().ammo},
+                                       {"outfit", p.holdings().outfit}}));
     });
     d.set("peers", peers);
     // Enemies that carry a co-op id: given by the host, taken from its

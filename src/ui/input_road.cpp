@@ -52,8 +52,8 @@ Pointer ReadPointer() {
 // Ctrl+W: every player shows or hides its weapon.
 void ToggleWeaponDrawing() {
     eng::W().each<Player>([](Player& p) {
-        p.traitsMut().drawWeapon = !p.traitsRead().drawWeapon;
-        if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.traitsRead().drawWeapon;
+        p.traitsMut().drawWeapon = !p.traits().drawWeapon;
+        if (eng::Entity* w = eng::W().find(p.weapon)) w->visible = p.traits().drawWeapon;
     });
 }
 

@@ -379,11 +379,11 @@ void ItemSelectSlot(Character& c, const std::string& slot) {
     // comes after the page change, which hides the bubbles that stood before.
     if (eng::W().find(adButton)) {
         bool hint = false;
-        eng::W().each<Npc>([&](Npc& n) { hint = hint || (n.fightRead().engaged && n.testValue == 0); });
+        eng::W().each<Npc>([&](Npc& n) { hint = hint || (n.fight().engaged && n.testValue == 0); });
         if (hint) {
             Chat(adButton, _s("info_earn_coins_ad", 50), 90);
             eng::W().each<Npc>([](Npc& n) {
-                if (n.fightRead().engaged) n.testValue += 1;
+                if (n.fight().engaged) n.testValue += 1;
             });
         }
     }

@@ -97,7 +97,7 @@ void WidgetValueChanged(UiElement& w) {
             CfgSet("cfgWorkWiggle", on, true);
             eng::W().each<Player>([on](Player& p) {
                 p.traitsMut().bodyWiggleMax = on ? 3 : 0;
-                p.bodyWiggle = p.traitsRead().bodyWiggleMax;
+                p.bodyWiggle = p.traits().bodyWiggleMax;
             });
             break;
         }

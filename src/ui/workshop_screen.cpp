@@ -331,7 +331,7 @@ void MenuShowEditOutfit(const std::string& dir, bool reload) {
     eng::W().each<Player>([&](Player& p) {
         for (const char* slot : kWorkshopSlots) InventoryUnequipSlot(p, slot);
         p.traitsMut().bodyWiggleMax = wiggle ? 3 : 0;
-        p.bodyWiggle = p.traitsRead().bodyWiggleMax;
+        p.bodyWiggle = p.traits().bodyWiggleMax;
         if (eng::Entity* wpn = eng::W().find(p.weapon)) wpn->visible = weapon;
     });
     WidgetOutfitShop* shop = EditorPanel();

@@ -120,8 +120,8 @@ void Camera::onEndStep() {
     } else if (t) {
         double cfx = 0, cfy = 0;
         if (auto* ch = w.get<Character>(track)) {
-            cfx = ch->appearanceRead().cameraFixX;
-            cfy = ch->appearanceRead().cameraFixY;
+            cfx = ch->appearance().cameraFixX;
+            cfy = ch->appearance().cameraFixY;
         } else if (auto* m = w.get<MainScreenUI>(track)) {
             cfx = m->cameraFixX;
             cfy = m->cameraFixY;
@@ -197,7 +197,7 @@ void TrackBall::onEndStep() {
                 c.zoomTo = 1.2;
             } else {
                 double bx = ch ? ch->basex : t->x, by = ch ? ch->basey : t->y;
-                px = (ch && ch->steerRead().mSpeed > 0) ? bx + 250 * ch->steerRead().horMoveDir : bx;
+                px = (ch && ch->steer().mSpeed > 0) ? bx + 250 * ch->steer().horMoveDir : bx;
                 py = by + (c.isPortrait ? 200 : 0);
                 c.zoomTo = 1.5;
             }

@@ -120,7 +120,7 @@ HpBar* ShowHpBar(Character& c) {
     auto* b = w.create<HpBar>(0, 0);
     b->owner = c.id();
     b->hpMax = b->targetHp = c.hp;
-    b->portraitIndex = int(c.appearanceRead().portrait);
+    b->portraitIndex = int(c.appearance().portrait);
     b->index = n;
     if (c.isBoss) {
         b->type = 0;

@@ -216,11 +216,11 @@ void ChatEnded(const ChatBubble& b) {
     if (!b.autoHide || !b.npcChat || !b.waitForEnd) return;
     eng::World& w = eng::W();
     if (Npc* n = w.get<Npc>(b.owner)) {
-        if (n->fightRead().engaged) NpcInteraction(*n);
+        if (n->fight().engaged) NpcInteraction(*n);
         return;
     }
     if (const auto* c = w.get<Character>(b.owner))
-        if (Npc* n = w.get<Npc>(c->pursuitRead().target); n && n->fightRead().engaged) NpcInteraction(*n);
+        if (Npc* n = w.get<Npc>(c->pursuit().target); n && n->fight().engaged) NpcInteraction(*n);
 }
 
 ChatBubble* Chat(eng::Handle owner, const std::string& text, int duration, bool hideOthers) {

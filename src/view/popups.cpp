@@ -126,7 +126,7 @@ PopDmgText* PopDamage(Character& c, double amount, bool critical) {
     EffectsRigFlash(c, kPlayerRed, 4, 7);
     int colour = eng::c_white;
     if (c.isPlayer) colour = kPlayerRed;
-    if (!c.defenceRead().canGetHurt) colour = kUnhurtGrey;
+    if (!c.defence().canGetHurt) colour = kUnhurtGrey;
     const double x = c.x + c.dir * c.hSpeed;
     PopDmgText* p = Make(x, c.y - 90);
     p->value = n;

@@ -35,7 +35,7 @@ struct Field {
             [&] {
                 auto* p = h->world().first<game::PlayerFighter>();
                 auto* plane = h->world().first<game::PlaneCrash>();
-                return p && plane && !plane->animate && p->altitude <= 0 && !p->holdingsRead().justUnhooked;
+                return p && plane && !plane->animate && p->altitude <= 0 && !p->holdings().justUnhooked;
             },
             600);
         EXPECT_GE(n, 0) << "the hero never landed";

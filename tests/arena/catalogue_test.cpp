@@ -192,36 +192,36 @@ TEST(EnemySetup, EachCatalogueKindByItsRow) {
         EXPECT_LE(e->hSpeedMax, (w.speed.base + w.speed.random) * factor + 1e-9);
         double s = 1;
         if (w.scaleFrom.n > 0) {
-            s = e->traitsRead().scale;
+            s = e->traits().scale;
             EXPECT_TRUE(std::count(w.scaleFrom.v, w.scaleFrom.v + w.scaleFrom.n, s)) << s;
         } else {
-            EXPECT_EQ(e->traitsRead().scale, w.scale);
+            EXPECT_EQ(e->traits().scale, w.scale);
         }
-        if (w.size) EXPECT_EQ(e->traitsRead().size, *w.size);
+        if (w.size) EXPECT_EQ(e->traits().size, *w.size);
         const double hs = (w.byScale & game::ByScale::HitBox) ? s : 1;
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbWidth, w.hitBox.w * hs);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbHeight, w.hitBox.h * hs);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbx, w.hitBox.dx);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hby, w.hitBox.dy);
+        EXPECT_DOUBLE_EQ(e->traits().hbWidth, w.hitBox.w * hs);
+        EXPECT_DOUBLE_EQ(e->traits().hbHeight, w.hitBox.h * hs);
+        EXPECT_DOUBLE_EQ(e->traits().hbx, w.hitBox.dx);
+        EXPECT_DOUBLE_EQ(e->traits().hby, w.hitBox.dy);
         if (w.bodyBox) {
-            EXPECT_DOUBLE_EQ(e->traitsRead().bbWidth, w.bodyBox->w * e->traitsRead().size);
-            EXPECT_DOUBLE_EQ(e->traitsRead().bby, w.bodyBox->dy * e->traitsRead().size);
+            EXPECT_DOUBLE_EQ(e->traits().bbWidth, w.bodyBox->w * e->traits().size);
+            EXPECT_DOUBLE_EQ(e->traits().bby, w.bodyBox->dy * e->traits().size);
         }
-        EXPECT_DOUBLE_EQ(e->traitsRead().bodyHeight, w.bodyHeight * ((w.byScale & game::ByScale::BodyHeight) ? s : 1));
-        EXPECT_EQ(e->traitsRead().xpDrops, w.xpDrops);
-        EXPECT_EQ(e->traitsRead().coinChance, w.coinChance);
-        EXPECT_EQ(e->traitsRead().boxBonusChance, w.boxBonusChance);
+        EXPECT_DOUBLE_EQ(e->traits().bodyHeight, w.bodyHeight * ((w.byScale & game::ByScale::BodyHeight) ? s : 1));
+        EXPECT_EQ(e->traits().xpDrops, w.xpDrops);
+        EXPECT_EQ(e->traits().coinChance, w.coinChance);
+        EXPECT_EQ(e->traits().boxBonusChance, w.boxBonusChance);
         EXPECT_EQ(e->type, w.type ? w.type : list.at(i).get("enemyType").str());
-        if (w.value) EXPECT_EQ(e->traitsRead().value, *w.value);
+        if (w.value) EXPECT_EQ(e->traits().value, *w.value);
         if (w.isStatic) EXPECT_EQ(e->isStatic, *w.isStatic);
-        EXPECT_EQ(e->traitsRead().doesBodyDamage, w.doesBodyDamage);
-        EXPECT_EQ(e->traitsRead().explodeOnDeath, w.explodeOnDeath);
-        EXPECT_EQ(e->defenceRead().canBeKnocked, w.canBeKnocked);
+        EXPECT_EQ(e->traits().doesBodyDamage, w.doesBodyDamage);
+        EXPECT_EQ(e->traits().explodeOnDeath, w.explodeOnDeath);
+        EXPECT_EQ(e->defence().canBeKnocked, w.canBeKnocked);
         EXPECT_EQ(e->state, w.startState);
         EXPECT_EQ(e->hp, game::EnemyRecordById(id).get("enemyKeyHp").num());
         EXPECT_EQ(e->hpMax, e->hp);
         EXPECT_TRUE(e->weapon.none());
-        EXPECT_FALSE(e->traitsRead().drawWeapon);
+        EXPECT_FALSE(e->traits().drawWeapon);
         EXPECT_EQ(e->dmg, 1);  // the catalogue's damage does not reach the contact
         if (w.walk || w.sprite) EXPECT_NE(e->sprite, -1);
     }
@@ -259,48 +259,48 @@ TEST(EnemySetup, KindsSingledOut) {
         ASSERT_NE(e, nullptr);
         EXPECT_GE(e->hSpeedMax, w.speedLo - 1e-9);
         EXPECT_LE(e->hSpeedMax, w.speedHi + 1e-9);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbWidth, w.hbW);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbHeight, w.hbH);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hbx, w.hbx);
-        EXPECT_DOUBLE_EQ(e->traitsRead().hby, w.hby);
-        EXPECT_DOUBLE_EQ(e->traitsRead().bbWidth, w.bbW);
-        EXPECT_DOUBLE_EQ(e->traitsRead().bbHeight, w.bbH);
-        EXPECT_DOUBLE_EQ(e->traitsRead().bby, w.bby);
-        EXPECT_DOUBLE_EQ(e->traitsRead().bodyHeight, w.bodyHeight);
-        EXPECT_EQ(e->traitsRead().xpDrops, w.xpDrops);
-        EXPECT_EQ(e->traitsRead().coinChance, w.coinChance);
-        EXPECT_EQ(e->traitsRead().boxBonusChance, w.boxBonus);
+        EXPECT_DOUBLE_EQ(e->traits().hbWidth, w.hbW);
+        EXPECT_DOUBLE_EQ(e->traits().hbHeight, w.hbH);
+        EXPECT_DOUBLE_EQ(e->traits().hbx, w.hbx);
+        EXPECT_DOUBLE_EQ(e->traits().hby, w.hby);
+        EXPECT_DOUBLE_EQ(e->traits().bbWidth, w.bbW);
+        EXPECT_DOUBLE_EQ(e->traits().bbHeight, w.bbH);
+        EXPECT_DOUBLE_EQ(e->traits().bby, w.bby);
+        EXPECT_DOUBLE_EQ(e->traits().bodyHeight, w.bodyHeight);
+        EXPECT_EQ(e->traits().xpDrops, w.xpDrops);
+        EXPECT_EQ(e->traits().coinChance, w.coinChance);
+        EXPECT_EQ(e->traits().boxBonusChance, w.boxBonus);
         EXPECT_EQ(e->type, w.type);
-        EXPECT_EQ(e->traitsRead().value, w.value);
-        EXPECT_EQ(e->traitsRead().doesBodyDamage, w.bodyDamage);
+        EXPECT_EQ(e->traits().value, w.value);
+        EXPECT_EQ(e->traits().doesBodyDamage, w.bodyDamage);
         EXPECT_EQ(e->isStatic, w.isStatic);
-        EXPECT_EQ(e->traitsRead().explodeOnDeath, w.explodes);
+        EXPECT_EQ(e->traits().explodeOnDeath, w.explodes);
         EXPECT_EQ(e->hp, w.hp);
         EXPECT_EQ(e->hpMax, w.hp);
     }
     game::Enemy* cactus = r.spawn("enemyCactus", 0, 400);
-    EXPECT_EQ(cactus->holdingsRead().boxDropId.str(), "coins");
-    EXPECT_FALSE(cactus->traitsRead().deathRoll);
+    EXPECT_EQ(cactus->holdings().boxDropId.str(), "coins");
+    EXPECT_FALSE(cactus->traits().deathRoll);
     game::Enemy* bat = r.spawn("enemyBat", 0, -400);
     EXPECT_EQ(bat->state, 15);
     EXPECT_TRUE(bat->flying);
-    EXPECT_EQ(bat->traitsRead().deathAngle, 180);
+    EXPECT_EQ(bat->traits().deathAngle, 180);
     EXPECT_TRUE(bool(bat->stepScript));
     // The picked scale sizes the hog's hit box and body, not the box offsets.
     game::Enemy* hog = r.spawn("enemyHog", -400, 0);
-    EXPECT_TRUE(hog->traitsRead().scale == 1.4 || hog->traitsRead().scale == 1.6) << hog->traitsRead().scale;
-    EXPECT_EQ(hog->traitsRead().size, hog->traitsRead().scale);
-    EXPECT_DOUBLE_EQ(hog->traitsRead().hbWidth, 114 * hog->traitsRead().scale);
-    EXPECT_DOUBLE_EQ(hog->traitsRead().hbx, 10);
-    EXPECT_DOUBLE_EQ(hog->traitsRead().bodyHeight, 70 * hog->traitsRead().scale);
-    EXPECT_DOUBLE_EQ(hog->traitsRead().bbWidth, 90 * hog->traitsRead().scale);
+    EXPECT_TRUE(hog->traits().scale == 1.4 || hog->traits().scale == 1.6) << hog->traits().scale;
+    EXPECT_EQ(hog->traits().size, hog->traits().scale);
+    EXPECT_DOUBLE_EQ(hog->traits().hbWidth, 114 * hog->traits().scale);
+    EXPECT_DOUBLE_EQ(hog->traits().hbx, 10);
+    EXPECT_DOUBLE_EQ(hog->traits().bodyHeight, 70 * hog->traits().scale);
+    EXPECT_DOUBLE_EQ(hog->traits().bbWidth, 90 * hog->traits().scale);
     // A slime's picked scale sizes its hit box and shadow but neither its size nor its body height.
     game::Enemy* slime = r.spawn("enemySlime", -400, 400);
-    EXPECT_TRUE(slime->traitsRead().scale == 0.9 || slime->traitsRead().scale == 0.8 || slime->traitsRead().scale == 0.7) << slime->traitsRead().scale;
-    EXPECT_EQ(slime->traitsRead().size, 1);
-    EXPECT_DOUBLE_EQ(slime->traitsRead().hbHeight, 100 * slime->traitsRead().scale);
-    EXPECT_DOUBLE_EQ(slime->traitsRead().shadowSize, 1.7 * slime->traitsRead().scale);
-    EXPECT_DOUBLE_EQ(slime->traitsRead().bodyHeight, 18);
+    EXPECT_TRUE(slime->traits().scale == 0.9 || slime->traits().scale == 0.8 || slime->traits().scale == 0.7) << slime->traits().scale;
+    EXPECT_EQ(slime->traits().size, 1);
+    EXPECT_DOUBLE_EQ(slime->traits().hbHeight, 100 * slime->traits().scale);
+    EXPECT_DOUBLE_EQ(slime->traits().shadowSize, 1.7 * slime->traits().scale);
+    EXPECT_DOUBLE_EQ(slime->traits().bodyHeight, 18);
 }
 
 // Kinds with code of their own: it runs after the row.
@@ -318,16 +318,16 @@ TEST(EnemySetup, NinjaDropsInBazookaPicksItsRangeHedgehogGetsAContactBox) {
     std::set<double> ranges;
     for (int i = 0; i < 30; ++i) {
         game::Enemy* b = r.spawn("enemyBazooka", -400, 10 * i);
-        EXPECT_TRUE(b->traitsRead().range == 900 || b->traitsRead().range == 964 || b->traitsRead().range == 1028 || b->traitsRead().range == 1092) << b->traitsRead().range;
-        EXPECT_EQ(b->appearanceRead().legSprite, -1);
+        EXPECT_TRUE(b->traits().range == 900 || b->traits().range == 964 || b->traits().range == 1028 || b->traits().range == 1092) << b->traits().range;
+        EXPECT_EQ(b->appearance().legSprite, -1);
         EXPECT_EQ(b->timer[1], 60);
-        ranges.insert(b->traitsRead().range);
+        ranges.insert(b->traits().range);
     }
     EXPECT_GT(ranges.size(), 1u);
 
     game::Enemy* hog = r.spawn("enemyHedgehog", 0, 400);
     EXPECT_TRUE(r.world().exists(hog->hitbox));
-    EXPECT_TRUE(hog->holdingsRead().isThrowable);
+    EXPECT_TRUE(hog->holdings().isThrowable);
 }
 
 // The draws of a set-up come in a fixed order, so a seeded run replays.
@@ -352,8 +352,8 @@ TEST(EnemySetup, DrawsInTheRowsOrder) {
         const char* looks[] = {"basic", "hobo", "police", "dude"};
         const std::string look = looks[copy.integer(3)];
         EXPECT_DOUBLE_EQ(z->hSpeedMax, speed);
-        EXPECT_EQ(z->traitsRead().scale, scale);
-        EXPECT_EQ(z->traitsRead().sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
+        EXPECT_EQ(z->traits().scale, scale);
+        EXPECT_EQ(z->traits().sprites[game::EnemySpriteSlot::Walk], game::EnemySprite("sprite_zombie_" + look));
         EXPECT_EQ(eng::GlobalRng().next(), copy.next());
     }
     {
@@ -365,7 +365,7 @@ TEST(EnemySetup, DrawsInTheRowsOrder) {
         const double speed = (2 + copy.real(0.5)) * factor;
         const double range = 900 + 64 * double(copy.integer(3));
         EXPECT_DOUBLE_EQ(b->hSpeedMax, speed);
-        EXPECT_EQ(b->traitsRead().range, range);
+        EXPECT_EQ(b->traits().range, range);
         EXPECT_EQ(eng::GlobalRng().next(), copy.next());
     }
     {
@@ -390,9 +390,9 @@ TEST(EnemySetup, ZombieSpeedGrowsWithTheWaveAndItStartsBuried) {
             hi = std::max(hi, z->hSpeedMax);
             EXPECT_TRUE(z->isStatic);
             EXPECT_TRUE(z->visible);
-            EXPECT_EQ(z->sprite, z->traitsRead().sprites[game::EnemySpriteSlot::Rise]);
-            EXPECT_TRUE(z->traitsRead().scale == 0.9 || z->traitsRead().scale == 0.95 || z->traitsRead().scale == 0.85);
-            EXPECT_EQ(z->traitsRead().size, z->traitsRead().scale);
+            EXPECT_EQ(z->sprite, z->traits().sprites[game::EnemySpriteSlot::Rise]);
+            EXPECT_TRUE(z->traits().scale == 0.9 || z->traits().scale == 0.95 || z->traits().scale == 0.85);
+            EXPECT_EQ(z->traits().size, z->traits().scale);
         }
         SCOPED_TRACE(wave);
         // 1.5 to 2.0 plus 0.1 a wave, times 0.9 before wave 5 and 1 from it.
@@ -454,8 +454,8 @@ TEST(EnemySetup, FrameSpriteSlots) {
     EXPECT_DOUBLE_EQ(shark->spriteImage, 0);
 
     game::Enemy* snow = r.spawn("enemySnowman", 0, 300);
-    EXPECT_EQ(snow->traitsRead().sprites[game::EnemySpriteSlot::Windup], eng::SpriteFind("sprite_snowman_windup"));
-    EXPECT_EQ(snow->traitsRead().sprites[game::EnemySpriteSlot::Strike], eng::SpriteFind("sprite_snowman_strike"));
+    EXPECT_EQ(snow->traits().sprites[game::EnemySpriteSlot::Windup], eng::SpriteFind("sprite_snowman_windup"));
+    EXPECT_EQ(snow->traits().sprites[game::EnemySpriteSlot::Strike], eng::SpriteFind("sprite_snowman_strike"));
 }
 
 }  // namespace
@@ -473,29 +473,29 @@ TEST(EnemySetupTable, PlainDefaultsAreWhatAFreshEnemyHolds) {
                                        eng::W().create<game::EnemyCustom>(0, 0)};
     for (game::Enemy* e : fresh) {
         SCOPED_TRACE(e->kindName());
-        EXPECT_EQ(e->traitsRead().accel, d.accel);
-        EXPECT_EQ(e->traitsRead().weight, d.weight);
-        EXPECT_EQ(e->traitsRead().xpDrops, d.xpDrops);
-        EXPECT_EQ(e->traitsRead().coinChance, d.coinChance);
-        EXPECT_EQ(e->traitsRead().boxBonusChance, d.boxBonusChance);
+        EXPECT_EQ(e->traits().accel, d.accel);
+        EXPECT_EQ(e->traits().weight, d.weight);
+        EXPECT_EQ(e->traits().xpDrops, d.xpDrops);
+        EXPECT_EQ(e->traits().coinChance, d.coinChance);
+        EXPECT_EQ(e->traits().boxBonusChance, d.boxBonusChance);
         EXPECT_EQ(e->flying, d.flying);
         EXPECT_EQ(e->actionDelay, d.actionDelay);
-        EXPECT_EQ(e->traitsRead().ranged, d.ranged);
-        EXPECT_EQ(e->pursuitRead().minRange, d.minRange);
-        EXPECT_EQ(e->traitsRead().attackDist, d.attackDist);
-        EXPECT_EQ(e->pursuitRead().attackRange, d.attackRange);
-        EXPECT_EQ(e->traitsRead().chargeToAttack, d.chargeToAttack);
-        EXPECT_EQ(e->traitsRead().doesBodyDamage, d.doesBodyDamage);
-        EXPECT_EQ(e->defenceRead().canBeKnocked, d.canBeKnocked);
-        EXPECT_EQ(e->traitsRead().kbRatio, d.kbRatio);
-        EXPECT_EQ(e->traitsRead().bodyWiggleMax, d.bodyWiggleMax);
-        EXPECT_EQ(e->traitsRead().deathAngle, d.deathAngle);
-        EXPECT_EQ(e->traitsRead().bleeds, d.bleeds);
-        EXPECT_EQ(e->traitsRead().baseFeetSpread, d.baseFeetSpread);
-        EXPECT_EQ(e->traitsRead().baseFeetDist, d.baseFeetDist);
-        EXPECT_EQ(e->traitsRead().bodyHeight, d.bodyHeight);
-        EXPECT_EQ(e->traitsRead().hbWidth, d.hitBox.w);
-        EXPECT_EQ(e->traitsRead().hbHeight, d.hitBox.h);
+        EXPECT_EQ(e->traits().ranged, d.ranged);
+        EXPECT_EQ(e->pursuit().minRange, d.minRange);
+        EXPECT_EQ(e->traits().attackDist, d.attackDist);
+        EXPECT_EQ(e->pursuit().attackRange, d.attackRange);
+        EXPECT_EQ(e->traits().chargeToAttack, d.chargeToAttack);
+        EXPECT_EQ(e->traits().doesBodyDamage, d.doesBodyDamage);
+        EXPECT_EQ(e->defence().canBeKnocked, d.canBeKnocked);
+        EXPECT_EQ(e->traits().kbRatio, d.kbRatio);
+        EXPECT_EQ(e->traits().bodyWiggleMax, d.bodyWiggleMax);
+        EXPECT_EQ(e->traits().deathAngle, d.deathAngle);
+        EXPECT_EQ(e->traits().bleeds, d.bleeds);
+        EXPECT_EQ(e->traits().baseFeetSpread, d.baseFeetSpread);
+        EXPECT_EQ(e->traits().baseFeetDist, d.baseFeetDist);
+        EXPECT_EQ(e->traits().bodyHeight, d.bodyHeight);
+        EXPECT_EQ(e->traits().hbWidth, d.hitBox.w);
+        EXPECT_EQ(e->traits().hbHeight, d.hitBox.h);
     }
 }
 

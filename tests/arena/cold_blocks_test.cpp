@@ -72,17 +72,17 @@ TEST(EnemyTraits, EnemiesOfAKindShareOneCopy) {
         EXPECT_FALSE(a->traitsOwn() || a->enemyTraitsOwn()) << kind;
         EXPECT_FALSE(b->traitsOwn() || b->enemyTraitsOwn()) << kind;
         // Set up alike, they hold one copy (a kind may pick one of a few sizes).
-        const bool alike = std::memcmp(&a->traitsRead(), &b->traitsRead(), sizeof(game::Traits)) == 0;
+        const bool alike = std::memcmp(&a->traits(), &b->traits(), sizeof(game::Traits)) == 0;
         if (alike) ++pairsAlike;
-        EXPECT_EQ(&a->traitsRead() == &b->traitsRead(), alike) << kind;
-        EXPECT_EQ(&a->enemyTraitsRead(), &b->enemyTraitsRead()) << kind;
+        EXPECT_EQ(&a->traits() == &b->traits(), alike) << kind;
+        EXPECT_EQ(&a->enemyTraits(), &b->enemyTraits()) << kind;
 
-        const double range = a->traitsRead().range, coins = a->traitsRead().coinChance;
+        const double range = a->traits().range, coins = a->traits().coinChance;
         a->traitsMut().range = range + 100;
         EXPECT_TRUE(a->traitsOwn());
-        EXPECT_EQ(a->traitsRead().range, range + 100);
-        EXPECT_EQ(a->traitsRead().coinChance, coins);  // the copy starts from the shared values
-        EXPECT_EQ(b->traitsRead().range, range);
+        EXPECT_EQ(a->traits().range, range + 100);
+        EXPECT_EQ(a->traits().coinChance, coins);  // the copy starts from the shared values
+        EXPECT_EQ(b->traits().range, range);
         EXPECT_FALSE(b->traitsOwn());
         r.world().destroy(a);
         r.world().destroy(b);

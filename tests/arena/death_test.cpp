@@ -39,20 +39,20 @@ TEST(EnemyDeath, AGunKillCreditsTheHeroAndCountsTheKind) {
     game::Enemy* shark = r.spawn("enemyShark", 200, 0);
     r.step(1);
     Counts before("enemyShark");
-    const int kills = r.hero->holdingsRead().kills;
+    const int kills = r.hero->holdings().kills;
     eng::Handle mover = shark->mover;
     EXPECT_TRUE(Shoot(r, *shark, 1000));
     EXPECT_TRUE(shark->dead);
     EXPECT_TRUE(shark->mover.none());
     EXPECT_EQ(r.world().findInactive(mover), nullptr);
-    EXPECT_EQ(r.hero->holdingsRead().kills, kills + 1);
+    EXPECT_EQ(r.hero->holdings().kills, kills + 1);
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
     EXPECT_EQ(game::StatRun("rangedKills"), before.ranged + 1);
     EXPECT_EQ(game::StatRun("enemyShark"), before.kind + 1);
     EXPECT_EQ(game::StatTotal("enemyShark"), before.kind + 1);
     EXPECT_FALSE(shark->hbActive);
     EXPECT_EQ(shark->sprite, eng::SpriteFind("sprite_shark_dead"));
-    EXPECT_DOUBLE_EQ(shark->postureRead().yDrawPush, 15);  // rolled over onto its back
+    EXPECT_DOUBLE_EQ(shark->posture().yDrawPush, 15);  // rolled over onto its back
     // A second death changes nothing.
     EXPECT_FALSE(game::EnemyDestroy(*shark, r.hero->id(), true, 2));
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
@@ -89,13 +89,13 @@ TEST(EnemyDeath, AShotBomberBlowsUpAsAZombieWithoutCreditOrRangedKill) {
     r.step(1);
     Counts before("enemyZombie");
     const double bombers = game::StatRun("enemyZombieBomber");
-    const int kills = r.hero->holdingsRead().kills;
+    const int kills = r.hero->holdings().kills;
     Shoot(r, *b, 1);
     EXPECT_TRUE(b->dead);
     EXPECT_EQ(b->ID, "enemyZombie");
     EXPECT_EQ(b->type, "enemyTypeZombie");
     EXPECT_FALSE(b->hasHead);
-    EXPECT_EQ(r.hero->holdingsRead().kills, kills);
+    EXPECT_EQ(r.hero->holdings().kills, kills);
     EXPECT_EQ(game::StatRun("enemyZombie"), before.kind + 1);
     EXPECT_EQ(game::StatRun("enemyZombieBomber"), bombers);
     EXPECT_EQ(game::StatRun("enemiesKilled"), before.killed + 1);
@@ -147,7 +147,7 @@ TEST(EnemyDeath, AZombieLosesItsHeadOnce) {
     r.world().each<game::EnemyHead>([&](game::EnemyHead& hd) {
         ++heads;
         EXPECT_TRUE(hd.dead);
-        EXPECT_TRUE(hd.holdingsRead().bodyPart);
+        EXPECT_TRUE(hd.holdings().bodyPart);
         EXPECT_EQ(hd.sprite, eng::SpriteFind("sprite_zombie_head"));
     });
     EXPECT_EQ(heads, 1);
@@ -169,7 +169,7 @@ TEST(EnemyDeath, ABatFallsAndLiesUpsideDown) {
     EXPECT_DOUBLE_EQ(bat->altitude, 0);
     EXPECT_EQ(bat->state, 13);
     EXPECT_EQ(bat->imageSpeed, 0);
-    EXPECT_DOUBLE_EQ(bat->postureRead().targetAngle, 180 * bat->bdir);
+    EXPECT_DOUBLE_EQ(bat->posture().targetAngle, 180 * bat->bdir);
 }
 
 TEST(EnemyDeath, AShotBatKeepsFlappingUntilItsFallEnds) {

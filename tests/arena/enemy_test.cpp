@@ -27,7 +27,7 @@ TEST(EnemyZombie, BuriedSixtyFramesUncountedThenWalks) {
     r.step(1);
     EXPECT_FALSE(z->isStatic);
     EXPECT_EQ(z->state, 0);
-    EXPECT_EQ(z->sprite, z->traitsRead().sprites[game::EnemySpriteSlot::Walk]);
+    EXPECT_EQ(z->sprite, z->traits().sprites[game::EnemySpriteSlot::Walk]);
     r.step(5);
     EXPECT_LT(m->x, x0);  // the proxy's first wait was already over: it walks at once
 }
@@ -41,7 +41,7 @@ TEST(EnemyZombie, ShotWhileBuriedItRisesAtOnce) {
     game::CharGetsHitByWeapon(r.hero->id(), z->id(), p->id(), 1);
     EXPECT_FALSE(z->isStatic);
     EXPECT_EQ(z->timer[1], -1);
-    EXPECT_EQ(z->hitsRead().hitStarTime, 10);
+    EXPECT_EQ(z->hits().hitStarTime, 10);
 }
 
 TEST(EnemyZombie, APilotStaysBuriedAndHiddenUntilABlastPopsItOut) {
@@ -88,19 +88,19 @@ TEST(EnemyHitStar, GrowsOverTenFramesAndAHitRestartsTheCount) {
     r.step(1);
     e->put(&game::Hits::hitStarTime, 10);
     r.step(1);
-    EXPECT_EQ(e->hitsRead().hitStarTime, 9);
-    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.22, 1e-9);
+    EXPECT_EQ(e->hits().hitStarTime, 9);
+    EXPECT_NEAR(e->hits().hitStarScale, 0.22, 1e-9);
     r.step(4);
-    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.7, 1e-9);
+    EXPECT_NEAR(e->hits().hitStarScale, 0.7, 1e-9);
     e->put(&game::Hits::hitStarTime, 10);  // a second hit: the count again, the scale as reached
     r.step(1);
-    EXPECT_NEAR(e->hitsRead().hitStarScale, 0.82, 1e-9);
+    EXPECT_NEAR(e->hits().hitStarScale, 0.82, 1e-9);
     r.step(8);
-    EXPECT_EQ(e->hitsRead().hitStarTime, 1);
-    EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 1);
+    EXPECT_EQ(e->hits().hitStarTime, 1);
+    EXPECT_DOUBLE_EQ(e->hits().hitStarScale, 1);
     r.step(1);
-    EXPECT_EQ(e->hitsRead().hitStarTime, 0);
-    EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 0.1);
+    EXPECT_EQ(e->hits().hitStarTime, 0);
+    EXPECT_DOUBLE_EQ(e->hits().hitStarScale, 0.1);
 }
 
 // Between hits the enemy's late draw rests; either way of writing the hit
@@ -117,10 +117,10 @@ TEST(EnemyHitStar, ARestingStarWakesOnEitherWriteOfTheHitRecord) {
         else
             e->hitsMut().hitStarTime = 10;
         r.step(1);
-        EXPECT_EQ(e->hitsRead().hitStarTime, 9);
+        EXPECT_EQ(e->hits().hitStarTime, 9);
         r.step(12);
-        EXPECT_EQ(e->hitsRead().hitStarTime, 0);
-        EXPECT_DOUBLE_EQ(e->hitsRead().hitStarScale, 0.1);
+        EXPECT_EQ(e->hits().hitStarTime, 0);
+        EXPECT_DOUBLE_EQ(e->hits().hitStarScale, 0.1);
     }
 }
 

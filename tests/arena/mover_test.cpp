@@ -29,7 +29,7 @@ TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
     game::Mover* m = r.mover(e);
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(e->moverIsActive);
-    EXPECT_DOUBLE_EQ(m->y, e->basey + e->traitsRead().bodyHeight);
+    EXPECT_DOUBLE_EQ(m->y, e->basey + e->traits().bodyHeight);
     const double x0 = m->x;
     r.step(61);
     EXPECT_DOUBLE_EQ(m->x, x0);
@@ -43,7 +43,7 @@ TEST(Mover, StandsSixtyOneFramesThenAcceleratesByATenth) {
     EXPECT_DOUBLE_EQ(m->mSpeed, 2.5);  // full speed 25 frames after it started moving
     // The body follows one frame behind, bodyHeight above the proxy.
     r.step(1);
-    EXPECT_DOUBLE_EQ(e->basey, e->ground - e->traitsRead().bodyHeight);
+    EXPECT_DOUBLE_EQ(e->basey, e->ground - e->traits().bodyHeight);
     EXPECT_EQ(e->bdir, -1);
 }
 
@@ -101,10 +101,10 @@ TEST(Mover, BlockedTwentyOneFramesHandsTheEnemyADrift) {
     EXPECT_EQ(frames, 21);
     EXPECT_FALSE(e->moverIsActive);
     EXPECT_EQ(game::MoverCount(), 0);  // the stopped proxy counts as absent
-    EXPECT_GE(e->tuningRead().moverDelay, 20);
-    EXPECT_LE(e->tuningRead().moverDelay, 30);
+    EXPECT_GE(e->tuning().moverDelay, 20);
+    EXPECT_LE(e->tuning().moverDelay, 30);
     const double bx = e->basex, by = e->basey;
-    const int drift = e->tuningRead().moverDelay;
+    const int drift = e->tuning().moverDelay;
     r.world().destroy(wall);
     r.step(drift);
     EXPECT_FALSE(e->moverIsDelayed);

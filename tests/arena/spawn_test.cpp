@@ -65,7 +65,7 @@ TEST(WaveInfo, TablesByIndex) {
 // The live, moving enemies the spawn check would count.
 int Counted(Field& r) {
     int n = 0;
-    r.world().each<game::Enemy>([&](game::Enemy& e) { n += !e.dead && !e.holdingsRead().bodyPart && !e.isStatic; });
+    r.world().each<game::Enemy>([&](game::Enemy& e) { n += !e.dead && !e.holdings().bodyPart && !e.isStatic; });
     return n;
 }
 

@@ -31,7 +31,7 @@ inline game::PlayerBrawler* OpenScene(test::Harness& h) {
 inline game::PlayerBrawler* OpenReady(test::Harness& h) {
     game::PlayerBrawler* p = OpenScene(h);
     h.step(70);
-    EXPECT_EQ(p->booksRead().controlDelay, 0);
+    EXPECT_EQ(p->books().controlDelay, 0);
     return p;
 }
 

@@ -293,7 +293,7 @@ TEST_F(Keys, NothingMovesWhileTheGameIsPaused) {
     h.step();
     Press(eng::KeyUp);
     EXPECT_EQ(p->jumpCount, 0);
-    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 0);
+    EXPECT_DOUBLE_EQ(p->steer().thSpeed, 0);
 }
 
 TEST(BrawlerQuestions, SequencesDirectionsAndComboChecks) {
@@ -356,8 +356,8 @@ TEST(BrawlerQuestions, AHijackedCarrierTakesTheRidersInput) {
     bike->holdingsMut().hijacked = bike->holdingsMut().playerControlled = true;
     EXPECT_FALSE(game::HookableConsumesInput(*p, game::MoveInput::None));
     EXPECT_TRUE(game::HookableConsumesInput(*p, game::MoveInput::Right));
-    EXPECT_EQ(bike->booksRead().input, game::MoveInput::Right);
-    EXPECT_EQ(bike->holdingsRead().controller, p->id());
+    EXPECT_EQ(bike->books().input, game::MoveInput::Right);
+    EXPECT_EQ(bike->holdings().controller, p->id());
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST(Dressing, AnOutfitFillsTheFourCosmeticSlotsAndRendersThePortrait) {
                           Case{"slotNeck", "itemNone"}, Case{"slotGlasses", "itemNone"}}) {
         EXPECT_EQ(game::ItemIdInSlotOfChar(*p, c.slot), c.id) << c.slot;
     }
-    EXPECT_TRUE(p->partsRead().hasHat);
-    EXPECT_FALSE(p->partsRead().hasNeck) << "an id the catalogue lacks leaves the slot empty";
+    EXPECT_TRUE(p->parts().hasHat);
+    EXPECT_FALSE(p->parts().hasNeck) << "an id the catalogue lacks leaves the slot empty";
 
     // The kept outfit changed in place: a reload dresses from it again.
     p->holdingsMut().outfit["slotHead"] = "itemFrankenHead";
@@ -54,9 +54,9 @@ TEST(Dodging, PressureAboveOneHundredStartsADodgeUpToTheLimit) {
         c.put(&game::Hits::pressure, k.pressure);
         EXPECT_FALSE(game::CharShouldDodge(c));
         EXPECT_EQ(c.state == game::CharState::Dodge, k.dodges);
-        EXPECT_EQ(c.hitsRead().pressure, k.dodges ? -25 : k.pressure);
+        EXPECT_EQ(c.hits().pressure, k.dodges ? -25 : k.pressure);
     }
-    EXPECT_EQ(c.fightRead().dodges, 2) << "the third is over the limit";
+    EXPECT_EQ(c.fight().dodges, 2) << "the third is over the limit";
     c.fightMut().dodges = 0;
     c.state = game::CharState::Decide;
     c.put(&game::Hits::pressure, 200);
@@ -106,12 +106,12 @@ TEST(Levels, APlayerTakesItsLevelsFloorAndDirection) {
     lc->levels = strip;
     game::Player* p = h.world().create<game::Player>(0, 0);
     game::PlayerSetLevel(*p, 1);
-    EXPECT_EQ(p->booksRead().level, 1);
+    EXPECT_EQ(p->books().level, 1);
     EXPECT_DOUBLE_EQ(p->ground, 900);
-    EXPECT_DOUBLE_EQ(p->steerRead().ldir, -1);
+    EXPECT_DOUBLE_EQ(p->steer().ldir, -1);
     EXPECT_TRUE(h.logHas("PlayerSetLevel: 1"));
     game::PlayerSetLevel(*p, 5);  // no such level: nothing changes
-    EXPECT_EQ(p->booksRead().level, 1);
+    EXPECT_EQ(p->books().level, 1);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ struct FightScene : brawler_test::Fixture {
         h.step(11);
         KeyDown(eng::KeyRight);
         h.step(6);
-        ASSERT_EQ(p->spellRead().spellHoldKey, game::HoldIndex::Right);
-        ASSERT_TRUE(p->spellRead().spellConsumeInput);
+        ASSERT_EQ(p->spell().spellHoldKey, game::HoldIndex::Right);
+        ASSERT_TRUE(p->spell().spellConsumeInput);
         KeyUp(eng::KeyLeft);  // only the stance's side needs holding
         h.step();
         Press(key);
@@ -94,7 +94,7 @@ TEST_F(FightScene, StrikesAndCombosHitTheCactus) {
     KeyUp(eng::KeyRight);
     const int n = h.stepUntil([&] { return cactus->hp < hp0; }, 30);
     ASSERT_GT(n, 0) << "the swing never reached the cactus";
-    EXPECT_EQ(cactus->hitsRead().lastHit, W()->strikeID);
+    EXPECT_EQ(cactus->hits().lastHit, W()->strikeID);
     Settle();
     // The next side press on the ground is the other move of the combo.
     p->basex = cactus->x - 120;
@@ -206,7 +206,7 @@ TEST_F(FightScene, TheActiveSkillFiresFromARollAndCostsFifteen) {
     EXPECT_EQ(game::StatRun("propAmmo"), ammo - 15);
     EXPECT_EQ(p->skillCoolDown, 60);
     EXPECT_TRUE(p->longTouchUsed);
-    EXPECT_EQ(p->kitRead().activeSkill, 3);
+    EXPECT_EQ(p->kit().activeSkill, 3);
     const Value d = h.dump();
     EXPECT_EQ(d.get("skills").get("characters").arr()[0].get("activeSkill").num(), 3);
     ReleaseAll();
@@ -219,14 +219,14 @@ TEST_F(FightScene, ThePetFollowsTheHeroThenFightsTheCactus) {
     const double x0 = pet->x;
     h.step(20);
     EXPECT_DOUBLE_EQ(pet->x, x0);
-    EXPECT_EQ(pet->pursuitRead().target, p->id());
+    EXPECT_EQ(pet->pursuit().target, p->id());
     Tap(eng::KeyRight);
     EXPECT_NE(p->state, game::CharState::Idle);
     ASSERT_GT(h.stepUntil([&] { return pet->x > x0 + 50; }, 200), 0) << "the pet never followed";
     Value f = h.dump().get("followers").arr()[0];
     EXPECT_EQ(f.get("kind").str(), "petChicken");
     // The hero runs on past the cactus; the pet takes the cactus on.
-    const int n = h.stepUntil([&] { return pet->pursuitRead().target == cactus->id(); }, 900);
+    const int n = h.stepUntil([&] { return pet->pursuit().target == cactus->id(); }, 900);
     ASSERT_GT(n, 0) << "the pet never turned on the cactus";
     f = h.dump().get("followers").arr()[0];
     EXPECT_EQ(f.get("target").str(), "enemyCactus");
@@ -271,8 +271,8 @@ TEST_F(FightScene, ASwingStrikesAShotBackAndABlockTurnsABlowsShot) {
     game::WeaponButtonDown(*w, true);
     game::WeaponButtonRelease(*w, true);
     EXPECT_EQ(w->state, "block");
-    h.stepUntil([&] { return p->armouryRead().blocking; }, 10);
-    ASSERT_TRUE(p->armouryRead().blocking);
+    h.stepUntil([&] { return p->armoury().blocking; }, 10);
+    ASSERT_TRUE(p->armoury().blocking);
     EXPECT_TRUE(h.dump().get("players").arr()[0].get("blocking").truthy());
     // The cactus's blow: its strike's shot reaches the guard and turns away.
     game::Projectile* blow = game::SpawnProjectile("projectileStrike", cactus->id(), p->x, p->y, 500, 180.0);
@@ -297,9 +297,9 @@ TEST_F(FightScene, AnObstacleKnocksTheHeroBackOnceAKnockback) {
     EXPECT_EQ(o->shake, 10 - 1) << "shaken, and one frame of it worn off";
     EXPECT_LT(p->hSpeed, 0) << "thrown back, away from it";
     // Nothing more while the knockback lasts.
-    const double kbSpeed = p->steerRead().thSpeed;
+    const double kbSpeed = p->steer().thSpeed;
     h.step();
-    EXPECT_GT(p->steerRead().thSpeed, kbSpeed - 1e-9);
+    EXPECT_GT(p->steer().thSpeed, kbSpeed - 1e-9);
     h.world().destroy(o);
     // A broken one lets the hero through.
     h.stepUntil([&] { return !p->kb; }, 200);
@@ -321,7 +321,7 @@ TEST_F(FightScene, ARollPicksUpALyingBody) {
     ASSERT_GT(h.stepUntil([&] { return t->state != 4; }, 40), -1);
     EXPECT_EQ(t->state, 3);
     EXPECT_EQ(t->hookedTo, p->id());
-    EXPECT_EQ(p->armouryRead().throwable, t->id());
+    EXPECT_EQ(p->armoury().throwable, t->id());
     ReleaseAll();
 }
 

@@ -27,7 +27,7 @@ TEST_F(Machine, IdleItFacesItsTargetAndStays) {
     const double x = walker->basex;
     walker->bdir = -1;
     h.step(30);
-    EXPECT_EQ(walker->pursuitRead().target, stand->id());
+    EXPECT_EQ(walker->pursuit().target, stand->id());
     EXPECT_EQ(walker->bdir, 1);
     EXPECT_DOUBLE_EQ(walker->basex, x);
     EXPECT_EQ(walker->state, game::CharState::Idle);
@@ -54,7 +54,7 @@ TEST_F(Machine, ATargetOfAnotherLevelIsNotSought) {
     stand->level = 1;
     walker->pursuitMut().target = {};
     h.step(5);
-    EXPECT_FALSE(h.world().exists(walker->pursuitRead().target));
+    EXPECT_FALSE(h.world().exists(walker->pursuit().target));
 }
 
 }  // namespace

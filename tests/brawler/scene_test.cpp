@@ -23,7 +23,7 @@ TEST(SideViewScene, HoldsTheHeroWithAMeleeWeaponACactusAndAPetOnTheLine) {
     const game::Enemy* cactus = h.world().first<game::Enemy>();
     ASSERT_NE(cactus, nullptr);
     EXPECT_EQ(cactus->ID, "enemyCactus");
-    EXPECT_DOUBLE_EQ(cactus->basey + cactus->traitsRead().bodyHeight, game::kSideViewLineY) << "its feet on the line";
+    EXPECT_DOUBLE_EQ(cactus->basey + cactus->traits().bodyHeight, game::kSideViewLineY) << "its feet on the line";
     EXPECT_DOUBLE_EQ(cactus->hp, game::kSideViewTargetHp);
     EXPECT_GT(cactus->x, p->x);
     const game::Follower* pet = h.world().first<game::Follower>();
@@ -47,7 +47,7 @@ TEST(SideViewScene, NoMoveStartsInTheFirstThirtyFrames) {
     // The delay counts down in each end-frame update, so the 30th frame is
     // the first whose begin-frame sees it at 0.
     h.step(29);
-    ASSERT_EQ(p->booksRead().controlDelay, 1);
+    ASSERT_EQ(p->books().controlDelay, 1);
     KeyDown(eng::KeyUp);
     h.step();
     EXPECT_EQ(p->jumpCount, 0);

@@ -34,21 +34,21 @@ TEST_F(Spells, HoldingUpChargesFromTheFifteenthFrameAndFailsOnTheHundredThirtySi
     KeyDown(eng::KeyUp);
     for (int f = 1; f <= 14; ++f) {
         h.step();
-        ASSERT_EQ(p->spellRead().powerCharge, 0) << f;
+        ASSERT_EQ(p->spell().powerCharge, 0) << f;
     }
     EXPECT_FALSE(h.world().exists(p->powerTrail));
     h.step();  // the 15th frame: the trail and the first frame of charge
     EXPECT_TRUE(h.world().exists(p->powerTrail));
-    EXPECT_EQ(p->spellRead().powerCharge, 1);
-    EXPECT_DOUBLE_EQ(p->tumbleRead().gravMod, 0.1);
+    EXPECT_EQ(p->spell().powerCharge, 1);
+    EXPECT_DOUBLE_EQ(p->tumble().gravMod, 0.1);
     h.step(120);  // the 135th frame: still charging
-    EXPECT_EQ(p->spellRead().powerCharge, 121);
+    EXPECT_EQ(p->spell().powerCharge, 121);
     EXPECT_LT(game::misc().spd, 1) << "the world slows while charging";
     EXPECT_FALSE(Said("chat_too_slow"));
     h.step();
     EXPECT_TRUE(Said("chat_too_slow"));
-    EXPECT_EQ(p->spellRead().powerCharge, 0);
-    EXPECT_EQ(p->spellRead().powerCooldown, 90) << "counted from the next frame";
+    EXPECT_EQ(p->spell().powerCharge, 0);
+    EXPECT_EQ(p->spell().powerCooldown, 90) << "counted from the next frame";
     EXPECT_FALSE(h.world().exists(p->powerTrail));
     KeyUp(eng::KeyUp);
     h.step();
@@ -58,12 +58,12 @@ TEST_F(Spells, ASidePressWhileChargingCastsAndSpinsTheWeapon) {
     p->spellMut().spellControl = "holdUp";
     KeyDown(eng::KeyUp);
     h.step(70);
-    ASSERT_GT(p->spellRead().powerCharge, 0);
+    ASSERT_GT(p->spell().powerCharge, 0);
     KeyDown(eng::KeyLeft);
     h.step();
     EXPECT_EQ(p->inputAct, game::ActionCode::StrikeLeft) << "held past the flip window, Left is a plain strike";
-    EXPECT_EQ(p->spellRead().powerCharge, 0);
-    EXPECT_EQ(p->spellRead().powerCooldown, 90);
+    EXPECT_EQ(p->spell().powerCharge, 0);
+    EXPECT_EQ(p->spell().powerCooldown, 90);
     EXPECT_TRUE(p->longTouchUsed);
     EXPECT_EQ(p->hold[game::HoldIndex::Up], 0) << "the Up hold starts over";
     EXPECT_GT(W()->spin, 360) << "a 540 spin, one frame in";
@@ -82,12 +82,12 @@ TEST_F(Spells, ReleasingUpAfterChargingLeavesTenFramesToCast) {
         h.step(30);
         KeyUp(eng::KeyUp);
         h.step();
-        EXPECT_EQ(p->spellRead().powerCharge, 0);
-        EXPECT_GT(p->spellRead().powerGrace, 0);
+        EXPECT_EQ(p->spell().powerCharge, 0);
+        EXPECT_GT(p->spell().powerGrace, 0);
         h.step(late - 1);
         KeyDown(eng::KeyDown);
         h.step();
-        EXPECT_EQ(p->spellRead().powerCooldown > 0, late <= 10);
+        EXPECT_EQ(p->spell().powerCooldown > 0, late <= 10);
         KeyUp(eng::KeyDown);
         h.step();
         p->spellMut().spellControl = "none";
@@ -102,24 +102,24 @@ TEST_F(Spells, TheHeldSideStanceHoversAndAFailedCastSaysSo) {
     ASSERT_EQ(p->bdir, -1);
     KeyDown(eng::KeyRight);
     h.step();
-    EXPECT_TRUE(p->spellRead().spellConsumeInput);
+    EXPECT_TRUE(p->spell().spellConsumeInput);
     EXPECT_EQ(p->bdir, -1) << "the stance keeps the facing";
-    EXPECT_EQ(p->spellRead().spellHoldKey, game::HoldIndex::Right);
-    EXPECT_EQ(p->spellRead().powerCooldown, 90);
-    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
-    EXPECT_EQ(p->spellRead().powerGrace, 10);
+    EXPECT_EQ(p->spell().spellHoldKey, game::HoldIndex::Right);
+    EXPECT_EQ(p->spell().powerCooldown, 90);
+    EXPECT_DOUBLE_EQ(p->steer().thSpeed, 0.7 * -4) << "the hop keeps 0.7 of the run";
+    EXPECT_EQ(p->spell().powerGrace, 10);
     h.step(5);  // Right held 6 frames: the hover
-    EXPECT_TRUE(p->spellRead().spellConsumeInput);
-    EXPECT_DOUBLE_EQ(p->steerRead().thSpeed, 1) << "a slow drift backward";
-    EXPECT_DOUBLE_EQ(p->tumbleRead().gravMod, 0.2);
-    EXPECT_EQ(p->spellRead().powerGrace, 10) << "renewed while hovering";
+    EXPECT_TRUE(p->spell().spellConsumeInput);
+    EXPECT_DOUBLE_EQ(p->steer().thSpeed, 1) << "a slow drift backward";
+    EXPECT_DOUBLE_EQ(p->tumble().gravMod, 0.2);
+    EXPECT_EQ(p->spell().powerGrace, 10) << "renewed while hovering";
     KeyDown(eng::KeyUp);
     h.step();
     // Without the ammunition to pay nothing is cast.
     EXPECT_TRUE(Said("chat_failed_cast"));
-    EXPECT_EQ(p->spellRead().spellHoldKey, -1);
-    EXPECT_EQ(p->spellRead().powerGrace, 0);
-    EXPECT_EQ(p->spellRead().powerCooldown, 90);
+    EXPECT_EQ(p->spell().spellHoldKey, -1);
+    EXPECT_EQ(p->spell().powerGrace, 0);
+    EXPECT_EQ(p->spell().powerCooldown, 90);
     EXPECT_TRUE(p->longTouchUsed);
 }
 
@@ -132,8 +132,8 @@ TEST_F(Spells, NoStanceWhileTheCooldownRunsOrWithoutAStyle) {
         h.step(11);
         KeyDown(eng::KeyRight);
         h.step();
-        EXPECT_FALSE(p->spellRead().spellConsumeInput);
-        EXPECT_EQ(p->spellRead().spellHoldKey, -1);
+        EXPECT_FALSE(p->spell().spellConsumeInput);
+        EXPECT_EQ(p->spell().spellHoldKey, -1);
         EXPECT_EQ(p->bdir, 1) << "the press turns the hero as usual";
         KeyUp(eng::KeyLeft);
         KeyUp(eng::KeyRight);
@@ -148,7 +148,7 @@ TEST(SpellLanding, ASpikeWallLandingProtectsOnce) {
     game::RigJump(*p, -8, 0);
     h.stepUntil([&] { return p->onGround; }, 100);
     EXPECT_DOUBLE_EQ(p->god, 90 - 1) << "90, counted once by the pass of the landing frame";
-    EXPECT_FALSE(p->tumbleRead().onLandCallback);
+    EXPECT_FALSE(p->tumble().onLandCallback);
 }
 
 }  // namespace
@@ -173,10 +173,10 @@ TEST_F(Spells, TheBeeAttackFromTheControlsReachesADummyFourHundredPixelsAhead) {
     h.step(5);
     Tap(eng::KeyRight);
     KeyUp(eng::KeyDown);
-    ASSERT_EQ(p->kitRead().activeSkill, 6) << "the controls never started the bee attack";
+    ASSERT_EQ(p->kit().activeSkill, 6) << "the controls never started the bee attack";
     std::set<double> beeStrikes;
     int frames = 0;
-    for (; frames < 120 && dummy->hitsRead().hitCounter == 0; ++frames) {
+    for (; frames < 120 && dummy->hits().hitCounter == 0; ++frames) {
         h.step();
         h.world().each<game::Projectile>([&](game::Projectile& b) {
             if (b.ID != "projectileBee") return;
@@ -184,8 +184,8 @@ TEST_F(Spells, TheBeeAttackFromTheControlsReachesADummyFourHundredPixelsAhead) {
             EXPECT_EQ(b.homingTargets, game::Enemy::StaticKind());
         });
     }
-    ASSERT_GT(dummy->hitsRead().hitCounter, 0) << "no bee reached the dummy";
-    EXPECT_TRUE(beeStrikes.count(dummy->hitsRead().lastHit)) << "hit by something else";
+    ASSERT_GT(dummy->hits().hitCounter, 0) << "no bee reached the dummy";
+    EXPECT_TRUE(beeStrikes.count(dummy->hits().lastHit)) << "hit by something else";
 }
 
 }  // namespace

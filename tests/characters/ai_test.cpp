@@ -77,7 +77,7 @@ TEST_F(AiWorld, EntryActionsByState) {
         EXPECT_EQ(c.bdir, r.bdir) << r.state;
         EXPECT_EQ(c.hSpeed, r.hSpeed) << r.state;
         EXPECT_EQ(c.vSpeed, r.vSpeed) << r.state;
-        EXPECT_EQ(c.armouryRead().attackIntent, r.attackIntent) << r.state;
+        EXPECT_EQ(c.armoury().attackIntent, r.attackIntent) << r.state;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(AiWorld, DodgeMoves) {
         c.dodgeType = "roll";
         double id = c.strikeID;
         CharStateChange(c, CharState::Dodge, 0);
-        EXPECT_EQ(c.fightRead().dodgeMove, "roll");
+        EXPECT_EQ(c.fight().dodgeMove, "roll");
         EXPECT_EQ(c.strikeID, id + 1);
         EXPECT_EQ(c.roll, 360);
         EXPECT_EQ(c.rollSpeed, -12);  // against the facing
@@ -99,10 +99,10 @@ TEST_F(AiWorld, DodgeMoves) {
         c.roll = 90;
         c.imageAngle = 45;
         CharDoDodge(c, "jumpBack");
-        EXPECT_EQ(c.fightRead().dodgeDir, -1);
+        EXPECT_EQ(c.fight().dodgeDir, -1);
         EXPECT_EQ(c.vSpeed, -5);
         EXPECT_EQ(c.hSpeed, -12);
-        EXPECT_EQ(c.steerRead().thSpeed, -12);
+        EXPECT_EQ(c.steer().thSpeed, -12);
         EXPECT_EQ(c.roll, 0);
         EXPECT_EQ(c.imageAngle, 0);
     }
@@ -121,7 +121,7 @@ TEST_F(AiWorld, DodgeMoves) {
         Character& c = Fighter();
         const double id = c.strikeID;
         CharDoDodge(c, "none");
-        EXPECT_EQ(c.fightRead().dodgeMove, "none");
+        EXPECT_EQ(c.fight().dodgeMove, "none");
         EXPECT_EQ(c.strikeID, id + 1);
         EXPECT_EQ(c.vSpeed, 0);
         EXPECT_EQ(c.roll, 0);
@@ -184,9 +184,9 @@ TEST_F(AiWorld, RestsEverySecondStrikeOfANonPlayer) {
         c.fightMut().fightRest = 0;
         c.armouryMut().attackIntent = 1;
         CharEvent(c, 0);
-        EXPECT_EQ(c.fightRead().attackCounter, strike);
-        EXPECT_EQ(c.fightRead().fightRest, strike % 2 == 0 ? 45 : 0) << strike;
-        EXPECT_EQ(c.armouryRead().attackIntent, -1);
+        EXPECT_EQ(c.fight().attackCounter, strike);
+        EXPECT_EQ(c.fight().fightRest, strike % 2 == 0 ? 45 : 0) << strike;
+        EXPECT_EQ(c.armoury().attackIntent, -1);
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(AiWorld, RestsAfterTheNamedComboMove) {
         c.fightMut().fightRest = 0;
         wp.comboIndex = combo;
         CharEvent(c, 0);
-        EXPECT_EQ(c.fightRead().fightRest, combo == 2 ? 60 : 0) << combo;
+        EXPECT_EQ(c.fight().fightRest, combo == 2 ? 60 : 0) << combo;
     }
 }
 
@@ -208,17 +208,17 @@ TEST_F(AiWorld, APlayerOnlyCountsItsStrikes) {
     p.armouryMut().attackIntent = 1;
     CharEvent(p, 0);
     CharEvent(p, 0);
-    EXPECT_EQ(p.fightRead().attackCounter, 2);
-    EXPECT_EQ(p.fightRead().fightRest, 0);
-    EXPECT_EQ(p.armouryRead().attackIntent, 1);
+    EXPECT_EQ(p.fight().attackCounter, 2);
+    EXPECT_EQ(p.fight().fightRest, 0);
+    EXPECT_EQ(p.armoury().attackIntent, 1);
 }
 
 TEST_F(AiWorld, OtherEventsDoNothing) {
     Character& c = Fighter();
     c.pursuitMut().fightRestFreq = 1;
     CharEvent(c, 1);
-    EXPECT_EQ(c.fightRead().attackCounter, 0);
-    EXPECT_EQ(c.fightRead().fightRest, 0);
+    EXPECT_EQ(c.fight().attackCounter, 0);
+    EXPECT_EQ(c.fight().fightRest, 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(FieldWorld, DeadBodyBouncesOnceThenLandsFlat) {
     c.altSpeed = -8;
     Passes(c, 1);
     EXPECT_TRUE(c.justLanded);
-    EXPECT_FALSE(c.tumbleRead().deadBounce);
+    EXPECT_FALSE(c.tumble().deadBounce);
     EXPECT_NEAR(c.altSpeed, 5.04, 1e-9);
     c.justLanded = false;
     int frames = 0;
@@ -153,7 +153,7 @@ TEST_F(FieldWorld, SingleViewTestHasNoTopEdge) {
     c.y = -5000;
     CharCheckBounds(c);
     EXPECT_TRUE(c.inView);
-    EXPECT_TRUE(c.appearanceRead().inBounds);
+    EXPECT_TRUE(c.appearance().inBounds);
 }
 
 TEST_F(FieldWorld, DeadEnemyBlinksAfter60PassesAndGoesOnThe91st) {
@@ -164,7 +164,7 @@ TEST_F(FieldWorld, DeadEnemyBlinksAfter60PassesAndGoesOnThe91st) {
         Passes(c, 60, inView);
         EXPECT_FALSE(c.flashing);
         Passes(c, 1, inView);  // deadTime 61
-        EXPECT_EQ(c.tumbleRead().selfDestruct, 30);
+        EXPECT_EQ(c.tumble().selfDestruct, 30);
         Passes(c, 29, inView);
         ASSERT_TRUE(w.exists(h)) << inView;
         c.inView = inView;
@@ -185,9 +185,9 @@ TEST_F(FieldWorld, DeadPlayersAndKeptBodiesStay) {
         p.inView = k.inView = true;
         CharsEndStep();
     }
-    EXPECT_EQ(p.tumbleRead().deadTime, 200);
-    EXPECT_EQ(p.tumbleRead().selfDestruct, 0);
-    EXPECT_EQ(k.tumbleRead().selfDestruct, 0);
+    EXPECT_EQ(p.tumble().deadTime, 200);
+    EXPECT_EQ(p.tumble().selfDestruct, 0);
+    EXPECT_EQ(k.tumble().selfDestruct, 0);
 }
 
 TEST_F(FieldWorld, CactusRemovedWithoutSproutsWhenSpawningIsOff) {

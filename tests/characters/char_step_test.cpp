@@ -80,7 +80,7 @@ TEST_F(StepWorld, PlaneKnockbackShrinksAndEnds) {
     k.put(&Steering::thSpeed, 2);
     for (int i = 1; i <= 8; ++i) {
         CharStep(k);
-        EXPECT_DOUBLE_EQ(k.steerRead().thSpeed, 2 - 0.25 * i) << i;
+        EXPECT_DOUBLE_EQ(k.steer().thSpeed, 2 - 0.25 * i) << i;
         EXPECT_TRUE(k.kb) << i;
     }
     CharStep(k);
@@ -92,7 +92,7 @@ TEST_F(StepWorld, PlaneKnockbackShrinksAndEnds) {
     k.rollSpeed = 6;
     k.put(&Posture::autoAngle, false);
     CharStep(k);
-    EXPECT_EQ(k.steerRead().thSpeed, -3);
+    EXPECT_EQ(k.steer().thSpeed, -3);
     EXPECT_TRUE(k.kb);
 }
 
@@ -161,7 +161,7 @@ TEST_F(StepWorld, StopMovingBrakesOrClearsTheTarget) {
     k.steerMut().usetSpeed = true;
     k.put(&Steering::thSpeed, 3);
     EXPECT_FALSE(StopMoving(k));
-    EXPECT_EQ(k.steerRead().thSpeed, 0);
+    EXPECT_EQ(k.steer().thSpeed, 0);
 }
 
 TEST_F(StepWorld, GrabThrowableHooksItAndTheCarrierPlacesIt) {
@@ -172,8 +172,8 @@ TEST_F(StepWorld, GrabThrowableHooksItAndTheCarrierPlacesIt) {
     EXPECT_EQ(t.hookedAngle, 30);
     EXPECT_EQ(t.hookedLen, 40);
     EXPECT_EQ(t.state, 3);
-    EXPECT_TRUE(grabber.appearanceRead().hideWeapon);
-    EXPECT_EQ(grabber.armouryRead().throwable, t.id());
+    EXPECT_TRUE(grabber.appearance().hideWeapon);
+    EXPECT_EQ(grabber.armoury().throwable, t.id());
     CharStep(t);
     EXPECT_NEAR(t.basex, 100 + 40 * std::cos(M_PI / 6), 1e-9);
     EXPECT_NEAR(t.basey, 100 - 40 * std::sin(M_PI / 6), 1e-9);

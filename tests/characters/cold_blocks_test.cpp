@@ -28,14 +28,14 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     Still& b = Make(200, 100);
     const Character& ca = a;
     EXPECT_EQ(ca.fight().dodgeMove, "none");
-    EXPECT_EQ(a.fightRead().stamina, 100);
-    EXPECT_EQ(a.fightRead().distToTarget, 99999);
-    EXPECT_EQ(a.spellRead().powerCooldownSet, 90);
-    EXPECT_EQ(a.kitRead().nadeId, "itemNone");
-    EXPECT_EQ(a.partsRead().legDir[1], -1);
-    EXPECT_EQ(a.partsRead().eyeAngle[0], -30);
-    EXPECT_EQ(a.booksRead().SID, -4);
-    EXPECT_EQ(a.booksRead().controlDelay, 30);
+    EXPECT_EQ(a.fight().stamina, 100);
+    EXPECT_EQ(a.fight().distToTarget, 99999);
+    EXPECT_EQ(a.spell().powerCooldownSet, 90);
+    EXPECT_EQ(a.kit().nadeId, "itemNone");
+    EXPECT_EQ(a.parts().legDir[1], -1);
+    EXPECT_EQ(a.parts().eyeAngle[0], -30);
+    EXPECT_EQ(a.books().SID, -4);
+    EXPECT_EQ(a.books().controlDelay, 30);
     EXPECT_FALSE(AnyMade(a));
 
     a.fightMut().stamina = 40;
@@ -46,17 +46,17 @@ TEST_F(FieldWorld, ColdBlocksReadDefaultsUntilWrittenAndBelongToOneCharacter) {
     EXPECT_TRUE(a.kitMade());
     EXPECT_FALSE(a.spellMade());
     // The reads now see the block, and its other fields start at the defaults.
-    EXPECT_EQ(a.fightRead().stamina, 40);
-    EXPECT_EQ(a.fightRead().dodgeMove, "none");
-    EXPECT_EQ(a.partsRead().legSpd, 0.3);
-    EXPECT_EQ(a.partsRead().legSpdMax, 0.2);
-    EXPECT_EQ(a.kitRead().nadeId, "itemNade");
+    EXPECT_EQ(a.fight().stamina, 40);
+    EXPECT_EQ(a.fight().dodgeMove, "none");
+    EXPECT_EQ(a.parts().legSpd, 0.3);
+    EXPECT_EQ(a.parts().legSpdMax, 0.2);
+    EXPECT_EQ(a.kit().nadeId, "itemNade");
     // Another character neither shares it nor sees the writes in its defaults.
     EXPECT_FALSE(AnyMade(b));
-    EXPECT_EQ(b.fightRead().stamina, 100);
-    EXPECT_EQ(b.partsRead().legSpd, 0.1);
-    EXPECT_EQ(b.kitRead().nadeId, "itemNone");
-    EXPECT_EQ(Make(300, 100).fightRead().stamina, 100);
+    EXPECT_EQ(b.fight().stamina, 100);
+    EXPECT_EQ(b.parts().legSpd, 0.1);
+    EXPECT_EQ(b.kit().nadeId, "itemNone");
+    EXPECT_EQ(Make(300, 100).fight().stamina, 100);
 }
 
 // The plain names only read, on a character that is not const too: a read
@@ -75,19 +75,19 @@ static_assert(std::is_same_v<decltype(std::declval<Enemy&>().tuning()), const En
 TEST_F(FieldWorld, PlainNamesReadWithoutMakingABlock) {
     Still& a = Make(100, 100);
     EXPECT_EQ(a.fight().stamina, 100);
-    EXPECT_EQ(a.hits().lock, a.hitsRead().lock);
-    EXPECT_EQ(&a.posture(), &a.postureRead());
+    EXPECT_EQ(a.hits().lock, a.hits().lock);
+    EXPECT_EQ(&a.posture(), &a.posture());
     EXPECT_EQ(a.spell().powerCooldownSet, 90);
     EXPECT_EQ(a.kit().nadeId, "itemNone");
     EXPECT_EQ(a.books().SID, -4);
     EXPECT_EQ(a.parts().legDir[1], -1);
-    EXPECT_EQ(&a.steer(), &a.steerRead());
-    EXPECT_EQ(&a.tumble(), &a.tumbleRead());
-    EXPECT_EQ(&a.defence(), &a.defenceRead());
-    EXPECT_EQ(&a.appearance(), &a.appearanceRead());
-    EXPECT_EQ(&a.armoury(), &a.armouryRead());
-    EXPECT_EQ(&a.pursuit(), &a.pursuitRead());
-    EXPECT_EQ(&a.holdings(), &a.holdingsRead());
+    EXPECT_EQ(&a.steer(), &a.steer());
+    EXPECT_EQ(&a.tumble(), &a.tumble());
+    EXPECT_EQ(&a.defence(), &a.defence());
+    EXPECT_EQ(&a.appearance(), &a.appearance());
+    EXPECT_EQ(&a.armoury(), &a.armoury());
+    EXPECT_EQ(&a.pursuit(), &a.pursuit());
+    EXPECT_EQ(&a.holdings(), &a.holdings());
     EXPECT_FALSE(AnyMade(a));
     EXPECT_FALSE(a.hitsMade());
     a.hitsMut().lock = 2;
@@ -107,19 +107,19 @@ TEST_F(FieldWorld, PutMakesABlockOnlyForAValueOtherThanTheOneReadNow) {
 
     a.put(&Tumble::slide, -0.0);
     ASSERT_TRUE(a.tumbleMade());
-    EXPECT_TRUE(std::signbit(a.tumbleRead().slide));
+    EXPECT_TRUE(std::signbit(a.tumble().slide));
 
     Still& b = Make(200, 100);
     b.put(&Steering::smod, std::nan(""));
     EXPECT_TRUE(b.steerMade());
-    EXPECT_TRUE(std::isnan(b.steerRead().smod));
+    EXPECT_TRUE(std::isnan(b.steer().smod));
 
     // Once made, put writes whatever it is given, the default too.
     b.put(&Steering::turnSpeed, 9.0);
     b.put(&Steering::turnSpeed, 5.0);
-    EXPECT_EQ(b.steerRead().turnSpeed, 5.0);
+    EXPECT_EQ(b.steer().turnSpeed, 5.0);
     b.put(&Holdings::outfit, Value("itemCap"));
-    EXPECT_EQ(b.holdingsRead().outfit.str(), "itemCap");
+    EXPECT_EQ(b.holdings().outfit.str(), "itemCap");
     EXPECT_FALSE(b.defenceMade());
 }
 

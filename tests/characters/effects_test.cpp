@@ -70,16 +70,16 @@ TEST_F(FieldWorld, DeadCharactersGetNoEffectsAndTickNone) {
 TEST_F(FieldWorld, IceSlowsTintsAndItsVisualGoesWithTheNextEffect) {
     Still& c = Make(400, 300);
     EffectAdd(c, EffectId::Ice, 1, 1);
-    EXPECT_EQ(c.armouryRead().eSpeedMod, 0.3);
-    EXPECT_EQ(c.appearanceRead().blendColor, 0xAA8800);
-    EXPECT_EQ(c.appearanceRead().blendExpire, 60);
+    EXPECT_EQ(c.armoury().eSpeedMod, 0.3);
+    EXPECT_EQ(c.appearance().blendColor, 0xAA8800);
+    EXPECT_EQ(c.appearance().blendExpire, 60);
     ASSERT_EQ(w.count<SpellEffect>(), 1);
     EffectAdd(c, EffectId::Poison, 1, 1);
     w.step();  // removal settles at the end of the phase
     EXPECT_EQ(w.count<SpellEffect>(), 0);
     Passes(c, 60);
-    EXPECT_EQ(c.armouryRead().eSpeedMod, 1);  // the ice ended on its only tick
-    EXPECT_EQ(c.appearanceRead().blendColor, 0xFFFFFF);
+    EXPECT_EQ(c.armoury().eSpeedMod, 1);  // the ice ended on its only tick
+    EXPECT_EQ(c.appearance().blendColor, 0xFFFFFF);
 }
 
 TEST_F(FieldWorld, IceVisualHoldsItsOwnerAndShrinksAway) {
@@ -89,7 +89,7 @@ TEST_F(FieldWorld, IceVisualHoldsItsOwnerAndShrinksAway) {
     while (w.count<SpellEffect>() > 0 && frames < 100) {
         w.step();
         ++frames;
-        if (w.count<SpellEffect>() > 0) EXPECT_GE(c.defenceRead().freeze, 1);
+        if (w.count<SpellEffect>() > 0) EXPECT_GE(c.defence().freeze, 1);
     }
     EXPECT_NEAR(frames, 30, 3);
 }
@@ -99,12 +99,12 @@ TEST_F(FieldWorld, RemoveByIdEndsEveryEffectOfThatId) {
     EffectAdd(c, EffectId::Immobilise, 3, 1);
     EffectAdd(c, EffectId::Immobilise, 3, 1);
     EffectAdd(c, EffectId::Poison, 3, 1);
-    EXPECT_EQ(c.armouryRead().eSpeedMod, 0);
+    EXPECT_EQ(c.armoury().eSpeedMod, 0);
     EffectRemoveByID(c, EffectId::Heal);
     EXPECT_EQ(c.effects.size(), 3u);
     EffectRemoveByID(c, EffectId::Immobilise);
     EXPECT_EQ(c.effects.size(), 1u);
-    EXPECT_EQ(c.armouryRead().eSpeedMod, 1);
+    EXPECT_EQ(c.armoury().eSpeedMod, 1);
     EXPECT_TRUE(CharHasEffect(c, EffectId::Poison));
     EXPECT_FALSE(CharHasEffect(c, EffectId::Immobilise));
     EffectsClear(c);
@@ -119,7 +119,7 @@ TEST_F(FieldWorld, BuffsSumByKey) {
     BuffAdd(p, "damage", 10);
     EXPECT_EQ(BuffValue(p, "propCoinDrop"), 7.5);
     PlayerBuffsReload(p);
-    ASSERT_EQ(p.armouryRead().buffs.size(), 2u);
+    ASSERT_EQ(p.armoury().buffs.size(), 2u);
     EXPECT_EQ(BuffValue(p, "criticalChance"), 5);
     EXPECT_EQ(BuffValue(p, "propCritDamage"), 100);
     EXPECT_EQ(BuffValue(p, "propCoinDrop"), 0);

@@ -12,11 +12,11 @@ using fieldtest::Still;
 
 TEST_F(FieldWorld, PlainCharacterDefaultsAndUnsetBodyBox) {
     Still& c = Make(400, 300);
-    EXPECT_EQ(c.traitsRead().size, 2);
-    EXPECT_EQ(c.traitsRead().scale, 1);
-    EXPECT_EQ(c.traitsRead().weight, 1);
+    EXPECT_EQ(c.traits().size, 2);
+    EXPECT_EQ(c.traits().scale, 1);
+    EXPECT_EQ(c.traits().weight, 1);
     EXPECT_EQ(c.hp, 100);
-    EXPECT_EQ(c.traitsRead().accel, 0.1);
+    EXPECT_EQ(c.traits().accel, 0.1);
     EXPECT_EQ(c.state, CharState::Decide);
     EXPECT_EQ(c.basex, 400);
     EXPECT_EQ(c.basey, 300);
@@ -37,14 +37,14 @@ TEST_F(FieldWorld, KindsOverrideTheirParentsDefaults) {
     EXPECT_EQ(p.state, CharState::Player);
     EXPECT_EQ(p.hp, 10);
     EXPECT_EQ(p.god, 10);
-    EXPECT_EQ(p.traitsRead().accel, 1.25);
+    EXPECT_EQ(p.traits().accel, 1.25);
     EXPECT_EQ(p.hSpeedMax, 4);
     EXPECT_TRUE(p.isPlayer);
     EXPECT_TRUE(p.rig);
-    EXPECT_TRUE(p.steerRead().respectBounds);
-    EXPECT_TRUE(p.traitsRead().weaponDrawOnChar);
+    EXPECT_TRUE(p.steer().respectBounds);
+    EXPECT_TRUE(p.traits().weaponDrawOnChar);
     EXPECT_EQ(p.sync, 1);
-    EXPECT_EQ(p.traitsRead().range, 156);
+    EXPECT_EQ(p.traits().range, 156);
     // the follow point starts snapped on the player
     auto* tb = w.get<TrackBall>(p.tracker);
     ASSERT_NE(tb, nullptr);
@@ -79,8 +79,8 @@ TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     Still& c = Make(500, 0);
     c.fightMut().distToTarget = 123;
     FindNewTarget(c);
-    EXPECT_TRUE(c.pursuitRead().target.none());
-    EXPECT_EQ(c.fightRead().distToTarget, 123);  // nothing found: distances untouched
+    EXPECT_TRUE(c.pursuit().target.none());
+    EXPECT_EQ(c.fight().distToTarget, 123);  // nothing found: distances untouched
 
     auto& far = Make<Target>(900, 0);
     auto& a = Make<Target>(400, 0);
@@ -90,12 +90,12 @@ TEST_F(FieldWorld, FindNewTargetTakesTheNearestOnTheLevelEarliestOnTies) {
     (void)far;
     (void)b;
     FindNewTarget(c);
-    EXPECT_EQ(c.pursuitRead().target, a.id());
-    EXPECT_EQ(c.fightRead().distToTarget, 100);
-    EXPECT_EQ(c.fightRead().dirToTarget, -1);
-    EXPECT_EQ(c.fightRead().turnedAtTarget, false);
+    EXPECT_EQ(c.pursuit().target, a.id());
+    EXPECT_EQ(c.fight().distToTarget, 100);
+    EXPECT_EQ(c.fight().dirToTarget, -1);
+    EXPECT_EQ(c.fight().turnedAtTarget, false);
     FindNewTarget(c, a.id());
-    EXPECT_EQ(c.pursuitRead().target, b.id());
+    EXPECT_EQ(c.pursuit().target, b.id());
 }
 
 TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
@@ -106,7 +106,7 @@ TEST_F(FieldWorld, WeaponClearAndFrozenTests) {
     WeaponClear(c);
     EXPECT_FALSE(w.exists(wh));
     EXPECT_TRUE(c.weapon.none());
-    EXPECT_FALSE(c.traitsRead().drawWeapon);
+    EXPECT_FALSE(c.traits().drawWeapon);
 
     EXPECT_FALSE(RigIsFrozen(c));
     c.defenceMut().freeze = 1;

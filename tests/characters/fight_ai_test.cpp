@@ -23,13 +23,13 @@ struct FightWorld : FieldWorld {
         f.pursuitMut().target = p.id();
         f.fightMut().dirToTarget = targetX > f.x ? 1 : -1;
         f.fightMut().distToTarget = std::abs(targetX - f.x);
-        f.bdir = f.fightRead().dirToTarget;
+        f.bdir = f.fight().dirToTarget;
         f.onGround = true;
         f.hSpeedMax = 4;
         return f;
     }
     Weapon& WeaponOf(Character& c) { return *w.get<Weapon>(c.weapon); }
-    Player& TargetOf(Character& c) { return *w.get<Player>(c.pursuitRead().target); }
+    Player& TargetOf(Character& c) { return *w.get<Player>(c.pursuit().target); }
 };
 
 TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
@@ -39,7 +39,7 @@ TEST_F(FightWorld, ALockedFighterOnlyCountsItsLockDown) {
         EXPECT_FALSE(EnemyFightingStep(f));
         EXPECT_EQ(f.fightState, "idle");
     }
-    EXPECT_EQ(f.hitsRead().lock, 0);
+    EXPECT_EQ(f.hits().lock, 0);
     EXPECT_TRUE(EnemyFightingStep(f));
     EXPECT_EQ(f.fightState, "windup");
 }
@@ -62,10 +62,10 @@ TEST_F(FightWorld, GhostsAndTheDeadDoNotFight) {
 TEST_F(FightWorld, TheSideOfTheTargetIsTakenEveryStep) {
     FollowerBase& f = Fighter("enemyTypeTurret", 100);
     EXPECT_TRUE(EnemyFightingStep(f));
-    EXPECT_EQ(f.fightRead().dirToChar, -1);
+    EXPECT_EQ(f.fight().dirToChar, -1);
     TargetOf(f).x = 900;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().dirToChar, 1);
+    EXPECT_EQ(f.fight().dirToChar, 1);
 }
 
 // With the defaults (windup speed 8, attack speed 10, windup distance 128,
@@ -91,7 +91,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.distCheck, 384);
     EXPECT_EQ(f.hSpeed, 0);
-    EXPECT_EQ(f.hitsRead().lock, 10);
+    EXPECT_EQ(f.hits().lock, 10);
     EXPECT_NEAR(backed + 0.2 * 36, 133.2, 1e-6);  // the last frame's speed was zeroed
 
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(EnemyFightingStep(f));
@@ -108,7 +108,7 @@ TEST_F(FightWorld, AChargerBacksOffThenRushes) {
     EXPECT_NEAR(top, 10, 1e-6);
     EXPECT_EQ(f.fightState, "idle");
     EXPECT_EQ(f.state, CharState::Decide);
-    EXPECT_EQ(f.hitsRead().lock, 30);
+    EXPECT_EQ(f.hits().lock, 30);
     EXPECT_EQ(f.mDelay, 10);
 }
 
@@ -119,11 +119,11 @@ TEST_F(FightWorld, AKamikazeRunsAtItsTargetUntilItIsClose) {
     EnemyFightingStep(f);
     EXPECT_EQ(f.fightState, "strike");
     EXPECT_EQ(f.bdir, -1);
-    EXPECT_EQ(f.steerRead().thSpeed, -4);
+    EXPECT_EQ(f.steer().thSpeed, -4);
     f.fightMut().distToTarget = 150;
     f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 0);
+    EXPECT_EQ(f.steer().thSpeed, 0);
 }
 
 TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
@@ -131,14 +131,14 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
     f.traitsMut().attackDist = 200;
     f.steerMut().hSpeedBonus = 1;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 5);
+    EXPECT_EQ(f.steer().thSpeed, 5);
     EXPECT_EQ(f.fightState, "windup");
 
     // Exactly at the attack distance it neither walks nor strikes.
     f.fightMut().distToTarget = 200;
     f.put(&Steering::thSpeed, 7);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 7);
+    EXPECT_EQ(f.steer().thSpeed, 7);
     EXPECT_EQ(f.fightState, "windup");
 
     f.fightMut().distToTarget = 150;
@@ -147,7 +147,7 @@ TEST_F(FightWorld, AZombieWalksInHalfSpeedsAndStrikesEverySixtyOneFrames) {
         f.onGround = true;  // the shared step lands each hop at once
         const double y = f.basey;
         EnemyFightingStep(f);
-        if (f.basey == y) EXPECT_EQ(f.steerRead().thSpeed, 2.5);
+        if (f.basey == y) EXPECT_EQ(f.steer().thSpeed, 2.5);
         if (f.basey != y) {
             strikes.push_back(frame);
             EXPECT_EQ(f.fightState, "strike");
@@ -165,11 +165,11 @@ TEST_F(FightWorld, AZombieInTheAirOrKnockedBackWaits) {
     f.onGround = false;
     f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 0);
+    EXPECT_EQ(f.steer().thSpeed, 0);
     f.onGround = true;
     f.kb = true;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 0);
+    EXPECT_EQ(f.steer().thSpeed, 0);
 }
 
 TEST_F(FightWorld, AFighterRestsFirst) {
@@ -178,11 +178,11 @@ TEST_F(FightWorld, AFighterRestsFirst) {
     f.put(&Steering::thSpeed, 0);
     for (int i = 0; i < 3; ++i) {
         EnemyFightingStep(f);
-        EXPECT_EQ(f.steerRead().thSpeed, 0) << i;
+        EXPECT_EQ(f.steer().thSpeed, 0) << i;
     }
-    EXPECT_EQ(f.fightRead().fightRest, 0);
+    EXPECT_EQ(f.fight().fightRest, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 4);
+    EXPECT_EQ(f.steer().thSpeed, 4);
 }
 
 TEST_F(FightWorld, AFighterInAWindupOnlyFightsFromStrikeOrIdle) {
@@ -190,7 +190,7 @@ TEST_F(FightWorld, AFighterInAWindupOnlyFightsFromStrikeOrIdle) {
     f.fightState = "windup";
     f.put(&Steering::thSpeed, 0);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 0);
+    EXPECT_EQ(f.steer().thSpeed, 0);
 }
 
 // Melee distances: windup distance 128, attack distance 50, windup walk 0.5.
@@ -205,7 +205,7 @@ TEST_F(FightWorld, AFighterClosesInByDistance) {
         f.windupMoveSpd = 0.5;
         f.fightMut().stamina = 0;  // no swings, only the walk
         EnemyFightingStep(f);
-        EXPECT_EQ(f.steerRead().thSpeed, r.thSpeed) << r.dist;
+        EXPECT_EQ(f.steer().thSpeed, r.thSpeed) << r.dist;
     }
 }
 
@@ -220,17 +220,17 @@ TEST_F(FightWorld, AChargedFighterReleasesInAttackRange) {
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.hitsRead().rage, 0);
-    EXPECT_EQ(f.fightRead().blockCounter, 0);
+    EXPECT_EQ(f.fight().stamina, 90);
+    EXPECT_EQ(f.hits().rage, 0);
+    EXPECT_EQ(f.fight().blockCounter, 0);
     EXPECT_EQ(f.mDelay, 10);
     // The delay holds the next ten decisions.
     for (int i = 0; i < 10; ++i) {
         EnemyFightingStep(f);
-        EXPECT_EQ(f.fightRead().stamina, 90) << i;
+        EXPECT_EQ(f.fight().stamina, 90) << i;
     }
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().stamina, 80);
+    EXPECT_EQ(f.fight().stamina, 80);
 }
 
 TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
@@ -242,11 +242,11 @@ TEST_F(FightWorld, OutOfAttackRangeAChargedFighterHolds) {
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().stamina, 100);
+    EXPECT_EQ(f.fight().stamina, 100);
     // Striking on charge, it lets go anyway.
     f.traitsMut().strikeOnCharge = true;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().stamina, 90);
+    EXPECT_EQ(f.fight().stamina, 90);
 }
 
 TEST_F(FightWorld, FacingAwayCountsAsInRange) {
@@ -258,8 +258,8 @@ TEST_F(FightWorld, FacingAwayCountsAsInRange) {
     wp.state = "charge";
     wp.charge = 11;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.fightRead().stamina, 90);
-    EXPECT_EQ(f.steerRead().thSpeed, -4);  // it walks on the way it faces
+    EXPECT_EQ(f.fight().stamina, 90);
+    EXPECT_EQ(f.steer().thSpeed, -4);  // it walks on the way it faces
 }
 
 TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
@@ -276,8 +276,8 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
         f.mDelay = 0;
         f.fightMut().stamina = 100;
         EnemyFightingStep(f);
-        EXPECT_EQ(f.fightRead().blockCounter, std::min(round, 2)) << round;
-        EXPECT_EQ(f.fightRead().stamina, round <= 2 ? 90 : 100) << round;
+        EXPECT_EQ(f.fight().blockCounter, std::min(round, 2)) << round;
+        EXPECT_EQ(f.fight().stamina, round <= 2 ? 90 : 100) << round;
     }
     // A target charging no more than 10 frames is not blocked.
     FollowerBase& g = Fighter("enemyFighter", 450);
@@ -286,7 +286,7 @@ TEST_F(FightWorld, AFighterBlocksAChargingTargetTwice) {
     q.weapon = pw->id();
     pw->charge = 10;
     EnemyFightingStep(g);
-    EXPECT_EQ(g.fightRead().blockCounter, 0);
+    EXPECT_EQ(g.fight().blockCounter, 0);
 }
 
 TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
@@ -299,7 +299,7 @@ TEST_F(FightWorld, ARagingFighterLetsGoOfItsCharge) {
     wp.state = "charge";
     wp.charge = 3;
     EnemyFightingStep(f);
-    EXPECT_EQ(f.hitsRead().rage, 0);
+    EXPECT_EQ(f.hits().rage, 0);
     EXPECT_EQ(f.mDelay, 10);
 }
 
@@ -307,8 +307,8 @@ TEST_F(FightWorld, WithoutAWeaponAFighterOnlyWalks) {
     FollowerBase& f = Fighter("enemyFighter", 430);
     WeaponClear(f);
     EnemyFightingStep(f);
-    EXPECT_EQ(f.steerRead().thSpeed, 4);  // no weapon: never in range
-    EXPECT_EQ(f.fightRead().stamina, 100);
+    EXPECT_EQ(f.steer().thSpeed, 4);  // no weapon: never in range
+    EXPECT_EQ(f.fight().stamina, 100);
 }
 
 TEST_F(FightWorld, ALeapingFighterJumpsInFromItsWindupRange) {
@@ -373,7 +373,7 @@ TEST_F(FightWorld, ARollerHopsIntoARollInsideItsWindupDistance) {
         EnemyFightingStep(f);
         EXPECT_EQ(f.vSpeed, r.vSpeed) << r.dist;
         EXPECT_EQ(f.roll, r.roll) << r.dist;
-        EXPECT_EQ(f.steerRead().thSpeed, r.thSpeed) << r.dist;
+        EXPECT_EQ(f.steer().thSpeed, r.thSpeed) << r.dist;
         if (r.roll != 0) EXPECT_EQ(f.rollSpeed, -20);
     }
 }
@@ -400,11 +400,11 @@ TEST_F(FightWorld, AttackRecords) {
     EXPECT_EQ(leap.leapJumpSpd, -9);
     EXPECT_FALSE(leap.leapStrike);
 
-    EXPECT_FALSE(c.fightRead().testAi);
+    EXPECT_FALSE(c.fight().testAi);
     EnemyAddAttack(c, leap);
     EnemyAddAttack(c, plain);
-    EXPECT_TRUE(c.fightRead().testAi);
-    ASSERT_EQ(c.fightRead().attacks.size(), 2u);
+    EXPECT_TRUE(c.fight().testAi);
+    ASSERT_EQ(c.fight().attacks.size(), 2u);
     EXPECT_EQ(EnemyChooseAnAttack(c), &c.fight().attacks[0]);
 
     Character& t = Make<Character>(100, 0);
@@ -441,7 +441,7 @@ TEST_F(FightWorld, TheLeapAttackByDistance) {
         c.hSpeed = 6;
         EnemyAddAttack(c, AttackLeap(600, 400));
         EnemyFighting(c);
-        EXPECT_NEAR(c.steerRead().thSpeed, r.hSpeed, 1e-9) << r.dist;  // a jump carries its speed on
+        EXPECT_NEAR(c.steer().thSpeed, r.hSpeed, 1e-9) << r.dist;  // a jump carries its speed on
         EXPECT_EQ(c.vSpeed, r.vSpeed) << r.dist;
         EXPECT_NEAR(c.hSpeed, r.hSpeed, 1e-9) << r.dist;
         EXPECT_EQ(c.roll, r.roll) << r.dist;

@@ -53,14 +53,14 @@ TEST_F(Followers, KindsAndLevelledValuesTakeHoldOnTheFirstFrame) {
         EXPECT_EQ(f.dmg, r.dmg) << r.id;
         EXPECT_NEAR(f.xp, f.hp * 0.05 + f.dmg * 0.1, 1e-9) << r.id;
         EXPECT_NEAR(f.coinDrop, f.hp * 0.06 + f.dmg * 0.15, 1e-9) << r.id;
-        EXPECT_EQ(f.traitsRead().heightFix, r.heightFix) << r.id;
-        EXPECT_EQ(f.traitsRead().size, r.size) << r.id;
+        EXPECT_EQ(f.traits().heightFix, r.heightFix) << r.id;
+        EXPECT_EQ(f.traits().size, r.size) << r.id;
         EXPECT_EQ(f.type, r.type) << r.id;
-        EXPECT_TRUE(f.pursuitRead().isFriend);
+        EXPECT_TRUE(f.pursuit().isFriend);
         EXPECT_TRUE(f.isFollower);
         EXPECT_FALSE(f.isEnemy);
         EXPECT_FALSE(f.canBeAimedAt);
-        EXPECT_EQ(f.basey, f.ground - f.traitsRead().heightFix) << r.id;
+        EXPECT_EQ(f.basey, f.ground - f.traits().heightFix) << r.id;
         EXPECT_TRUE(w().exists(f.weapon)) << r.id;
         w().destroy(&f);
     }
@@ -81,8 +81,8 @@ TEST_F(Followers, PetWeaponsAndLooks) {
     EXPECT_TRUE(weapon(penguin)->setup);
     EXPECT_EQ(penguin.bodySprite, eng::SpriteFind("sprite_penguin"));
     EXPECT_EQ(chicken.bodySprite, eng::SpriteFind("sprite_chicken"));
-    EXPECT_EQ(chicken.appearanceRead().legSprite, eng::SpriteFind("sprite_chicken_leg"));
-    EXPECT_EQ(chicken.armouryRead().wpnOffLen, 16);
+    EXPECT_EQ(chicken.appearance().legSprite, eng::SpriteFind("sprite_chicken_leg"));
+    EXPECT_EQ(chicken.armoury().wpnOffLen, 16);
     for (const char* s : {"sprite_flying_bee", "sprite_penguin", "sprite_penguin_leg", "sprite_penguin_wing",
                           "sprite_chicken", "sprite_chicken_leg"})
         EXPECT_GE(eng::SpriteFind(s), 0) << s;
@@ -94,17 +94,17 @@ TEST_F(Followers, PetWeaponsAndLooks) {
 TEST_F(Followers, APetWithoutEnemiesFollowsTheHero) {
     Follower& f = Pet("petChicken", 500);
     h.step();
-    EXPECT_EQ(f.pursuitRead().target, hero->id());
-    EXPECT_EQ(f.fightRead().intent, 3);
+    EXPECT_EQ(f.pursuit().target, hero->id());
+    EXPECT_EQ(f.fight().intent, 3);
     EXPECT_EQ(f.state, CharState::Approach);
     EXPECT_EQ(f.bdir, -1);
     f.hSpeedMax = 5;  // the pet's top speed has a random part
     const double x0 = f.basex;
     h.step();
-    EXPECT_NEAR(f.steerRead().thSpeed, -4, 1e-9);
+    EXPECT_NEAR(f.steer().thSpeed, -4, 1e-9);
     EXPECT_NEAR(f.hSpeed, -0.1, 1e-9);
     EXPECT_NEAR(f.basex, x0 - 0.1, 1e-9);
-    const int n = h.stepUntil([&] { return f.fightRead().distToTarget < 200; }, 400);
+    const int n = h.stepUntil([&] { return f.fight().distToTarget < 200; }, 400);
     ASSERT_GT(n, 0);
     EXPECT_EQ(f.state, CharState::Approach);
     // It stays with the hero from then on.
@@ -118,12 +118,12 @@ TEST_F(Followers, APetFightsAnEnemyAndHitsIt) {
     Follower& f = Pet("petChicken", 300);
     Dummy* d = MakeDummy(w(), hero->x + 600, hero->basey);
     h.step();
-    EXPECT_EQ(f.pursuitRead().target, d->id());
-    EXPECT_EQ(f.fightRead().intent, 2);
+    EXPECT_EQ(f.pursuit().target, d->id());
+    EXPECT_EQ(f.fight().intent, 2);
     EXPECT_EQ(f.state, CharState::Fight);
     EXPECT_EQ(f.mDelay, 30);
     // A computer fighter's strike carries no damage of its own; the hit lands.
-    int n = h.stepUntil([&] { return d->hitsRead().hitCounter > 0; }, 900);
+    int n = h.stepUntil([&] { return d->hits().hitCounter > 0; }, 900);
     EXPECT_GT(n, 0) << "the pet never hit the enemy";
     EXPECT_TRUE(f.isAngry);
 }
@@ -153,7 +153,7 @@ TEST_F(Followers, AnExpiredPetWalksAwayAndIsRemovedOutOfView) {
     h.step();
     EXPECT_EQ(f.state, CharState::FollowerLeaving);
     EXPECT_EQ(f.bdir, 1);  // away from the hero on its left
-    EXPECT_GT(f.steerRead().thSpeed, 0);
+    EXPECT_GT(f.steer().thSpeed, 0);
     const eng::Handle weapon = f.weapon;
     int n = h.stepUntil([&] { return Gone(id); }, 1200);
     EXPECT_GT(n, 0);
@@ -189,11 +189,11 @@ TEST_F(Tracking, TheNearestLiveOneInViewIsChosen) {
     Dummy& near = Candidate(-200);
     Candidate(3000);  // out of view
     Track();
-    EXPECT_EQ(seeker->pursuitRead().target, near.id());
-    EXPECT_EQ(seeker->fightRead().intent, 2);
-    EXPECT_EQ(seeker->fightRead().dirToTarget, -1);
-    EXPECT_NEAR(seeker->fightRead().distToTarget, 200, 1e-9);
-    EXPECT_EQ(seeker->fightRead().trackTimer, 1);
+    EXPECT_EQ(seeker->pursuit().target, near.id());
+    EXPECT_EQ(seeker->fight().intent, 2);
+    EXPECT_EQ(seeker->fight().dirToTarget, -1);
+    EXPECT_NEAR(seeker->fight().distToTarget, 200, 1e-9);
+    EXPECT_EQ(seeker->fight().trackTimer, 1);
     (void)far;
 }
 
@@ -201,40 +201,40 @@ TEST_F(Tracking, EqualDistancesGoToTheFirstFound) {
     Dummy& a = Candidate(150);
     Candidate(-150);
     Track();
-    EXPECT_EQ(seeker->pursuitRead().target, a.id());
+    EXPECT_EQ(seeker->pursuit().target, a.id());
 }
 
 TEST_F(Tracking, DistanceIsHorizontalOnly) {
     Dummy& below = Candidate(0, 300);
     Track();
-    EXPECT_EQ(seeker->pursuitRead().target, below.id());
-    EXPECT_EQ(seeker->fightRead().distToTarget, 0);
+    EXPECT_EQ(seeker->pursuit().target, below.id());
+    EXPECT_EQ(seeker->fight().distToTarget, 0);
 }
 
 TEST_F(Tracking, OffScreenTrackingTakesWhatIsOutOfView) {
     Dummy& d = Candidate(3000);
     Track();
-    EXPECT_FALSE(seeker->pursuitRead().target);
-    EXPECT_EQ(seeker->fightRead().distToTarget, 9999);
+    EXPECT_FALSE(seeker->pursuit().target);
+    EXPECT_EQ(seeker->fight().distToTarget, 9999);
     seeker->pursuitMut().targetOffScreen = true;
     Track();
-    EXPECT_EQ(seeker->pursuitRead().target, d.id());
+    EXPECT_EQ(seeker->pursuit().target, d.id());
 }
 
 TEST_F(Tracking, SeveralCandidatesAreChosenAgainEveryThirtyFrames) {
     Dummy& a = Candidate(100);
     Dummy& b = Candidate(300);
     Track();
-    ASSERT_EQ(seeker->pursuitRead().target, a.id());
+    ASSERT_EQ(seeker->pursuit().target, a.id());
     a.basex = a.x = hero->x + 500;  // now b is nearer
     Track(28);
-    EXPECT_EQ(seeker->pursuitRead().target, a.id());
-    EXPECT_EQ(seeker->fightRead().trackTimer, 29);
+    EXPECT_EQ(seeker->pursuit().target, a.id());
+    EXPECT_EQ(seeker->fight().trackTimer, 29);
     Track();
-    EXPECT_EQ(seeker->pursuitRead().target, a.id());
+    EXPECT_EQ(seeker->pursuit().target, a.id());
     Track();  // 30 tracked frames: chosen again
-    EXPECT_EQ(seeker->pursuitRead().target, b.id());
-    EXPECT_EQ(seeker->fightRead().trackTimer, 1);
+    EXPECT_EQ(seeker->pursuit().target, b.id());
+    EXPECT_EQ(seeker->fight().trackTimer, 1);
 }
 
 TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
@@ -242,9 +242,9 @@ TEST_F(Tracking, ASingleCandidateIsNeverDropped) {
     Track();
     seeker->fightMut().intent = 7;  // a new choice would set it back to 2
     Track(100);
-    EXPECT_EQ(seeker->pursuitRead().target, a.id());
-    EXPECT_EQ(seeker->fightRead().intent, 7);
-    EXPECT_EQ(seeker->fightRead().trackTimer, 101);
+    EXPECT_EQ(seeker->pursuit().target, a.id());
+    EXPECT_EQ(seeker->fight().intent, 7);
+    EXPECT_EQ(seeker->fight().trackTimer, 101);
 }
 
 TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
@@ -256,7 +256,7 @@ TEST_F(Tracking, AWaitingOrIdleTargetSendsTheSeekerToItsStartState) {
         seeker->state = CharState::Fight;
         Track();
         EXPECT_EQ(seeker->state, CharState::Idle) << s;
-        EXPECT_EQ(seeker->pursuitRead().target, a.id()) << "the target stays";
+        EXPECT_EQ(seeker->pursuit().target, a.id()) << "the target stays";
     }
     a.state = CharState::Fight;
     seeker->state = CharState::Fight;
@@ -269,8 +269,8 @@ TEST_F(Tracking, TheTargetsSpeedAndFacingAreKept) {
     a.hSpeed = 3;
     a.bdir = -1;
     Track();
-    EXPECT_EQ(seeker->fightRead().targetSpeed, 3);
-    EXPECT_EQ(seeker->steerRead().targetDir, -1);
+    EXPECT_EQ(seeker->fight().targetSpeed, 3);
+    EXPECT_EQ(seeker->steer().targetDir, -1);
 }
 
 // ---- Enemy spells ----
@@ -359,8 +359,8 @@ TEST_F(Followers, TheEggCarriesOneLeapAttack) {
     eng::Handle id = SpawnEnemyAtPos(hero->x + 300, hero->basey, "enemyEgg", true);
     Enemy* egg = w().get<Enemy>(id);
     ASSERT_TRUE(egg);
-    ASSERT_EQ(egg->fightRead().attacks.size(), 1u);
-    EXPECT_TRUE(egg->fightRead().testAi);
+    ASSERT_EQ(egg->fight().attacks.size(), 1u);
+    EXPECT_TRUE(egg->fight().testAi);
     EXPECT_EQ(egg->fight().attacks[0].type, 1);
     EXPECT_EQ(egg->fight().attacks[0].script, &EnemyAttackLeap);
     EXPECT_EQ(egg->fight().attacks[0].windupDist, 600);
@@ -450,8 +450,8 @@ TEST_F(Spells, ARollerBecomesItsProjectile) {
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_TRUE(rolls[0]->visible);
     EXPECT_EQ(rolls[0]->ground, caster->ground);
-    EXPECT_TRUE(caster->defenceRead().ghost);
-    EXPECT_TRUE(caster->defenceRead().frozen);
+    EXPECT_TRUE(caster->defence().ghost);
+    EXPECT_TRUE(caster->defence().frozen);
     EXPECT_FALSE(caster->visible);
     EXPECT_EQ(caster->basex, 0);
     // A ghost fights no more.
@@ -468,15 +468,15 @@ using namespace game;
 // the hero stands between its two ranges it decides again after 5 frames.
 TEST_F(Followers, TheBaseFighterWaitsInsideItsMinimumRange) {
     FollowerBase& f = *w().create<FollowerBase>(hero->x + 150, hero->basey);
-    f.ground = hero->basey + f.traitsRead().heightFix;
+    f.ground = hero->basey + f.traits().heightFix;
     f.hpBase = 50;
     f.fightMut().rangeMin = 180;
     f.traitsMut().range = 400;
     f.traitsMut().startTheFight = true;
     h.step();
     EXPECT_EQ(f.hp, 50);
-    EXPECT_EQ(f.pursuitRead().target, hero->id());
-    EXPECT_EQ(f.fightRead().intent, 2);
+    EXPECT_EQ(f.pursuit().target, hero->id());
+    EXPECT_EQ(f.fight().intent, 2);
     EXPECT_EQ(f.state, CharState::Wait);
     EXPECT_EQ(f.bdir, -1);
     h.step(3);
@@ -498,13 +498,13 @@ TEST_F(Followers, IdleSlowsToAStopAndTheStrikeEndFacesTheTarget) {
     f.state = CharState::Idle;
     f.hSpeed = f.steerMut().thSpeed = 1;
     h.step();
-    EXPECT_EQ(f.steerRead().thSpeed, 0);
+    EXPECT_EQ(f.steer().thSpeed, 0);
     EXPECT_NEAR(f.hSpeed, 0.9, 1e-9);
     h.step(10);  // 0.1 a frame, the last step landing exactly on 0
     EXPECT_EQ(f.hSpeed, 0);
     f.bdir = 1;
     eng::W().userEvent(&f, 0);
-    EXPECT_EQ(f.bdir, f.fightRead().dirToTarget);
+    EXPECT_EQ(f.bdir, f.fight().dirToTarget);
     EXPECT_EQ(f.bdir, -1);
 }
 
@@ -529,12 +529,12 @@ TEST_F(Followers, OutOfViewAPetGainsItsCatchUpBonusForGood) {
     game::Follower& f = Pet("petChicken", 3000);
     h.step();
     EXPECT_FALSE(f.inView);
-    EXPECT_EQ(f.steerRead().hSpeedBonus, 1.3);
-    EXPECT_EQ(f.pursuitRead().target, hero->id());
+    EXPECT_EQ(f.steer().hSpeedBonus, 1.3);
+    EXPECT_EQ(f.pursuit().target, hero->id());
     f.basex = f.x = hero->x + 300;
     h.step(2);
     EXPECT_TRUE(f.inView);
-    EXPECT_EQ(f.steerRead().hSpeedBonus, 1.3);
+    EXPECT_EQ(f.steer().hSpeedBonus, 1.3);
 }
 
 }  // namespace

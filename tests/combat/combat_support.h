@@ -63,7 +63,7 @@ inline game::PlayerFighter* BootToHero(test::Harness& h) {
             auto* p = Hero(h);
             auto* w = p ? h.world().get<game::Weapon>(p->weapon) : nullptr;
             auto* plane = h.world().first<game::PlaneCrash>();
-            return w && w->setup && plane && !plane->animate && p->altitude <= 0 && !p->holdingsRead().justUnhooked;
+            return w && w->setup && plane && !plane->animate && p->altitude <= 0 && !p->holdings().justUnhooked;
         },
         600);
     EXPECT_GE(n, 0) << "the hero never stood armed";

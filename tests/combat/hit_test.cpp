@@ -125,7 +125,7 @@ TEST_F(Hits, KnockbackOfBulletsAndRockets) {
         game::CharGetsHitByWeapon(hero->id(), enemy->id(), p->id());
         EXPECT_DOUBLE_EQ(enemy->kbPower, c.power);
         EXPECT_DOUBLE_EQ(enemy->altSpeed, c.lift);
-        EXPECT_DOUBLE_EQ(enemy->defenceRead().kbRoll, c.roll);
+        EXPECT_DOUBLE_EQ(enemy->defence().kbRoll, c.roll);
         EXPECT_TRUE(enemy->kb);
         w().destroy(p, false);
     }
@@ -150,7 +150,7 @@ TEST_F(Hits, ABlastRingStrikesEachCharacterOnceOverItsTwentyTwoUpdates) {
     game::ExplosionBlastCreate(enemy->x, enemy->ground, 1, {}, enemy->id());
     h.step();
     EXPECT_EQ(enemy->hp, 998);  // the trigger pays double
-    EXPECT_DOUBLE_EQ(enemy->defenceRead().kbRoll, 360);
+    EXPECT_DOUBLE_EQ(enemy->defence().kbRoll, 360);
     EXPECT_GE(enemy->kbPower, 7);
     EXPECT_LE(enemy->kbPower, 11);
     EXPECT_EQ(other->hp, 1000);  // not reached yet at radius 50

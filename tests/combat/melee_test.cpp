@@ -217,7 +217,7 @@ TEST_F(Melee, ASwingHitsFromItsThirdFrameOncePerStrikeAndTheNextStrikeAgain) {
     EXPECT_EQ(d->hp, hp) << "no hit on the first two strike frames";
     step();
     EXPECT_LT(d->hp, hp) << "hit on the third";
-    EXPECT_EQ(d->hitsRead().lastHit, first);
+    EXPECT_EQ(d->hits().lastHit, first);
     const double afterOne = d->hp;
     while (wp.state == "strike") step();
     step(12);  // the strike's end, its lock and the frames it still hurts
@@ -227,7 +227,7 @@ TEST_F(Melee, ASwingHitsFromItsThirdFrameOncePerStrikeAndTheNextStrikeAgain) {
     EXPECT_EQ(wp.strikeID, first + 1);
     step(3);
     EXPECT_LT(d->hp, afterOne) << "a new strike id hits again";
-    EXPECT_EQ(d->hitsRead().lastHit, first + 1);
+    EXPECT_EQ(d->hits().lastHit, first + 1);
 }
 
 TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
@@ -258,7 +258,7 @@ TEST_F(Melee, AStrikeKeepsHurtingEightFramesForAPlayerAndTwoForOthers) {
         v->defenceMut().ghost = false;
         step();
         // (Another character's blow deals no damage of its own: the hit shows in the strike id.)
-        EXPECT_EQ(v->hitsRead().lastHit == wp.strikeID, c.hit);
+        EXPECT_EQ(v->hits().lastHit == wp.strikeID, c.hit);
         while (wp.state != "idle" && guard++ < 200) step();
         w().destroy(v, false);
     }
@@ -515,13 +515,13 @@ TEST_F(Melee, ABlockTurnsIntoItsPoseHoldsThirtyFramesAndGuardsThirtyTwo) {
     ASSERT_DOUBLE_EQ(std::fmod(wp->handAngle, 360), 50);
     game::WeaponButtonRelease(*wp);
     ASSERT_EQ(wp->state, "block");
-    EXPECT_FALSE(owner->armouryRead().blocking);
+    EXPECT_FALSE(owner->armoury().blocking);
     // Pose 2 (hand 320, weapon 100): 90 degrees the short way, 30 a frame.
     int frames = 0;
     while (wp->state == "block" && frames < 50) {
         step();
         ++frames;
-        EXPECT_TRUE(owner->armouryRead().blocking) << "from the first block frame";
+        EXPECT_TRUE(owner->armoury().blocking) << "from the first block frame";
     }
     EXPECT_EQ(frames, 4);
     EXPECT_EQ(wp->state, "lock");
@@ -535,12 +535,12 @@ TEST_F(Melee, ABlockTurnsIntoItsPoseHoldsThirtyFramesAndGuardsThirtyTwo) {
     }
     EXPECT_EQ(locked, 30);
     EXPECT_EQ(wp->state, "idle");
-    EXPECT_TRUE(owner->armouryRead().blocking);
+    EXPECT_TRUE(owner->armoury().blocking);
     step();
-    EXPECT_TRUE(owner->armouryRead().blocking);
+    EXPECT_TRUE(owner->armoury().blocking);
     EXPECT_EQ(wp->blockCount, 1);
     step();
-    EXPECT_FALSE(owner->armouryRead().blocking) << "32 frames after the pose";
+    EXPECT_FALSE(owner->armoury().blocking) << "32 frames after the pose";
     EXPECT_EQ(wp->blockCount, 0);
     // The next short release picks pose 0 after pose 2.
     game::WeaponButtonDown(*wp);
@@ -625,7 +625,7 @@ TEST_F(Melee, AFightingEnemysBlowReachesThePlayerItFacesByTouch) {
         game::WeaponDoStrike(*owner, 0, "strikeDefault");
         owner->bdir = c.bdir;
         step();
-        EXPECT_EQ(hero->hitsRead().lastHit == wp->strikeID, c.hit);
+        EXPECT_EQ(hero->hits().lastHit == wp->strikeID, c.hit);
         while (wp->state != "idle") step();
         owner->bdir = 1;
     }
@@ -649,19 +649,19 @@ TEST_F(Melee, AmmoIsSpentOnlyWhenThereIsEnough) {
         EXPECT_EQ(game::CharHasAmmo(*hero, c.use), c.spent);
         EXPECT_EQ(game::AmmoUse(*hero, c.use), c.spent);
         if (c.local) {
-            EXPECT_EQ(hero->armouryRead().ammo, c.spent ? c.have - c.use : c.have);
+            EXPECT_EQ(hero->armoury().ammo, c.spent ? c.have - c.use : c.have);
             EXPECT_EQ(game::StatRun("propAmmo"), 0);
         } else {
             EXPECT_EQ(game::StatRun("propAmmo"), c.spent ? c.have - c.use : c.have);
-            EXPECT_EQ(hero->armouryRead().ammo, c.spent ? 100 - c.use : 100);
+            EXPECT_EQ(hero->armoury().ammo, c.spent ? 100 - c.use : 100);
         }
     }
     // Other characters keep their own counter.
     Dummy* d = MakeDummy(w(), hero->x + 300, hero->basey);
-    EXPECT_EQ(d->armouryRead().ammo, 999);
+    EXPECT_EQ(d->armoury().ammo, 999);
     EXPECT_TRUE(game::AmmoUse(*d, 999));
     EXPECT_FALSE(game::AmmoUse(*d, 1));
-    EXPECT_EQ(d->armouryRead().ammo, 0);
+    EXPECT_EQ(d->armoury().ammo, 0);
 }
 
 TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
@@ -670,10 +670,10 @@ TEST_F(Melee, AmmoGainIsHeldToTheRunsMaximumAndBecomesTheRunCount) {
     hero->useLocalAmmo = false;
     hero->armouryMut().ammo = 90;
     game::AmmoGain(*hero, 25);
-    EXPECT_EQ(hero->armouryRead().ammo, 100);
+    EXPECT_EQ(hero->armoury().ammo, 100);
     EXPECT_EQ(game::StatRun("propAmmo"), 100);
     game::AmmoGain(*hero, -130);
-    EXPECT_EQ(hero->armouryRead().ammo, 0);
+    EXPECT_EQ(hero->armoury().ammo, 0);
     EXPECT_EQ(game::StatRun("propAmmo"), 0);
     // The weapon asks only when the game counts ammunition.
     Weapon& wp = heroWeapon();

@@ -133,7 +133,7 @@ TEST_F(HeroHarm, TheLastHeartEndsTheRunAndCreditsTheEnemy) {
     EXPECT_EQ(game::levelControl()->endGameIn, 150);
     EXPECT_EQ(enemy->state, game::CharState::Asleep);
     EXPECT_TRUE(enemy->kb);  // thrown off: it stood within 300 px
-    EXPECT_TRUE(hero->tumbleRead().deadBounce);
+    EXPECT_TRUE(hero->tumble().deadBounce);
     // Nothing more reaches the body.
     hero->god = 0;
     enemy->strikeID += 1;

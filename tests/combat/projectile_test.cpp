@@ -37,11 +37,11 @@ TEST_F(Shots, ABulletHitsTheFirstCharacterWhoseHitBoxHoldsIt) {
     eng::Handle b = Bullet(X - 99, Y)->id();
     h.step(4);
     EXPECT_TRUE(w().exists(b));
-    EXPECT_EQ(first->hitsRead().hitCounter, 0);
+    EXPECT_EQ(first->hits().hitCounter, 0);
     h.step();
     EXPECT_FALSE(w().exists(b));
-    EXPECT_EQ(first->hitsRead().hitCounter, 1);
-    EXPECT_EQ(second->hitsRead().hitCounter, 0);
+    EXPECT_EQ(first->hits().hitCounter, 1);
+    EXPECT_EQ(second->hits().hitCounter, 0);
     EXPECT_LT(first->hp, 1000);
     EXPECT_EQ(second->hp, 1000);
 }
@@ -53,9 +53,9 @@ TEST_F(Shots, ProtectedFramesHitNothing) {
     eng::Handle b = p->id();
     p->spd = 0.001;                // barely moving: it stays in the box
     h.step(2);
-    EXPECT_EQ(d->hitsRead().hitCounter, 0);  // ignoreAll 2 for a bullet
+    EXPECT_EQ(d->hits().hitCounter, 0);  // ignoreAll 2 for a bullet
     h.step();
-    EXPECT_EQ(d->hitsRead().hitCounter, 1);
+    EXPECT_EQ(d->hits().hitCounter, 1);
     EXPECT_FALSE(w().exists(b));
 }
 
@@ -70,10 +70,10 @@ TEST_F(Shots, ARepeatedStrikeIdIsRefusedAndTheShotFliesOn) {
     ASSERT_EQ(first, b->strikeID);
     eng::Handle bh = b->id();
     h.step(5);  // a hits on frame 5 of its flight
-    EXPECT_EQ(d->hitsRead().hitCounter, 1);
-    EXPECT_EQ(d->hitsRead().lastHit, first);
+    EXPECT_EQ(d->hits().hitCounter, 1);
+    EXPECT_EQ(d->hits().lastHit, first);
     h.step(10);  // b crosses the whole box: refused every frame
-    EXPECT_EQ(d->hitsRead().hitCounter, 1);
+    EXPECT_EQ(d->hits().hitCounter, 1);
     ASSERT_TRUE(w().exists(bh));
     EXPECT_GT(w().get<Projectile>(bh)->x, d->hbRight);
     // A shot of a later frame has a new strike id and hits.
@@ -81,7 +81,7 @@ TEST_F(Shots, ARepeatedStrikeIdIsRefusedAndTheShotFliesOn) {
     ASSERT_NE(c->strikeID, first);
     eng::Handle ch = c->id();
     h.step(5);
-    EXPECT_EQ(d->hitsRead().hitCounter, 2);
+    EXPECT_EQ(d->hits().hitCounter, 2);
     EXPECT_FALSE(w().exists(ch));
 }
 
@@ -96,10 +96,10 @@ TEST_F(Shots, APiercingShotHitsThreeDifferentCharactersOnce) {
     eng::Handle ph = p->id();
     for (int i = 0; i < 60 && w().exists(ph); ++i) h.step();
     EXPECT_FALSE(w().exists(ph));
-    EXPECT_EQ(row[0]->hitsRead().hitCounter, 1);
-    EXPECT_EQ(row[1]->hitsRead().hitCounter, 1);
-    EXPECT_EQ(row[2]->hitsRead().hitCounter, 1);
-    EXPECT_EQ(row[3]->hitsRead().hitCounter, 0);
+    EXPECT_EQ(row[0]->hits().hitCounter, 1);
+    EXPECT_EQ(row[1]->hits().hitCounter, 1);
+    EXPECT_EQ(row[2]->hits().hitCounter, 1);
+    EXPECT_EQ(row[3]->hits().hitCounter, 0);
 }
 
 TEST_F(Shots, TheShotgunAliasMakesAFanWithOffsetStrikeIds) {
@@ -241,7 +241,7 @@ TEST_F(Shots, AShotHitsOnlyTheSidesItCanHurtAndOnlyInView) {
         shot->hitsPlayers = c.hitsPlayers;
         eng::Handle b = shot->id();
         h.step(5);
-        EXPECT_EQ(d->hitsRead().hitCounter, c.hit ? 1 : 0);
+        EXPECT_EQ(d->hits().hitCounter, c.hit ? 1 : 0);
         EXPECT_EQ(w().exists(b), !c.hit);
         w().destroy(d, false);
         w().destroy(p, false);
@@ -268,11 +268,11 @@ TEST_F(Shots, ACrowdOfShotsAndEnemies) {
     h.step(200);
     int alive = 0, hits = 0, twice = 0;
     for (eng::Handle s : shots) alive += w().exists(s);
-    for (Dummy* d : crowd) hits += d->hitsRead().hitCounter, twice += d->hitsRead().hitCounter > 1;
+    for (Dummy* d : crowd) hits += d->hits().hitCounter, twice += d->hits().hitCounter > 1;
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(hits, int(shots.size()));
     EXPECT_EQ(twice, 0);
-    for (int j = 0; j < 25; ++j) EXPECT_EQ(crowd[size_t(j)]->hitsRead().hitCounter, 1) << j;  // the first column
+    for (int j = 0; j < 25; ++j) EXPECT_EQ(crowd[size_t(j)]->hits().hitCounter, 1) << j;  // the first column
 }
 
 }  // namespace
@@ -357,8 +357,8 @@ TEST_F(Shots, AHitShooterLosesTheShotsItFiredBeforeTheHit) {
     for (Projectile* p : {handed, after}) game::ProjectileCheckOwner(*p);
     EXPECT_TRUE(handed->stray);
     EXPECT_FALSE(after->stray);
-    EXPECT_EQ(shooter->hitsRead().shotsDisowned, 1);
-    EXPECT_EQ(other->hitsRead().shotsDisowned, 2);
+    EXPECT_EQ(shooter->hits().shotsDisowned, 1);
+    EXPECT_EQ(other->hits().shotsDisowned, 2);
 }
 
 // A new shooter in a freed slot starts with no hits against it.

@@ -109,7 +109,7 @@ TEST_F(AimedShot, FiresFromTheTipOnTheFirstStrikeFrameTowardTheNearestEnemy) {
     ASSERT_EQ(w().count<Projectile>(), before + 1);
     Projectile* p = nullptr;
     w().each<Projectile>([&](Projectile& q) { p = &q; });
-    EXPECT_EQ(hero->pursuitRead().target, near->id());
+    EXPECT_EQ(hero->pursuit().target, near->id());
     EXPECT_EQ(wp.state, "weaponStrikeEnd");
     EXPECT_EQ(wp.strikeTime, 1);  // the hand was already at the aim: no turning frame
     EXPECT_EQ(p->ID, "projectileBullet");
@@ -160,7 +160,7 @@ TEST_F(AimedShot, WithoutAnEnemyTheShotFliesAtAngleZero) {
     h.step();
     ShootNextFrame();
     Weapon& wp = WeaponOf(w(), *hero);
-    EXPECT_EQ(hero->pursuitRead().target, eng::noone);
+    EXPECT_EQ(hero->pursuit().target, eng::noone);
     EXPECT_DOUBLE_EQ(wp.aimat, 0);
     Projectile* p = w().first<Projectile>();
     ASSERT_NE(p, nullptr);
@@ -176,7 +176,7 @@ TEST_F(AimedShot, FarEnemiesAreAimedAtAndTiesGoToTheFirstMade) {
     dead->dead = true;
     h.step();
     game::WeaponFindTargetForRanged(WeaponOf(w(), *hero), *hero);
-    EXPECT_EQ(hero->pursuitRead().target, first->id());
+    EXPECT_EQ(hero->pursuit().target, first->id());
     EXPECT_EQ(game::EnemyFindNearestValid(*hero), first->id());
 }
 
@@ -241,7 +241,7 @@ TEST(WeaponSetup, HeroWeaponGetsTheFighterCombosAndTheGunsShot) {
     EXPECT_EQ(wp.projectile, "projectileToast");
     EXPECT_EQ(wp.spriteOf[0], eng::SpriteFind("sprite_weapon_bat"));  // a player's look, not the enemy one
     EXPECT_EQ(wp.spriteOf[1], eng::SpriteFind("sprite_weapon_uzi"));
-    EXPECT_EQ(wp.chargeDefault, hero->traitsRead().chargeToAttack);
+    EXPECT_EQ(wp.chargeDefault, hero->traits().chargeToAttack);
     int rows = wp.comboCount;
     game::WeaponSetup(wp);
     EXPECT_EQ(wp.comboCount, rows);  // a second set-up rebuilds the same rows

@@ -306,7 +306,7 @@ TEST_F(WorkshopEditor, SwitchesStoredOffLeaveTheHeroStill) {
     int heroes = 0;
     eng::W().each<game::Player>([&](game::Player& pl) {
         ++heroes;
-        EXPECT_EQ(pl.traitsRead().bodyWiggleMax, 0);
+        EXPECT_EQ(pl.traits().bodyWiggleMax, 0);
         if (eng::Entity* wpn = eng::W().find(pl.weapon)) EXPECT_FALSE(wpn->visible);
     });
     EXPECT_GT(heroes, 0);
@@ -409,14 +409,14 @@ TEST(WorkshopOutfits, AFolderWithHeadAndNeckImagesDressesTheHeroInExactlyThoseTw
 
         // The rig draws the slot images: sprites of their size (no texture headless).
         const game::PlayerFighter& pig = *eng::W().first<game::PlayerFighter>();
-        const eng::SpriteId hat = pig.partsRead().hatSprite, neck = pig.partsRead().neckSprite;
+        const eng::SpriteId hat = pig.parts().hatSprite, neck = pig.parts().neckSprite;
         EXPECT_EQ(eng::SpriteName(hat), "sprite_workshop_Two-slotHead");
         EXPECT_EQ(eng::SpriteName(neck), "sprite_workshop_Two-slotNeck");
         EXPECT_EQ(eng::SpriteWidth(hat), 40);
         EXPECT_EQ(eng::SpriteHeight(hat), 24);
         EXPECT_EQ(eng::SpriteWidth(neck), 16);
-        EXPECT_EQ(pig.partsRead().hatDepth, 0);
-        EXPECT_EQ(pig.partsRead().neckDepth, 0);
+        EXPECT_EQ(pig.parts().hatDepth, 0);
+        EXPECT_EQ(pig.parts().neckDepth, 0);
 
         const eng::Value item = game::ItemGetById("Two-slotHead");
         ASSERT_TRUE(item.isRecord());
@@ -496,7 +496,7 @@ TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
     const Spot spots[] = {{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, {16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}};
     for (const Spot& s : spots) {
         double wx = 0, wy = 0;
-        WindowFromWorld(pig.partsRead().hx + s.bx * xs, pig.partsRead().hy + s.by * ys, wx, wy);
+        WindowFromWorld(pig.parts().hx + s.bx * xs, pig.parts().hy + s.by * ys, wx, wy);
         int c = -1;
         ASSERT_TRUE(eng::backend::ReadPixel(int(wx), int(wy), c));
         EXPECT_LE(std::abs(eng::ColorR(c) - eng::ColorR(s.colour)) + std::abs(eng::ColorG(c) - eng::ColorG(s.colour)) +

@@ -328,8 +328,8 @@ TEST(Drops, AKillLeavesACoinByChanceAndARingOfExperience) {
                 EXPECT_LE(dist, 95 + 1e-9);
             }
             EXPECT_EQ(coins, coinChance > 100 ? 1 : 0);
-            EXPECT_GE(pieces, e->traitsRead().xpDrops);  // the kind's own, and up to two more
-            EXPECT_LE(pieces, e->traitsRead().xpDrops + 2);
+            EXPECT_GE(pieces, e->traits().xpDrops);  // the kind's own, and up to two more
+            EXPECT_LE(pieces, e->traits().xpDrops + 2);
         }
     }
 }

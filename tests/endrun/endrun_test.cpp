@@ -116,7 +116,7 @@ TEST_F(EndOfRun, StillLivingCharactersStopAndLoseTheirPendingSelfDestruct) {
     hero->hSpeed = 6;
     game::GameEnd("gameOver");
     EXPECT_EQ(hero->state, 11);
-    EXPECT_EQ(hero->tumbleRead().selfDestruct, 0);
+    EXPECT_EQ(hero->tumble().selfDestruct, 0);
     EXPECT_EQ(hero->flashTimes, 0);
     EXPECT_EQ(hero->hSpeed, 0);
 }

@@ -54,7 +54,7 @@ struct Yard : arena_test::Field {
     // The hero and its camera put at once where its ground point is (x, ground).
     void teleport(double x, double ground) {
         hero->basex = hero->x = x;
-        hero->basey = hero->y = ground - hero->traitsRead().bodyHeight;
+        hero->basey = hero->y = ground - hero->traits().bodyHeight;
         hero->ground = ground;
         hero->steerMut().mSpeed = 0;
         if (auto* t = world().get<game::TrackBall>(hero->tracker)) {

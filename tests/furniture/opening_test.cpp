@@ -117,7 +117,7 @@ TEST(PlaneCrash, TheHeroRidesOnTopWithItsGunHidden) {
     o.h->step(2);
     eng::input_feed::KeyUp(eng::KeyRight);
     EXPECT_TRUE(game::levelControl()->firstLevelHold);
-    EXPECT_DOUBLE_EQ(hero.steerRead().mSpeed, 0);
+    EXPECT_DOUBLE_EQ(hero.steer().mSpeed, 0);
 }
 
 // Steps of a flight with taps on the given steps (each adds 2 to the speed
@@ -182,7 +182,7 @@ TEST(PlaneCrash, TheLandingThrowsTheHeroOutWithTheFirstPickUps) {
     eng::World& w = o.h->world();
 
     EXPECT_FALSE(hero.inVehicle);
-    EXPECT_TRUE(hero.holdingsRead().justUnhooked);
+    EXPECT_TRUE(hero.holdings().justUnhooked);
     EXPECT_DOUBLE_EQ(hero.basex, kCx);
     EXPECT_DOUBLE_EQ(hero.basey, kCy);
     EXPECT_DOUBLE_EQ(hero.altitude, 300);
@@ -288,7 +288,7 @@ TEST(PlaneCrash, TheHeroFallsToTheCentreAndTakesTheLandingGun) {
     EXPECT_EQ(hero.weaponId, "weaponPistol");
     o.h->step();
     EXPECT_NE(hero.weaponId, "weaponPistol") << "a landing gun for a while";
-    EXPECT_FALSE(hero.holdingsRead().justUnhooked);
+    EXPECT_FALSE(hero.holdings().justUnhooked);
     EXPECT_DOUBLE_EQ(hero.basex, kCx);
     EXPECT_DOUBLE_EQ(hero.basey, kCy);
 }

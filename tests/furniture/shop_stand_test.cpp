@@ -85,7 +85,7 @@ TEST(ShopStand, OpensTheWardrobeOnceThenStaysShutSixHundredFrames) {
     y.step(153);
     ASSERT_TRUE(s->active);
     const double opens = game::StatRun("shopOpens");
-    y.teleport(s->x, s->y + s->zyOff + y.hero->traitsRead().bodyHeight);
+    y.teleport(s->x, s->y + s->zyOff + y.hero->traits().bodyHeight);
     y.step(2);
     EXPECT_TRUE(s->used);
     EXPECT_EQ(game::StatRun("shopOpens"), opens + 1);

@@ -87,7 +87,7 @@ TEST_F(ControlsFixture, OnlyAPressFromStandingAsksForTheRollHop) {
     EXPECT_FALSE(p->rollRequest);  // the frame update took it
     h.step(40);
     ASSERT_FALSE(p->rolling);
-    ASSERT_GT(p->steerRead().mSpeed, 0);
+    ASSERT_GT(p->steer().mSpeed, 0);
     Hold({eng::KeyUp});
     EXPECT_FALSE(p->rolling);
     EXPECT_FALSE(p->rollRequest);
@@ -126,7 +126,7 @@ TEST_F(ControlsFixture, TheLevelUpFloatHoldsTheHeroUpThenDropsIt) {
     EXPECT_EQ(p->showPopup, 1);
     h.step();
     EXPECT_EQ(p->showPopup, 0);  // the upgrade offer opens on this frame
-    EXPECT_EQ(p->traitsRead().maxBodyLean, 0);
+    EXPECT_EQ(p->traits().maxBodyLean, 0);
 }
 
 // The landing hands over a gun for a while; these look at the pistol after it.

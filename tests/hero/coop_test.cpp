@@ -37,7 +37,7 @@ TEST(Coop, ThreePlayersTakeTheirSlotsSchemesAndTheSharedCamera) {
         ASSERT_NE(p, nullptr) << i;
         EXPECT_EQ(p->index, i);
         EXPECT_EQ(p->localIndex, i);
-        EXPECT_EQ(p->booksRead().slot, i);
+        EXPECT_EQ(p->books().slot, i);
         EXPECT_EQ(p->controls, schemes[i]);
         EXPECT_DOUBLE_EQ(game::BuffValue(*p, "criticalChance"), 5);
     }

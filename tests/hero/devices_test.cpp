@@ -139,7 +139,7 @@ TEST_F(StickFixture, ASmallDeflectionIsADeadZoneAndTheHeroStaysPut) {
     ASSERT_LE(stick->touchRatio, 0.1);
     const double x0 = hero->basex, y0 = hero->basey;
     h.step(30);
-    EXPECT_DOUBLE_EQ(hero->steerRead().mSpeed, 0);
+    EXPECT_DOUBLE_EQ(hero->steer().mSpeed, 0);
     EXPECT_DOUBLE_EQ(hero->basex, x0);
     EXPECT_DOUBLE_EQ(hero->basey, y0);
     EXPECT_FALSE(game::levelControl()->firstLevelHold);  // touching still counts as the first input

@@ -22,7 +22,7 @@ inline game::PlayerFighter* BootToHero(test::Harness& h) {
         [&] {
             auto* p = Hero(h);
             auto* plane = h.world().first<game::PlaneCrash>();
-            return p && plane && !plane->animate && p->altitude <= 0 && !p->holdingsRead().justUnhooked;
+            return p && plane && !plane->animate && p->altitude <= 0 && !p->holdings().justUnhooked;
         },
         600);
     EXPECT_GE(n, 0) << "the hero never landed";

@@ -53,13 +53,13 @@ TEST(HeroMove, HoldingRightSixtyFramesRunsTheSpeedProfileAndEndsTheHold) {
     r.h->step(59);
     EXPECT_DOUBLE_EQ(RunDistance(60), 458.25);
     EXPECT_DOUBLE_EQ(r.hero->basex - r.x0, 458.25);
-    EXPECT_DOUBLE_EQ(r.hero->steerRead().mSpeed, 8);
+    EXPECT_DOUBLE_EQ(r.hero->steer().mSpeed, 8);
     EXPECT_EQ(r.hero->bdir, 1);
 
     // Released: ten more frames at full speed, then braking by 1.25 a frame.
     r.h->step(40);
     EXPECT_DOUBLE_EQ(r.hero->basex - r.x0, 458.25 + 80 + 21.75);
-    EXPECT_DOUBLE_EQ(r.hero->steerRead().mSpeed, 0);
+    EXPECT_DOUBLE_EQ(r.hero->steer().mSpeed, 0);
 
     eng::Value d = r.h->dump();
     const eng::Value& p = d.get("players").arr().at(0);
@@ -116,7 +116,7 @@ TEST(HeroMove, TouchDragToTheRightRunsLikeTheKeys) {
 
     // Lifted: the stick coasts 9 frames above a tenth, then the hero brakes.
     r.h->step(40);
-    EXPECT_DOUBLE_EQ(r.hero->steerRead().mSpeed, 0);
+    EXPECT_DOUBLE_EQ(r.hero->steer().mSpeed, 0);
     EXPECT_DOUBLE_EQ(r.hero->basex - r.x0, 458.25 + 8 * 9 + 21.75);
 }
 

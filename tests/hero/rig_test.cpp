@@ -44,11 +44,11 @@ TEST_F(RigFixture, WalkingAtFullStrideSwingsTheLegsInOppositionAndBobsTheBody) {
         EXPECT_NEAR(c.bodyWiggle, -std::abs(5 * phases[i]), 1e-9);
         lowest = std::min(lowest, c.bodyWiggle);
     }
-    EXPECT_DOUBLE_EQ(c.partsRead().mSpeedMod, 1);
-    EXPECT_DOUBLE_EQ(c.partsRead().legRange, 90);
-    EXPECT_DOUBLE_EQ(c.partsRead().legSpd, 0.2);
+    EXPECT_DOUBLE_EQ(c.parts().mSpeedMod, 1);
+    EXPECT_DOUBLE_EQ(c.parts().legRange, 90);
+    EXPECT_DOUBLE_EQ(c.parts().legSpd, 0.2);
     EXPECT_NEAR(lowest, -5, 1e-9);
-    EXPECT_DOUBLE_EQ(c.postureRead().targetAngle, 20);  // leaning into the walk
+    EXPECT_DOUBLE_EQ(c.posture().targetAngle, 20);  // leaning into the walk
     EXPECT_DOUBLE_EQ(c.parts().eyeAngle[0], -10);
 }
 
@@ -61,8 +61,8 @@ TEST_F(RigFixture, StrideFactorStopsAt1Point2AndSlowStepsStayATenth) {
         game::RigInit(w);
         w.steerMut().mSpeed = k.speed;
         game::RigAlignBodyParts(w);
-        EXPECT_NEAR(w.partsRead().mSpeedMod, k.mod, 1e-12) << k.speed;
-        EXPECT_NEAR(w.partsRead().legSpd, k.legSpd, 1e-12) << k.speed;
+        EXPECT_NEAR(w.parts().mSpeedMod, k.mod, 1e-12) << k.speed;
+        EXPECT_NEAR(w.parts().legSpd, k.legSpd, 1e-12) << k.speed;
         EXPECT_NEAR(w.parts().legPos[0], k.legSpd, 1e-12) << k.speed;
     }
 }
@@ -78,8 +78,8 @@ TEST_F(RigFixture, StandingStillEasesTheTiltBackByFourDegreesAFrame) {
         EXPECT_EQ(c.parts().eyeAngle[0], -10);
     }
     EXPECT_EQ(angles, (std::vector<double>{6, 2, 0, 0}));
-    EXPECT_FALSE(c.postureRead().adjustAngle);
-    EXPECT_TRUE(c.appearanceRead().canDrawRig);
+    EXPECT_FALSE(c.posture().adjustAngle);
+    EXPECT_TRUE(c.appearance().canDrawRig);
 }
 
 TEST_F(RigFixture, FacingLeftMirrorsEveryAnchor) {
@@ -93,14 +93,14 @@ TEST_F(RigFixture, FacingLeftMirrorsEveryAnchor) {
         m.y = 200;
         m.bdir = m.dir = k.bdir;
         game::RigCalcSpritetPositions(m);
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().rx, m.partsRead().ry), k.ears, 1e-9) << k.bdir;
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().ex, m.partsRead().ey), k.eyes, 1e-9) << k.bdir;
-        EXPECT_NEAR(DirectionTo(m.x, m.y, m.partsRead().sx, m.partsRead().sy), k.gorpel, 1e-9) << k.bdir;
-        EXPECT_NEAR(std::hypot(m.partsRead().sx - m.x, m.partsRead().sy - m.y), 28, 1e-9);
-        EXPECT_NEAR(std::hypot(m.partsRead().ex - m.x, m.partsRead().ey - m.y), 38, 1e-9);
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.parts().rx, m.parts().ry), k.ears, 1e-9) << k.bdir;
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.parts().ex, m.parts().ey), k.eyes, 1e-9) << k.bdir;
+        EXPECT_NEAR(DirectionTo(m.x, m.y, m.parts().sx, m.parts().sy), k.gorpel, 1e-9) << k.bdir;
+        EXPECT_NEAR(std::hypot(m.parts().sx - m.x, m.parts().sy - m.y), 28, 1e-9);
+        EXPECT_NEAR(std::hypot(m.parts().ex - m.x, m.parts().ey - m.y), 38, 1e-9);
         // Feet 36 px below, spread 16 either side along the body.
-        EXPECT_NEAR(std::hypot(m.partsRead().fx - m.x, m.partsRead().fy - m.y), 36, 1e-9);
-        EXPECT_NEAR(std::hypot(m.partsRead().f2x - m.partsRead().f1x, m.partsRead().f2y - m.partsRead().f1y), 32, 1e-9);
+        EXPECT_NEAR(std::hypot(m.parts().fx - m.x, m.parts().fy - m.y), 36, 1e-9);
+        EXPECT_NEAR(std::hypot(m.parts().f2x - m.parts().f1x, m.parts().f2y - m.parts().f1y), 32, 1e-9);
     }
 }
 
@@ -123,16 +123,16 @@ TEST_F(RigFixture, ADeadBodyTiltsTowardItsDeathAngleUnlessStillRolling) {
     c.dead = true;
     c.bdir = c.dir = -1;
     game::RigAlignBodyParts(c);
-    EXPECT_EQ(c.postureRead().targetAngle, -90);
+    EXPECT_EQ(c.posture().targetAngle, -90);
     EXPECT_EQ(c.imageAngle, -4);
-    EXPECT_EQ(c.traitsRead().bodyWiggleMax, 0);
+    EXPECT_EQ(c.traits().bodyWiggleMax, 0);
 
     Character r;
     game::RigInit(r);
     r.dead = true;
     game::RigRoll(r, 360, 12);
     game::RigAlignBodyParts(r);
-    EXPECT_NE(r.postureRead().targetAngle, 90);
+    EXPECT_NE(r.posture().targetAngle, 90);
     EXPECT_EQ(r.imageAngle, 12);
 }
 
@@ -142,7 +142,7 @@ TEST_F(RigFixture, TheLevelUpFloatRaisesTheEyes) {
     p.levelUp = 10;
     game::RigAlignBodyParts(p);
     EXPECT_EQ(p.parts().eyeAngle[0], 70);
-    EXPECT_EQ(p.partsRead().earDistWiggle, -3);
+    EXPECT_EQ(p.parts().earDistWiggle, -3);
 }
 
 TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
@@ -161,9 +161,9 @@ TEST(RigOutfit, GlassesAndHatsHideTheFacePartsTheyCover) {
         c.partsMut().hatDepth = k.hatDepth;
         c.partsMut().glassDepth = k.glassDepth;
         game::RigUpdateOutfit(c);
-        EXPECT_EQ(c.appearanceRead().drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
-        EXPECT_EQ(c.appearanceRead().drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;
-        EXPECT_TRUE(c.appearanceRead().drawEars);
+        EXPECT_EQ(c.appearance().drawEyes, k.eyes) << k.hatDepth << " " << k.glassDepth;
+        EXPECT_EQ(c.appearance().drawGorpel, k.gorpel) << k.hatDepth << " " << k.glassDepth;
+        EXPECT_TRUE(c.appearance().drawEars);
     }
     Character c;
     EXPECT_FALSE(game::RigDraw(c));  // nothing before the first pose

@@ -33,7 +33,7 @@ TEST_F(Bars, FillSpeedAndSizeFollowTheHitPoints) {
                          Row{900, true, 0, 6, 512}}) {
         hudtest::Dummy* d = Foe(r.hp, r.boss);
         HpBar* b = ShowHpBar(*d);
-        EXPECT_EQ(d->appearanceRead().hpBar, b->id());
+        EXPECT_EQ(d->appearance().hpBar, b->id());
         EXPECT_EQ(b->type, r.type);
         EXPECT_EQ(b->fillSpeed, r.fill) << r.hp;
         EXPECT_EQ(b->width, r.width) << r.hp;

@@ -18,23 +18,23 @@ TEST(Equip, HeadDepthsTakeAndGiveBackTheEars) {
     game::Character c;
     game::RigInit(c);
     game::RigUpdateOutfit(c);
-    ASSERT_TRUE(c.appearanceRead().drawEars);
+    ASSERT_TRUE(c.appearance().drawEars);
     ASSERT_TRUE(game::ItemEquip(c, Item("beerHat")));  // depth -2
-    EXPECT_FALSE(c.appearanceRead().drawEars);
-    EXPECT_TRUE(c.appearanceRead().drawEyes);
-    EXPECT_TRUE(c.appearanceRead().drawGorpel);
-    EXPECT_EQ(c.partsRead().hatDepth, -2);
-    EXPECT_TRUE(c.partsRead().hasHat);
-    EXPECT_EQ(c.partsRead().hatSprite, eng::SpriteFind("sprite_beer_hat"));
+    EXPECT_FALSE(c.appearance().drawEars);
+    EXPECT_TRUE(c.appearance().drawEyes);
+    EXPECT_TRUE(c.appearance().drawGorpel);
+    EXPECT_EQ(c.parts().hatDepth, -2);
+    EXPECT_TRUE(c.parts().hasHat);
+    EXPECT_EQ(c.parts().hatSprite, eng::SpriteFind("sprite_beer_hat"));
     ASSERT_TRUE(game::ItemEquip(c, Item("tophat")));  // depth 0
-    EXPECT_TRUE(c.appearanceRead().drawEars);
-    EXPECT_EQ(c.appearanceRead().earSprite, game::RigSprites().ear);
-    EXPECT_EQ(c.partsRead().hatWiggle, 1);
+    EXPECT_TRUE(c.appearance().drawEars);
+    EXPECT_EQ(c.appearance().earSprite, game::RigSprites().ear);
+    EXPECT_EQ(c.parts().hatWiggle, 1);
     game::ItemEquip(c, Item("itemAfro"));
-    EXPECT_EQ(c.partsRead().hatWiggle, 0);
+    EXPECT_EQ(c.parts().hatWiggle, 0);
     game::ItemEquip(c, Item("policeSiren"));
-    EXPECT_TRUE(c.partsRead().hatHasAnim);
-    EXPECT_DOUBLE_EQ(c.partsRead().hatAnim, 0.15);
+    EXPECT_TRUE(c.parts().hatHasAnim);
+    EXPECT_DOUBLE_EQ(c.parts().hatAnim, 0.15);
 }
 
 TEST(Equip, GlassesAndNeckLayersHideWhatTheyCover) {
@@ -48,21 +48,21 @@ TEST(Equip, GlassesAndNeckLayersHideWhatTheyCover) {
     };
     for (Case k : {Case{"heartGlasses", false, true}, {"skullFace", true, false}, {"itemMonocle", true, true}}) {
         game::ItemEquip(c, Item(k.id));
-        EXPECT_EQ(c.appearanceRead().drawEyes, k.eyes) << k.id;
-        EXPECT_EQ(c.appearanceRead().drawGorpel, k.nose) << k.id;
-        EXPECT_TRUE(c.partsRead().hasGlasses);
+        EXPECT_EQ(c.appearance().drawEyes, k.eyes) << k.id;
+        EXPECT_EQ(c.appearance().drawGorpel, k.nose) << k.id;
+        EXPECT_TRUE(c.parts().hasGlasses);
     }
     game::InventoryUnequipSlot(c, "slotGlasses");
-    EXPECT_TRUE(c.appearanceRead().drawEyes);
-    EXPECT_FALSE(c.partsRead().hasGlasses);
-    EXPECT_EQ(c.partsRead().glassSprite, -1);
+    EXPECT_TRUE(c.appearance().drawEyes);
+    EXPECT_FALSE(c.parts().hasGlasses);
+    EXPECT_EQ(c.parts().glassSprite, -1);
     game::ItemEquip(c, Item("pacifier"));
-    EXPECT_EQ(c.partsRead().neckDepth, -1);
+    EXPECT_EQ(c.parts().neckDepth, -1);
     game::ItemEquip(c, Item("itemChristmasLights"));
-    EXPECT_EQ(c.partsRead().neckDepth, 0);
-    EXPECT_DOUBLE_EQ(c.partsRead().neckAnim, 0.03);
+    EXPECT_EQ(c.parts().neckDepth, 0);
+    EXPECT_DOUBLE_EQ(c.parts().neckAnim, 0.03);
     game::ItemEquip(c, Item("spaceHelmet"));  // depth 1: nothing hidden
-    EXPECT_TRUE(c.appearanceRead().drawEyes && c.appearanceRead().drawGorpel && c.appearanceRead().drawEars);
+    EXPECT_TRUE(c.appearance().drawEyes && c.appearance().drawGorpel && c.appearance().drawEars);
 }
 
 TEST(Equip, APlayersChoiceGoesToTheLiveSlotTheRunStoreAndTheSave) {
@@ -78,12 +78,12 @@ TEST(Equip, APlayersChoiceGoesToTheLiveSlotTheRunStoreAndTheSave) {
     EXPECT_EQ(game::config().inventories[0].get("slotPants").str(), "kingsCloak");
     EXPECT_TRUE(game::config().saveNeeded);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotPants"), "kingsCloak");
-    EXPECT_TRUE(p->partsRead().hasPants);
+    EXPECT_TRUE(p->parts().hasPants);
 
     // A preview changes the look only.
     game::config().saveNeeded = false;
     game::ItemEquip(*p, Item("itemDiaper"), true);
-    EXPECT_EQ(p->partsRead().pantsSprite, eng::SpriteFind("sprite_diaper"));
+    EXPECT_EQ(p->parts().pantsSprite, eng::SpriteFind("sprite_diaper"));
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotPants"), "kingsCloak");
     EXPECT_EQ(game::config().inventories[0].get("slotPants").str(), "kingsCloak");
     EXPECT_FALSE(game::config().saveNeeded);
@@ -91,7 +91,7 @@ TEST(Equip, APlayersChoiceGoesToTheLiveSlotTheRunStoreAndTheSave) {
     // The empty choice of a slot takes the item off and saves "itemNone".
     game::ItemEquip(*p, Item("mustache"));
     EXPECT_FALSE(game::ItemEquip(*p, game::ItemCreateEmpty("slotNeck")));
-    EXPECT_FALSE(p->partsRead().hasNeck);
+    EXPECT_FALSE(p->parts().hasNeck);
     EXPECT_TRUE(game::ItemInSlotForPlayer(*p, "slotNeck").isUndefined());
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotNeck"), "itemNone");
     EXPECT_EQ(game::config().inventories[0].get("slotNeck").str(), "itemNone");
@@ -169,7 +169,7 @@ TEST(Inventory, TheSavedOutfitIsWornAtTheNextStart) {
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotNeck"), "itemGoldChain");
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotPants"), "itemShellPants");
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "invSlotWeaponAlt"), "weaponPistol");
-    EXPECT_EQ(p->partsRead().hatSprite, eng::SpriteFind("sprite_pirate_hat"));
+    EXPECT_EQ(p->parts().hatSprite, eng::SpriteFind("sprite_pirate_hat"));
     const Value d = h.dump();
     EXPECT_EQ(d.get("players").at(0).get("slots").get("slotPants").str(), "itemShellPants");
 }
@@ -178,7 +178,7 @@ TEST(Inventory, AFreshHeroWearsNothingAndHoldsTheBatAndPistol) {
     test::Harness h;
     game::PlayerFighter* p = BootToHero(h);
     ASSERT_NE(p, nullptr);
-    EXPECT_FALSE(p->partsRead().hasHat || p->partsRead().hasPants || p->partsRead().hasNeck || p->partsRead().hasGlasses);
+    EXPECT_FALSE(p->parts().hasHat || p->parts().hasPants || p->parts().hasNeck || p->parts().hasGlasses);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotWeapon"), "weaponBat");
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "invSlotWeaponAlt"), "weaponPistol");
     EXPECT_TRUE(p->equipped);
@@ -189,7 +189,7 @@ TEST(Seasonal, WinterDressesABareHeroAsSanta) {
     game::PlayerFighter* p = BootToHero(h);
     ASSERT_NE(p, nullptr);
     game::ChristmasEquip(*p);
-    EXPECT_FALSE(p->partsRead().hasHat) << "nothing happens outside the winter event";
+    EXPECT_FALSE(p->parts().hasHat) << "nothing happens outside the winter event";
     game::config().event = "winter";
     game::ChristmasEquip(*p);
     EXPECT_EQ(game::ItemIdInSlotOfChar(*p, "slotHead"), "santaHat");

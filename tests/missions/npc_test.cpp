@@ -67,7 +67,7 @@ TEST_F(NpcScene, OffersItsIconInsideTheTriggerRangeOnly) {
         p->altitude = c.altitude;
         h.step(2);
         EXPECT_EQ(npc->showIcon, c.offers) << "dx " << c.dx << " altitude " << c.altitude;
-        EXPECT_DOUBLE_EQ(npc->fightRead().distToTarget, std::abs(c.dx));
+        EXPECT_DOUBLE_EQ(npc->fight().distToTarget, std::abs(c.dx));
         EXPECT_EQ(npc->bdir, c.dx >= 0 ? -1 : 1);  // right of it only when strictly right
         h.world().destroy(npc);
         p->altitude = 0;
@@ -87,7 +87,7 @@ TEST_F(NpcScene, WithholdsTheOfferWhileTalkDelayCountsAndWhenNotByIcon) {
     Npc* touch = Place(1500, 4);
     h.step(2);
     EXPECT_FALSE(touch->showIcon);
-    EXPECT_LT(touch->fightRead().distToTarget, 246);
+    EXPECT_LT(touch->fight().distToTarget, 246);
 }
 
 TEST_F(NpcScene, TheOfferSlowsTheWorldToEightTenthsInFourFrames) {
@@ -113,10 +113,10 @@ TEST_F(NpcScene, ADoneNpcWaitsOutItsLockThenWalksOffLeftAndGoes) {
     const double x0 = npc->x;
     h.step(30);
     EXPECT_DOUBLE_EQ(npc->x, x0);
-    EXPECT_EQ(npc->hitsRead().lock, 0);
+    EXPECT_EQ(npc->hits().lock, 0);
     h.step(5);
     EXPECT_LT(npc->x, x0);
-    EXPECT_DOUBLE_EQ(npc->steerRead().thSpeed, -6.5);
+    EXPECT_DOUBLE_EQ(npc->steer().thSpeed, -6.5);
     EXPECT_EQ(npc->bdir, -1);
     const eng::Handle id = npc->id();
     const double vLeft = game::camera().vLeft;
@@ -132,9 +132,9 @@ TEST_F(NpcScene, UpNearTheOfferEngagesAndTheTalkRunsLineByLine) {
     h.step(3);
     ASSERT_TRUE(npc->showIcon);
     Tap(eng::KeyUp);
-    EXPECT_TRUE(npc->fightRead().engaged);
+    EXPECT_TRUE(npc->fight().engaged);
     EXPECT_EQ(p->state, game::CharState::Wait);
-    EXPECT_EQ(p->pursuitRead().target, npc->id());
+    EXPECT_EQ(p->pursuit().target, npc->id());
     EXPECT_EQ(npc->actIndex, 1);
     EXPECT_EQ(p->jumpCount, 0);  // a hop, not a jump
     // Pausing is refused while the NPC talks, and the run goes on.
@@ -149,7 +149,7 @@ TEST_F(NpcScene, UpNearTheOfferEngagesAndTheTalkRunsLineByLine) {
     });
     EXPECT_TRUE(heroSpeaks);
     // The end of the last bubble ends the talk: the NPC is done and leaves.
-    ASSERT_GE(h.stepUntil([&] { return !npc->fightRead().engaged; }, 1200), 0);
+    ASSERT_GE(h.stepUntil([&] { return !npc->fight().engaged; }, 1200), 0);
     EXPECT_FALSE(npc->active);
     EXPECT_TRUE(npc->wasUsed);
     EXPECT_NE(p->state, game::CharState::Wait);
@@ -165,9 +165,9 @@ TEST_F(NpcScene, AClickEngagesOnlyARunningFreeNpcWhileNoneTalks) {
     HeroAt(1300);
     h.step(2);
     EXPECT_TRUE(game::NpcClick(*a));
-    EXPECT_TRUE(a->fightRead().engaged);
+    EXPECT_TRUE(a->fight().engaged);
     EXPECT_FALSE(game::NpcClick(*b));  // another one talks
-    EXPECT_FALSE(b->fightRead().engaged);
+    EXPECT_FALSE(b->fight().engaged);
     EXPECT_FALSE(game::NpcClick(*a));  // already talking
     a->fightMut().engaged = false;
     game::GameSetState("gamePaused");
@@ -190,7 +190,7 @@ TEST_F(NpcScene, AReleaseWithin64PixelsOfTheIconEngagesAndReachesNothingElse) {
         h.step();
         eng::input_feed::MouseUp(eng::MouseButton::Left);
         h.step();
-        EXPECT_EQ(npc->fightRead().engaged, off < 64) << off;
+        EXPECT_EQ(npc->fight().engaged, off < 64) << off;
         if (off < 64) EXPECT_FALSE(eng::input::MouseReleased());
         npc->fightMut().engaged = false;
         p->state = npc->targetStatePrev;
@@ -302,7 +302,7 @@ TEST_F(NpcScene, TheQuestOfferIsTakenByHoldingUpPastTheHoldTime) {
     HeroAt(1300, true);
     h.step(3);
     Tap(eng::KeyUp);
-    ASSERT_TRUE(npc->fightRead().engaged);
+    ASSERT_TRUE(npc->fight().engaged);
     NPCButton* btn = game::NpcButtonOf(npc->id());
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->ID, "btnNpcQuest");
@@ -317,8 +317,8 @@ TEST_F(NpcScene, TheQuestOfferIsTakenByHoldingUpPastTheHoldTime) {
     h.step();
     EXPECT_FALSE(npc->hasButtons);
     // The thanks and the last line still come before the NPC leaves.
-    EXPECT_TRUE(npc->fightRead().engaged);
-    ASSERT_GE(h.stepUntil([&] { return !npc->fightRead().engaged; }, 2000), 0);
+    EXPECT_TRUE(npc->fight().engaged);
+    ASSERT_GE(h.stepUntil([&] { return !npc->fight().engaged; }, 2000), 0);
     EXPECT_EQ(npc->actIndex, 2);
     EXPECT_FALSE(npc->active);
 }
@@ -334,7 +334,7 @@ TEST_F(NpcScene, DownTurnsTheQuestOfferDownAndWithoutAStoryItIsPassedOver) {
     ASSERT_TRUE(npc->hasButtons);
     Tap(eng::KeyDown);
     EXPECT_FALSE(g_taken);
-    EXPECT_FALSE(npc->fightRead().engaged);
+    EXPECT_FALSE(npc->fight().engaged);
     EXPECT_FALSE(npc->active);
     // No story: a quest action is skipped and the talk simply ends.
     game::NpcStory() = {};
@@ -343,7 +343,7 @@ TEST_F(NpcScene, DownTurnsTheQuestOfferDownAndWithoutAStoryItIsPassedOver) {
     game::NpcAddAction(*other, "actionQuest", "this", "QUEST_NONE");
     h.step(40);
     EXPECT_TRUE(game::NpcClick(*other));
-    EXPECT_FALSE(other->fightRead().engaged);
+    EXPECT_FALSE(other->fight().engaged);
     EXPECT_FALSE(other->hasButtons);
 }
 
@@ -362,7 +362,7 @@ TEST_F(NpcScene, TheWardrobeRoutineWaitsForThePanelToClose) {
     game::WidgetHideItems();
     EXPECT_FALSE(npc->waiting);
     EXPECT_EQ(npc->actIndex, 2);
-    EXPECT_TRUE(npc->fightRead().engaged);
+    EXPECT_TRUE(npc->fight().engaged);
 }
 
 TEST_F(NpcScene, DownClosesAWaitingNpcsShopAndTheTalkGoesOn) {
@@ -372,7 +372,7 @@ TEST_F(NpcScene, DownClosesAWaitingNpcsShopAndTheTalkGoesOn) {
     HeroAt(1300, true);
     h.step(3);
     Tap(eng::KeyUp);
-    ASSERT_TRUE(npc->fightRead().engaged);
+    ASSERT_TRUE(npc->fight().engaged);
     // Its shop stands open: the talk waits and presses do not move it on.
     NPCButton* ware = game::NpcButtonCreate(*npc, "btnWare", 1);
     ware->trigger = 4;
@@ -406,8 +406,8 @@ TEST_F(NpcScene, EveryPlacedNpcWearsAnOutfitOfItsOwn) {
     for (int i = 0; i < 8; ++i) {
         Npc* n = Place(1400 + i * 10);
         game::NpcDressDistinct(*n, i);
-        EXPECT_TRUE(n->partsRead().hatSprite != -1 || n->partsRead().pantsSprite != -1) << i;
-        looks.insert({n->partsRead().hatSprite, n->partsRead().pantsSprite, n->partsRead().neckSprite, n->partsRead().glassSprite});
+        EXPECT_TRUE(n->parts().hatSprite != -1 || n->parts().pantsSprite != -1) << i;
+        looks.insert({n->parts().hatSprite, n->parts().pantsSprite, n->parts().neckSprite, n->parts().glassSprite});
     }
     EXPECT_EQ(looks.size(), 8u);
     // Spawned story NPCs start out dressed apart too.
@@ -415,14 +415,14 @@ TEST_F(NpcScene, EveryPlacedNpcWearsAnOutfitOfItsOwn) {
     Npc* s2 = h.world().get<Npc>(game::SpawnNpc(3, "npcB"));
     ASSERT_TRUE(s1 && s2);
     EXPECT_EQ(s1->trigger, 5);
-    EXPECT_NE(std::make_tuple(s1->partsRead().hatSprite, s1->partsRead().pantsSprite, s1->partsRead().neckSprite, s1->partsRead().glassSprite),
-              std::make_tuple(s2->partsRead().hatSprite, s2->partsRead().pantsSprite, s2->partsRead().neckSprite, s2->partsRead().glassSprite));
+    EXPECT_NE(std::make_tuple(s1->parts().hatSprite, s1->parts().pantsSprite, s1->parts().neckSprite, s1->parts().glassSprite),
+              std::make_tuple(s2->parts().hatSprite, s2->parts().pantsSprite, s2->parts().neckSprite, s2->parts().glassSprite));
     // The wizard of ID 4 dresses itself a frame after it is made.
     Npc* wizard = Place(1600);
     wizard->ID = "4";
     h.step();
-    EXPECT_EQ(wizard->partsRead().hatSprite, eng::SpriteFind("sprite_wizzards_hat"));
-    EXPECT_EQ(wizard->partsRead().neckSprite, -1);
+    EXPECT_EQ(wizard->parts().hatSprite, eng::SpriteFind("sprite_wizzards_hat"));
+    EXPECT_EQ(wizard->parts().neckSprite, -1);
 }
 
 TEST_F(NpcScene, AStoryNpcShowsItsQuestStateIconOnlyOnceTheZoneIsClear) {
@@ -495,9 +495,9 @@ TEST_F(ArenaNpc, TheHeroTouchingATouchNpcEngagesItWithTheShopFraming) {
     Npc* near = Place(0, 4);
     game::NpcAddAction(*near, "actionChat", "this", "Welcome!");
     h.step();
-    EXPECT_TRUE(near->fightRead().engaged);
-    EXPECT_FALSE(far->fightRead().engaged);
-    EXPECT_EQ(near->pursuitRead().target, hero->id());
+    EXPECT_TRUE(near->fight().engaged);
+    EXPECT_FALSE(far->fight().engaged);
+    EXPECT_EQ(near->pursuit().target, hero->id());
     EXPECT_EQ(hero->state, game::CharState::Wait);
     bool shopFraming = false;
     h.world().each<game::TrackBall>([&](game::TrackBall& t) { shopFraming = t.type == game::TrackMode::Shop; });

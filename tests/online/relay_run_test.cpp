@@ -131,7 +131,7 @@ TEST(CoopRelayRun, TheGameHostsAndThePeerPlaysAlong) {
     ASSERT_TRUE(r.until([&] { return r.playerOf("peer-1") != nullptr; }));
     Player* mate = r.playerOf("peer-1");
     EXPECT_EQ(mate->controls, 11);
-    ASSERT_TRUE(r.until([&] { return mate->holdingsRead().outfit.get("slotHead").str() == "spaceHelmet"; }));
+    ASSERT_TRUE(r.until([&] { return mate->holdings().outfit.get("slotHead").str() == "spaceHelmet"; }));
 
     // The peer's right key moves its player on the host, and the snapshots say so.
     const double x0 = mate->basex;
@@ -158,9 +158,9 @@ TEST(CoopRelayRun, TheGameHostsAndThePeerPlaysAlong) {
         return stats.isRecord();
     }));
     EXPECT_EQ(stats.get("stats").get("enemiesKilled").num(), 1);
-    EXPECT_EQ(mate->holdingsRead().kills, 1);
-    EXPECT_EQ(mate->armouryRead().ammo, 42);
-    EXPECT_EQ(r.playerOf(host)->holdingsRead().kills, 0);
+    EXPECT_EQ(mate->holdings().kills, 1);
+    EXPECT_EQ(mate->armoury().ammo, 42);
+    EXPECT_EQ(r.playerOf(host)->holdings().kills, 0);
 
     // Every player down: the run ends for both.
     r.h->world().each<Player>([](Player& p) { p.dead = true; });
@@ -184,8 +184,8 @@ TEST(CoopRelayRun, TheGameHostsAndThePeerPlaysAlong) {
     EXPECT_EQ(r.playerOf("peer-1"), nullptr);
     r.peer.send(Value::record({{"cmd", "sync-request"}, {"from", "peer-1"}}));
     ASSERT_TRUE(r.until([&] { return r.playerOf("peer-1") != nullptr; }));
-    EXPECT_EQ(r.playerOf("peer-1")->holdingsRead().kills, 0);
-    EXPECT_EQ(r.playerOf("peer-1")->holdingsRead().outfit.get("slotHead").str(), "spaceHelmet") << "outfits stay";
+    EXPECT_EQ(r.playerOf("peer-1")->holdings().kills, 0);
+    EXPECT_EQ(r.playerOf("peer-1")->holdings().outfit.get("slotHead").str(), "spaceHelmet") << "outfits stay";
 }
 
 TEST(CoopRelayRun, TheGameJoinsAPeersRunAndTakesItsField) {
@@ -223,8 +223,8 @@ TEST(CoopRelayRun, TheGameJoinsAPeersRunAndTakesItsField) {
     r.peer.send(Value::record(
         {{"cmd", "stats"}, {"clientId", me}, {"stats", Value::record({{"ammo", 7}, {"enemiesKilled", 3}})}}));
     Player* mine = r.playerOf(me);
-    ASSERT_TRUE(r.until([&] { return mine->holdingsRead().kills == 3; }, 300));
-    EXPECT_EQ(mine->armouryRead().ammo, 7);
+    ASSERT_TRUE(r.until([&] { return mine->holdings().kills == 3; }, 300));
+    EXPECT_EQ(mine->armoury().ammo, 7);
     // The host's input moves its player here too.
     Player* hostPlayer = r.playerOf("peer-host");
     r.peer.send(Value::record({{"cmd", "input"}, {"input", 2}, {"index", "peer-host"}, {"from", "peer-host"}}));

@@ -131,7 +131,7 @@ TEST(SideStrip, TheSceneStandsTheHeroOnALevelWithItsSignDoorPoolAndVehicles) {
         const bool bike = v.is<VehicleBike>();
         (bike ? bikes : planes) += 1;
         EXPECT_EQ(v.state, 11) << "parked";
-        EXPECT_FALSE(v.holdingsRead().owner) << "nobody sits on a vehicle the frame it is made";
+        EXPECT_FALSE(v.holdings().owner) << "nobody sits on a vehicle the frame it is made";
         EXPECT_DOUBLE_EQ(v.x, game::SpotToDistance(bike ? game::kSideStripBikeSlot : game::kSideStripPlaneSlot));
         EXPECT_EQ(v.bdir, 1);
     });
@@ -214,7 +214,7 @@ void PlayTheRun(Strip& s) {
     ASSERT_GE(s.rideUntilMounted(false, 600), 0) << "the hero reaches the plane at x " << s.p->x;
     auto* plane = s.w().get<Vehicle>(s.p->hookedTo);
     ASSERT_NE(plane, nullptr);
-    EXPECT_EQ(plane->holdingsRead().owner, s.p->id());
+    EXPECT_EQ(plane->holdings().owner, s.p->id());
     EXPECT_EQ(plane->inputDelay, 30);
     s.step();
     EXPECT_EQ(plane->state, 0) << "a taken plane flies off";
@@ -224,17 +224,17 @@ void PlayTheRun(Strip& s) {
         EXPECT_EQ(d.get("shots").integer(), 80);
         EXPECT_FALSE(d.get("used").truthy());
     }
-    const double aim = plane->holdingsRead().targetAltitude;
+    const double aim = plane->holdings().targetAltitude;
     s.tap(eng::KeyDown);
-    EXPECT_DOUBLE_EQ(plane->holdingsRead().targetAltitude, aim) << "the rider's input waits 30 frames";
+    EXPECT_DOUBLE_EQ(plane->holdings().targetAltitude, aim) << "the rider's input waits 30 frames";
     s.step(30);
     // Two dives to the lowest height, then three presses there throw the rider off.
     for (int i = 0; i < 4; ++i) {
         s.tap(eng::KeyDown);
-        EXPECT_EQ(plane->holdingsRead().owner, s.p->id()) << "press " << i;
+        EXPECT_EQ(plane->holdings().owner, s.p->id()) << "press " << i;
     }
     EXPECT_EQ(plane->ejectTrigger, 2);
-    EXPECT_DOUBLE_EQ(plane->holdingsRead().targetAltitude, plane->minAltitude);
+    EXPECT_DOUBLE_EQ(plane->holdings().targetAltitude, plane->minAltitude);
     EXPECT_GT(plane->height(), 0);
     s.tap(eng::KeyDown);
     EXPECT_EQ(plane->state, 13);
@@ -262,7 +262,7 @@ void PlayTheRun(Strip& s) {
     EXPECT_EQ(VehicleInDump(s, "VehicleBike").get("rider").str(), "BRAWLER");
     s.tap(eng::KeyDown);
     s.tap(eng::KeyDown);
-    EXPECT_EQ(bike->holdingsRead().owner, s.p->id());
+    EXPECT_EQ(bike->holdings().owner, s.p->id());
     s.tap(eng::KeyDown);
     EXPECT_EQ(bike->state, 13) << "the third press down throws the rider off";
     EXPECT_FALSE(s.p->hookedTo);

@@ -50,15 +50,15 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
     const std::vector<Row> rows = {
         {"blob", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyBlob>(400); }, "spikyBall", "charger", 96, 20,
          [](FollowerBase& f) {
-             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
-             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
+             EXPECT_FALSE(f.traits().canBeInterrupted);
+             EXPECT_FALSE(f.traits().kbDuringAttack);
          }},
         {"blob with a mace", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyBlobWeapon>(400); }, "spikyBall",
          "enemyFighter", 96, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.traitsRead().range, 1024);
-             EXPECT_TRUE(f.pursuitRead().canBlock);
-             EXPECT_TRUE(f.traitsRead().startTheFight);
+             EXPECT_EQ(f.traits().range, 1024);
+             EXPECT_TRUE(f.pursuit().canBlock);
+             EXPECT_TRUE(f.traits().startTheFight);
              Weapon* wp = eng::W().get<Weapon>(f.weapon);
              ASSERT_NE(wp, nullptr);
              EXPECT_EQ(wp->owner, f.id());
@@ -70,8 +70,8 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          "enemySwing", 12, 30,
          [](FollowerBase& f) {
              auto& d = static_cast<EnemyDummy&>(f);
-             EXPECT_EQ(d.traitsRead().bodyWiggleMax, 0);
-             EXPECT_EQ(d.postureRead().scaleWiggleMax, 0);
+             EXPECT_EQ(d.traits().bodyWiggleMax, 0);
+             EXPECT_EQ(d.posture().scaleWiggleMax, 0);
              EXPECT_EQ(d.angleWiggleMax, 0);
              EXPECT_EQ(d.baseDmg, 0);
              EXPECT_EQ(d.swingSlowDown, 0.08);
@@ -91,42 +91,42 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          [](FollowerBase& f) {
              auto& b = static_cast<EnemyFlyer&>(f);
              EXPECT_EQ(b.hSpeedMax, 5);
-             EXPECT_EQ(b.traitsRead().range, 512);
-             EXPECT_TRUE(b.traitsRead().startTheFight);
+             EXPECT_EQ(b.traits().range, 512);
+             EXPECT_TRUE(b.traits().startTheFight);
              EXPECT_EQ(b.baseDmg, 15);
              EXPECT_EQ(b.kbPowerV, 2);
              EXPECT_EQ(b.kbPowerH, 0.9);
              EXPECT_EQ(b.hpPerLevel, 1);
              EXPECT_EQ(b.speed, 0);
-             EXPECT_FALSE(b.traitsRead().ranged);
+             EXPECT_FALSE(b.traits().ranged);
              // Its flying set-up on the first frame.
-             EXPECT_EQ(b.traitsRead().size, 1);
+             EXPECT_EQ(b.traits().size, 1);
              EXPECT_TRUE(b.flying);
-             EXPECT_EQ(b.steerRead().movement, 1);
+             EXPECT_EQ(b.steer().movement, 1);
              EXPECT_TRUE(b.canBeFlipped);
-             EXPECT_EQ(b.steerRead().turnSpeed, 4);
-             EXPECT_EQ(b.traitsRead().accel, 0.5);
-             EXPECT_EQ(b.tumbleRead().rollHeightFix, 0);
-             EXPECT_EQ(b.traitsRead().deathAngle, 180);
+             EXPECT_EQ(b.steer().turnSpeed, 4);
+             EXPECT_EQ(b.traits().accel, 0.5);
+             EXPECT_EQ(b.tumble().rollHeightFix, 0);
+             EXPECT_EQ(b.traits().deathAngle, 180);
              EXPECT_EQ(b.imageSpeed, 0.1);
          }},
         {"ghost", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyGhost>(400); }, "0", "-1", 64, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.traitsRead().bodyWiggleMax, 5);
-             EXPECT_EQ(f.postureRead().scaleWiggleMax, 0.1);
-             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
-             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
-             EXPECT_TRUE(f.traitsRead().canDodge);
+             EXPECT_EQ(f.traits().bodyWiggleMax, 5);
+             EXPECT_EQ(f.posture().scaleWiggleMax, 0.1);
+             EXPECT_FALSE(f.traits().kbDuringAttack);
+             EXPECT_FALSE(f.traits().canBeInterrupted);
+             EXPECT_TRUE(f.traits().canDodge);
              EXPECT_EQ(static_cast<EnemyGhost&>(f).chatBubbleDist, 64);
          }},
         {"penguin", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyPenguin>(400); }, "0", "enemyFighter", 38, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.traitsRead().range, 1024);
-             EXPECT_FALSE(f.pursuitRead().canBlock);
+             EXPECT_EQ(f.traits().range, 1024);
+             EXPECT_FALSE(f.pursuit().canBlock);
              EXPECT_FALSE(f.rig);
-             EXPECT_TRUE(f.traitsRead().startTheFight);
-             EXPECT_EQ(f.traitsRead().lockOnHit, 15);
-             EXPECT_TRUE(f.traitsRead().ranged);
+             EXPECT_TRUE(f.traits().startTheFight);
+             EXPECT_EQ(f.traits().lockOnHit, 15);
+             EXPECT_TRUE(f.traits().ranged);
              EXPECT_TRUE(f.isAngry);
              Weapon* wp = eng::W().get<Weapon>(f.weapon);
              ASSERT_NE(wp, nullptr);
@@ -141,29 +141,29 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
          [](FollowerBase& f) {
              auto& s = static_cast<EnemyShroom&>(f);
              EXPECT_EQ(s.hSpeedMax, 5);
-             EXPECT_EQ(s.traitsRead().range, 512);
-             EXPECT_TRUE(s.traitsRead().startTheFight);
+             EXPECT_EQ(s.traits().range, 512);
+             EXPECT_TRUE(s.traits().startTheFight);
              EXPECT_EQ(s.baseDmg, 15);
              EXPECT_EQ(s.kbPowerV, 2);
              EXPECT_EQ(s.kbPowerH, 0.9);
              EXPECT_EQ(s.hpPerLevel, 1);
-             EXPECT_TRUE(s.traitsRead().ranged);
+             EXPECT_TRUE(s.traits().ranged);
          }},
         {"slime", [](Kinds& k) -> FollowerBase& { return k.Place<EnemySlimey>(400); }, "enemySlime", "charger", 6, 20,
          [](FollowerBase& f) {
-             EXPECT_EQ(f.traitsRead().bodyWiggleMax, 0);
-             EXPECT_EQ(f.postureRead().scaleWiggleMax, 0.06);
-             EXPECT_FALSE(f.traitsRead().canBeInterrupted);
-             EXPECT_FALSE(f.traitsRead().kbDuringAttack);
+             EXPECT_EQ(f.traits().bodyWiggleMax, 0);
+             EXPECT_EQ(f.posture().scaleWiggleMax, 0.06);
+             EXPECT_FALSE(f.traits().canBeInterrupted);
+             EXPECT_FALSE(f.traits().kbDuringAttack);
              EXPECT_EQ(static_cast<EnemySlimey&>(f).baseDmg, 10);
          }},
         {"snow thing", [](Kinds& k) -> FollowerBase& { return k.Place<EnemySnowThing>(400); }, "0", "-1", 70, 20,
          [](FollowerBase& f) {
              auto& s = static_cast<EnemySnowThing&>(f);
              EXPECT_EQ(s.hSpeedMax, 0);
-             EXPECT_EQ(s.traitsRead().range, 860);
-             EXPECT_EQ(s.fightRead().rangeMin, 192);
-             EXPECT_TRUE(s.traitsRead().ranged);
+             EXPECT_EQ(s.traits().range, 860);
+             EXPECT_EQ(s.fight().rangeMin, 192);
+             EXPECT_TRUE(s.traits().ranged);
              EXPECT_TRUE(s.isStatic);
              EXPECT_EQ(s.hpPerLevel, 3);
              Weapon* wp = eng::W().get<Weapon>(s.weapon);
@@ -176,10 +176,10 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         {"turret", [](Kinds& k) -> FollowerBase& { return k.Place<EnemyTurret>(400); }, "0", "-1", 32, 20,
          [](FollowerBase& f) {
              auto& t = static_cast<EnemyTurret&>(f);
-             EXPECT_EQ(t.traitsRead().bodyWiggleMax, 0);
-             EXPECT_EQ(t.traitsRead().range, 860);
-             EXPECT_EQ(t.fightRead().rangeMin, 344);
-             EXPECT_EQ(t.fightRead().attackCooldown, 120);
+             EXPECT_EQ(t.traits().bodyWiggleMax, 0);
+             EXPECT_EQ(t.traits().range, 860);
+             EXPECT_EQ(t.fight().rangeMin, 344);
+             EXPECT_EQ(t.fight().attackCooldown, 120);
              EXPECT_TRUE(t.isStatic);
              EXPECT_EQ(t.hpPerLevel, 3);
              EXPECT_LT(t.mouthScale, 1.0001);
@@ -193,7 +193,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
         ASSERT_TRUE(w().exists(hd)) << r.name;
         EXPECT_EQ(f.ID, r.id) << r.name;
         EXPECT_EQ(f.type, r.type) << r.name;
-        EXPECT_EQ(f.traitsRead().heightFix, r.heightFix) << r.name;
+        EXPECT_EQ(f.traits().heightFix, r.heightFix) << r.name;
         EXPECT_NEAR(f.hp, r.hp, 1e-9) << r.name;
         EXPECT_FALSE(CharIsDead(&f)) << r.name;
         r.check(f);
@@ -205,7 +205,7 @@ TEST_F(Kinds, EachKindTakesItsCreationValues) {
 TEST_F(Kinds, TheDummyNeverWalksAndAKnockbackSwingsItTowardItsTarget) {
     EnemyDummy& d = Place<EnemyDummy>(300);
     h.step(2);
-    ASSERT_EQ(d.fightRead().dirToTarget, -1);
+    ASSERT_EQ(d.fight().dirToTarget, -1);
     const double strike = d.strikeID;
     d.kb = true;
     h.step();
@@ -262,8 +262,8 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     h.step();
     // The first frame chooses the goal: 400 px out on its own side, 256 above the hero's line.
     ASSERT_EQ(b.state, 1);
-    EXPECT_EQ(b.booksRead().moveToX, hero->x + 400);
-    EXPECT_EQ(b.booksRead().moveToY, hero->ground - 256);
+    EXPECT_EQ(b.books().moveToX, hero->x + 400);
+    EXPECT_EQ(b.books().moveToY, hero->ground - 256);
     h.step();
     EXPECT_EQ(b.bdir, -1);  // it faces its target while closing in
 
@@ -290,8 +290,8 @@ TEST_F(Kinds, TheBeeClosesInLinesUpAndDivesOnTheFrameItStarts) {
     EXPECT_EQ(b.fightState, "idle");
     EXPECT_EQ(b.fightStatePrev, "strike");
     EXPECT_FALSE(b.turnToDir);
-    EXPECT_TRUE(b.steerRead().homing);
-    EXPECT_EQ(b.steerRead().thSpeed, 6);
+    EXPECT_TRUE(b.steer().homing);
+    EXPECT_EQ(b.steer().thSpeed, 6);
     EXPECT_EQ(b.mDelay, 60);
 
     // Sixty frames of rest, then a new goal.
@@ -310,8 +310,8 @@ TEST_F(Kinds, TheBeesPullUpGoalIs256AheadAnd256Up) {
     const double x = b.x, y = b.y, f = b.bdir;
     h.step();
     EXPECT_EQ(b.state, 0);
-    EXPECT_EQ(b.booksRead().moveToX, x + f * 256);
-    EXPECT_EQ(b.booksRead().moveToY, y - 256);
+    EXPECT_EQ(b.books().moveToX, x + f * 256);
+    EXPECT_EQ(b.books().moveToY, y - 256);
 }
 
 TEST_F(Kinds, TheGhostFadesWhileWaitingUnlessTheHeroSeesGhosts) {
@@ -345,14 +345,14 @@ TEST_F(Kinds, TheGhostsDodgeFadesAndComesBackPastItsTarget) {
     const double heroX = hero->x;
     h.step();
     EXPECT_EQ(g.state, CharState::Decide);
-    EXPECT_NEAR(g.pursuitRead().fightx, heroX - 192, 1e-9);
-    EXPECT_NEAR(g.basex, g.pursuitRead().fightx + g.hSpeed, 1e-9);  // then the shared step moves it
+    EXPECT_NEAR(g.pursuit().fightx, heroX - 192, 1e-9);
+    EXPECT_NEAR(g.basex, g.pursuit().fightx + g.hSpeed, 1e-9);  // then the shared step moves it
     // Angry again, it comes back 0.1 a frame and greets.
     g.isAngry = true;
     const double a = g.imageAlpha;
     h.step();
     EXPECT_NEAR(g.imageAlpha, a + 0.1, 1e-9);
-    EXPECT_TRUE(g.booksRead().greeting);
+    EXPECT_TRUE(g.books().greeting);
 }
 
 struct TurretFixture : Kinds {
@@ -406,7 +406,7 @@ TEST_F(TurretFixture, StruckCloseItShoutsOnceAndSendsABeeEverySecondHit) {
         t.put(&Hits::hitCounter, hit);
         const std::vector<int64_t> at = Watch(t, "projectileBee", 1);
         bees.push_back(int(at.size()));
-        EXPECT_FALSE(t.hitsRead().justHit) << hit;
+        EXPECT_FALSE(t.hits().justHit) << hit;
         EXPECT_NEAR(t.mouthScale, 0.55, 1e-9) << hit;
         if (hit == 1) EXPECT_EQ(bubbles(), 1);
         // The bee just sent (the earlier ones fly on).
@@ -489,8 +489,8 @@ TEST_F(Kinds, TheMacesBlobStrikesTheHeroUpClose) {
     const Weapon* wp = w().get<Weapon>(b.weapon);
     ASSERT_NE(wp, nullptr);
     EXPECT_EQ(wp->ID[0], "weaponMace");
-    const double before = hero->hitsRead().lastHit;
-    EXPECT_GE(h.stepUntil([&] { return hero->hitsRead().lastHit != before && hero->hitsRead().lastHit == wp->strikeID; }, 600), 0);
+    const double before = hero->hits().lastHit;
+    EXPECT_GE(h.stepUntil([&] { return hero->hits().lastHit != before && hero->hits().lastHit == wp->strikeID; }, 600), 0);
     EXPECT_EQ(b.dmg, 0);
 }
 
@@ -545,7 +545,7 @@ TEST(SideViewEnemies, TheProbePlacesEachKindOnceAndTheDumpListsThem) {
         EXPECT_EQ(kinds.count(k), 1u) << k;
     // Nothing walks them off the ground line.
     w.each<FollowerBase>([&](FollowerBase& f) {
-        if (!f.flying) EXPECT_NEAR(f.basey + f.traitsRead().heightFix, kSideViewLineY, 1e-9) << f.kindName();
+        if (!f.flying) EXPECT_NEAR(f.basey + f.traits().heightFix, kSideViewLineY, 1e-9) << f.kindName();
     });
 }
 

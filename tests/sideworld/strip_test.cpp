@@ -166,7 +166,7 @@ TEST(StripSpawning, TheCheckFillsTheStageAtTheChosenSlotsAndTheLastKillEndsTheWa
     EXPECT_TRUE(e->ID == "enemyZombie" || e->ID == "enemyZombieBomber") << e->ID;
     EXPECT_EQ(lc.lastZid, Value(e->ID));
     // Placed on its slot a frame ago; its proxy has walked it a step since.
-    EXPECT_NEAR(e->basex, game::SpotToDistance(e->booksRead().slot), 16) << "moved off the origin to its slot";
+    EXPECT_NEAR(e->basex, game::SpotToDistance(e->books().slot), 16) << "moved off the origin to its slot";
     EXPECT_NE(e->basex, 0);
     EXPECT_NEAR(e->basey, 690, 16) << "on the map's ground line";
 
@@ -214,10 +214,10 @@ TEST(StripSpawning, TheLastWoundedEnemyOfAStageTakesFright) {
     ASSERT_NE(e, nullptr);
     e->hp = e->hpMax / 2 + 1;
     game::LevelControlSpawn(lc);
-    EXPECT_FALSE(e->pursuitRead().isScared);
+    EXPECT_FALSE(e->pursuit().isScared);
     e->hp = e->hpMax / 2 - 1;
     game::LevelControlSpawn(lc);
-    EXPECT_TRUE(e->pursuitRead().isScared);
+    EXPECT_TRUE(e->pursuit().isScared);
     EXPECT_GT(lc.rightWeight, 0);
     EXPECT_EQ(lc.spawnSide, -1) << "the weight stands right, so spawns come left";
 }
@@ -270,7 +270,7 @@ TEST(StripSpawning, OneSeedOneRun) {
         Value out = Value::array();
         out.push(s.h->dump().get("levelStrip"));
         s.world().each<game::Enemy>([&](game::Enemy& e) {
-            out.push(Value::array({Value(e.ID), Value(e.booksRead().slot), Value(std::round(e.basex))}));
+            out.push(Value::array({Value(e.ID), Value(e.books().slot), Value(std::round(e.basex))}));
         });
         return out;
     };

@@ -25,7 +25,7 @@ struct Play : arena_test::Field {
         auto* c = world().create<game::Character>(hero->basex + dx, hero->basey);
         c->bdir = facing;
         // Standing on its ground line: no height for the end-of-frame pass to drop.
-        c->ground = c->basey + c->traitsRead().heightFix - c->tumbleRead().groundDistFix;
+        c->ground = c->basey + c->traits().heightFix - c->tumble().groundDistFix;
         c->onGround = true;
         return *c;
     }

@@ -138,7 +138,7 @@ TEST(SkillSlots, SavedSkillsComeBackWithTheNextRun) {
 // Runs the move's frames by hand until it ends; the number of steps it took.
 int RunMove(game::Character& c, int limit = 500) {
     int n = 0;
-    while (c.kitRead().activeSkill != 0 && n < limit) {
+    while (c.kit().activeSkill != 0 && n < limit) {
         game::SkillStep(c);
         ++n;
     }
@@ -153,8 +153,8 @@ TEST(SkillMoves, AMoveRefusesAnotherUntilItEnds) {
     game::SkillStep(c);
     EXPECT_FALSE(game::SkillCanBeUsed(c, 3));
     EXPECT_FALSE(game::SkillUse(c, 3));
-    EXPECT_EQ(c.kitRead().activeSkill, 6);
-    EXPECT_EQ(c.kitRead().skillStep, 1);
+    EXPECT_EQ(c.kit().activeSkill, 6);
+    EXPECT_EQ(c.kit().skillStep, 1);
     RunMove(c);
     EXPECT_TRUE(game::SkillUse(c, 3));
 }
@@ -174,7 +174,7 @@ TEST(SkillMoves, TheBeeAttackFiresThirtyOneBeesAndEndsAtStepSixtyOne) {
         EXPECT_EQ(b->fixedDamage, 2);
     }
     EXPECT_EQ(c.roll, 180);
-    EXPECT_EQ(c.kitRead().skillPrev, 6);
+    EXPECT_EQ(c.kit().skillPrev, 6);
     EXPECT_TRUE(f.h->logHas("END SKILL: 6 61"));
     EXPECT_TRUE(f.h->logHas("BEE ATTACK ENDS HERE"));
 }
@@ -194,15 +194,15 @@ TEST(SkillMoves, TheBeeAttacksBeesReachAnEnemyFourHundredPixelsAhead) {
     ASSERT_TRUE(game::SkillUse(hero, 6));
     std::set<double> beeStrikes;
     int frames = 0;
-    for (; frames < 120 && e->hitsRead().hitCounter == 0; ++frames) {
+    for (; frames < 120 && e->hits().hitCounter == 0; ++frames) {
         f.step();
         for (auto* b : f.shots("projectileBee")) {
             beeStrikes.insert(b->strikeID);
             EXPECT_EQ(b->homingTargets, game::Enemy::StaticKind());
         }
     }
-    ASSERT_GT(e->hitsRead().hitCounter, 0) << "no bee reached the enemy";
-    EXPECT_TRUE(beeStrikes.count(e->hitsRead().lastHit)) << "hit by something else";
+    ASSERT_GT(e->hits().hitCounter, 0) << "no bee reached the enemy";
+    EXPECT_TRUE(beeStrikes.count(e->hits().lastHit)) << "hit by something else";
     // 400 px at 10 a frame, less the bee's start ahead of the hero's centre.
     EXPECT_LT(frames, 60);
 }
@@ -216,8 +216,8 @@ TEST(SkillMoves, RocketRainAndSwordThrowActAtStepFiveAndEnd) {
         for (int i = 0; i < 5; ++i) game::SkillStep(c);
         EXPECT_TRUE(f.shots("projectileRocket").empty());
         game::SkillStep(c);
-        EXPECT_EQ(c.kitRead().activeSkill, 0);
-        EXPECT_EQ(c.kitRead().skillPrev, 3);
+        EXPECT_EQ(c.kit().activeSkill, 0);
+        EXPECT_EQ(c.kit().skillPrev, 3);
         auto rockets = f.shots("projectileRocket");
         ASSERT_EQ(rockets.size(), 3u);
         for (int k = 0; k < 3; ++k) {
@@ -261,7 +261,7 @@ TEST(SkillMoves, TheAnvilDropsAtThePeakOfItsJump) {
     EXPECT_TRUE(f.shots("projectileAnvil").empty());
     c.vSpeed = 0;
     game::SkillStep(c);
-    EXPECT_EQ(c.kitRead().activeSkill, 0);
+    EXPECT_EQ(c.kit().activeSkill, 0);
     EXPECT_EQ(c.vSpeed, -6);
     EXPECT_EQ(c.roll, 360);
     auto anvils = f.shots("projectileAnvil");
@@ -286,10 +286,10 @@ TEST(SkillMoves, TheSlamFallsFromThePeakAndRaisesSpikesOnLanding) {
     EXPECT_EQ(c.vSpeed, 23);
     game::SkillStep(c);  // falling
     EXPECT_TRUE(f.shots("projectileGroundSpike").empty());
-    EXPECT_EQ(c.kitRead().activeSkill, 5);
+    EXPECT_EQ(c.kit().activeSkill, 5);
     c.justLanded = true;
     game::SkillStep(c);
-    EXPECT_EQ(c.kitRead().activeSkill, 0);
+    EXPECT_EQ(c.kit().activeSkill, 0);
     auto spikes = f.shots("projectileGroundSpike");
     ASSERT_EQ(spikes.size(), 10u);
     for (int k = 0; k < 5; ++k) {
@@ -312,28 +312,28 @@ TEST(SkillMoves, TheSawRollHoldsItsFieldsEveryFrameUntilTheSpinIsOver) {
     Play f;
     game::Character& c = f.caster(300, -1);
     ASSERT_TRUE(game::SkillUse(c, 1));
-    EXPECT_EQ(c.traitsRead().scale, -1);
-    EXPECT_TRUE(c.appearanceRead().hideWeapon);
-    EXPECT_FALSE(c.tumbleRead().rollWobble);
-    EXPECT_TRUE(c.kitRead().skillCanHalt);
+    EXPECT_EQ(c.traits().scale, -1);
+    EXPECT_TRUE(c.appearance().hideWeapon);
+    EXPECT_FALSE(c.tumble().rollWobble);
+    EXPECT_TRUE(c.kit().skillCanHalt);
     EXPECT_EQ(c.roll, 1080);
     EXPECT_EQ(c.rollSpeed, 50);
     c.roll = 0;
     game::SkillStep(c);  // the first step never ends it
-    EXPECT_EQ(c.kitRead().activeSkill, 1);
-    EXPECT_EQ(c.booksRead().noControl, 1);
+    EXPECT_EQ(c.kit().activeSkill, 1);
+    EXPECT_EQ(c.books().noControl, 1);
     EXPECT_EQ(c.god, 5);
-    EXPECT_FALSE(c.defenceRead().canBeKnocked);
-    EXPECT_TRUE(c.steerRead().verticalLock);
+    EXPECT_FALSE(c.defence().canBeKnocked);
+    EXPECT_TRUE(c.steer().verticalLock);
     EXPECT_EQ(c.hSpeed, -25);
     game::SkillStep(c);
-    EXPECT_EQ(c.kitRead().activeSkill, 0);
-    EXPECT_FALSE(c.steerRead().verticalLock);
-    EXPECT_TRUE(c.defenceRead().canBeKnocked);
-    EXPECT_FALSE(c.appearanceRead().hideWeapon);
-    EXPECT_EQ(c.traitsRead().scale, 1);
-    EXPECT_TRUE(c.tumbleRead().rollWobble);
-    EXPECT_EQ(c.steerRead().thSpeed, -c.hSpeedMax);
+    EXPECT_EQ(c.kit().activeSkill, 0);
+    EXPECT_FALSE(c.steer().verticalLock);
+    EXPECT_TRUE(c.defence().canBeKnocked);
+    EXPECT_FALSE(c.appearance().hideWeapon);
+    EXPECT_EQ(c.traits().scale, 1);
+    EXPECT_TRUE(c.tumble().rollWobble);
+    EXPECT_EQ(c.steer().thSpeed, -c.hSpeedMax);
 }
 
 TEST(SkillMoves, UnknownMoveNumbersRunUntilEndedByHand) {
@@ -342,9 +342,9 @@ TEST(SkillMoves, UnknownMoveNumbersRunUntilEndedByHand) {
     ASSERT_TRUE(game::SkillUse(c, 4));
     EXPECT_EQ(c.vSpeed, 0);
     for (int i = 0; i < 100; ++i) game::SkillStep(c);
-    EXPECT_EQ(c.kitRead().activeSkill, 4);
+    EXPECT_EQ(c.kit().activeSkill, 4);
     game::SkillEnd(c);
-    EXPECT_EQ(c.kitRead().skillPrev, 4);
+    EXPECT_EQ(c.kit().skillPrev, 4);
     EXPECT_TRUE(game::SkillCanBeUsed(c, 1));
 }
 
@@ -356,15 +356,15 @@ TEST(SkillMoves, TheMovesClockStepsOncePerFrame) {
     f.step(2);
     ASSERT_TRUE(game::SkillUse(c, 3));
     f.step(5);
-    EXPECT_EQ(c.kitRead().activeSkill, 3);
-    EXPECT_EQ(c.kitRead().skillStep, 5);
+    EXPECT_EQ(c.kit().activeSkill, 3);
+    EXPECT_EQ(c.kit().skillStep, 5);
     EXPECT_TRUE(f.shots("projectileRocket").empty());
     f.step(1);
-    EXPECT_EQ(c.kitRead().activeSkill, 0);
+    EXPECT_EQ(c.kit().activeSkill, 0);
     EXPECT_EQ(f.shots("projectileRocket").size(), 3u);
     // The clock goes with the move.
     f.step(1);
-    EXPECT_EQ(c.kitRead().skillStep, 6);
+    EXPECT_EQ(c.kit().skillStep, 6);
 }
 
 TEST(SkillMoves, AMoveEndedFromOutsideLeavesNoClockToRunTheNext) {
@@ -376,17 +376,17 @@ TEST(SkillMoves, AMoveEndedFromOutsideLeavesNoClockToRunTheNext) {
     game::SkillEnd(c);
     ASSERT_TRUE(game::SkillUse(c, 6));
     f.step(4);
-    EXPECT_EQ(c.kitRead().skillStep, 4);
+    EXPECT_EQ(c.kit().skillStep, 4);
 }
 
 TEST(SkillMoves, TheSawRollOfAHeroInViewLastsTwentyTwoFrames) {
     Play f;
     f.step(2);
     ASSERT_TRUE(game::SkillUse(*f.hero, 1));
-    const int frames = f.h->stepUntil([&] { return f.hero->kitRead().activeSkill == 0; }, 200);
+    const int frames = f.h->stepUntil([&] { return f.hero->kit().activeSkill == 0; }, 200);
     EXPECT_EQ(frames, 22);
-    EXPECT_EQ(f.hero->kitRead().skillPrev, 1);
-    EXPECT_FALSE(f.hero->steerRead().verticalLock);
+    EXPECT_EQ(f.hero->kit().skillPrev, 1);
+    EXPECT_FALSE(f.hero->steer().verticalLock);
 }
 
 }  // namespace

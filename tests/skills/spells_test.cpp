@@ -46,7 +46,7 @@ TEST(SpellCast, RowsWithoutAnEffectStillCountAsCast) {
     EXPECT_TRUE(f.h->logHas("Spell cast is undefined"));
     EXPECT_TRUE(f.auras().empty());
     EXPECT_EQ(f.world().count<game::Projectile>(), 0);
-    EXPECT_EQ(c.armouryRead().ammo, 999);  // not a player: free
+    EXPECT_EQ(c.armoury().ammo, 999);  // not a player: free
 }
 
 TEST(SpellCast, RocketRainDropsFiveDelayedRocketsAheadOfTheCaster) {
@@ -280,10 +280,10 @@ TEST(SpellCast, APlayerPaysTenAmmoAndCannotCastWithNine) {
     };
     setAmmo(10);
     const bool canPay = game::AmmoUse(p, 10);
-    const double left = p.armouryRead().ammo, leftStat = game::StatRun("propAmmo");
+    const double left = p.armoury().ammo, leftStat = game::StatRun("propAmmo");
     setAmmo(10);
     EXPECT_EQ(game::SpellCast(p, "spellRocketRain", 1), canPay);
-    EXPECT_EQ(p.armouryRead().ammo, left);
+    EXPECT_EQ(p.armoury().ammo, left);
     EXPECT_EQ(game::StatRun("propAmmo"), leftStat);
     EXPECT_EQ(f.shots("projectileRocket").size(), canPay ? 5u : 0u);
     if (canPay) EXPECT_TRUE(f.shots("projectileRocket").front()->hitsEnemies);
@@ -292,13 +292,13 @@ TEST(SpellCast, APlayerPaysTenAmmoAndCannotCastWithNine) {
     // An undefined spell is paid the same way.
     setAmmo(10);
     EXPECT_EQ(game::SpellCast(p, "spellIceWall", 1), canPay);
-    EXPECT_EQ(p.armouryRead().ammo, left);
+    EXPECT_EQ(p.armoury().ammo, left);
 
     for (const char* id : {"spellRocketRain", "spellSpikeWall", "spellSwordThrow", "spellBeeBlast", "spellFartCloud",
                            "spellFartTrail", "spellIceWall"}) {
         setAmmo(9);
         EXPECT_FALSE(game::SpellCast(p, id, 1)) << id;
-        EXPECT_EQ(p.armouryRead().ammo, 9) << id;
+        EXPECT_EQ(p.armoury().ammo, 9) << id;
     }
 }
 

@@ -38,7 +38,7 @@ TEST(StoryMap, OpeningEngagesThePlayersAndTheStand) {
     EXPECT_EQ(m.map()->blockCount, 2);
     EXPECT_TRUE(m.stand->engaged);
     EXPECT_EQ(m.s.hero()->state, CharState::Wait);
-    EXPECT_EQ(m.s.hero()->pursuitRead().target, m.stand->id());
+    EXPECT_EQ(m.s.hero()->pursuit().target, m.stand->id());
     // A second trigger opens no second map.
     ShowStoryMap(*m.stand);
     EXPECT_EQ(m.s.world().count<MapWidget>(), 1);

@@ -74,7 +74,7 @@ std::string PlayRun(uint64_t seed, test::HarnessOptions o = {}, Steps* at = null
     s.step(3);
     EXPECT_EQ(s.h->dump().get("npcs").at(0).get("state").str(), "offering");
     s.press(eng::KeyUp);
-    EXPECT_TRUE(npc->fightRead().engaged);
+    EXPECT_TRUE(npc->fight().engaged);
     // Its line first, then the offer with the hold button.
     EXPECT_GE(s.h->stepUntil([&] { return NpcButtonOf(npcId) != nullptr; }, 1200), 0);
     NPCButton* btn = NpcButtonOf(npcId);
@@ -188,7 +188,7 @@ TEST(StoryRun, ACompletedQuestWhoseNpcStillStandsIsHandedInThroughIt) {
     KeyUp(eng::KeyRight);
     s.step(3);
     s.press(eng::KeyUp);
-    ASSERT_TRUE(npc->fightRead().engaged);
+    ASSERT_TRUE(npc->fight().engaged);
     ASSERT_GE(s.h->stepUntil([&] { return NpcButtonOf(npc->id()) != nullptr; }, 1200), 0);
     bool handInLine = false;
     s.world().each<ChatBubble>([&](ChatBubble& c) { handInLine = handInLine || c.text == "Well done!"; });
@@ -253,7 +253,7 @@ TEST(StoryRun, TheFinalLadyWithNoQuestOffersNone) {
     EXPECT_FALSE(offerLine);
     Npc* after = s.world().get<Npc>(ladyId);
     EXPECT_TRUE(!after || !after->active) << "her talk is over and she walks off";
-    EXPECT_TRUE(!after || !after->fightRead().engaged);
+    EXPECT_TRUE(!after || !after->fight().engaged);
 }
 
 // The first story played by tapping Right: the brawler runs on in its facing,

@@ -231,7 +231,7 @@ TEST(StoryNpcs, ASpawnedNpcTakesItsRecord) {
         EXPECT_EQ(npc->actions.back().kind, "actionQuest");
         EXPECT_EQ(npc->actions.back().value.integer(), r.actionQuest);
         EXPECT_EQ(npc->quest.isUndefined(), !r.hasQuest);
-        EXPECT_TRUE(npc->partsRead().hasHat);
+        EXPECT_TRUE(npc->parts().hasHat);
     }
     // The keeper's dialogue comes with him, its routine ending the story.
     Npc* keeper = s.world().create<Npc>(SpotToDistance(4), 690);

@@ -10,7 +10,7 @@ namespace test {
 inline bool HeroLanded(eng::World& w) {
     auto* p = w.first<game::PlayerFighter>();
     auto* plane = w.first<game::PlaneCrash>();
-    return p && plane && !plane->animate && p->altitude <= 0 && !p->holdingsRead().justUnhooked;
+    return p && plane && !plane->animate && p->altitude <= 0 && !p->holdings().justUnhooked;
 }
 
 // The clothing crate the landing drops a second later stays away, for tests

@@ -339,11 +339,11 @@ TEST_F(Road, AScrollingCardActsOnAReleaseWithoutADrag) {
 TEST_F(Road, CtrlWTogglesTheWeaponAndMovesTheFocusUp) {
     MakeRow();
     auto* hero = h.world().first<game::PlayerFighter>();
-    const bool drawn = hero->traitsRead().drawWeapon;
+    const bool drawn = hero->traits().drawWeapon;
     eng::input_feed::KeyDown(eng::KeyCtrl);
     Tap(h, 'W');
     eng::input_feed::KeyUp(eng::KeyCtrl);
-    EXPECT_NE(hero->traitsRead().drawWeapon, drawn);
+    EXPECT_NE(hero->traits().drawWeapon, drawn);
     EXPECT_EQ(FocusedId(), "one");
 }
 

@@ -34,26 +34,26 @@ TEST_F(Vehicles, TouchingAFreePlaneMountsItAndInputWaitsThirtyFrames) {
     const double stolen = game::StatTotal("vehiclesStolen");
     Vehicle* v = Place<Vehicle>(0);
     v->state = 11;  // holds still where the hero stands
-    h.stepUntil([&] { return v->holdingsRead().owner == p->id(); }, 5);
-    ASSERT_EQ(v->holdingsRead().owner, p->id()) << "touch mounts";
+    h.stepUntil([&] { return v->holdings().owner == p->id(); }, 5);
+    ASSERT_EQ(v->holdings().owner, p->id()) << "touch mounts";
     EXPECT_EQ(p->hookedTo, v->id());
-    EXPECT_FALSE(v->defenceRead().hitable);
-    EXPECT_TRUE(v->holdingsRead().playerControlled);
-    EXPECT_TRUE(v->holdingsRead().hijacked);
+    EXPECT_FALSE(v->defence().hitable);
+    EXPECT_TRUE(v->holdings().playerControlled);
+    EXPECT_TRUE(v->holdings().hijacked);
     EXPECT_DOUBLE_EQ(v->hSpeedMax, 8);
     EXPECT_DOUBLE_EQ(game::StatTotal("vehiclesStolen"), stolen + 1);
     EXPECT_EQ(v->inputDelay, 30);
     v->state = 0;
 
-    const double t = v->holdingsRead().targetAltitude;
+    const double t = v->holdings().targetAltitude;
     for (int f = 0; f < 30; ++f) {
         Input(*v, 3);
-        EXPECT_DOUBLE_EQ(v->holdingsRead().targetAltitude, t) << "input waits 30 frames after mounting, frame " << f;
+        EXPECT_DOUBLE_EQ(v->holdings().targetAltitude, t) << "input waits 30 frames after mounting, frame " << f;
         h.step();
     }
     EXPECT_EQ(v->inputDelay, 0);
     Input(*v, 3);
-    EXPECT_GT(v->holdingsRead().targetAltitude, t);
+    EXPECT_GT(v->holdings().targetAltitude, t);
 }
 
 TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
@@ -70,14 +70,14 @@ TEST_F(Vehicles, ThreeDownPressesAtTheLowestHeightEjectAndAnUpResetsTheCount) {
     EXPECT_EQ(v->ejectTrigger, 0);
     v->holdingsMut().targetAltitude = v->minAltitude;
     for (int i = 0; i < 2; ++i) Input(*v, 4);
-    EXPECT_EQ(v->holdingsRead().owner, p->id());
+    EXPECT_EQ(v->holdings().owner, p->id());
     Input(*v, 4);
     EXPECT_EQ(v->state, 13);
     EXPECT_TRUE(v->used);
-    EXPECT_FALSE(v->holdingsRead().owner);
+    EXPECT_FALSE(v->holdings().owner);
     EXPECT_FALSE(p->hookedTo);
-    EXPECT_TRUE(p->defenceRead().hitable);
-    EXPECT_EQ(v->holdingsRead().ignorePlayer, 60);
+    EXPECT_TRUE(p->defence().hitable);
+    EXPECT_EQ(v->holdings().ignorePlayer, 60);
 }
 
 TEST_F(Vehicles, ARiddenPlaneHoldsItsHeight) {
@@ -97,7 +97,7 @@ TEST_F(Vehicles, TheLastRoundEjectsAndADownDiveAboveTheFloorDoesNot) {
     v->inputDelay = 0;
     v->holdingsMut().targetAltitude = 292;
     Input(*v, 4);
-    EXPECT_DOUBLE_EQ(v->holdingsRead().targetAltitude, 142) << "a dive, not an eject";
+    EXPECT_DOUBLE_EQ(v->holdings().targetAltitude, 142) << "a dive, not an eject";
     EXPECT_EQ(v->ejectTrigger, 0);
 
     v->shots = 2;
@@ -139,7 +139,7 @@ TEST_F(Vehicles, AWreckNeverKeepsItsRiderAndAFreeOneLeavesAtTheSide) {
     h.world().destroy(w);
     h.step();
     EXPECT_FALSE(rider->hookedTo);
-    EXPECT_TRUE(rider->defenceRead().hitable);
+    EXPECT_TRUE(rider->defence().hitable);
 
     // Riderless beyond the view's side: removed.
     Vehicle* free = Place<Vehicle>(-5000, 200);

@@ -403,13 +403,13 @@ TEST_P(WardrobeClose, GivesBackStateContextAndWeapon) {
     EXPECT_EQ(game::StatTotal("shopOpens"), opens + 1);
     EXPECT_EQ(game::game().context, 3);
     EXPECT_EQ(game::GameState(), from == "gameRunning" ? "gamePaused" : from);
-    EXPECT_FALSE(Hero(h)->traitsRead().drawWeapon);
+    EXPECT_FALSE(Hero(h)->traits().drawWeapon);
     EXPECT_TRUE(h.dump()["ui"]["wardrobe"]["open"].truthy());
 
     game::WidgetHideItems();
     EXPECT_EQ(game::GameState(), from);
     EXPECT_EQ(game::game().context, 0);
-    EXPECT_TRUE(Hero(h)->traitsRead().drawWeapon);
+    EXPECT_TRUE(Hero(h)->traits().drawWeapon);
     EXPECT_EQ(Hero(h)->inputDelay, 20);
     // Back to the running game the panel goes at once; elsewhere it slides out.
     EXPECT_EQ(game::WidgetGetCurrent() == nullptr, from == "gameRunning");
