@@ -141,7 +141,7 @@ void Button::onDrawLate() {
         // A long caption may shrink to three quarters of the plain 0.7, the
         // selected one's 0.8 included.
         captionFit(text, selected ? 0.8 : 0.7, box, 2, t.scale, t.wrap, 0.7 * ui::kLeastTextShrink);
-        t.color = 4210752;
+        t.color = eng::RgbHex(0x404040);
         t.alpha = 0.8 * alpha;
         ui::Text(px + 2, py + 76, text, t);
         t.color = eng::c_white;
@@ -181,7 +181,7 @@ void Button::onDrawLate() {
             }
             ui::TextStyle t;
             t.valign = eng::VAlign::Top;
-            t.outline = 4210752;
+            t.outline = eng::RgbHex(0x404040);
             t.sep = 32;
             captionFit(text, 0.8, kCaptionWidth * 0.85, 2, t.scale, t.wrap);
             t.scale *= popupScale;
@@ -226,11 +226,11 @@ void CloseButton::onDrawLate() {
     double angle = -90;
     int c = color;
     if (selected || focused || hovered) {
-        c = 43656;
+        c = eng::RgbHex(0x88AA00);
         scaleMax = 0.8 + std::abs(0.1 * sin01);
         angle = -90 + 2 * sin01;
     } else {
-        c = 8421504;
+        c = eng::RgbHex(0x808080);
         scaleMax = 0.6;
     }
     const double ds = scale + bump;
@@ -265,7 +265,7 @@ void GroupItem::onDrawLate() {
     drawScale = ds;
     if (focused || (selected && IsMobile())) d::SpriteExt(s.selectedCircle, 0, x, y, ds, ds, 0, eng::c_white, 1);
     if (selected || focused)
-        d::SpriteExt(s.npcTriangle, 0, x + 65 * ds, y, 2 * ds, 2 * ds, 90, 43656, 1);
+        d::SpriteExt(s.npcTriangle, 0, x + 65 * ds, y, 2 * ds, 2 * ds, 90, eng::RgbHex(0x88AA00), 1);
     d::SpriteExt(s.shopItemBgs, selected ? 0 : 2, x, y, ds, ds, 0, eng::c_white, 1);
     if (iconSprite >= 0 && iconIndex >= 0) {
         const double is = ds * iconScale * iconScaleMod;
@@ -273,7 +273,7 @@ void GroupItem::onDrawLate() {
                                eng::SpriteHeight(iconSprite) / 2.0, x, y, is, is, iconAngle, eng::c_white, 1);
     } else if (!title.empty()) {
         ui::TextStyle t;
-        t.outline = selected ? 39935 : 4210752;
+        t.outline = selected ? eng::RgbHex(0xFF9B00) : eng::RgbHex(0x404040);
         t.sep = 32;
         captionFit(title, 0.7, 110, 2, t.scale, t.wrap);
         t.scale *= ds;
@@ -310,7 +310,7 @@ void MenuItem::onDrawLate() {
         d::SetAlpha(1);
         d::Rect(left, top, right, bottom);
         if (focused) {
-            d::SetColor(65535);
+            d::SetColor(eng::RgbHex(0xFFFF00));
             d::Rect(left, top, right, bottom, true);
             d::Rect(left + 1, top + 1, right - 1, bottom - 1, true);
         }
@@ -319,7 +319,7 @@ void MenuItem::onDrawLate() {
         ui::TextStyle t;
         t.sep = 34;
         captionFit(text, scale, width - 16, 1, t.scale, t.wrap);
-        t.color = selected ? 65535 : textColor;
+        t.color = selected ? eng::RgbHex(0xFFFF00) : textColor;
         t.alpha = enabled ? 1 : 0.7;
         ui::Text(x, y, text, t);
     }

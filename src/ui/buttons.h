@@ -72,7 +72,7 @@ private:
 class CloseButton : public Button {
     SURVIVOR_KIND(CloseButton, Button)
 public:
-    int color = 8421504;
+    int color = eng::RgbHex(0x808080);
     bool showHint = false;
 
     void onCreate() override;
@@ -93,7 +93,7 @@ public:
 class MenuItem : public Button {
     SURVIVOR_KIND(MenuItem, Button)
 public:
-    int bgColor = 4210752, textColor = 0xFFFFFF, bgHovered = 8421504;
+    int bgColor = eng::RgbHex(0x404040), textColor = 0xFFFFFF, bgHovered = eng::RgbHex(0x808080);
     bool enabled = true;
     bool drawTitle = true;
 

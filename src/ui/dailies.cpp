@@ -43,7 +43,7 @@ void DrawReward(const DailyItem& c, double s) {
                 d::SpriteExt(ui::Spr().boostIcons, 5, c.x, c.y, 0.9 * p, 0.9 * p, 0, eng::c_white, 1);
             ui::TextStyle ts;
             ts.scale = 0.9 * p;
-            ts.outline = 39935;
+            ts.outline = eng::RgbHex(0xFF9B00);
             ts.outlineWidth = 2;
             const double amount = c.rewardValue.isNumber() ? c.rewardValue.num() : 0;
             ui::Text(c.x, c.y + 20 * p, std::to_string(static_cast<long long>(amount)), ts);
@@ -106,9 +106,9 @@ void DailyItem::onDrawLate() {
     if (!visible) return;
     const double s = scale + bump;
     const double w = width * s / 2, h = height * s / 2;
-    int border = 12632256;
-    if (isCompleted) border = 43656;
-    if (isCurrent) border = 39935;
+    int border = eng::RgbHex(0xC0C0C0);
+    if (isCompleted) border = eng::RgbHex(0x88AA00);
+    if (isCurrent) border = eng::RgbHex(0xFF9B00);
     ui::RoundBox(x - w, y - h, x + w, y + h, eng::c_white, border, s);
     if (isCurrent && !isWaiting) {
         // Beams in the border's orange: white ones would vanish on the white box.
@@ -121,7 +121,7 @@ void DailyItem::onDrawLate() {
     ui::TextStyle ts;
     ts.scale = 0.6 * s;
     if (isWaiting && secondSpan > 0) {
-        ts.outline = 12632256;
+        ts.outline = eng::RgbHex(0xC0C0C0);
         ui::Text(x, y + 54 * s, TimeFormat(secondSpan), ts);
     } else {
         ts.outline = border;

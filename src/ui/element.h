@@ -128,7 +128,7 @@ public:
     // Badge (DrawBubble)
     bool showBubble = false;
     std::string bubbleText;
-    int bubbleColor = 39935, bubbleBorder = 21972, bubbleStroke = -1;
+    int bubbleColor = eng::RgbHex(0xFF9B00), bubbleBorder = eng::RgbHex(0xD45500), bubbleStroke = -1;
     double bubbleScale = 0.3;
 
     // Set by the panel or popup that lays the element out.

@@ -18,11 +18,11 @@ namespace d = eng::draw;
 
 namespace {
 
-constexpr int kScoreYellow = 2807039;  // #FFD42A
-constexpr int kRowText = 4210752;      // #404040
-constexpr int kStarText = 1392994;     // #624115
-constexpr int kTitleBar = 43656;       // #88AA00
-constexpr int kTitleShadow = 2924681;  // #89A02C
+constexpr int kScoreYellow = eng::RgbHex(0xFFD42A);
+constexpr int kRowText = eng::RgbHex(0x404040);
+constexpr int kStarText = eng::RgbHex(0x624115);
+constexpr int kTitleBar = eng::RgbHex(0x88AA00);
+constexpr int kTitleShadow = eng::RgbHex(0x89A02C);
 constexpr int kInk = eng::MakeColor(74, 38, 48);
 
 double Approach(double v, double to, double by) { return v < to ? std::min(v + by, to) : std::max(v - by, to); }

@@ -63,7 +63,7 @@ void ItemSelectPager::onDrawLate() {
     d::SetColor(eng::c_white);
     for (int side = 0; side < 2; ++side) {
         const double s = btnScale[side], ax = x + (side ? 64 : -64), dir = side ? 1 : -1;
-        d::SetColor(4210752);
+        d::SetColor(eng::RgbHex(0x404040));
         d::Circle(ax, y, 30 * s);
         d::SetColor(eng::c_white);
         d::Triangle(ax + dir * 16 * s, y, ax - dir * 10 * s, y - 16 * s, ax - dir * 10 * s, y + 16 * s);
@@ -208,10 +208,10 @@ void ItemSelectButton::onDrawLate() {
             ui::Text(cx, cy, title, t);
         }
     }
-    if (locked) ui::RoundBox(cx - 14 * s, cy - 12 * s, cx + 14 * s, cy + 16 * s, 4210752, eng::c_white, 0.4 * s);
+    if (locked) ui::RoundBox(cx - 14 * s, cy - 12 * s, cx + 14 * s, cy + 16 * s, eng::RgbHex(0x404040), eng::c_white, 0.4 * s);
     if (type == "btnTypeItemSlot") {
         const double bx = cx + 48 * s, by = cy - 48 * s;
-        d::SetColor(39935);
+        d::SetColor(eng::RgbHex(0xFF9B00));
         d::Circle(bx, by, 22 * 0.6 / 0.8 * s);
         ui::TextStyle t;
         static const char* const kTypeMarks[5] = {"P", "H", "N", "G", "W"};
@@ -222,7 +222,7 @@ void ItemSelectButton::onDrawLate() {
     if (price > 0) {
         ui::TextStyle t;
         t.scale = 0.5 * s * (selected ? 1.2 : 1);
-        t.outline = 39935;
+        t.outline = eng::RgbHex(0xFF9B00);
         ui::Text(cx, cy + 40 * s, std::to_string(int(price)), t);
     }
 }

@@ -31,10 +31,10 @@ void LevelSelectItem::onDrawLate() {
     if (scale < target) scale = std::min(target, scale + 0.05);
     else scale = std::max(target, scale - 0.05);
     const double hw = width / 2 * scale, hh = height / 2 * scale;
-    ui::RoundBox(x - hw, y - hh, x + hw, y + hh, color, focused ? 52479 : 0xFFFFFF, scale, 1, focused ? 8 : 4);
+    ui::RoundBox(x - hw, y - hh, x + hw, y + hh, color, focused ? eng::RgbHex(0xFFCC00) : 0xFFFFFF, scale, 1, focused ? 8 : 4);
     ui::TextStyle t;
     t.scale = ui::FitScale(title, 0.9 * scale, width * scale - 24);
-    t.outline = 4210752;
+    t.outline = eng::RgbHex(0x404040);
     ui::Text(x, y - hh + 48 * scale, title, t);
     if (!locked) return;
     eng::draw::SetColor(eng::c_black);
@@ -42,14 +42,14 @@ void LevelSelectItem::onDrawLate() {
     eng::draw::Rect(x - hw, y - hh, x + hw, y + hh);
     eng::draw::SetAlpha(1);
     const double lx = x + 0.4 * width * scale, ly = y - 0.4 * height * scale;
-    ui::RoundBox(lx - 22, ly - 12, lx + 22, ly + 24, 52479, 4210752, 0.3);
-    eng::draw::SetColor(4210752);
+    ui::RoundBox(lx - 22, ly - 12, lx + 22, ly + 24, eng::RgbHex(0xFFCC00), eng::RgbHex(0x404040), 0.3);
+    eng::draw::SetColor(eng::RgbHex(0x404040));
     eng::draw::Circle(lx, ly - 12, 14, true);
     if (!unlockStr.empty()) {
         const double by = y + (height / 2 + 60) * scale;
         ui::RoundBox(x - 128, by - 40, x + 128, by + 40, 0xFFFFFF, -1, 0.5);
         ui::TextStyle s;
-        s.color = 4210752;
+        s.color = eng::RgbHex(0x404040);
         s.scale = 0.7;
         s.wrap = 512;
         s.sep = 42;
@@ -116,9 +116,9 @@ void MenuShowLevelSelect() {
         bool open;
         int color;
     } zones[] = {
-        {"forest", "biome_forest", 0, "", true, 4495428},
-        {"dungeon", "biome_dungeon", StatTotal("levelsCompleted") > 10 ? 5 : 0, "shortcutDungeon", halloween, 6316128},
-        {"snow", "biome_snow", 10, "shortcutSnow", winter, 15790320},
+        {"forest", "biome_forest", 0, "", true, eng::RgbHex(0x449844)},
+        {"dungeon", "biome_dungeon", StatTotal("levelsCompleted") > 10 ? 5 : 0, "shortcutDungeon", halloween, eng::RgbHex(0x606060)},
+        {"snow", "biome_snow", 10, "shortcutSnow", winter, eng::RgbHex(0xF0F0F0)},
     };
     LevelSelectItem* focus = nullptr;
     for (const Zone& z : zones) {

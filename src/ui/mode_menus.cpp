@@ -242,7 +242,7 @@ void MenuCustomTraining::onDrawLate() {
     eng::draw::SetAlpha(0.92);
     eng::draw::Rect(x, y, x + width, y + v.height);
     eng::draw::SetAlpha(1);
-    eng::draw::SetColor(4210752);
+    eng::draw::SetColor(eng::RgbHex(0x404040));
     eng::draw::Rect(x - 24, y, x, y + v.height);
     Menu::onDrawLate();
 }

@@ -25,7 +25,7 @@ void OutfitItem::onDrawLate() {
         return;
     }
     if (showsPlus()) {
-        d::SetColor(43656);
+        d::SetColor(eng::RgbHex(0x88AA00));
         d::SetAlpha(0.5);
         d::Rect(x - 24 - 24, y - 6, x - 24 + 24, y + 6);
         d::Rect(x - 24 - 6, y - 24, x - 24 + 6, y + 24);

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr int kToggleTint = 2924681;  // #89A02C
+constexpr int kToggleTint = eng::RgbHex(0x89A02C);
 
 Button& Toggle(Menu& m, const char* id, const char* key, int icon, bool on) {
     Button& b = MenuCreateButton(m, id, _s(key), icon);

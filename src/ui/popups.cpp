@@ -130,7 +130,7 @@ void MenuPopup::onDrawLate() {
     const double cx = (left + right) / 2;
     // The tab widens for a long title (up to the box's width), then the title shrinks.
     ui::TextStyle t;
-    t.outline = 2895008;
+    t.outline = eng::RgbHex(0xA02C2C);
     t.outlineWidth = 4;
     if (title != fittedTitle_ || width != fittedTitleWidth_) {
         fittedTitle_ = title;
@@ -145,12 +145,12 @@ void MenuPopup::onDrawLate() {
         }
     }
     t.scale = titleScale_;
-    ui::RoundBox(cx - tabHalf_, top - 40, cx + tabHalf_, top + 40, 52479, 52479);
+    ui::RoundBox(cx - tabHalf_, top - 40, cx + tabHalf_, top + 40, eng::RgbHex(0xFFCC00), eng::RgbHex(0xFFCC00));
     if (!title.empty()) ui::Text(cx, top - 4, title, t);
     if (!info.empty()) {
         ui::TextStyle t;
         t.valign = eng::VAlign::Top;
-        t.color = 2895008;
+        t.color = eng::RgbHex(0xA02C2C);
         t.sep = 45;
         // A long translation shrinks until it clears the main row.
         if (info != fittedInfo_ || width != fittedWidth_) {

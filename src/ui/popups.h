@@ -73,7 +73,7 @@ public:
     bool interactive = true;
     bool hovered = false;
     double width = 150, height = 54, scale = 0.4, tScale = 0.65;
-    int hoverColor = 43656, bgColor = 2924681, textColor = 0xFFFFFF;
+    int hoverColor = eng::RgbHex(0x88AA00), bgColor = eng::RgbHex(0x89A02C), textColor = 0xFFFFFF;
     bool hide = false;
     double left = 0, right = 0, top = 0, bottom = 0;
 

@@ -69,7 +69,7 @@ void PromoIcon::onStep() {
 
 void PromoIcon::onDrawLate() {
     const double half = size * 0.5 * scale;
-    static const int kColors[3] = {3381708, 10053324, 3355545};
+    static const int kColors[3] = {eng::RgbHex(0xCC9933), eng::RgbHex(0xCC6699), eng::RgbHex(0x993333)};
     int k = 0;
     for (int i = 0; i < 3; ++i)
         if (game == kGames[i]) k = i;
@@ -84,14 +84,14 @@ void PromoIcon::onDrawLate() {
     ui::Text(x, y - 10, game, t);
     // The "ad" tag at the top-right corner.
     const double tx = x + size * 0.35 * scale, ty = y - size * 0.5 * scale;
-    d::SetColor(39935);
+    d::SetColor(eng::RgbHex(0xFF9B00));
     d::RoundRect(tx - 26, ty - 16, tx + 26, ty + 16, 8);
     ui::TextStyle ad;
     ad.scale = 0.5;
     ui::Text(tx, ty, "AD", ad);
     // The download button, pulsing.
     const double s = 1.05 + 0.05 * misc().sin01;
-    d::SetColor(43656);
+    d::SetColor(eng::RgbHex(0x88AA00));
     d::Circle(x, y + half, 30 * s);
     d::SetColor(eng::c_white);
     d::Rect(x - 5 * s, y + half - 16 * s, x + 5 * s, y + half + 2 * s);
@@ -172,14 +172,14 @@ void SpecialRewardButton::onStep() {
 void SpecialRewardButton::onDrawLate() {
     d::SetAlpha(1);
     // The mascot peeking out behind the offer.
-    d::SetColor(16764108);
+    d::SetColor(eng::RgbHex(0xCCCCFF));
     d::Circle(bunX, bunY, 40);
     d::Circle(bunX - 18, bunY - 52, 12);
     d::Circle(bunX + 18, bunY - 52, 12);
     // The offer.
     d::SetColor(eng::c_white);
     d::RoundRect(left, top + 60, right, bot, 24);
-    d::SetColor(32896);
+    d::SetColor(eng::RgbHex(0x808000));
     d::RoundRect(left + 6, top + 66, right - 6, bot - 6, 20);
     ui::TextStyle t;
     t.outline = 0;
@@ -193,14 +193,14 @@ void SpecialRewardButton::onDrawLate() {
     t.wrap = fit.wrap;
     ui::Text(left + 240, y + 40, ad, t);
     if (isSpecial) {
-        d::SetColor(255);
+        d::SetColor(eng::RgbHex(0xFF0000));
         d::RoundRect(left + 150, top + 40, right - 20, top + 90, 12);
         ui::TextStyle deal;
         deal.scale = ui::FitScale("x2", 0.6, 180);
         ui::Text((left + 150 + right - 20) / 2, top + 65, "x2", deal);
     }
     // The coin pile, swinging.
-    d::SetColor(55295);  // gold
+    d::SetColor(eng::RgbHex(0xFFD700));  // gold
     for (int i = 0; i < 3; ++i) d::Circle(camX + 30 + 18 * i, camY + 60 - 10 * (i % 2), 16);
     d::SetColor(eng::c_white);
 }

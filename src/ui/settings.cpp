@@ -212,10 +212,10 @@ void MenuPopupSettings::onDrawLate() {
         eng::draw::Rect(v.left - 10, v.top - 10, v.right() + 10, v.bottom() + 10);
         eng::draw::SetAlpha(1);
     }
-    ui::RoundBox(left, top, right, bottom, 0xFFFFFF, 52479, 1, 1, 6);
-    ui::RoundBox(left + 300, top - 32, right - 300, top + 40, 52479, -1, 0.6);
+    ui::RoundBox(left, top, right, bottom, 0xFFFFFF, eng::RgbHex(0xFFCC00), 1, 1, 6);
+    ui::RoundBox(left + 300, top - 32, right - 300, top + 40, eng::RgbHex(0xFFCC00), -1, 0.6);
     ui::TextStyle t;
-    t.color = 2895008;
+    t.color = eng::RgbHex(0xA02C2C);
     t.scale = ui::FitScale(title, 1, width - 640);
     ui::Text(x, top - 26 + 20, title, t);
 }

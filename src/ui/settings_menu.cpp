@@ -126,7 +126,7 @@ void MenuSettings::onDrawLate() {
     eng::draw::SetAlpha(0.92);
     eng::draw::Rect(x, y, x + width, y + v.height);
     eng::draw::SetAlpha(1);
-    eng::draw::SetColor(4210752);
+    eng::draw::SetColor(eng::RgbHex(0x404040));
     eng::draw::Rect(x + width, y, x + width + 24, y + v.height);
     Menu::onDrawLate();
 }
@@ -158,13 +158,13 @@ bool MenuSettingsAreVisible() {
 bool MenuShowSettingsButtons() {
     if (MenuSettingsAreVisible()) return false;
     const double dx = IsMobile() && IsWeb() ? 120 : 0;
-    CornerButton("btnSettings", 22, 13937152, true, 90 + dx, 70);
+    CornerButton("btnSettings", 22, eng::RgbHex(0x00AAD4), true, 90 + dx, 70);
     if (auto* s = ButtonById("btnSettings")) {
         s->onAlpha = 0.5;
         s->offAlpha = 0.7;
     }
-    CornerButton("btnSound", 6, 2906784, Cfg("cfgSoundLevel").num() > 0, 200 + dx, 70);
-    CornerButton("btnMusic", 5, 2906784, SoundMusicOn(),
+    CornerButton("btnSound", 6, eng::RgbHex(0xA05A2C), Cfg("cfgSoundLevel").num() > 0, 200 + dx, 70);
+    CornerButton("btnMusic", 5, eng::RgbHex(0xA05A2C), SoundMusicOn(),
                  310 + dx, 70);
     return true;
 }

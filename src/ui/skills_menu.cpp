@@ -88,7 +88,7 @@ void SkillItem::onDrawLate() {
     d::SpriteExt(sp.shopItemBgs, bg, sx, sy, s, s, 0, eng::c_white, 1);
     ui::TextStyle t;
     t.scale = 0.6 * s;
-    t.outline = 2895008;
+    t.outline = eng::RgbHex(0xA02C2C);
     t.sep = 34;
     t.wrap = 90 * s;
     ui::Text(sx, sy - 8, skill.get("name").strOr(skill.get("ID").str()), t);
@@ -96,7 +96,7 @@ void SkillItem::onDrawLate() {
     if (level > 0) {
         ui::TextStyle lt;
         lt.scale = 0.6;
-        lt.outline = 2895008;
+        lt.outline = eng::RgbHex(0xA02C2C);
         ui::Text(sx + 50 * s, sy - 50 * s, std::to_string(int(level)), lt);
     }
     if (skillLocked) d::SpriteExt(sp.lock, 0, sx, sy, s, s, 0, eng::c_white, 1);

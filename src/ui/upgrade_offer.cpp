@@ -24,12 +24,12 @@ namespace {
 
 namespace d = eng::draw;
 
-constexpr int kBoxFill = 2807039;      // #FFD42A
-constexpr int kBorderFocus = 43656;    // #88AA00
-constexpr int kBorder = 21972;         // #D45500
-constexpr int kGreyFill = 12632256;    // #C0C0C0
-constexpr int kGreyBorder = 8421504;   // #808080
-constexpr int kTextOutline = 4210752;  // #404040
+constexpr int kBoxFill = eng::RgbHex(0xFFD42A);
+constexpr int kBorderFocus = eng::RgbHex(0x88AA00);
+constexpr int kBorder = eng::RgbHex(0xD45500);
+constexpr int kGreyFill = eng::RgbHex(0xC0C0C0);
+constexpr int kGreyBorder = eng::RgbHex(0x808080);
+constexpr int kTextOutline = eng::RgbHex(0x404040);
 
 // TAKE ALL picks every card in a row; the offers chained to banked points
 // wait until the last of them.
@@ -349,7 +349,7 @@ void UpgradeBtn::onDrawLate() {
     const double bounce = hovered ? 0 : std::abs(std::sin(step * 6 * kDeg)) * 8;
     const double s = scale + bump;
     const double top = y - bounce - height / 2 * s, bot = y - bounce + height / 2 * s;
-    const int fill = hovered ? 65535 : kBoxFill;
+    const int fill = hovered ? eng::RgbHex(0xFFFF00) : kBoxFill;
     ui::RoundBox(x - width / 2 * s, top, x + width / 2 * s, bot, fill, kBorder, s, 1, 6);
     ui::TextStyle t;
     t.scale = 1.1 * s;
@@ -427,12 +427,12 @@ void UpgradeWidget::onEndStep() {
 
 void UpgradeWidget::onDrawLate() {
     const double sx = ui::Jitter(shake / 2.0);
-    ui::RoundBox(left + sx, top, right + sx, bottom, eng::c_white, 52479, 1, 1, 6);
+    ui::RoundBox(left + sx, top, right + sx, bottom, eng::c_white, eng::RgbHex(0xFFCC00), 1, 1, 6);
     const double cx = (left + right) / 2 + sx;
-    ui::RoundBox(cx - 200, top - 36, cx + 200, top + 36, 52479, 52479);
+    ui::RoundBox(cx - 200, top - 36, cx + 200, top + 36, eng::RgbHex(0xFFCC00), eng::RgbHex(0xFFCC00));
     ui::TextStyle t;
     t.scale = ui::FitScale(title, 1.1, 360);
-    t.color = 2895008;
+    t.color = eng::RgbHex(0xA02C2C);
     ui::Text(cx, top - 2, title, t);
 }
 

@@ -121,7 +121,7 @@ ItemItem& NewCell(WidgetItems& p) {
 
 void ShowUnlockPop(UiElement& cell, const std::string& text) {
     ConfirmPop& c = ConfirmPopCreate(cell, text, 1);
-    c.bgColor = c.hoverColor = 8421504;
+    c.bgColor = c.hoverColor = eng::RgbHex(0x808080);
     c.textColor = eng::c_white;
     cell.confirm = false;
 }
@@ -374,7 +374,7 @@ void ItemItemSelected(UiElement& e, bool confirmed) {
             if (CanAfford(cell->itemPrice)) {
                 PopConfirm(*cell, _s("label_purchase") + "?");
             } else {
-                CoinBgFlash(3618760, 2, 10);
+                CoinBgFlash(eng::RgbHex(0xC83737), 2, 10);
                 cell->shake = 20;
             }
         } else if (confirmed) {
@@ -397,7 +397,7 @@ void ItemItemSelected(UiElement& e, bool confirmed) {
                     RigRoll(*who, 360, ChooseRand(16.0, -16.0));
                 }
             } else {
-                CoinBgFlash(3618760, 2, 10);
+                CoinBgFlash(eng::RgbHex(0xC83737), 2, 10);
                 PlaySoundAtGain("snd_buzz", 0.3);
                 cell->shake = 10;
             }
@@ -475,7 +475,7 @@ void ItemItem::onDrawLate() {
     } else {
         ui::TextStyle t;
         t.scale = 0.6 * s;
-        t.outline = 2895008;
+        t.outline = eng::RgbHex(0xA02C2C);
         t.wrap = 90;
         ui::Text(sx, sy - 8, itemName, t);
     }
@@ -485,19 +485,19 @@ void ItemItem::onDrawLate() {
         if (itemPercent > 0) {
             ui::TextStyle t;
             t.scale = 0.45 * s;
-            t.outline = 4210752;
+            t.outline = eng::RgbHex(0x404040);
             ui::Text(sx, sy + 44 * s, PriceText(itemPercent) + "%", t);
         }
     } else if (rewarded || (!itemOwned && itemPrice > 0) || purchaseBump) {
         ui::TextStyle t;
         t.scale = s * 0.9 * priceScale * 0.6 + (confirm ? std::abs(sin01 * 0.1) : 0);
-        t.outline = rewarded ? 21972 : (itemAffordable ? 2924681 : 8421504);
-        if (rewarded) t.color = 2807039;
+        t.outline = rewarded ? eng::RgbHex(0xD45500) : (itemAffordable ? eng::RgbHex(0x89A02C) : eng::RgbHex(0x808080));
+        if (rewarded) t.color = eng::RgbHex(0xFFD42A);
         ui::Text(sx, sy + yPrice * s * 0.7, itemPrice == 1 ? "AD" : priceStr, t);
     }
     if (showCheckMark && equipped) {
         const double cx = sx + 40 * s, cy = sy + 40 * s, r = 16 * s * checkScale;
-        d::SetColor(4500036);
+        d::SetColor(eng::RgbHex(0x44AA44));
         d::Circle(cx, cy, r);
         d::SetColor(eng::c_white);
         d::Line(cx - r * 0.5, cy, cx - r * 0.1, cy + r * 0.4, 4 * s);
@@ -633,9 +633,9 @@ void WidgetItems::onEndStep() {
 void WidgetItems::onDrawLate() {
     const ui::View v = ui::ViewRect();
     d::SetAlpha(1);
-    d::SetColor(12967917);
+    d::SetColor(eng::RgbHex(0xEDDFC5));
     d::Rect(left, top, right, bottom);
-    d::SetColor(10667734);
+    d::SetColor(eng::RgbHex(0xD6C6A2));
     d::Rect(left + 10, top + 10, right - 10, bottom - 10);
     if (scrollMax != 0) {
         const double p = scroll <= 0 ? std::clamp(std::abs(scroll / scrollMax), 0.0, 1.0) : 0;
@@ -643,12 +643,12 @@ void WidgetItems::onDrawLate() {
         if (isVertical) {
             const double len = 0.6 * v.width, bx = v.centerX() - len / 2;
             d::Rect(bx, v.bottom() - 22, bx + len, v.bottom() - 15);
-            d::SetColor(32896);
+            d::SetColor(eng::RgbHex(0x808000));
             d::Circle(bx + p * len, v.bottom() - 20, 10);
         } else {
             const double len = 0.6 * v.height, by = v.centerY() - len / 2;
             d::Rect(v.right() - 18, by, v.right() - 11, by + len);
-            d::SetColor(32896);
+            d::SetColor(eng::RgbHex(0x808000));
             d::Circle(v.right() - 16, by + p * len, 10);
         }
     }
@@ -658,7 +658,7 @@ void WidgetItems::onDrawLate() {
         if (showCount) title += " (" + std::to_string(count) + "/" + std::to_string(maxCount) + ")";
         ui::TextStyle t;
         t.scale = 0.8;
-        t.outline = 2895008;
+        t.outline = eng::RgbHex(0xA02C2C);
         t.halign = eng::HAlign::Left;
         t.sep = 32;
         t.wrap = 512;
@@ -668,14 +668,14 @@ void WidgetItems::onDrawLate() {
         const double bx = x + 128, by = std::max(itemBottom, v.bottom() - 128), W = v.width / 2 - 192;
         ui::TextStyle t;
         t.scale = 0.6;
-        t.color = 10520876;
+        t.color = eng::RgbHex(0x2C89A0);
         t.halign = eng::HAlign::Left;
         t.wrap = (W - 120) / 0.6;
         t.bold = false;
         const double h = std::max(ui::TextHeight(infoText, t) + 16, 100.0);
         DrawRoundedCorners(bx, by - h / 2, bx + W, by + h / 2, eng::c_white, -1, 1);
         const double sin01 = MiscExists() ? misc().sin01 : 0;
-        d::SetColor(10520876);
+        d::SetColor(eng::RgbHex(0x2C89A0));
         d::Circle(bx + 48, by, 26);
         ui::TextStyle i;
         i.scale = 0.9;
@@ -725,7 +725,7 @@ void OutfitBackButton::onEndStep() {
 
 void OutfitBackButton::onDrawLate() {
     const double s = scale + scaleBounce;
-    d::SetColor(4210752);
+    d::SetColor(eng::RgbHex(0x404040));
     d::SetAlpha(0.85);
     d::Circle(x, y, 56 * s);
     d::SetAlpha(1);

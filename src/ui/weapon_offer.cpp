@@ -47,9 +47,9 @@ void WeaponItem::onDrawLate() {
     if (!visible) return;
     const double s = scale + bump;
     const double w = width * s / 2, h = height * s / 2;
-    int border = hovered ? 43656 : 2807039;
-    if (!affordable) border = hovered ? 8882142 : 12632256;
-    ui::RoundBox(x - w, y - h, x + w, y + h, 2807039, border, s);
+    int border = hovered ? eng::RgbHex(0x88AA00) : eng::RgbHex(0xFFD42A);
+    if (!affordable) border = hovered ? eng::RgbHex(0xDE8787) : eng::RgbHex(0xC0C0C0);
+    ui::RoundBox(x - w, y - h, x + w, y + h, eng::RgbHex(0xFFD42A), border, s);
     // Light beams behind the gun.
     const double bx = x, by = y - 50 * s;
     d::SetColor(eng::c_white);
@@ -64,9 +64,9 @@ void WeaponItem::onDrawLate() {
     const double l = x - w + 15, r = x + w - 15, t = y + h - 110, b = y + h - 15;
     ui::TextStyle ts;
     if (wpnLocked) {
-        ui::RoundBox(l, t, r, b, eng::c_white, affordable ? 43656 : 8882142, 0.5);
+        ui::RoundBox(l, t, r, b, eng::c_white, affordable ? eng::RgbHex(0x88AA00) : eng::RgbHex(0xDE8787), 0.5);
         ts.scale = 1.2 * s;
-        ts.outline = 4210752;
+        ts.outline = eng::RgbHex(0x404040);
         const std::string p = Whole(price);
         const double tw = ui::TextWidth(p, ts);
         const double iw = CrateIcon() >= 0 ? eng::SpriteWidth(CrateIcon()) * 0.5 : 0;
@@ -75,8 +75,8 @@ void WeaponItem::onDrawLate() {
         ts.halign = eng::HAlign::Left;
         ui::Text(gx + iw + 10, y + h - 60, p, ts);
     } else {
-        ui::RoundBox(l, t, r, b, eng::c_white, 43656, 0.5);
-        ts.outline = 8421504;
+        ui::RoundBox(l, t, r, b, eng::c_white, eng::RgbHex(0x88AA00), 0.5);
+        ts.outline = eng::RgbHex(0x808080);
         ts.scale = ui::FitScale("UNLOCKED!", 0.8, r - l - 20);
         ui::Text(x, y + h - 60, "UNLOCKED!", ts);
         interactive = false;

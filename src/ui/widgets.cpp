@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr int kRed = 2895008;  // #A02C2C, the captions
+constexpr int kRed = eng::RgbHex(0xA02C2C);  // the captions
 
 struct Ptr {
     bool pressed = false, held = false, down = false;  // down: went down this frame
@@ -93,7 +93,7 @@ void Widget::onEndStep() {
 void Widget::drawFocusBg() const {
     if (!focused) return;
     const double p = focusPadd;
-    ui::RoundBox(left - p - 10, top - p, right + p + 10, bottom + p, selected ? 65535 : 16777215, 52479, 0.5);
+    ui::RoundBox(left - p - 10, top - p, right + p + 10, bottom + p, selected ? eng::RgbHex(0xFFFF00) : eng::c_white, eng::RgbHex(0xFFCC00), 0.5);
 }
 
 void Widget::report() {
@@ -173,7 +173,7 @@ void WidgetCheckbox::onDrawLate() {
     // The box: a rounded square, ticked when checked.
     const double s = scale * iconScale + Wiggle(*this);
     const double cx = x + iconWidth / 2, cy = y + height / 2, r = 26 * s;
-    ui::RoundBox(cx - r, cy - r, cx + r, cy + r, checked ? 43656 : 0xFFFFFF, kRed, 0.4 * s, 1, 4);
+    ui::RoundBox(cx - r, cy - r, cx + r, cy + r, checked ? eng::RgbHex(0x88AA00) : 0xFFFFFF, kRed, 0.4 * s, 1, 4);
     if (checked) {
         eng::draw::SetColor(0xFFFFFF);
         eng::draw::Line(cx - r * 0.55, cy, cx - r * 0.1, cy + r * 0.45, 7 * s);
@@ -361,12 +361,12 @@ void WidgetSlider::onDrawLate() {
     Arrow(x + width - btnWidth / 2, py, 1, scales[1] + w, kRed);
     const double x0 = left + btnWidth + padding;
     const double track = width - 2 * btnWidth - 2 * padding;
-    eng::draw::SetColor(11131381);
+    eng::draw::SetColor(eng::RgbHex(0xF5D9A9));
     eng::draw::Line(x0, py, x0 + track, py, 6);
     eng::draw::SetColor(kRed);
     for (int i = 0; i < dots; ++i) eng::draw::Circle(x0 + i * stepWidth * stepsInDot, py, 6);
     const double hx = x0 + step * stepWidth;
-    eng::draw::SetColor(52479);
+    eng::draw::SetColor(eng::RgbHex(0xFFCC00));
     eng::draw::Circle(hx, py, 20 * scales[2]);
     eng::draw::SetColor(kRed);
     eng::draw::Circle(hx, py, 20 * scales[2], true);
@@ -425,7 +425,7 @@ void WidgetGrid::onStep() {
 
 void WidgetGrid::onDrawLate() {
     if (!visible) return;
-    constexpr int kLabel = 11131381;  // #F5D9A9
+    constexpr int kLabel = eng::RgbHex(0xF5D9A9);
     ui::TextStyle t;
     t.scale = ui::FitScale(label, 0.7, width);
     t.color = kLabel;

@@ -57,7 +57,7 @@ class WidgetButton : public Widget {
 public:
     int iconIndex = 20;
     double iconScale = 0.8, labelScale = 0.8;
-    int textColor = 2895008;
+    int textColor = eng::RgbHex(0xA02C2C);
     double iconWidth = 0;  // 0: no icon
 
     void onCreate() override;

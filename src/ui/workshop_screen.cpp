@@ -264,8 +264,8 @@ void WidgetOutfitShop::onDestroy() {
 
 void ShowWorkshopButtons(Menu& menu) {
     if (!IsDesktop()) return;
-    MenuAddItem(menu, EditorItem(menu, "outfitWorkshop", _s("label_workshop_create_outfits"), 4210752, 8421504));
-    MenuAddItem(menu, EditorItem(menu, "steamShop", _s("label_workshop_browse_steam"), 4210752, 8421504));
+    MenuAddItem(menu, EditorItem(menu, "outfitWorkshop", _s("label_workshop_create_outfits"), eng::RgbHex(0x404040), eng::RgbHex(0x808080)));
+    MenuAddItem(menu, EditorItem(menu, "steamShop", _s("label_workshop_browse_steam"), eng::RgbHex(0x404040), eng::RgbHex(0x808080)));
 }
 
 void MenuShowOutfitWorkshop(const std::string& dir) {
@@ -315,7 +315,7 @@ void MenuShowOutfitWorkshop(const std::string& dir) {
                    {"exit", _s("label_leave")}};
     for (const auto& a : actions) {
         const bool exit = std::string_view(a.id) == "exit";
-        MenuItem& b = EditorItem(*shop, a.id, a.text, exit ? 4210752 : eng::MakeColor(18, 44, 95), exit ? 8421504 : eng::MakeColor(20, 79, 130));
+        MenuItem& b = EditorItem(*shop, a.id, a.text, exit ? eng::RgbHex(0x404040) : eng::MakeColor(18, 44, 95), exit ? eng::RgbHex(0x808080) : eng::MakeColor(20, 79, 130));
         b.scale = b.scaleMax = 0.6;
         workshop().items.push_back(b.id());
     }

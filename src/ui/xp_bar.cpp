@@ -142,9 +142,9 @@ void WidgetXpBar::onEndStep() {
 
 void WidgetXpBar::onDrawLate() {
     const double jx = shake > 0 ? ui::Jitter(shake / 2.0) : 0, jy = shake > 0 ? ui::Jitter(shake / 2.0) : 0;
-    ui::RoundBox(left - 10 + jx, top - 10 + jy, right + 10 + jx, bottom + 10 + jy, 54442, 43588, 0.5);
+    ui::RoundBox(left - 10 + jx, top - 10 + jy, right + 10 + jx, bottom + 10 + jy, eng::RgbHex(0xAAD400), eng::RgbHex(0x44AA00), 0.5);
     if (step > 0) {
-        eng::draw::SetColor(43588);
+        eng::draw::SetColor(eng::RgbHex(0x44AA00));
         eng::draw::SetAlpha(barAlpha);
         eng::draw::Rect(left + bord + jx, top + bord + jy, left + bord + stepPx * step + 1 + jx, top + 49 + jy);
         eng::draw::SetAlpha(1);
@@ -152,7 +152,7 @@ void WidgetXpBar::onDrawLate() {
     ui::TextStyle s;
     s.scale = 0.7 + std::min(0.06 * shake, 0.3);
     s.color = eng::c_white;
-    s.outline = 1118481;
+    s.outline = eng::RgbHex(0x111111);
     ui::Text(x + jx, top + 27 + jy, title, s);
 }
 
