@@ -185,11 +185,24 @@ bool GamepadDirectionHeld(int pad, InputKey key) {
 void Joystick::onCreate() {
     x = eng::OverlayWidth() / 2;
     y = eng::OverlayHeight() * 0.8;
+    overlayW = eng::OverlayWidth();
+    overlayH = eng::OverlayHeight();
     depth = -9999;
     sprite = RigSprites().joystick;
 }
 
 void Joystick::onStep() {
+    // A window turned or resized changes the overlay's shape: the centre keeps
+    // its place in proportion, so it stays on screen until the next touch.
+    const double ow = eng::OverlayWidth(), oh = eng::OverlayHeight();
+    if (ow != overlayW || oh != overlayH) {
+        if (overlayW > 0 && overlayH > 0) {
+            x *= ow / overlayW;
+            y *= oh / overlayH;
+        }
+        overlayW = ow;
+        overlayH = oh;
+    }
     alpha = std::min(1.0, alpha + 0.1);
     const double tx = eng::input::TouchOverlayX(device), ty = eng::input::TouchOverlayY(device);
     // A touch on a HUD corner button is the button's, not the stick's.

@@ -45,6 +45,7 @@ public:
     double scale = 1;
     double alpha = -1;
     double xWiggle = 0;
+    double overlayW = 0, overlayH = 0;  // the overlay's size the centre was placed in
 
     void onCreate() override;
     void onStep() override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "characters/gamepad.h"
 #include "core/config.h"
 #include "engine/app.h"
 #include "engine/draw.h"
@@ -84,4 +85,48 @@ TEST(WindowResize, APortraitWindowGetsThePortraitLayouts) {
         EXPECT_NEAR(cy, 1280 - 200 / perPixel, 2);
     }
     EXPECT_NEAR(first + gap * 1.5, 360, 2);
+}
+
+
+// The touch stick is placed in overlay units: turned from 1280 x 720 to a
+// phone's 720 x 1280 (overlay 1000 x 562.5 to 562.5 x 1000), it keeps its
+// place in proportion, so it stays wholly on screen both at rest (with its
+// pointing hand) and where the last press left it.
+TEST(WindowResize, TheTouchStickStaysOnScreenWhenTheWindowTurns) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display";
+    const std::string dir = test::TempDir("window-resize-stick");
+    // A press right of the middle, once the window is landscape again.
+    std::ofstream(dir + "/mouse.txt") << "400 mouse down 1000 300\n402 mouse up 1000 300\n";
+    eng::RunOptions ro;
+    ro.dataDir = dir + "/data";
+    ro.inputFile = dir + "/mouse.txt";
+    eng::App app(ro);
+    std::string err;
+    if (!app.init(err)) GTEST_SKIP() << err;
+    app.boot(game::BootGame);
+    while (!game::JoystickFind() && app.frameCount() < 1000) app.frame();
+    game::Joystick* stick = game::JoystickFind();
+    ASSERT_NE(stick, nullptr);
+    auto turn = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_DOUBLE_EQ(eng::OverlayWidth(), 1000);
+        const double fx = stick->x / 1000, fy = stick->y / 562.5;
+        eng::WindowSetSize(720, 1280);
+        for (int i = 0; i < 3; ++i) app.frame();
+        ASSERT_DOUBLE_EQ(eng::OverlayWidth(), 562.5);
+        ASSERT_DOUBLE_EQ(eng::OverlayHeight(), 1000);
+        EXPECT_NEAR(stick->x / 562.5, fx, 1e-9);
+        EXPECT_NEAR(stick->y / 1000, fy, 1e-9);
+        EXPECT_GE(stick->x - stick->radius, 0);
+        EXPECT_LE(stick->x + stick->radius, 562.5);
+        EXPECT_GE(stick->y - stick->radius, 0);
+        EXPECT_LE(stick->y + stick->radius, 1000);
+        eng::WindowSetSize(1280, 720);
+        for (int i = 0; i < 3; ++i) app.frame();
+    };
+    ASSERT_LT(app.frameCount(), 380);
+    turn("at rest");
+    while (app.frameCount() < 420) app.frame();
+    ASSERT_GT(stick->x, 700);  // the press moved it
+    turn("after a press");
 }
