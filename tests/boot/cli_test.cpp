@@ -18,27 +18,15 @@
 
 namespace {
 
-std::string Bin() {
-    const char* b = std::getenv("SURVIVOR_BIN");
-    return b ? b : "";
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-int RunBin(const std::string& args) { return std::system((Bin() + " " + args + " > /dev/null 2>&1").c_str()); }
+int RunBin(const std::string& args) { return std::system((test::GameBin() + " " + args + " > /dev/null 2>&1").c_str()); }
 
 TEST(Cli, DumpStateOfAHeadlessRunIsDeterministic) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     ASSERT_EQ(RunBin("--headless --frames 200 --seed 7 --data-dir " + dir + "/a --dump-state " + dir + "/a.json"), 0);
     ASSERT_EQ(RunBin("--headless --frames 200 --seed 7 --data-dir " + dir + "/b --dump-state " + dir + "/b.json"), 0);
-    auto a = nlohmann::json::parse(Slurp(dir + "/a.json"));
-    auto b = nlohmann::json::parse(Slurp(dir + "/b.json"));
+    auto a = nlohmann::json::parse(test::ReadAll(dir + "/a.json"));
+    auto b = nlohmann::json::parse(test::ReadAll(dir + "/b.json"));
     EXPECT_EQ(a["room"], "RoomGame");
     EXPECT_EQ(a["game"]["state"], "gameRunning");
     EXPECT_EQ(a["levelControl"]["firstLevelHold"], true);
@@ -48,7 +36,7 @@ TEST(Cli, DumpStateOfAHeadlessRunIsDeterministic) {
 }
 
 TEST(Cli, BadOptionsAndScriptsAreRefused) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     EXPECT_NE(RunBin("--headless --no-such-flag"), 0);
     std::ofstream(dir + "/bad.txt") << "10 key down NoSuchKey\n";
@@ -57,11 +45,11 @@ TEST(Cli, BadOptionsAndScriptsAreRefused) {
 
 // A screenshot of the arena is a real picture: many distinct colours, not black.
 TEST(Cli, HeadlessScreenshotShowsTheArena) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     std::string png = dir + "/shot.png";
     ASSERT_EQ(RunBin("--headless --frames 240 --data-dir " + dir + " --screenshot 230:" + png), 0);
-    std::string data = Slurp(png);
+    std::string data = test::ReadAll(png);
     ASSERT_GT(data.size(), 8u);
     EXPECT_EQ(data.substr(1, 3), "PNG");
     // A flat black or single-colour frame compresses to almost nothing.
@@ -77,7 +65,7 @@ nlohmann::json DumpOf(const std::string& path);
 // --window sizes the headless frame as it would a window: the layouts scale
 // for it from the first frame, and the screenshot has its size.
 TEST(Cli, TheWindowOptionSizesTheViewAndTheScreenshot) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     struct Case {
         const char* size;
         int w, h;
@@ -103,7 +91,7 @@ TEST(Cli, TheWindowOptionSizesTheViewAndTheScreenshot) {
         EXPECT_NEAR(cam["guiWidth"].get<double>(), c.guiW, 1e-6);
         EXPECT_NEAR(cam["guiHeight"].get<double>(), c.guiH, 1e-6);
         // The PNG header's own width and height.
-        const std::string png = Slurp(dir + "/shot.png");
+        const std::string png = test::ReadAll(dir + "/shot.png");
         ASSERT_GT(png.size(), 24u);
         auto be32 = [&](size_t at) {
             return int((unsigned char)png[at]) << 24 | int((unsigned char)png[at + 1]) << 16 |
@@ -114,12 +102,12 @@ TEST(Cli, TheWindowOptionSizesTheViewAndTheScreenshot) {
     }
 }
 
-nlohmann::json DumpOf(const std::string& path) { return nlohmann::json::parse(Slurp(path)); }
+nlohmann::json DumpOf(const std::string& path) { return nlohmann::json::parse(test::ReadAll(path)); }
 
 // Settings changed in one run are there in the next; a broken save starts on
 // defaults, is kept aside and never crashes the game.
 TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     std::ofstream(dir + "/keys.txt") << "100 key down M\n101 key up M\n";
     ASSERT_EQ(RunBin("--headless --frames 200 --data-dir " + dir + "/d --input " + dir + "/keys.txt --dump-state " +
@@ -143,7 +131,7 @@ TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
     // Each broken file is kept as it was, under its own name.
     std::multiset<std::string> kept;
     for (const auto& e : std::filesystem::directory_iterator(dir + "/d"))
-        if (e.path().extension() == ".bad") kept.insert(Slurp(e.path()));
+        if (e.path().extension() == ".bad") kept.insert(test::ReadAll(e.path()));
     EXPECT_EQ(kept, (std::multiset<std::string>{"", "\x01\x02 not json at all",
                                                 "{\"cfg\": {\"cfgMusicLevel\": \"loud\""}));
 }
@@ -153,7 +141,7 @@ TEST(Cli, SettingsSurviveARestartAndABrokenSaveIsKeptAside) {
 namespace {
 
 TEST(Cli, AnUnknownSavedLanguageFallsBackToEnglish) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     std::string dir = test::TempDir();
     std::filesystem::create_directories(dir + "/d");
     std::ofstream(dir + "/d/survivor.json") << R"({"cfg": {"cfgLanguage": "xx"}})";
@@ -176,7 +164,7 @@ bool LogHas(const nlohmann::json& dump, const std::string& text) {
 // --ads picks how the local ad network fills; a mobile run boots it and asks
 // for one advertisement of each kind.
 TEST(Cli, TheAdsSwitchChoosesHowTheLocalNetworkFills) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     if (SURVIVOR_RELEASE != 6) GTEST_SKIP() << "the ad network starts on the mobile flavour";
     struct Case {
         std::string args;
@@ -221,13 +209,13 @@ struct Outcome {
 // redirection or a pipe); the output caught is then its standard error only.
 Outcome RunGame(const std::string& args, const std::string& before = "", const std::string& after = "") {
     const std::string log = test::TempDir("survivor-cli") + "/output.txt";
-    const std::string game = "exec timeout 30 " + Bin() + " " + args;
+    const std::string game = "exec timeout 30 " + test::GameBin() + " " + args;
     std::string cmd = after.empty() ? "(" + before + " " + game + ") > " + log + " 2>&1"
                                     : "(" + before + " " + game + " 2> " + log + ") " + after;
     int rc = std::system(cmd.c_str());
     Outcome o;
     o.code = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-    o.output = Slurp(log);
+    o.output = test::ReadAll(log);
     return o;
 }
 
@@ -243,7 +231,7 @@ struct HostileLine {
 // Every refused command line, unreadable script and failed output says what
 // failed and exits non-zero, and none hangs.
 TEST(Cli, HostileCommandLinesAreRefusedWithAMessage) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-cli");
     const std::string data = " --data-dir " + dir + "/data";
     std::ofstream(dir + "/huge_frame.txt") << "99999999999999999999 key down M\n";
@@ -316,7 +304,7 @@ TEST(Cli, HostileCommandLinesAreRefusedWithAMessage) {
 
 // Values at the very ends of their ranges still run.
 TEST(Cli, NumbersAtTheEndsOfTheirRangesAreTaken) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-cli");
     std::ofstream(dir + "/late.txt") << "9223372036854775807 key down M\n";
     Outcome o = RunGame("--headless --frames 3 --seed 18446744073709551615 --input " + dir + "/late.txt --data-dir " +
@@ -340,7 +328,7 @@ bool Has(const std::vector<std::string>& log, const std::string& text) {
 // Hostile data folders through the real executable: a save out of reach, or
 // damaged with no room for a copy, is played over on defaults and kept.
 TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-cli");
     const std::string args = "--headless --frames 200 --dump-state - ";
 
@@ -350,7 +338,7 @@ TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
     Outcome o = RunGame(args + "--data-dir " + dir + "/folder", "", "> " + dir + "/folder.json");
     EXPECT_EQ(o.code, 0) << o.output;
     EXPECT_TRUE(Has(LogOf(DumpOf(dir + "/folder.json")), "survivor.json cannot be read (a folder)"));
-    EXPECT_EQ(Slurp(dir + "/folder/survivor.json/mine.txt"), "mine");
+    EXPECT_EQ(test::ReadAll(dir + "/folder/survivor.json/mine.txt"), "mine");
 
     // A pipe: no hang, and it is still a pipe.
     std::filesystem::create_directories(dir + "/pipe");
@@ -368,7 +356,7 @@ TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
     while (damaged.size() < (256u << 10)) damaged += "junk junk junk ";
     std::ofstream(dir + "/full/survivor.json", std::ios::binary) << damaged;
     o = RunGame(args + "--data-dir " + dir + "/full", "trap '' XFSZ; ulimit -f 32;", "| cat > " + dir + "/full.json");
-    EXPECT_EQ(Slurp(dir + "/full/survivor.json"), damaged);
+    EXPECT_EQ(test::ReadAll(dir + "/full/survivor.json"), damaged);
     auto log = LogOf(DumpOf(dir + "/full.json"));
     EXPECT_TRUE(Has(log, "survivor.json is damaged and no copy could be kept")) << o.output;
     EXPECT_TRUE(Has(log, "not written over"));
@@ -383,7 +371,7 @@ TEST(Cli, ASaveThatWasNotLoadedIsNeverWrittenOver) {
 // A number past the double range costs its key only; a temporary save left by
 // a killed write is gone after the next start.
 TEST(Cli, AHugeNumberCostsOneKeyAndStaleTemporarySavesGo) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-cli");
     std::filesystem::create_directories(dir + "/d");
     std::ofstream(dir + "/d/survivor.json")
@@ -410,7 +398,7 @@ nlohmann::json CardsOf(const nlohmann::json& dump) { return dump["missionCards"]
 // scene and the story start it and show its card; a save that holds it
 // keeps it, in the arena too.
 TEST(Cli, TheFirstMissionStartsInBrawlerScenesNotInTheArena) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir();
     ASSERT_EQ(RunBin("--headless --frames 400 --data-dir " + dir + "/arena --dump-state " + dir + "/arena.json"), 0);
     nlohmann::json d = DumpOf(dir + "/arena.json");
@@ -448,7 +436,7 @@ namespace {
 // offline analytics, which keeps the event in memory: the dump shows it and no
 // file of its own appears in the storage folder.
 TEST(Cli, AnalyticsEventsStayInMemoryAndWriteNoFile) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir();
     std::filesystem::create_directories(dir + "/d/survivor.json");
     ASSERT_EQ(RunBin("--headless --frames 60 --data-dir " + dir + "/d --dump-state " + dir + "/out.json"), 0);

@@ -25,22 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bin() {
-    const char* b = std::getenv("SURVIVOR_BIN");
-    return b ? b : "";
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 struct Outcome {
     int code = -1;
     std::string output;  // standard error
@@ -54,13 +38,13 @@ struct Outcome {
 Outcome Launch(const std::string& dir, const std::string& before = "",
                const std::string& extra = "--open-screen sideview") {
     const std::string out = test::TempDir("survivor-files");
-    const std::string cmd = "(" + before + " exec timeout 30 " + Bin() + " --headless --frames 30 --data-dir " + dir +
+    const std::string cmd = "(" + before + " exec timeout 30 " + test::GameBin() + " --headless --frames 30 --data-dir " + dir +
                             " --dump-state - " + extra + " 2> " + out + "/err.txt) | cat > " + out + "/dump.json";
     const int rc = std::system(cmd.c_str());
     Outcome r;
     r.code = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-    r.output = Slurp(out + "/err.txt");
-    auto dump = nlohmann::json::parse(Slurp(out + "/dump.json"), nullptr, false);
+    r.output = test::ReadAll(out + "/err.txt");
+    auto dump = nlohmann::json::parse(test::ReadAll(out + "/dump.json"), nullptr, false);
     if (dump.is_object())
         for (const auto& l : dump["log"]) r.log.push_back(l.get<std::string>());
     return r;
@@ -108,7 +92,7 @@ std::multiset<std::string> BadCopies(const std::string& dir, const std::string& 
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string f = e.path().filename().string();
         EXPECT_NE(f, name + ".bad") << "the one fixed name a second launch would replace";
-        if (std::regex_match(f, stamped)) out.insert(Slurp(e.path()));
+        if (std::regex_match(f, stamped)) out.insert(test::ReadAll(e.path()));
     }
     return out;
 }
@@ -132,30 +116,30 @@ struct HeldCase {
 // A side file out of reach, past the read cap, or damaged with no room for a
 // copy is played over on defaults and left exactly as it was.
 TEST(PlayerFiles, ASideFileThatWasNotLoadedIsNeverWrittenOver) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const HeldCase cases[] = {
         {"a folder in its place",
          [](const std::string& f) {
              fs::create_directories(f);
-             Write(f + "/mine.txt", "mine");
+             test::WriteAll(f + "/mine.txt", "mine");
          },
          "cannot be read (a folder)"},
         {"a pipe in its place", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
          "cannot be read (not a regular file)"},
         {"no read permission",
          [](const std::string& f) {
-             Write(f, R"({"unlocks": ["tophat"]})");
+             test::WriteAll(f, R"({"unlocks": ["tophat"]})");
              fs::permissions(f, fs::perms::none);
          },
          "cannot be read (Permission denied)", "", true},
         {"past the read cap",
          [](const std::string& f) {
-             Write(f, "[{\"ID\": \"mine\"}");
+             test::WriteAll(f, "[{\"ID\": \"mine\"}");
              fs::resize_file(f, (8u << 20) + 1);  // sparse: no real disk use
          },
          "is larger than the 8 MiB the game reads"},
         {"damaged on a nearly full disk",
-         [](const std::string& f) { Write(f, Junk("{\"unlocks\": [\"tophat\"], ", 256u << 10)); },
+         [](const std::string& f) { test::WriteAll(f, Junk("{\"unlocks\": [\"tophat\"], ", 256u << 10)); },
          "is damaged and no copy could be kept", "trap '' XFSZ; ulimit -f 32;"},
     };
     for (const char* side : kSideFiles) {
@@ -194,7 +178,7 @@ TEST(PlayerFiles, ASideFileThatWasNotLoadedIsNeverWrittenOver) {
 // Each damaged launch keeps its own stamped copy before the file is
 // replaced, and only the newest five stay.
 TEST(PlayerFiles, EachDamagedLaunchKeepsItsOwnCopyAndTheLastFiveStay) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     for (const char* side : kSideFiles) {
         SCOPED_TRACE(side);
         const std::string dir = test::TempDir("survivor-files");
@@ -202,7 +186,7 @@ TEST(PlayerFiles, EachDamagedLaunchKeepsItsOwnCopyAndTheLastFiveStay) {
         std::vector<std::string> written;
         for (int launch = 0; launch < 7; ++launch) {
             written.push_back("{\"unlocks\": [\"tophat\"] launch " + std::to_string(launch));
-            Write(dir + "/" + side, written.back());
+            test::WriteAll(dir + "/" + side, written.back());
             Outcome r = Launch(dir);
             ASSERT_EQ(r.code, 0) << r.output;
             EXPECT_TRUE(Has(r.log, std::string(side) + " is damaged; a copy is kept as " + side + "."))
@@ -212,23 +196,23 @@ TEST(PlayerFiles, EachDamagedLaunchKeepsItsOwnCopyAndTheLastFiveStay) {
                 << "after launch " << launch;
             if (launch >= 5) EXPECT_TRUE(Has(r.log, "removed the oldest damaged copy"));
             // Replaced once the copy was kept: sound JSON again.
-            EXPECT_FALSE(nlohmann::json::parse(Slurp(dir + "/" + side), nullptr, false).is_discarded());
+            EXPECT_FALSE(nlohmann::json::parse(test::ReadAll(dir + "/" + side), nullptr, false).is_discarded());
         }
     }
 }
 
 // A held side file is loaded as usual once it is back in reach.
 TEST(PlayerFiles, AHeldSideFileLoadsOnceItCanBeRead) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-files");
     fs::create_directories(dir + "/items.json");
     ASSERT_EQ(Launch(dir).code, 0);
     fs::remove_all(dir + "/items.json");
-    Write(dir + "/items.json", R"({"unlocks": ["tophat"]})");
+    test::WriteAll(dir + "/items.json", R"({"unlocks": ["tophat"]})");
     Outcome r = Launch(dir);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_FALSE(Has(r.log, "not written over")) << Joined(r.log);
-    auto saved = nlohmann::json::parse(Slurp(dir + "/items.json"));
+    auto saved = nlohmann::json::parse(test::ReadAll(dir + "/items.json"));
     EXPECT_EQ(saved["unlocks"], nlohmann::json::array({"tophat"}));
     EXPECT_GT(saved["items"].size(), 100u) << "the catalogue was acknowledged and written";
 }
@@ -236,14 +220,14 @@ TEST(PlayerFiles, AHeldSideFileLoadsOnceItCanBeRead) {
 // A relative XDG_DATA_HOME is invalid and ignored: the folder is
 // ~/.local/share/survivor, not one under the current folder.
 TEST(PlayerFiles, ARelativeDataHomeIsIgnored) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string root = test::TempDir("survivor-xdg");
     fs::create_directories(root + "/home");
     fs::create_directories(root + "/cwd");
     const std::string env = "cd " + root + "/cwd && HOME=" + root + "/home ";
     auto run = [&](const std::string& xdg) {
         const std::string cmd =
-            env + "XDG_DATA_HOME=" + xdg + " timeout 30 " + Bin() + " --headless --frames 30 > /dev/null 2>&1";
+            env + "XDG_DATA_HOME=" + xdg + " timeout 30 " + test::GameBin() + " --headless --frames 30 > /dev/null 2>&1";
         const int rc = std::system(cmd.c_str());
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     };
@@ -263,15 +247,15 @@ TEST(PlayerFiles, ARelativeDataHomeIsIgnored) {
 // A picture that cannot be written fails the run with a message; a regular
 // file is replaced whole or not at all.
 TEST(PlayerFiles, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    if (Bin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
+    if (test::GameBin().empty()) GTEST_SKIP() << "SURVIVOR_BIN not set";
     const std::string dir = test::TempDir("survivor-files");
     fs::create_directories(dir + "/data");
     auto shoot = [&](const std::string& to, const std::string& before = "") {
-        const std::string cmd = "(" + before + " exec timeout 30 " + Bin() +
+        const std::string cmd = "(" + before + " exec timeout 30 " + test::GameBin() +
                                 " --headless --frames 10 --data-dir " + dir + "/data --screenshot 5:" + to + ") 2> " +
                                 dir + "/err.txt > /dev/null";
         const int rc = std::system(cmd.c_str());
-        return std::make_pair(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(dir + "/err.txt"));
+        return std::make_pair(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, test::ReadAll(dir + "/err.txt"));
     };
     auto [code, err] = shoot("/dev/full");
     EXPECT_EQ(code, 1) << err;
@@ -280,17 +264,17 @@ TEST(PlayerFiles, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
     // A regular file over a size limit: the old picture stays whole and no
     // temporary file is left.
-    Write(dir + "/old.png", "old picture");
+    test::WriteAll(dir + "/old.png", "old picture");
     std::tie(code, err) = shoot(dir + "/old.png", "trap '' XFSZ; ulimit -f 4;");
     EXPECT_EQ(code, 1) << err;
     EXPECT_NE(err.find("could not write the screenshot of frame 5"), std::string::npos) << err;
-    EXPECT_EQ(Slurp(dir + "/old.png"), "old picture");
+    EXPECT_EQ(test::ReadAll(dir + "/old.png"), "old picture");
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
     // And written whole when it can be.
     std::tie(code, err) = shoot(dir + "/old.png");
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(Slurp(dir + "/old.png").substr(1, 3), "PNG");
+    EXPECT_EQ(test::ReadAll(dir + "/old.png").substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -27,21 +27,10 @@ namespace {
 using eng::Value;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // A data folder that already holds `save` as survivor.json, then a booted game.
 std::unique_ptr<test::Harness> BootWithSave(const std::string& save) {
     std::string dir = test::TempDir("survivor-save");
-    WriteAll(dir + "/survivor.json", save);
+    test::WriteAll(dir + "/survivor.json", save);
     test::HarnessOptions opt;
     opt.dataDir = dir;
     return std::make_unique<test::Harness>(opt);
@@ -78,7 +67,7 @@ TEST(SaveData, SettingsStatsAndUnlocksSurviveARestart) {
         EXPECT_FALSE(c.saveNeeded);
         ASSERT_TRUE(fs::exists(dir + "/survivor.json"));
     }
-    Value saved = Value::parse(ReadAll(dir + "/survivor.json"));
+    Value saved = Value::parse(test::ReadAll(dir + "/survivor.json"));
     ASSERT_TRUE(saved.isRecord());
     for (const char* member : {"time", "version", "cfg", "inventories", "stats", "unlocks"})
         EXPECT_TRUE(saved.has(member)) << member;
@@ -119,7 +108,7 @@ TEST(SaveData, SaveRequestsInOneFrameGiveOneWrite) {
     h.step(1);
     EXPECT_TRUE(fs::exists(file));
     EXPECT_FALSE(game::config().saveNeeded);
-    Value saved = Value::parse(ReadAll(file));
+    Value saved = Value::parse(test::ReadAll(file));
     EXPECT_DOUBLE_EQ(saved.get("cfg").get("cfgSoundLevel").num(), 0.4);
 
     fs::remove(file);
@@ -177,14 +166,14 @@ TEST_P(DamagedSave, DefaultsStandAndTheFileIsKeptAside) {
     const std::vector<std::string> copies = BadCopies(h->dataDir());
     ASSERT_EQ(copies.size(), 1u);
     const std::string& bad = copies[0];
-    EXPECT_EQ(ReadAll(bad), bc.text);
+    EXPECT_EQ(test::ReadAll(bad), bc.text);
     EXPECT_TRUE(h->logHas("is damaged; a copy is kept as " + fs::path(bad).filename().string()));
 
     // The next save replaces the file but the copy stays.
     game::CfgSave();
     h->step(1);
-    EXPECT_TRUE(Value::parse(ReadAll(h->dataDir() + "/survivor.json")).isRecord());
-    EXPECT_EQ(ReadAll(bad), bc.text);
+    EXPECT_TRUE(Value::parse(test::ReadAll(h->dataDir() + "/survivor.json")).isRecord());
+    EXPECT_EQ(test::ReadAll(bad), bc.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,7 +338,7 @@ std::string Picture(const std::string& path) {
     if (fs::is_directory(st)) {
         std::string out = "folder:";
         for (const auto& e : fs::directory_iterator(path))
-            out += e.path().filename().string() + "=" + ReadAll(e.path()) + ";";
+            out += e.path().filename().string() + "=" + test::ReadAll(e.path()) + ";";
         return out;
     }
     if (fs::is_fifo(st)) return "pipe";
@@ -419,28 +408,28 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"a_folder_in_its_place",
                  [](const std::string& f) {
                      fs::create_directories(f);
-                     WriteAll(f + "/inside.txt", "mine");
+                     test::WriteAll(f + "/inside.txt", "mine");
                  },
                  "survivor.json cannot be read (a folder)"},
         HeldCase{"a_pipe_in_its_place", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
                  "survivor.json cannot be read (not a regular file)"},
         HeldCase{"no_read_permission",
                  [](const std::string& f) {
-                     WriteAll(f, R"({"cfg":{"cfgMusicLevel":0.1}})");
+                     test::WriteAll(f, R"({"cfg":{"cfgMusicLevel":0.1}})");
                      fs::permissions(f, fs::perms::none);
                  },
                  "survivor.json cannot be read (Permission denied)", 0, true},
-        HeldCase{"damaged_on_a_nearly_full_disk", [](const std::string& f) { WriteAll(f, Junk(64 << 10)); },
+        HeldCase{"damaged_on_a_nearly_full_disk", [](const std::string& f) { test::WriteAll(f, Junk(64 << 10)); },
                  "survivor.json is damaged and no copy could be kept", 16 << 10},
         HeldCase{"past_the_read_cap",
                  [](const std::string& f) {
-                     WriteAll(f, Junk(100));
+                     test::WriteAll(f, Junk(100));
                      fs::resize_file(f, 65u << 20);  // sparse: no real disk use
                  },
                  "survivor.json is larger than the 8 MiB the game reads"},
         HeldCase{"just_past_the_read_cap",
                  [](const std::string& f) {
-                     WriteAll(f, R"({"cfg":{"cfgMusicLevel":0.1}})");
+                     test::WriteAll(f, R"({"cfg":{"cfgMusicLevel":0.1}})");
                      fs::resize_file(f, (8u << 20) + 1);
                  },
                  "survivor.json is larger than the 8 MiB the game reads"}),
@@ -454,13 +443,13 @@ TEST(SaveData, AHeldSaveLoadsOnceItCanBeRead) {
     opt.dataDir = dir;
     { test::Harness h(opt); }
     fs::remove_all(dir + "/survivor.json");
-    WriteAll(dir + "/survivor.json", R"({"cfg":{"cfgMusicLevel":0.2}})");
+    test::WriteAll(dir + "/survivor.json", R"({"cfg":{"cfgMusicLevel":0.2}})");
     test::Harness h(opt);
     EXPECT_DOUBLE_EQ(Num("cfgMusicLevel"), 0.2);
     EXPECT_FALSE(game::config().saveHeld);
     game::CfgSet("cfgMusicLevel", 0.7, true);
     h.step(1);
-    EXPECT_DOUBLE_EQ(Value::parse(ReadAll(dir + "/survivor.json")).get("cfg").get("cfgMusicLevel").num(), 0.7);
+    EXPECT_DOUBLE_EQ(Value::parse(test::ReadAll(dir + "/survivor.json")).get("cfg").get("cfgMusicLevel").num(), 0.7);
 }
 
 // Two damaged launches in a row each keep their own copy (the first one held
@@ -473,10 +462,10 @@ TEST(SaveData, EachDamagedLaunchKeepsItsOwnCopyAndTheLastFiveStay) {
     for (int launch = 0; launch < 7; ++launch) {
         written.push_back(R"({"cfg":{"cfgMusicLevel":0.)" + std::to_string(launch + 1) + "}} launch " +
                           std::to_string(launch));
-        WriteAll(dir + "/survivor.json", written.back());
+        test::WriteAll(dir + "/survivor.json", written.back());
         test::Harness h(opt);
         std::vector<std::string> kept;
-        for (const auto& c : BadCopies(dir)) kept.push_back(ReadAll(c));
+        for (const auto& c : BadCopies(dir)) kept.push_back(test::ReadAll(c));
         std::sort(kept.begin(), kept.end());
         const size_t first = launch + 1 > 5 ? size_t(launch + 1 - 5) : 0;
         std::vector<std::string> want(written.begin() + long(first), written.end());
@@ -539,7 +528,7 @@ TEST(SaveData, UnfinishedTemporarySavesAreRemovedAtStart) {
     const std::string oldLive = ".survivor.json.1.99.tmp";           // process 1 lives, but long ago
     const std::string freshLive = ".mods_zun_custom.ini.1.98.tmp";  // process 1, just now
     const std::string userFile = ".notes.tmp";
-    for (const auto& n : {gone, oldLive, freshLive, userFile}) WriteAll(dir + "/" + n, "{\"cfg\":");
+    for (const auto& n : {gone, oldLive, freshLive, userFile}) test::WriteAll(dir + "/" + n, "{\"cfg\":");
     fs::last_write_time(dir + "/" + oldLive, fs::file_time_type::clock::now() - std::chrono::hours(2));
     test::HarnessOptions opt;
     opt.dataDir = dir;

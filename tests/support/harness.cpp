@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -108,6 +109,20 @@ bool Harness::logHas(const std::string& text) const {
     for (const auto& l : game::LogLines())
         if (l.find(text) != std::string::npos) return true;
     return false;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string GameBin() {
+    const char* b = std::getenv("SURVIVOR_BIN");
+    return b ? b : "";
 }
 
 }  // namespace test

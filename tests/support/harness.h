@@ -60,4 +60,11 @@ std::string TempDir(const std::string& tag = "survivor");
 // Removes every folder TempDir made so far (the end of each test does this).
 void RemoveTempDirs();
 
+// A whole file's bytes ("" when it cannot be read), and a whole file written.
+std::string ReadAll(const std::string& path);
+void WriteAll(const std::string& path, const std::string& text);
+// The game's executable for tests that run it as a player would ("" when
+// SURVIVOR_BIN is not set).
+std::string GameBin();
+
 }  // namespace test
