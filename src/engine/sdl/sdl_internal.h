@@ -45,6 +45,7 @@ public:
     void SetSurface(SDL_Surface* s) { surface_ = s; }
     // Off: every triangle goes to SDL (to compare both roads).
     static void SetOwnRaster(bool on);
+    static unsigned long OwnTriangles();  // drawn by our loop so far
     // The frame was just cleared to opaque black.
     void FrameCleared();
     SDL_Renderer* sdl() const { return r_; }

@@ -17,6 +17,7 @@ constexpr size_t kMaxLineBytes = 4096;
 namespace {
 
 bool g_ownRaster = true;
+unsigned long g_ownTriangles = 0;
 
 constexpr size_t kTextMaxEntries = 768;
 constexpr size_t kTextMaxBytes = 48u << 20;
@@ -255,6 +256,7 @@ void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW
 }  // namespace
 
 void SdlRenderer::SetOwnRaster(bool on) { g_ownRaster = on; }
+unsigned long SdlRenderer::OwnTriangles() { return g_ownTriangles; }
 
 void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
     // Only where SDL holds the same ARGB8888 texels (no key, no palette).
@@ -336,7 +338,9 @@ void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, in
     auto triangle = [&](const int* k) {
         SubmitPending(tex);
         SDL_RenderFlush(r_);
-        if (!RasterTriangle(src, mode, surface_, clip, v[k[0]], v[k[1]], v[k[2]])) {
+        if (RasterTriangle(src, mode, surface_, clip, v[k[0]], v[k[1]], v[k[2]])) {
+            ++g_ownTriangles;
+        } else {
             local(k, 3);
             SubmitPending(tex);
         }
