@@ -196,6 +196,30 @@ TEST(SdlRendererRaster, MixedMeshesDrawTheSamePixelsBothWays) {
             gfx.SetTarget(-1);
             gfx.Clear(0, 1);
             for (int round = 0; round < 60; ++round) {
+                if (r2.Chance(30)) {
+                    // The page is painted on between draws: a small piece, a
+                    // turned copy, a clipped clear; our copy must follow.
+                    gfx.SetTarget(page);
+                    const float x = r2.Coord(-5, 40), y = r2.Coord(-5, 40), s = r2.Coord(2, 12);
+                    const gfx::RVert q[4] = {{x, y, 255, 255, 255, 255, 0, 0},
+                                             {x + s, y, 255, 255, 255, 255, 1, 0},
+                                             {x + s, y + s, 90, 255, 255, 255, 1, 1},
+                                             {x, y + s, 255, 255, 255, 255, 0, 1}};
+                    gfx.Geometry(q, 4, pi, 6, image);
+                    gfx::CopyArgs c;
+                    c.tex = image;
+                    c.sw = float(w), c.sh = float(h);
+                    c.dx = r2.Coord(0, 30), c.dy = r2.Coord(0, 30), c.dw = 9, c.dh = 7;
+                    c.cx = 4.5f, c.cy = 3.5f;
+                    c.angle = r2.Chance(50) ? r2.Real(0, 360) : 0;
+                    gfx.Copy(c);
+                    if (r2.Chance(30)) {
+                        gfx.SetClip(true, r2.Int(0, 35), r2.Int(0, 35), r2.Int(1, 8), r2.Int(1, 8));
+                        gfx.Clear(0x336699, 0.5);
+                        gfx.SetClip(false, 0, 0, 0, 0);
+                    }
+                    gfx.SetTarget(-1);
+                }
                 std::vector<gfx::RVert> v;
                 std::vector<int> idx;
                 for (int q = 0; q < 8; ++q) {

@@ -63,6 +63,7 @@ private:
         // Software renderer: our copy of the texels (ARGB8888), and of overBlack's.
         std::vector<Uint32> texels, overTexels;
         bool target = false;  // texels read back after it was drawn into
+        SDL_Rect dirty{0, 0, 0, 0};  // drawn since the texels were read
     };
     int Store(SDL_Texture* t, int w, int h, bool premul);
     void Bind(SDL_Texture* t);
@@ -82,6 +83,9 @@ private:
     void SubmitPending(SDL_Texture* tex);
     void KeepTexels(Tex& t, SDL_Surface* s);
     void ReadTexels(Tex& t);
+    // What the next write into a target may touch (target pixels).
+    void BoxAll();
+    void BoxOf(float x0, float y0, float x1, float y1);
 
     SDL_Renderer* r_;
     std::vector<Tex> tex_;
@@ -104,6 +108,7 @@ private:
     bool clipOn_ = false;
     SDL_Rect clip_{};
     SDL_Surface* surface_ = nullptr;
+    SDL_Rect box_{0, 0, 0, 0};
     std::vector<SDL_Vertex> pend_;
     std::vector<int> pendIdx_;
 

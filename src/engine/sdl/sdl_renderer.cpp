@@ -117,7 +117,23 @@ void SdlRenderer::Wrote() {
     if (t.overBlack) SDL_DestroyTexture(t.overBlack);
     t.overBlack = nullptr;
     t.overTexels.clear();
-    t.texels.clear();
+    if (t.texels.empty()) return;
+    // Our copy of a page goes stale only where this write can reach.
+    const SDL_Rect whole{0, 0, t.w, t.h};
+    SDL_Rect b = box_;
+    if (clipOn_ && !SDL_IntersectRect(&b, &clip_, &b)) return;
+    if (!SDL_IntersectRect(&b, &whole, &b)) return;
+    if (t.dirty.w > 0 && t.dirty.h > 0) SDL_UnionRect(&t.dirty, &b, &t.dirty);
+    else t.dirty = b;
+}
+
+void SdlRenderer::BoxAll() { box_ = SDL_Rect{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21}; }
+
+void SdlRenderer::BoxOf(float x0, float y0, float x1, float y1) {
+    // A pixel to spare past SDL's own rounding of the edges.
+    if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return BoxAll();
+    const int bx = int(std::floor(x0)) - 2, by = int(std::floor(y0)) - 2;
+    box_ = SDL_Rect{bx, by, int(std::ceil(x1)) + 2 - bx, int(std::ceil(y1)) + 2 - by};
 }
 
 void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
@@ -128,7 +144,7 @@ void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
 }
 
 int SdlRenderer::Store(SDL_Texture* t, int w, int h, bool premul) {
-    Tex rec{t, w, h, premul, -1, nullptr, {}, {}, false};
+    Tex rec{t, w, h, premul, -1, nullptr, {}, {}, false, {0, 0, 0, 0}};
     if (!free_.empty()) {
         int id = free_.back();
         free_.pop_back();
@@ -188,6 +204,7 @@ void SdlRenderer::Clear(int color, double alpha) {
     double a = std::clamp(alpha, 0.0, 1.0);
     bool pm = cur_ >= 0 && custom_;
     auto ch = [&](int v) { return Uint8(std::lround((pm ? v * a : v))); };
+    BoxAll();
     if (cur_ < 0 && !clipOn_ && (color & 0xFFFFFF) == 0 && a >= 1) FrameCleared();
     else Wrote();
     SDL_SetRenderDrawColor(r_, ch(color & 255), ch((color >> 8) & 255), ch((color >> 16) & 255),
@@ -271,10 +288,19 @@ void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
 }
 
 void SdlRenderer::ReadTexels(Tex& t) {
-    t.texels.resize(size_t(t.w) * size_t(t.h));
     SDL_SetRenderTarget(r_, t.t);
     SDL_RenderSetClipRect(r_, nullptr);
-    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, t.texels.data(), t.w * 4) == 0;
+    bool read;
+    if (t.texels.empty()) {
+        t.texels.resize(size_t(t.w) * size_t(t.h));
+        read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, t.texels.data(), t.w * 4) == 0;
+    } else {
+        // Only what was drawn since the last read.
+        const SDL_Rect d = t.dirty;
+        read = SDL_RenderReadPixels(r_, &d, SDL_PIXELFORMAT_ARGB8888, t.texels.data() + size_t(d.y) * size_t(t.w) + size_t(d.x),
+                                    t.w * 4) == 0;
+    }
+    t.dirty = SDL_Rect{0, 0, 0, 0};
     SetTarget(cur_);
     if (!read) t.texels.clear();
 }
@@ -501,6 +527,14 @@ void SdlRenderer::SoftwareGeometry(Tex* t, const SDL_Vertex* v, int n, const int
 
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
     if (n <= 0 || ni <= 0) return;
+    if (cur_ >= 0) {
+        float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+            y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+        }
+        BoxOf(x0, y0, x1, y1);
+    }
     const SDL_Vertex* sv = reinterpret_cast<const SDL_Vertex*>(v);
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) {
         if (tex >= 0) return;  // stale handle
@@ -533,7 +567,7 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
         sv = tmp_.data();
     }
     if (software_) {
-        if (t.target && t.texels.empty() && surface_ && cur_ < 0 && g_ownRaster) ReadTexels(t);
+        if (t.target && (t.texels.empty() || t.dirty.w > 0) && surface_ && cur_ < 0 && g_ownRaster) ReadTexels(t);
         SoftwareGeometry(&t, sv, n, idx, ni);
     } else {
         Wrote();
@@ -543,6 +577,16 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
 
 void SdlRenderer::Copy(const gfx::CopyArgs& c) {
     if (c.tex < 0 || size_t(c.tex) >= tex_.size() || !tex_[size_t(c.tex)].t) return;
+    if (c.angle == 0) {
+        BoxOf(std::min(c.dx, c.dx + c.dw), std::min(c.dy, c.dy + c.dh), std::max(c.dx, c.dx + c.dw),
+              std::max(c.dy, c.dy + c.dh));
+    } else {
+        // Turned about its centre: within the circle through its farthest corner.
+        const float rx = std::max(std::fabs(c.cx), std::fabs(c.dw - c.cx));
+        const float ry = std::max(std::fabs(c.cy), std::fabs(c.dh - c.cy));
+        const float r = std::sqrt(rx * rx + ry * ry), px = c.dx + c.cx, py = c.dy + c.cy;
+        BoxOf(px - r, py - r, px + r, py + r);
+    }
     Wrote();
     Tex& t = tex_[size_t(c.tex)];
     SDL_BlendMode mode = c.replace ? SDL_BLENDMODE_NONE : ModeFor(t.premul);
@@ -632,6 +676,7 @@ void SdlRenderer::FinishPaint(int x, int y, int w, int h) {
     // Without custom blending the frame holds colour already multiplied by its
     // alpha, and is drawn with plain blending later: undo the multiply once here.
     if (custom_ || cur_ < 0 || w <= 0 || h <= 0) return;
+    box_ = SDL_Rect{x, y, w, h};
     Wrote();
     pixels_.resize(size_t(w) * size_t(h));
     SDL_Rect r{x, y, w, h};
