@@ -40,6 +40,12 @@ public:
     // The frame target: a texture the size of the window, or nullptr for the
     // renderer's own output (the software surface).
     void SetFrame(SDL_Texture* frame, int w, int h);
+    // The software renderer's own surface, when we own it (headless): lone
+    // triangles are then drawn into it by our copy of SDL's loop.
+    void SetSurface(SDL_Surface* s) { surface_ = s; }
+    // Off: every triangle goes to SDL (to compare both roads).
+    static void SetOwnRaster(bool on);
+    static unsigned long OwnTriangles();  // drawn by our loop so far
     // The frame was just cleared to opaque black.
     void FrameCleared();
     SDL_Renderer* sdl() const { return r_; }
@@ -54,6 +60,10 @@ private:
         // Software renderer: the texels blended once over opaque black, drawn
         // unblended where the frame is still black (made when first needed).
         SDL_Texture* overBlack = nullptr;
+        // Software renderer: our copy of the texels (ARGB8888), and of overBlack's.
+        std::vector<Uint32> texels, overTexels;
+        bool target = false;  // texels read back after it was drawn into
+        SDL_Rect dirty{0, 0, 0, 0};  // drawn since the texels were read
     };
     int Store(SDL_Texture* t, int w, int h, bool premul);
     void Bind(SDL_Texture* t);
@@ -66,6 +76,16 @@ private:
     bool MakeOverBlack(Tex& t);
     // Something is drawn into the bound target by another road.
     void Wrote();
+    // SDL_RenderGeometry, but lone triangles of a texture whose texels we
+    // hold are drawn by our own loop (the same pixels, much faster).
+    void Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, int texW, int texH, const SDL_Vertex* v,
+                int n, const int* idx, int ni);
+    void SubmitPending(SDL_Texture* tex);
+    void KeepTexels(Tex& t, SDL_Surface* s);
+    void ReadTexels(Tex& t);
+    // What the next write into a target may touch (target pixels).
+    void BoxAll();
+    void BoxOf(float x0, float y0, float x1, float y1);
 
     SDL_Renderer* r_;
     std::vector<Tex> tex_;
@@ -87,6 +107,10 @@ private:
     std::vector<Uint32> pixels_;
     bool clipOn_ = false;
     SDL_Rect clip_{};
+    SDL_Surface* surface_ = nullptr;
+    SDL_Rect box_{0, 0, 0, 0};
+    std::vector<SDL_Vertex> pend_;
+    std::vector<int> pendIdx_;
 
     struct TextEntry {
         std::string key;

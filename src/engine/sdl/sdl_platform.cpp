@@ -199,6 +199,7 @@ bool Init(const backend::Options& opt) {
         }
         s.gfx = std::make_unique<sdlx::SdlRenderer>(s.ren);
         s.gfx->SetFrame(nullptr, s.headlessW, s.headlessH);
+        s.gfx->SetSurface(s.surface);
         s.frameW = s.headlessW;
         s.frameH = s.headlessH;
         gfx::SetRenderer(s.gfx.get());

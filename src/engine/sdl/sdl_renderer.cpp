@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/sdl/sdl_internal.h"
+#include "engine/sdl/sdl_raster.h"
 
 static_assert(sizeof(eng::gfx::RVert) == sizeof(SDL_Vertex), "RVert must match SDL_Vertex");
 
@@ -14,6 +15,9 @@ namespace eng::sdlx {
 constexpr size_t kMaxLineBytes = 4096;
 
 namespace {
+
+bool g_ownRaster = true;
+unsigned long g_ownTriangles = 0;
 
 constexpr size_t kTextMaxEntries = 768;
 constexpr size_t kTextMaxBytes = 48u << 20;
@@ -112,6 +116,24 @@ void SdlRenderer::Wrote() {
     Tex& t = tex_[size_t(cur_)];
     if (t.overBlack) SDL_DestroyTexture(t.overBlack);
     t.overBlack = nullptr;
+    t.overTexels.clear();
+    if (t.texels.empty()) return;
+    // Our copy of a page goes stale only where this write can reach.
+    const SDL_Rect whole{0, 0, t.w, t.h};
+    SDL_Rect b = box_;
+    if (clipOn_ && !SDL_IntersectRect(&b, &clip_, &b)) return;
+    if (!SDL_IntersectRect(&b, &whole, &b)) return;
+    if (t.dirty.w > 0 && t.dirty.h > 0) SDL_UnionRect(&t.dirty, &b, &t.dirty);
+    else t.dirty = b;
+}
+
+void SdlRenderer::BoxAll() { box_ = SDL_Rect{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21}; }
+
+void SdlRenderer::BoxOf(float x0, float y0, float x1, float y1) {
+    // A pixel to spare past SDL's own rounding of the edges.
+    if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return BoxAll();
+    const int bx = int(std::floor(x0)) - 2, by = int(std::floor(y0)) - 2;
+    box_ = SDL_Rect{bx, by, int(std::ceil(x1)) + 2 - bx, int(std::ceil(y1)) + 2 - by};
 }
 
 void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
@@ -122,7 +144,7 @@ void SdlRenderer::SetFrame(SDL_Texture* frame, int w, int h) {
 }
 
 int SdlRenderer::Store(SDL_Texture* t, int w, int h, bool premul) {
-    Tex rec{t, w, h, premul, -1, nullptr};
+    Tex rec{t, w, h, premul, -1, nullptr, {}, {}, false, {0, 0, 0, 0}};
     if (!free_.empty()) {
         int id = free_.back();
         free_.pop_back();
@@ -145,6 +167,7 @@ int SdlRenderer::CreateTarget(int w, int h) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
     int id = Store(t, w, h, true);
+    tex_[size_t(id)].target = true;
     // Back to whatever was bound.
     SetTarget(cur_);
     return id;
@@ -181,6 +204,7 @@ void SdlRenderer::Clear(int color, double alpha) {
     double a = std::clamp(alpha, 0.0, 1.0);
     bool pm = cur_ >= 0 && custom_;
     auto ch = [&](int v) { return Uint8(std::lround((pm ? v * a : v))); };
+    BoxAll();
     if (cur_ < 0 && !clipOn_ && (color & 0xFFFFFF) == 0 && a >= 1) FrameCleared();
     else Wrote();
     SDL_SetRenderDrawColor(r_, ch(color & 255), ch((color >> 8) & 255), ch((color >> 16) & 255),
@@ -212,7 +236,8 @@ namespace {
 // outside the texture. Triangles past half of that are cut in four at their
 // midpoints, which maps the same (the mapping is affine), until they fit.
 constexpr double kSoftwareLimit = double(1 << 28);
-constexpr int kMaxCuts = 8;  // 4^8 pieces: beyond that a triangle is far larger than any view
+constexpr int kMaxCuts = 8;
+constexpr int kTri[3] = {0, 1, 2};  // 4^8 pieces: beyond that a triangle is far larger than any view
 
 double SoftwareLoad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH) {
     const double area2 = std::fabs(double(b.position.x - a.position.x) * double(c.position.y - a.position.y) -
@@ -247,6 +272,147 @@ void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW
 }
 }  // namespace
 
+void SdlRenderer::SetOwnRaster(bool on) { g_ownRaster = on; }
+unsigned long SdlRenderer::OwnTriangles() { return g_ownTriangles; }
+
+void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
+    // Only where SDL holds the same ARGB8888 texels (no key, no palette).
+    if (!software_ || !surface_ || !s || SDL_HasColorKey(s)) return;
+    Uint32 fmt = 0;
+    if (SDL_QueryTexture(t.t, &fmt, nullptr, nullptr, nullptr) != 0 || fmt != SDL_PIXELFORMAT_ARGB8888) return;
+    const Uint32 sf = s->format->format;
+    if (sf != SDL_PIXELFORMAT_ARGB8888 && sf != SDL_PIXELFORMAT_ABGR8888) return;
+    t.texels.resize(size_t(t.w) * size_t(t.h));
+    if (SDL_ConvertPixels(t.w, t.h, sf, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, t.texels.data(), t.w * 4) != 0)
+        t.texels.clear();
+}
+
+void SdlRenderer::ReadTexels(Tex& t) {
+    SDL_SetRenderTarget(r_, t.t);
+    SDL_RenderSetClipRect(r_, nullptr);
+    bool read;
+    if (t.texels.empty()) {
+        t.texels.resize(size_t(t.w) * size_t(t.h));
+        read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, t.texels.data(), t.w * 4) == 0;
+    } else {
+        // Only what was drawn since the last read.
+        const SDL_Rect d = t.dirty;
+        read = SDL_RenderReadPixels(r_, &d, SDL_PIXELFORMAT_ARGB8888, t.texels.data() + size_t(d.y) * size_t(t.w) + size_t(d.x),
+                                    t.w * 4) == 0;
+    }
+    t.dirty = SDL_Rect{0, 0, 0, 0};
+    SetTarget(cur_);
+    if (!read) t.texels.clear();
+}
+
+void SdlRenderer::SubmitPending(SDL_Texture* tex) {
+    if (pendIdx_.empty()) return;
+    SDL_RenderGeometry(r_, tex, pend_.data(), int(pend_.size()), pendIdx_.data(), int(pendIdx_.size()));
+    pend_.clear();
+    pendIdx_.clear();
+}
+
+void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, int texW, int texH, const SDL_Vertex* v,
+                         int n, const int* idx, int ni) {
+    int vx = 0, vy = 0, vw = 0, vh = 0;
+    float scx = 0, scy = 0;
+    bool own = g_ownRaster && surface_ && cur_ < 0 && tex && texels && !texels->empty() && ni % 3 == 0 &&
+               size_t(texW) * size_t(texH) == texels->size();
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    if (own) {
+        SDL_Rect vp;
+        SDL_RenderGetViewport(r_, &vp);
+        SDL_RenderGetScale(r_, &scx, &scy);
+        vx = vp.x, vy = vp.y, vw = vp.w, vh = vp.h;
+        own = vx == 0 && vy == 0 && vw == surface_->w && vh == surface_->h && scx == 1.0f && scy == 1.0f &&
+              SDL_GetTextureBlendMode(tex, &mode) == 0;
+    }
+    // SDL refuses the whole call for one bad coordinate or index.
+    for (int i = 0; i < n && own; ++i) {
+        const SDL_FPoint& t = v[i].tex_coord;
+        own = t.x >= 0 && t.y >= 0 && t.x <= 1 && t.y <= 1;
+    }
+    for (int i = 0; i < ni && own; ++i) own = idx[i] >= 0 && idx[i] < n;
+    if (!own) {
+        SDL_RenderGeometry(r_, tex, v, n, idx, ni);
+        return;
+    }
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(r_, &c);
+        if (!SDL_IntersectRect(&clip, &c, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+    }
+    const Texels src{texels->data(), texW, texH};
+    // SDL's own pairing of triangles (SDL_SW_RenderGeometryRaw): two that
+    // make an upright, evenly coloured rectangle become a rectangle copy (left
+    // to SDL); the others are drawn one by one.
+    auto local = [&](const int* ks, int count) {
+        int map[6], base = int(pend_.size());
+        for (int i = 0; i < count; ++i) {
+            int j = 0;
+            while (j < i && ks[j] != ks[i]) ++j;
+            if (j == i) {
+                map[i] = int(pend_.size()) - base;
+                pend_.push_back(v[ks[i]]);
+            } else {
+                map[i] = map[j];
+            }
+            pendIdx_.push_back(base + map[i]);
+        }
+    };
+    auto triangle = [&](const int* k) {
+        SubmitPending(tex);
+        SDL_RenderFlush(r_);
+        if (RasterTriangle(src, mode, surface_, clip, v[k[0]], v[k[1]], v[k[2]])) {
+            ++g_ownTriangles;
+        } else {
+            local(k, 3);
+            SubmitPending(tex);
+        }
+    };
+    auto pos = [&](int k) { return v[k].position; };
+    auto col = [&](int k) {
+        const SDL_Color& c = v[k].color;
+        return Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | Uint32(c.a) << 24;
+    };
+    int prev[3] = {-1, -1, -1};
+    for (int i = 0; i + 2 < ni; i += 3) {
+        const int k0 = idx[i], k1 = idx[i + 1], k2 = idx[i + 2];
+        if (prev[0] == -1) {
+            prev[0] = k0, prev[1] = k1, prev[2] = k2;
+            continue;
+        }
+        int cnt = 0;
+        for (int p : prev) cnt += (p == k0 || p == k1 || p == k2);
+        bool quad = cnt == 2;
+        if (quad) {
+            const float x0 = pos(k0).x, y0 = pos(k0).y, x1 = pos(k1).x, y1 = pos(k1).y, x2 = pos(k2).x, y2 = pos(k2).y;
+            int A, B, C, C2;
+            if (x0 <= x1 && y0 <= y1) A = (x0 <= x2 && y0 <= y2) ? k0 : k2;
+            else A = (x1 <= x2 && y1 <= y2) ? k1 : k2;
+            if (x0 >= x1 && y0 >= y1) B = (x0 >= x2 && y0 >= y2) ? k0 : k2;
+            else B = (x1 >= x2 && y1 >= y2) ? k1 : k2;
+            C = (k0 != A && k0 != B) ? k0 : (k1 != A && k1 != B) ? k1 : k2;
+            C2 = (prev[0] != A && prev[0] != B) ? prev[0] : (prev[1] != A && prev[1] != B) ? prev[1] : prev[2];
+            const SDL_FPoint a = pos(A), b = pos(B), c = pos(C), c2 = pos(C2);
+            if (!((a.x == c.x && b.y == c.y) || (a.y == c.y && b.x == c.x))) quad = false;
+            if (!((a.x == c2.x && b.y == c2.y) || (a.y == c2.y && b.x == c2.x))) quad = false;
+            if (quad && !(col(A) == col(B) && col(A) == col(C) && col(A) == col(C2))) quad = false;
+        }
+        if (quad) {
+            const int ks[6] = {prev[0], prev[1], prev[2], k0, k1, k2};
+            local(ks, 6);
+            prev[0] = -1;
+        } else {
+            triangle(prev);
+            prev[0] = k0, prev[1] = k1, prev[2] = k2;
+        }
+    }
+    if (prev[0] != -1) triangle(prev);
+    SubmitPending(tex);
+}
+
 bool SdlRenderer::MakeOverBlack(Tex& t) {
     pixels_.resize(size_t(t.w) * size_t(t.h));
     SDL_SetRenderTarget(r_, t.t);
@@ -271,6 +437,7 @@ bool SdlRenderer::MakeOverBlack(Tex& t) {
         return false;
     }
     t.overBlack = ob;
+    if (surface_) t.overTexels = pixels_;
     return true;
 }
 
@@ -318,8 +485,9 @@ bool SdlRenderer::OverBlack(Tex& t, const SDL_Vertex* v, const int* idx) {
             for (const SDL_Rect& d : drawn_) under = under || SDL_HasIntersection(&d, &cell);
             SDL_RenderSetClipRect(r_, &cell);
             SDL_Texture* tex = under ? t.t : t.overBlack;
+            const std::vector<Uint32>* texels = under ? &t.texels : &t.overTexels;
             // One piece a call, as below.
-            for (size_t k = 0; k + 2 < cut_.size(); k += 3) SDL_RenderGeometry(r_, tex, &cut_[k], 3, nullptr, 0);
+            for (size_t k = 0; k + 2 < cut_.size(); k += 3) Submit(tex, texels, t.w, t.h, &cut_[k], 3, kTri, 3);
         }
     SDL_RenderSetClipRect(r_, nullptr);
     drawn_.push_back(box);
@@ -328,13 +496,14 @@ bool SdlRenderer::OverBlack(Tex& t, const SDL_Vertex* v, const int* idx) {
 
 void SdlRenderer::SoftwareGeometry(Tex* t, const SDL_Vertex* v, int n, const int* idx, int ni) {
     SDL_Texture* tex = t ? t->t : nullptr;
+    const std::vector<Uint32>* texels = t ? &t->texels : nullptr;
     const int texW = t ? t->w : 0, texH = t ? t->h : 0;
     bool fits = true;
     for (int i = 0; i + 2 < ni && fits; i += 3)
         fits = SoftwareLoad(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texW, texH) < kSoftwareLimit;
     if (fits) {
         Wrote();
-        SDL_RenderGeometry(r_, tex, v, n, idx, ni);
+        Submit(tex, texels, texW, texH, v, n, idx, ni);
         return;
     }
     // Background tiles onto the frame just cleared: blending over black is
@@ -352,12 +521,20 @@ void SdlRenderer::SoftwareGeometry(Tex* t, const SDL_Vertex* v, int n, const int
         // One piece a call: handed over together, SDL takes two pieces that
         // share an edge for a rectangle and can drop both (a tile's top half
         // went missing).
-        for (size_t k = 0; k + 2 < cut_.size(); k += 3) SDL_RenderGeometry(r_, tex, &cut_[k], 3, nullptr, 0);
+        for (size_t k = 0; k + 2 < cut_.size(); k += 3) Submit(tex, texels, texW, texH, &cut_[k], 3, kTri, 3);
     }
 }
 
 void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, int tex) {
     if (n <= 0 || ni <= 0) return;
+    if (cur_ >= 0) {
+        float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+            y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+        }
+        BoxOf(x0, y0, x1, y1);
+    }
     const SDL_Vertex* sv = reinterpret_cast<const SDL_Vertex*>(v);
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) {
         if (tex >= 0) return;  // stale handle
@@ -390,6 +567,7 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
         sv = tmp_.data();
     }
     if (software_) {
+        if (t.target && (t.texels.empty() || t.dirty.w > 0) && surface_ && cur_ < 0 && g_ownRaster) ReadTexels(t);
         SoftwareGeometry(&t, sv, n, idx, ni);
     } else {
         Wrote();
@@ -399,6 +577,16 @@ void SdlRenderer::Geometry(const gfx::RVert* v, int n, const int* idx, int ni, i
 
 void SdlRenderer::Copy(const gfx::CopyArgs& c) {
     if (c.tex < 0 || size_t(c.tex) >= tex_.size() || !tex_[size_t(c.tex)].t) return;
+    if (c.angle == 0) {
+        BoxOf(std::min(c.dx, c.dx + c.dw), std::min(c.dy, c.dy + c.dh), std::max(c.dx, c.dx + c.dw),
+              std::max(c.dy, c.dy + c.dh));
+    } else {
+        // Turned about its centre: within the circle through its farthest corner.
+        const float rx = std::max(std::fabs(c.cx), std::fabs(c.dw - c.cx));
+        const float ry = std::max(std::fabs(c.cy), std::fabs(c.dh - c.cy));
+        const float r = std::sqrt(rx * rx + ry * ry), px = c.dx + c.cx, py = c.dy + c.cy;
+        BoxOf(px - r, py - r, px + r, py + r);
+    }
     Wrote();
     Tex& t = tex_[size_t(c.tex)];
     SDL_BlendMode mode = c.replace ? SDL_BLENDMODE_NONE : ModeFor(t.premul);
@@ -443,10 +631,14 @@ bool SdlRenderer::TextTexture(int font, std::string_view line, int& tex, int& w,
     if (s->w <= maxTex_ && s->h <= maxTex_) t = SDL_CreateTextureFromSurface(r_, s);
     w = s->w;
     h = s->h;
-    SDL_FreeSurface(s);
-    if (!t) return false;
+    if (!t) {
+        SDL_FreeSurface(s);
+        return false;
+    }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     tex = Store(t, w, h, false);
+    KeepTexels(tex_[size_t(tex)], s);
+    SDL_FreeSurface(s);
     size_t bytes = size_t(w) * size_t(h) * 4;
     lru_.push_front({key, tex, bytes});
     text_.emplace(std::move(key), lru_.begin());
@@ -469,16 +661,22 @@ int SdlRenderer::ImageTexture(const std::string& path, int& w, int& h) {
     if (s->w > 0 && s->h > 0 && s->w <= maxTex_ && s->h <= maxTex_) t = SDL_CreateTextureFromSurface(r_, s);
     w = s->w;
     h = s->h;
-    SDL_FreeSurface(s);
-    if (!t) return -1;
+    if (!t) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return Store(t, w, h, false);
+    const int id = Store(t, w, h, false);
+    KeepTexels(tex_[size_t(id)], s);
+    SDL_FreeSurface(s);
+    return id;
 }
 
 void SdlRenderer::FinishPaint(int x, int y, int w, int h) {
     // Without custom blending the frame holds colour already multiplied by its
     // alpha, and is drawn with plain blending later: undo the multiply once here.
     if (custom_ || cur_ < 0 || w <= 0 || h <= 0) return;
+    box_ = SDL_Rect{x, y, w, h};
     Wrote();
     pixels_.resize(size_t(w) * size_t(h));
     SDL_Rect r{x, y, w, h};
