@@ -390,7 +390,8 @@ TEST(WorkshopOutfits, AFolderWithHeadAndNeckImagesDressesTheHeroInExactlyThoseTw
 
         game::MenuShowOutfitWorkshop();
         h.step(60);  // the panel slides in
-        const eng::Value* folder = UiElementOf(h.dump(), "editItem", "Two");
+        const eng::Value shown = h.dump();  // the element below points into it
+        const eng::Value* folder = UiElementOf(shown, "editItem", "Two");
         ASSERT_NE(folder, nullptr) << "the folder is listed";
         ClickCentre(h, *folder);
         EXPECT_EQ(game::workshop().outfitItemCount, 2);
