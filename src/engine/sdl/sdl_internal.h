@@ -48,6 +48,7 @@ public:
     // Off: every triangle goes to SDL (to compare both roads).
     static void SetOwnRaster(bool on);
     static unsigned long OwnTriangles();  // drawn by our loop so far
+    static unsigned long KeptStretches();  // rectangle copies that reused a kept stretch
     // The frame was just cleared to opaque black.
     void FrameCleared();
     SDL_Renderer* sdl() const { return r_; }

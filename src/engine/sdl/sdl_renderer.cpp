@@ -18,6 +18,7 @@ namespace {
 
 bool g_ownRaster = true;
 unsigned long g_ownTriangles = 0;
+unsigned long g_keptStretches = 0;
 
 constexpr size_t kTextMaxEntries = 768;
 constexpr size_t kTextMaxBytes = 48u << 20;
@@ -278,6 +279,7 @@ void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW
 
 void SdlRenderer::SetOwnRaster(bool on) { g_ownRaster = on; }
 unsigned long SdlRenderer::OwnTriangles() { return g_ownTriangles; }
+unsigned long SdlRenderer::KeptStretches() { return g_keptStretches; }
 
 void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
     // Only where SDL holds the same ARGB8888 texels (no key, no palette).
@@ -474,6 +476,7 @@ bool SdlRenderer::ScaledCopy(SDL_Texture* tex, SDL_BlendMode mode, const std::ve
     SDL_Surface* st = nullptr;
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         st = it->second;
+        ++g_keptStretches;
     } else {
         const size_t bytes = size_t(d.w) * size_t(d.h) * 4;
         if (bytes > kScaledMaxBytes / 8) return false;
