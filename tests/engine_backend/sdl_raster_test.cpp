@@ -263,8 +263,8 @@ TEST(SdlRendererRaster, MixedMeshesDrawTheSamePixelsBothWays) {
 }
 
 // Sprites SDL stretches: the same frames at the same sizes again and again
-// (the stretch is kept and reused), at other places, colours, alphas and
-// blend modes, partly off the frame or clipped, while the page they come from
+// (the stretch is kept and reused), mirrored or not, at other places,
+// colours, alphas and blend modes, partly off the frame or clipped, while the page they come from
 // is painted on and textures are dropped and made anew.
 TEST(SdlRendererRaster, RepeatedStretchesDrawTheSamePixelsBothWays) {
     Rng rng;
@@ -326,8 +326,12 @@ TEST(SdlRendererRaster, RepeatedStretchesDrawTheSamePixelsBothWays) {
                     const float x0 = r2.Coord(-20, kW), y0 = r2.Coord(-20, kH);
                     const SDL_Color c = r2.Chance(50) ? SDL_Color{255, 255, 255, 255} : r2.Color();
                     auto vert = [&](float x, float y, float u, float vv) { v.push_back({x, y, c.r, c.g, c.b, c.a, u, vv}); };
-                    vert(x0, y0, cell[0], cell[1]), vert(x0 + size[0], y0, cell[2], cell[1]);
-                    vert(x0 + size[0], y0 + size[1], cell[2], cell[3]), vert(x0, y0 + size[1], cell[0], cell[3]);
+                    // Mirrored either way or both (a crowd facing left).
+                    const int flip = r2.Chance(50) ? r2.Int(1, 3) : 0;
+                    const float ua = cell[flip & 1 ? 2 : 0], ub = cell[flip & 1 ? 0 : 2];
+                    const float va = cell[flip & 2 ? 3 : 1], vb = cell[flip & 2 ? 1 : 3];
+                    vert(x0, y0, ua, va), vert(x0 + size[0], y0, ub, va);
+                    vert(x0 + size[0], y0 + size[1], ub, vb), vert(x0, y0 + size[1], ua, vb);
                     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
                 }
                 gfx.SetAdditive(r2.Chance(20));
