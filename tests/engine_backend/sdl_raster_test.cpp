@@ -262,4 +262,92 @@ TEST(SdlRendererRaster, MixedMeshesDrawTheSamePixelsBothWays) {
     SDL_FreeSurface(frames[1]);
 }
 
+// Sprites SDL stretches: the same frames at the same sizes again and again
+// (the stretch is kept and reused), mirrored or not, at other places,
+// colours, alphas and blend modes, partly off the frame or clipped, while the page they come from
+// is painted on and textures are dropped and made anew.
+TEST(SdlRendererRaster, RepeatedStretchesDrawTheSamePixelsBothWays) {
+    Rng rng;
+    const std::string png = ::testing::TempDir() + "stretch_tex.png";
+    {
+        SDL_Surface* s = RandomSurface(rng, 24, 20);
+        ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* frames[2];
+    const unsigned long keptBefore = sdlx::SdlRenderer::KeptStretches();
+    for (int road = 0; road < 2; ++road) {
+        Rng r2;
+        frames[road] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ren = SDL_CreateSoftwareRenderer(frames[road]);
+        ASSERT_TRUE(ren);
+        {
+            sdlx::SdlRenderer gfx(ren);
+            gfx.SetFrame(nullptr, kW, kH);
+            gfx.SetSurface(frames[road]);
+            sdlx::SdlRenderer::SetOwnRaster(road == 1);
+            int w = 0, h = 0;
+            int image = gfx.ImageTexture(png, w, h);
+            ASSERT_GE(image, 0);
+            const int page = gfx.CreateTarget(32, 32);
+            ASSERT_GE(page, 0);
+            const int pi[6] = {0, 1, 2, 0, 2, 3};
+            auto paint = [&](float x, float y, float s, Uint8 g) {
+                gfx.SetTarget(page);
+                const gfx::RVert q[4] = {{x, y, 255, g, 255, 255, 0, 0},
+                                         {x + s, y, 255, g, 255, 255, 1, 0},
+                                         {x + s, y + s, 255, g, 255, 255, 1, 1},
+                                         {x, y + s, 255, g, 255, 255, 0, 1}};
+                gfx.Geometry(q, 4, pi, 6, image);
+                gfx.SetTarget(-1);
+            };
+            paint(0, 0, 32, 255);
+            gfx.Clear(0x204060, 1);
+            // A few frames of a sheet at a few sizes: what a crowd draws.
+            const float cells[3][4] = {{0, 0, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}, {0.25f, 0.5f, 0.75f, 1}};
+            const float sizes[3][2] = {{17, 13}, {9, 30}, {23.5f, 8.25f}};
+            for (int round = 0; round < 40; ++round) {
+                if (round % 9 == 4) paint(r2.Coord(-4, 28), r2.Coord(-4, 28), r2.Coord(3, 10), Uint8(r2.Int(0, 255)));
+                if (round == 20) {  // the image goes; a new one may take its place and memory
+                    gfx.DestroyTexture(image);
+                    const std::string png2 = ::testing::TempDir() + "stretch_tex2.png";
+                    SDL_Surface* s = RandomSurface(r2, 24, 20);
+                    ASSERT_EQ(IMG_SavePNG(s, png2.c_str()), 0);
+                    SDL_FreeSurface(s);
+                    image = gfx.ImageTexture(png2, w, h);
+                    ASSERT_GE(image, 0);
+                }
+                std::vector<gfx::RVert> v;
+                std::vector<int> idx;
+                for (int q = 0; q < 12; ++q) {
+                    const int base = int(v.size());
+                    const float* cell = cells[r2.Int(0, 2)];
+                    const float* size = sizes[r2.Int(0, 2)];
+                    const float x0 = r2.Coord(-20, kW), y0 = r2.Coord(-20, kH);
+                    const SDL_Color c = r2.Chance(50) ? SDL_Color{255, 255, 255, 255} : r2.Color();
+                    auto vert = [&](float x, float y, float u, float vv) { v.push_back({x, y, c.r, c.g, c.b, c.a, u, vv}); };
+                    // Mirrored either way or both (a crowd facing left).
+                    const int flip = r2.Chance(50) ? r2.Int(1, 3) : 0;
+                    const float ua = cell[flip & 1 ? 2 : 0], ub = cell[flip & 1 ? 0 : 2];
+                    const float va = cell[flip & 2 ? 3 : 1], vb = cell[flip & 2 ? 1 : 3];
+                    vert(x0, y0, ua, va), vert(x0 + size[0], y0, ub, va);
+                    vert(x0 + size[0], y0 + size[1], ub, vb), vert(x0, y0 + size[1], ua, vb);
+                    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                }
+                gfx.SetAdditive(r2.Chance(20));
+                if (r2.Chance(25)) gfx.SetClip(true, r2.Int(0, 40), r2.Int(0, 30), r2.Int(10, 60), r2.Int(10, 40));
+                else gfx.SetClip(false, 0, 0, 0, 0);
+                gfx.Geometry(v.data(), int(v.size()), idx.data(), int(idx.size()), r2.Chance(50) ? image : page);
+            }
+            SDL_RenderFlush(ren);
+        }
+        SDL_DestroyRenderer(ren);
+    }
+    sdlx::SdlRenderer::SetOwnRaster(true);
+    EXPECT_GT(sdlx::SdlRenderer::KeptStretches() - keptBefore, 20u);  // the kept road was taken
+    EXPECT_EQ(Differing(frames[0], frames[1]), 0);
+    SDL_FreeSurface(frames[0]);
+    SDL_FreeSurface(frames[1]);
+}
+
 }  // namespace

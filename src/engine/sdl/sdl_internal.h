@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
+#include <initializer_list>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -46,6 +48,7 @@ public:
     // Off: every triangle goes to SDL (to compare both roads).
     static void SetOwnRaster(bool on);
     static unsigned long OwnTriangles();  // drawn by our loop so far
+    static unsigned long KeptStretches();  // rectangle copies that reused a kept stretch
     // The frame was just cleared to opaque black.
     void FrameCleared();
     SDL_Renderer* sdl() const { return r_; }
@@ -81,6 +84,14 @@ private:
     void Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, int texW, int texH, const SDL_Vertex* v,
                 int n, const int* idx, int ni);
     void SubmitPending(SDL_Texture* tex);
+    // A rectangle SDL would stretch (bilinear, into a fresh surface) and then
+    // blit: the stretched texels are kept and only the blit is repeated. False
+    // when SDL must take it.
+    bool ScaledCopy(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<Uint32>& texels, int texW, int texH, const SDL_Rect& clip,
+                    const SDL_Vertex& a, const SDL_Vertex& b);
+    // Forget stretched copies made from these texels (about to change or go).
+    void DropScaled(const std::vector<Uint32>& texels);
+    void DropAllScaled();
     void KeepTexels(Tex& t, SDL_Surface* s);
     void ReadTexels(Tex& t);
     // What the next write into a target may touch (target pixels).
@@ -111,6 +122,22 @@ private:
     SDL_Rect box_{0, 0, 0, 0};
     std::vector<SDL_Vertex> pend_;
     std::vector<int> pendIdx_;
+    struct ScaledKey {
+        const Uint32* px;
+        int sx, sy, sw, sh, dw, dh;
+        bool operator==(const ScaledKey& o) const {
+            return px == o.px && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && dw == o.dw && dh == o.dh;
+        }
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<const void*>()(k.px);
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ size_t(unsigned(v));
+            return h;
+        }
+    };
+    std::unordered_map<ScaledKey, SDL_Surface*, ScaledHash> scaled_;
+    size_t scaledBytes_ = 0;
 
     struct TextEntry {
         std::string key;

@@ -31,6 +31,10 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
 
 bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
+// x / 255 for x up to 255 * 255 (checked for every such x). Spelled out: the
+// compiler leaves a real division in the loop's rarely taken branches.
+inline Uint32 Div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
 // n / area stepped along a row: n never negative where it is read.
 struct Quot {
     int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
@@ -115,15 +119,15 @@ void Fill(const Setup& s, const Texels& src, SDL_Surface* dst, bool modColor, bo
                         mA = Uint32(ca.q);
                     }
                     if (modColor) {
-                        sR = sR * mR / 255;
-                        sG = sG * mG / 255;
-                        sB = sB * mB / 255;
+                        sR = Div255(sR * mR);
+                        sG = Div255(sG * mG);
+                        sB = Div255(sB * mB);
                     }
-                    if (modAlpha) sA = sA * mA / 255;
+                    if (modAlpha) sA = Div255(sA * mA);
                     if (Blend > 0 && sA < 255) {
-                        sR = sR * sA / 255;
-                        sG = sG * sA / 255;
-                        sB = sB * sA / 255;
+                        sR = Div255(sR * sA);
+                        sG = Div255(sG * sA);
+                        sB = Div255(sB * sA);
                     }
                     if (Blend == 0) {
                         dR = sR;
@@ -131,10 +135,10 @@ void Fill(const Setup& s, const Texels& src, SDL_Surface* dst, bool modColor, bo
                         dB = sB;
                         dA = sA;
                     } else if (Blend == 1) {
-                        dR = sR + (255 - sA) * dR / 255;
-                        dG = sG + (255 - sA) * dG / 255;
-                        dB = sB + (255 - sA) * dB / 255;
-                        dA = sA + (255 - sA) * dA / 255;
+                        dR = sR + Div255((255 - sA) * dR);
+                        dG = sG + Div255((255 - sA) * dG);
+                        dB = sB + Div255((255 - sA) * dB);
+                        dA = sA + Div255((255 - sA) * dA);
                     } else {
                         dR = std::min<Uint32>(255, sR + dR);
                         dG = std::min<Uint32>(255, sG + dG);

@@ -18,6 +18,7 @@ namespace {
 
 bool g_ownRaster = true;
 unsigned long g_ownTriangles = 0;
+unsigned long g_keptStretches = 0;
 
 constexpr size_t kTextMaxEntries = 768;
 constexpr size_t kTextMaxBytes = 48u << 20;
@@ -97,6 +98,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    DropAllScaled();
     for (auto& t : tex_) {
         if (t.overBlack) SDL_DestroyTexture(t.overBlack);
         if (t.t) SDL_DestroyTexture(t.t);
@@ -116,6 +118,7 @@ void SdlRenderer::Wrote() {
     Tex& t = tex_[size_t(cur_)];
     if (t.overBlack) SDL_DestroyTexture(t.overBlack);
     t.overBlack = nullptr;
+    DropScaled(t.overTexels);
     t.overTexels.clear();
     if (t.texels.empty()) return;
     // Our copy of a page goes stale only where this write can reach.
@@ -176,6 +179,8 @@ int SdlRenderer::CreateTarget(int w, int h) {
 void SdlRenderer::DestroyTexture(int tex) {
     if (tex < 0 || size_t(tex) >= tex_.size() || !tex_[size_t(tex)].t) return;
     if (cur_ == tex) SetTarget(-1);
+    DropScaled(tex_[size_t(tex)].texels);
+    DropScaled(tex_[size_t(tex)].overTexels);
     if (tex_[size_t(tex)].overBlack) SDL_DestroyTexture(tex_[size_t(tex)].overBlack);
     SDL_DestroyTexture(tex_[size_t(tex)].t);
     tex_[size_t(tex)] = Tex{};
@@ -274,6 +279,7 @@ void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW
 
 void SdlRenderer::SetOwnRaster(bool on) { g_ownRaster = on; }
 unsigned long SdlRenderer::OwnTriangles() { return g_ownTriangles; }
+unsigned long SdlRenderer::KeptStretches() { return g_keptStretches; }
 
 void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
     // Only where SDL holds the same ARGB8888 texels (no key, no palette).
@@ -282,12 +288,14 @@ void SdlRenderer::KeepTexels(Tex& t, SDL_Surface* s) {
     if (SDL_QueryTexture(t.t, &fmt, nullptr, nullptr, nullptr) != 0 || fmt != SDL_PIXELFORMAT_ARGB8888) return;
     const Uint32 sf = s->format->format;
     if (sf != SDL_PIXELFORMAT_ARGB8888 && sf != SDL_PIXELFORMAT_ABGR8888) return;
+    DropScaled(t.texels);
     t.texels.resize(size_t(t.w) * size_t(t.h));
     if (SDL_ConvertPixels(t.w, t.h, sf, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, t.texels.data(), t.w * 4) != 0)
         t.texels.clear();
 }
 
 void SdlRenderer::ReadTexels(Tex& t) {
+    DropScaled(t.texels);
     SDL_SetRenderTarget(r_, t.t);
     SDL_RenderSetClipRect(r_, nullptr);
     bool read;
@@ -386,6 +394,7 @@ void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, in
         int cnt = 0;
         for (int p : prev) cnt += (p == k0 || p == k1 || p == k2);
         bool quad = cnt == 2;
+        int topLeft = -1, bottomRight = -1;
         if (quad) {
             const float x0 = pos(k0).x, y0 = pos(k0).y, x1 = pos(k1).x, y1 = pos(k1).y, x2 = pos(k2).x, y2 = pos(k2).y;
             int A, B, C, C2;
@@ -399,10 +408,13 @@ void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, in
             if (!((a.x == c.x && b.y == c.y) || (a.y == c.y && b.x == c.x))) quad = false;
             if (!((a.x == c2.x && b.y == c2.y) || (a.y == c2.y && b.x == c2.x))) quad = false;
             if (quad && !(col(A) == col(B) && col(A) == col(C) && col(A) == col(C2))) quad = false;
+            topLeft = A, bottomRight = B;
         }
         if (quad) {
-            const int ks[6] = {prev[0], prev[1], prev[2], k0, k1, k2};
-            local(ks, 6);
+            if (!ScaledCopy(tex, mode, *texels, texW, texH, clip, v[topLeft], v[bottomRight])) {
+                const int ks[6] = {prev[0], prev[1], prev[2], k0, k1, k2};
+                local(ks, 6);
+            }
             prev[0] = -1;
         } else {
             triangle(prev);
@@ -411,6 +423,85 @@ void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Uint32>* texels, in
     }
     if (prev[0] != -1) triangle(prev);
     SubmitPending(tex);
+}
+
+void SdlRenderer::DropScaled(const std::vector<Uint32>& texels) {
+    if (texels.empty() || scaled_.empty()) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.px == texels.data()) {
+            scaledBytes_ -= size_t(it->second->w) * size_t(it->second->h) * 4;
+            SDL_FreeSurface(it->second);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DropAllScaled() {
+    for (auto& [k, surf] : scaled_) SDL_FreeSurface(surf);
+    scaled_.clear();
+    scaledBytes_ = 0;
+}
+
+bool SdlRenderer::ScaledCopy(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<Uint32>& texels, int texW,
+                             int texH, const SDL_Rect& clip, const SDL_Vertex& a, const SDL_Vertex& b) {
+    constexpr size_t kScaledMaxBytes = 64u << 20;
+    constexpr size_t kScaledMaxEntries = 8192;
+    if (SDL_MUSTLOCK(surface_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // The rectangle as SDL takes it from the pair (SDL_SW_RenderGeometryRaw),
+    // then as its copy command holds it (whole pixels).
+    SDL_Rect s;
+    s.x = int(a.tex_coord.x * texW);
+    s.y = int(a.tex_coord.y * texH);
+    s.w = int(b.tex_coord.x * texW - s.x);
+    s.h = int(b.tex_coord.y * texH - s.y);
+    if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > texW || s.y + s.h > texH) return false;
+    const float fw = b.position.x - a.position.x, fh = b.position.y - a.position.y;
+    const SDL_Rect d{int(a.position.x), int(a.position.y), int(fw), int(fh)};
+    // Only a stretch wholly inside the frame and the clip: SDL then neither
+    // clips it nor takes another road, and the stretch depends on nothing but
+    // the texels, the source rectangle and the size.
+    if (d.w <= 0 || d.h <= 0 || (d.w == s.w && d.h == s.h)) return false;
+    if (d.x < 0 || d.y < 0 || d.x + d.w > surface_->w || d.y + d.h > surface_->h) return false;
+    if (d.x < clip.x || d.y < clip.y || d.x + d.w > clip.x + clip.w || d.y + d.h > clip.y + clip.h) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(tex, &scale) != 0 || scale != SDL_ScaleModeLinear) return false;
+    const SDL_Color c = a.color;
+    const bool modulated = (c.r & c.g & c.b) != 0xFF || c.a != 0xFF;
+    // Unblended and unmodulated, SDL stretches straight into the frame.
+    if (!(mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_NONE && modulated)))
+        return false;
+    const ScaledKey key{texels.data(), s.x, s.y, s.w, s.h, d.w, d.h};
+    SDL_Surface* st = nullptr;
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        st = it->second;
+        ++g_keptStretches;
+    } else {
+        const size_t bytes = size_t(d.w) * size_t(d.h) * 4;
+        if (bytes > kScaledMaxBytes / 8) return false;
+        if (scaledBytes_ + bytes > kScaledMaxBytes || scaled_.size() >= kScaledMaxEntries) DropAllScaled();
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(texels.data()), texW, texH, 32,
+                                                               texW * 4, SDL_PIXELFORMAT_ARGB8888);
+        st = SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        const bool ok = from && st && SDL_SoftStretchLinear(from, &s, st, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (!ok) {
+            if (st) SDL_FreeSurface(st);
+            return false;
+        }
+        scaled_.emplace(key, st);
+        scaledBytes_ += bytes;
+    }
+    // What went before is drawn first.
+    SubmitPending(tex);
+    SDL_RenderFlush(r_);
+    SDL_SetSurfaceColorMod(st, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(st, c.a);
+    SDL_SetSurfaceBlendMode(st, mode);
+    SDL_Rect whole{0, 0, d.w, d.h}, to = d;
+    SDL_LowerBlit(st, &whole, surface_, &to);
+    return true;
 }
 
 bool SdlRenderer::MakeOverBlack(Tex& t) {
@@ -437,6 +528,7 @@ bool SdlRenderer::MakeOverBlack(Tex& t) {
         return false;
     }
     t.overBlack = ob;
+    DropScaled(t.overTexels);
     if (surface_) t.overTexels = pixels_;
     return true;
 }
