@@ -19,6 +19,7 @@
 #include "platform/file_dialog.h"
 #include "engine/backend.h"
 #include "support/harness.h"
+#include "support/ui_press.h"
 #include "support/png_file.h"
 #include "support/scripted_platform.h"
 #include "ui/outfit_cells.h"
@@ -454,21 +455,6 @@ TEST(WorkshopOutfits, AFolderWithHeadAndNeckImagesDressesTheHeroInExactlyThoseTw
     EXPECT_TRUE(h.logHas("holds the unknown item Two-slotHead"));
 }
 
-}  // namespace
-
-namespace {
-
-// The window point of a world point (the world view is affine).
-void WindowFromWorld(double x, double y, double& px, double& py) {
-    double ox, oy, ax, ay, bx, by;
-    eng::WorldFromWindow(0, 0, ox, oy);
-    eng::WorldFromWindow(1, 0, ax, ay);
-    eng::WorldFromWindow(0, 1, bx, by);
-    const double a = ax - ox, c = ay - oy, b = bx - ox, d = by - oy, det = a * d - b * c;
-    px = (d * (x - ox) - b * (y - oy)) / det;
-    py = (-c * (x - ox) + a * (y - oy)) / det;
-}
-
 // A drawn frame of the editor: the hero wears the folder's two pictures, the
 // hat above its crown and the collar under its chin.
 TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
@@ -497,7 +483,7 @@ TEST(WorkshopOutfits, TheHeroIsDrawnWearingTheFoldersPictures) {
     const Spot spots[] = {{16, -36, eng::MakeColor(0xC8, 0x1E, 0xA0)}, {16, 12, eng::MakeColor(0x14, 0xC8, 0xE6)}};
     for (const Spot& s : spots) {
         double wx = 0, wy = 0;
-        WindowFromWorld(pig.parts().hx + s.bx * xs, pig.parts().hy + s.by * ys, wx, wy);
+        test::WindowFromWorld(pig.parts().hx + s.bx * xs, pig.parts().hy + s.by * ys, wx, wy);
         int c = -1;
         ASSERT_TRUE(eng::backend::ReadPixel(int(wx), int(wy), c));
         EXPECT_LE(std::abs(eng::ColorR(c) - eng::ColorR(s.colour)) + std::abs(eng::ColorG(c) - eng::ColorG(s.colour)) +

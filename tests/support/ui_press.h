@@ -3,11 +3,24 @@
 // box (window pixels), reached by a scripted mouse move, press and release.
 #include <string>
 
+#include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/value.h"
 #include "support/harness.h"
 
 namespace test {
+
+// The window point of a world point (the world view is affine).
+inline void WindowFromWorld(double x, double y, double& px, double& py) {
+    double ox, oy, ax, ay, bx, by;
+    eng::WorldFromWindow(0, 0, ox, oy);
+    eng::WorldFromWindow(1, 0, ax, ay);
+    eng::WorldFromWindow(0, 1, bx, by);
+    const double a = ax - ox, c = ay - oy, b = bx - ox, d = by - oy, det = a * d - b * c;
+    px = (d * (x - ox) - b * (y - oy)) / det;
+    py = (-c * (x - ox) + a * (y - oy)) / det;
+}
+
 
 // The centre of the first element the dump lists with that ID; false when none.
 inline bool DumpCentre(Harness& h, const std::string& id, double& x, double& y) {

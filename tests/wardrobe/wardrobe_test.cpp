@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "online/online.h"
 #include "support/harness.h"
+#include "support/ui_press.h"
 #include "support/landing.h"
 #include "ui/ui.h"
 
@@ -74,17 +75,6 @@ void Click(test::Harness& h, double wx, double wy) {
     eng::input_feed::MouseUp(eng::MouseButton::Left);
     h.step();
     h.stepUntil([] { return game::config().inputDelay <= 0; }, 30);
-}
-
-// The window point of a world point (the world view is affine).
-void WindowFromWorld(double x, double y, double& px, double& py) {
-    double ox, oy, ax, ay, bx, by;
-    eng::WorldFromWindow(0, 0, ox, oy);
-    eng::WorldFromWindow(1, 0, ax, ay);
-    eng::WorldFromWindow(0, 1, bx, by);
-    const double a = ax - ox, c = ay - oy, b = bx - ox, d = by - oy, det = a * d - b * c;
-    px = (d * (x - ox) - b * (y - oy)) / det;
-    py = (-c * (x - ox) + a * (y - oy)) / det;
 }
 
 void ClickElement(test::Harness& h, const game::UiElement& e) {
@@ -474,7 +464,7 @@ TEST(WardrobeVisit, HudButtonTabBuyEquipSurvivesARestart) {
         ASSERT_NE(pop, nullptr);
         h.step(20);
         double wx = 0, wy = 0;
-        WindowFromWorld(pop->x, pop->y, wx, wy);
+        test::WindowFromWorld(pop->x, pop->y, wx, wy);
         Click(h, wx, wy);
         EXPECT_TRUE(CellById(h, id)->itemOwned);
         EXPECT_EQ(WornId(h, "slotGlasses"), id);
