@@ -350,4 +350,77 @@ TEST(SdlRendererRaster, RepeatedStretchesDrawTheSamePixelsBothWays) {
     SDL_FreeSurface(frames[1]);
 }
 
+// Stretched sprites reaching past an edge or a corner of the frame (a crowd
+// walking in at the view's border): SDL stretches the whole rectangle and
+// clips only the blit; the kept stretch must land on the same pixels, with
+// and without a clip, in every blend and colour.
+TEST(SdlRendererRaster, StretchesPastTheFrameEdgeDrawTheSamePixelsBothWays) {
+    Rng rng;
+    const std::string png = ::testing::TempDir() + "edge_tex.png";
+    {
+        SDL_Surface* s = RandomSurface(rng, 24, 20);
+        ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* frames[2];
+    unsigned long kept = 0;
+    for (int road = 0; road < 2; ++road) {
+        Rng r2;
+        frames[road] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ren = SDL_CreateSoftwareRenderer(frames[road]);
+        ASSERT_TRUE(ren);
+        {
+            sdlx::SdlRenderer gfx(ren);
+            gfx.SetFrame(nullptr, kW, kH);
+            gfx.SetSurface(frames[road]);
+            sdlx::SdlRenderer::SetOwnRaster(road == 1);
+            int w = 0, h = 0;
+            const int image = gfx.ImageTexture(png, w, h);
+            ASSERT_GE(image, 0);
+            // Sprites come from a painted page, as the crowd's do.
+            const int page = gfx.CreateTarget(32, 32);
+            ASSERT_GE(page, 0);
+            gfx.SetTarget(page);
+            const int pi[6] = {0, 1, 2, 0, 2, 3};
+            const gfx::RVert pq[4] = {{0, 0, 255, 255, 255, 255, 0, 0}, {32, 0, 255, 255, 255, 255, 1, 0},
+                                      {32, 32, 255, 255, 255, 255, 1, 1}, {0, 32, 255, 255, 255, 255, 0, 1}};
+            gfx.Geometry(pq, 4, pi, 6, image);
+            gfx.SetTarget(-1);
+            gfx.Clear(0x204060, 1);
+            const unsigned long keptBefore = sdlx::SdlRenderer::KeptStretches();
+            const float sizes[3][2] = {{17, 13}, {9, 30}, {23.5f, 8.25f}};
+            for (int round = 0; round < 40; ++round) {
+                std::vector<gfx::RVert> v;
+                std::vector<int> idx;
+                for (int q = 0; q < 12; ++q) {
+                    const int base = int(v.size());
+                    const float* size = sizes[r2.Int(0, 2)];
+                    // Straddling the left or right edge, the top or bottom one, or both.
+                    const int edge = r2.Int(0, 8);
+                    const float lx[3] = {-size[0] / 2 - 0.5f, r2.Coord(0, kW - size[0]), kW - size[0] / 2 + 0.25f};
+                    const float ly[3] = {-size[1] / 2 + 0.5f, r2.Coord(0, kH - size[1]), kH - size[1] / 2 - 0.75f};
+                    const float x0 = lx[edge % 3] + float(r2.Int(-3, 3)), y0 = ly[edge / 3] + float(r2.Int(-3, 3));
+                    const SDL_Color c = r2.Chance(40) ? SDL_Color{255, 255, 255, 255} : r2.Color();
+                    auto vert = [&](float x, float y, float u, float vv) { v.push_back({x, y, c.r, c.g, c.b, c.a, u, vv}); };
+                    vert(x0, y0, 0.25f, 0), vert(x0 + size[0], y0, 0.75f, 0);
+                    vert(x0 + size[0], y0 + size[1], 0.75f, 0.5f), vert(x0, y0 + size[1], 0.25f, 0.5f);
+                    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                }
+                gfx.SetAdditive(r2.Chance(20));
+                if (r2.Chance(30)) gfx.SetClip(true, r2.Int(-5, 40), r2.Int(-5, 30), r2.Int(10, 80), r2.Int(10, 60));
+                else gfx.SetClip(false, 0, 0, 0, 0);
+                gfx.Geometry(v.data(), int(v.size()), idx.data(), int(idx.size()), r2.Chance(50) ? image : page);
+            }
+            SDL_RenderFlush(ren);
+            if (road == 1) kept = sdlx::SdlRenderer::KeptStretches() - keptBefore;
+        }
+        SDL_DestroyRenderer(ren);
+    }
+    sdlx::SdlRenderer::SetOwnRaster(true);
+    EXPECT_GT(kept, 100u);  // most past the edge took the kept road
+    EXPECT_EQ(Differing(frames[0], frames[1]), 0);
+    SDL_FreeSurface(frames[0]);
+    SDL_FreeSurface(frames[1]);
+}
+
 }  // namespace

@@ -459,12 +459,18 @@ bool SdlRenderer::ScaledCopy(SDL_Texture* tex, SDL_BlendMode mode, const std::ve
     if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > texW || s.y + s.h > texH) return false;
     const float fw = b.position.x - a.position.x, fh = b.position.y - a.position.y;
     const SDL_Rect d{int(a.position.x), int(a.position.y), int(fw), int(fh)};
-    // Only a stretch wholly inside the frame and the clip: SDL then neither
-    // clips it nor takes another road, and the stretch depends on nothing but
-    // the texels, the source rectangle and the size.
+    // Inside the frame, only a stretch wholly inside the clip: SDL then does
+    // not clip it, and the stretch depends on nothing but the texels, the
+    // source rectangle and the size. Reaching past the frame, SDL stretches
+    // the whole rectangle first and clips only the blit, so any clip will do.
     if (d.w <= 0 || d.h <= 0 || (d.w == s.w && d.h == s.h)) return false;
-    if (d.x < 0 || d.y < 0 || d.x + d.w > surface_->w || d.y + d.h > surface_->h) return false;
-    if (d.x < clip.x || d.y < clip.y || d.x + d.w > clip.x + clip.w || d.y + d.h > clip.y + clip.h) return false;
+    const bool past = d.x < 0 || d.y < 0 || d.x + d.w > surface_->w || d.y + d.h > surface_->h;
+    if (past) {
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&d, &clip, &seen)) return false;
+    } else if (d.x < clip.x || d.y < clip.y || d.x + d.w > clip.x + clip.w || d.y + d.h > clip.y + clip.h) {
+        return false;
+    }
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(tex, &scale) != 0 || scale != SDL_ScaleModeLinear) return false;
     const SDL_Color c = a.color;
@@ -500,7 +506,16 @@ bool SdlRenderer::ScaledCopy(SDL_Texture* tex, SDL_BlendMode mode, const std::ve
     SDL_SetSurfaceAlphaMod(st, c.a);
     SDL_SetSurfaceBlendMode(st, mode);
     SDL_Rect whole{0, 0, d.w, d.h}, to = d;
-    SDL_LowerBlit(st, &whole, surface_, &to);
+    if (past) {
+        // As SDL's blit of its stretch: clipped to the frame and the clip.
+        SDL_Rect was;
+        SDL_GetClipRect(surface_, &was);
+        SDL_SetClipRect(surface_, &clip);
+        SDL_UpperBlit(st, &whole, surface_, &to);
+        SDL_SetClipRect(surface_, &was);
+    } else {
+        SDL_LowerBlit(st, &whole, surface_, &to);
+    }
     return true;
 }
 
